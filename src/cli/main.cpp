@@ -1,0 +1,32 @@
+#include "app/Version.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+// The command-line companion: the program's logic without its windows, for scripting and for
+// measuring. Each command is a small function; errors go to standard error with a non-zero exit.
+
+static void printHelp() {
+    std::printf("brixondel-cli %s\n\n"
+                "Usage: brixondel-cli COMMAND [ARGUMENTS]\n\n"
+                "Commands:\n"
+                "  --help     show this text\n"
+                "  --version  print the program version\n",
+                qPrintable(app::programVersion()));
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication qapp(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+        printHelp();
+        return args.isEmpty() ? 2 : 0;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        std::printf("%s\n", qPrintable(app::programVersion()));
+        return 0;
+    }
+    std::fprintf(stderr, "brixondel-cli: unknown command '%s' (try --help)\n", qPrintable(args.first()));
+    return 2;
+}

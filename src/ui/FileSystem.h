@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ui/FileError.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace ui {
+class Dialogs;
+}
+
+// Files and folders. Windows keeps attributes and share modes; elsewhere the read-only attribute
+// is the owner's write bit being clear (not access(), which says yes to root for every file) and
+// "in use" is another open file description holding a lock on the file.
+namespace ui::fs {
+
+// Attribute bits as the classic runtime numbers them.
+enum Attribute : unsigned {
+    ReadOnly = 1,
+    Hidden = 2,
+    System = 4,
+    Directory = 16,
+    Archive = 32,
+};
+
+struct AttributeResult {
+    unsigned attributes = 0;
+    FileError error = FileError::None;
+};
+
+AttributeResult attributes(const QString& path);
+FileError setReadOnly(const QString& path, bool readOnly);
+
+// The exclusive-open test: true when the file cannot be opened with everybody else shut out,
+// because another program holds it open (Windows) or holds a lock on it (elsewhere). A file
+// that cannot be found at all is also reported as locked.
+bool isLocked(const QString& path);
+
+bool exists(const QString& path);      // file or folder
+bool fileExists(const QString& path);  // a file, not a folder
+bool isDirectory(const QString& path); // an existing folder
+
+// True when a listing of folder holds a file whose name equals name without regard to case.
+// A listing that fails shows "Error n (Filename Error) name in procedure Path_Exists of Module
+// Module1" and gives false.
+bool Path_Exists(Dialogs& dialogs, const QString& folder, const QString& name);
+
+struct DirEntry {
+    QString name;
+    bool isDirectory = false;
+    bool isHidden = false;
+    bool isSymLink = false; // a link (Windows: a reparse point); folder scans do not follow these
+};
+
+// Calls visit for every entry of folder except "." and "..", in the order the file system gives
+// them, hidden and system entries included. visit returns false to stop early. An unreadable
+// folder visits nothing and reports its error.
+FileError forEachEntry(const QString& folder, const std::function<bool(const DirEntry&)>& visit);
+
+// The names of the files (not folders) of folder that match any of the ";"-separated patterns,
+// in the order a file list shows them (sorted without regard to case).
+QStringList listFiles(const QString& folder, const QString& patterns);
+// The sub-folders of folder, sorted without regard to case.
+QStringList listFolders(const QString& folder);
+
+// Drive letters ("C:\") on Windows; mount points elsewhere.
+QStringList drives();
+// Whether the drive or mount point answers (it can be listed).
+bool driveReady(const QString& drive);
+
+QString currentDirectory();
+FileError makeDirectory(const QString& path); // one level
+FileError removeFile(const QString& path);
+FileError renameFile(const QString& from, const QString& to);
+QDateTime lastModified(const QString& path);
+
+} // namespace ui::fs

@@ -1,0 +1,66 @@
+#include "ui/Paths.h"
+
+namespace ui::path {
+
+QChar separator() {
+#ifdef Q_OS_WIN
+    return QLatin1Char('\\');
+#else
+    return QLatin1Char('/');
+#endif
+}
+
+bool isSeparator(QChar c) {
+#ifdef Q_OS_WIN
+    return c == QLatin1Char('\\');
+#else
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+#endif
+}
+
+qsizetype lastSeparator(QStringView p) {
+    for (qsizetype i = p.size() - 1; i >= 0; --i) {
+        if (isSeparator(p[i]))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype nextSeparator(QStringView p, qsizetype from) {
+    for (qsizetype i = qMax<qsizetype>(from, 0); i < p.size(); ++i) {
+        if (isSeparator(p[i]))
+            return i;
+    }
+    return -1;
+}
+
+bool endsWithSeparator(QStringView p) { return !p.isEmpty() && isSeparator(p.back()); }
+
+QString withSeparator(const QString& folder) { return endsWithSeparator(folder) ? folder : folder + separator(); }
+
+QString join(const QString& folder, const QString& name) { return withSeparator(folder) + name; }
+
+QString root(const QString& p) {
+#ifdef Q_OS_WIN
+    return p.left(3);
+#else
+    return p.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
+#endif
+}
+
+bool isRoot(const QString& p) {
+#ifdef Q_OS_WIN
+    // "C:\" or a bare "\" (the root of the current drive)
+    return (p.size() == 3 && p[1] == QLatin1Char(':') && isSeparator(p[2])) || p == QLatin1String("\\");
+#else
+    return !p.isEmpty() && p.count(QLatin1Char('/')) == p.size();
+#endif
+}
+
+QString toForwardSlashes(const QString& p) {
+    QString out = p;
+    out.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return out;
+}
+
+} // namespace ui::path

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The one place that knows how paths differ between Windows and elsewhere. Queue entries and
+// every other path are kept exactly as the user gave them; these helpers only tell where the
+// separators and the root are.
+namespace ui::path {
+
+// The separator the program writes when it joins a folder and a name: "\" on Windows, "/" elsewhere.
+QChar separator();
+
+// Whether c separates folders: the backslash everywhere, and on other systems the slash as well.
+bool isSeparator(QChar c);
+
+// Index of the last separator in p, or -1.
+qsizetype lastSeparator(QStringView p);
+// Index of the first separator in p at or after from, or -1.
+qsizetype nextSeparator(QStringView p, qsizetype from = 0);
+
+// Whether p ends with a separator.
+bool endsWithSeparator(QStringView p);
+
+// folder with one separator appended unless it already ends in one.
+QString withSeparator(const QString& folder);
+
+// folder and name joined with one separator.
+QString join(const QString& folder, const QString& name);
+
+// The root of a path: on Windows the drive ("C:\", first three characters), on other systems
+// "/" for an absolute path and empty for a relative one. Stands in wherever a rule needs a drive.
+QString root(const QString& p);
+
+// Whether p is a file-system root (a drive root on Windows, "/" elsewhere).
+bool isRoot(const QString& p);
+
+// A path written with the platform's separators turned into "/" (for AutoLISP-facing text).
+QString toForwardSlashes(const QString& p);
+
+} // namespace ui::path
