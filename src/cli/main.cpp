@@ -1,4 +1,5 @@
 #include "app/Version.h"
+#include "cli/Commands.h"
 
 #include <QCoreApplication>
 #include <QStringList>
