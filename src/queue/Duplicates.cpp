@@ -32,7 +32,7 @@ DuplicatesResult removeDuplicates(QStringList& list, ui::Progress& progress) {
     // list up and removes the others of its group from the bottom up. Grouping by rank gives the
     // same groups as comparing every pair.
     const std::vector<int> ranks = textRanks(list);
-    std::vector<std::vector<int>> groups(static_cast<size_t>(n)); // by rank: members, bottom first
+    std::vector<std::vector<int>> groups(static_cast<size_t>(n) + 1); // by rank: members, bottom first
     for (qsizetype i = n - 1; i >= 0; --i)
         groups[size_t(ranks[size_t(i)])].push_back(int(i));
 

@@ -73,18 +73,23 @@ std::vector<int> selectionOrder(const std::vector<int>& ranks) {
 }
 
 std::vector<int> textRanks(const QStringList& texts) {
+    // The comparison puts the empty text before every other text, even one whose collation key
+    // is empty too (made of ignorable characters only); so do the ranks.
     const qsizetype n = texts.size();
     std::vector<QCollatorSortKey> keys;
     keys.reserve(size_t(n));
-    for (const QString& t : texts)
-        keys.push_back(ui::TextCompare::sortKey(t));
-    std::vector<int> byKey(static_cast<size_t>(n));
-    std::iota(byKey.begin(), byKey.end(), 0);
+    std::vector<int> byKey;
+    byKey.reserve(size_t(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        keys.push_back(ui::TextCompare::sortKey(texts[i]));
+        if (!texts[i].isEmpty())
+            byKey.push_back(int(i));
+    }
     std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
     std::vector<int> ranks(static_cast<size_t>(n), 0);
     int rank = 0;
     for (size_t i = 0; i < byKey.size(); ++i) {
-        if (i > 0 && keys[size_t(byKey[i - 1])].compare(keys[size_t(byKey[i])]) != 0)
+        if (i == 0 || keys[size_t(byKey[i - 1])].compare(keys[size_t(byKey[i])]) != 0)
             ++rank;
         ranks[size_t(byKey[i])] = rank;
     }
@@ -129,19 +134,17 @@ QStringList smartSortKeys(const QStringList& queue) {
 }
 
 QStringList SmartSort(const QStringList& queue) {
-    // The classic procedure sorts one extra empty pair along with the entries and then drops
-    // whatever ends first, assuming that is the empty pair. An entry whose key compares equal to
-    // the empty text could end first instead and be lost, so the extra pair itself is dropped.
+    // One extra pair with an empty key is sorted along and dropped from the front: nothing sorts
+    // before the empty key, and what ties with it is an empty entry itself.
     QStringList keys = smartSortKeys(queue);
     keys.append(QString());
     const std::vector<int> order = selectionOrder(textRanks(keys));
-    const int extra = int(queue.size());
+    QStringList entries = queue;
+    entries.append(QString());
     QStringList out;
     out.reserve(queue.size());
-    for (int i : order) {
-        if (i != extra)
-            out.append(queue[i]);
-    }
+    for (size_t i = 1; i < order.size(); ++i)
+        out.append(entries[order[i]]);
     return out;
 }
 

@@ -20,7 +20,7 @@ using StatusFn = std::function<void(const QString&)>;
 // at position i. Exposed for the tests and for callers that sort their own keys.
 std::vector<int> selectionOrder(const std::vector<int>& ranks);
 
-// Ranks of the texts under the program's text comparison: equal texts share a rank.
+// Ranks (0 to the number of texts) under the program's text comparison: equal texts share a rank.
 std::vector<int> textRanks(const QStringList& texts);
 
 // Sort ascending (mnuSortAscending_Click): reports "Sorting" at its start and "Ready" at its end.

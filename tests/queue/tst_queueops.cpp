@@ -182,7 +182,7 @@ private slots:
     // Against the one-by-one walk, stopped after every possible number of removals.
     void duplicatesMatchWalk() {
         QRandomGenerator rng(5);
-        const QStringList words{"a", "A", "b", "B", "_1", "c:\\x", "C:\\X"};
+        const QStringList words{"a", "A", "b", "B", "_1", "c:\\x", "C:\\X", "", QString(QChar(1))};
         for (int round = 0; round < 1500; ++round) {
             QStringList q;
             const int n = rng.bounded(0, 12);

@@ -62,6 +62,8 @@ QStringList randomQueue(QRandomGenerator& rng) {
     const int n = rng.bounded(0, 13);
     for (int i = 0; i < n; ++i) {
         QString name;
+        if (rng.bounded(8) == 0)
+            name += QChar(1); // ignored by the collation, yet not equal to the empty text
         const int len = rng.bounded(0, 5);
         for (int k = 0; k < len; ++k)
             name += alphabet[rng.bounded(int(alphabet.size()))];
