@@ -15,7 +15,9 @@ public:
         const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
         if (flock.isEmpty())
             return;
-        m_process.start(flock, {QStringLiteral("-x"), path, QStringLiteral("sleep"), QStringLiteral("60")});
+        // cat holds on until its input closes; -o keeps the lock with flock itself, so it goes when
+        // flock ends.
+        m_process.start(flock, {QStringLiteral("-x"), QStringLiteral("-o"), path, QStringLiteral("cat")});
         if (!m_process.waitForStarted(5000))
             return;
         QElapsedTimer t;
@@ -25,7 +27,10 @@ public:
         m_held = ui::fs::isLocked(path);
     }
     ~HeldLock() {
-        if (m_process.state() != QProcess::NotRunning) {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000)) {
             m_process.kill();
             m_process.waitForFinished(5000);
         }
