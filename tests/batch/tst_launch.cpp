@@ -3,6 +3,7 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "app/MainMembers.h"
+#include "ui/CommandLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,64 @@ private slots:
         QCOMPARE(shell.calls[0].workingDir, QDir::toNativeSeparators(m_dir.path()));
         // The batch script's path, blank and all, is one argument after /b.
         QCOMPARE(QProcess::splitCommand(shell.calls[0].parameters), arguments);
+    }
+
+    // The launcher every start goes through: how it cuts a command line, and what it does when
+    // neither the program nor the whole line can be started.
+    void launcherSplitsTheCommandLine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QString>("workingDir");
+        QTest::newRow("quoted program") << "\"C:\\Program Files\\Acad\\acad.exe\" /b \"C:\\s\\brixondel.scr\""
+                                        << "C:\\Program Files\\Acad\\acad.exe"
+                                        << "/b \"C:\\s\\brixondel.scr\""
+                                        << "C:\\Program Files\\Acad";
+        QTest::newRow("no blank") << "notepad.exe"
+                                  << "notepad.exe"
+                                  << ""
+                                  << "";
+        QTest::newRow("program in a drive root") << "C:\\ed.exe  C:\\a.scr"
+                                                 << "C:\\ed.exe"
+                                                 << "C:\\a.scr"
+                                                 << "C:\\";
+        QTest::newRow("blanks, no quotes: cut at the first blank") << "C:\\Program Files\\ed.exe C:\\a.scr"
+                                                                   << "C:\\Program"
+                                                                   << "Files\\ed.exe C:\\a.scr"
+                                                                   << "C:\\";
+        QTest::newRow("no closing quote") << "\"C:\\ed.exe C:\\a.scr"
+                                          << "\"C:\\ed.exe C:\\a.scr"
+                                          << ""
+                                          << "\"C:\\ed.exe C:\\";
+    }
+    void launcherSplitsTheCommandLine() {
+        QFETCH(QString, line);
+        QFETCH(QString, program);
+        QFETCH(QString, parameters);
+        QFETCH(QString, workingDir);
+        RecordingShell shell;
+        ScriptedDialogs dialogs;
+        ui::RunCommandLine(shell, dialogs, line, ui::WindowMode::Normal, QString());
+        QCOMPARE(shell.calls.size(), 1);
+        QCOMPARE(shell.calls[0].target, program);
+        QCOMPARE(shell.calls[0].parameters, parameters);
+        QCOMPARE(shell.calls[0].workingDir, workingDir);
+    }
+
+    void launcherFallsBackAndThenSaysSo() {
+        RecordingShell shell;
+        shell.startResult = shell.directResult = false;
+        ScriptedDialogs dialogs;
+        const QString line = QStringLiteral("C:\\Program Files\\ed.exe C:\\a.scr");
+        dialogs.expect(QStringLiteral("Oops"), ui::Answer::Ok,
+                       QStringLiteral(" C:\\PROGRAM FILES\\ED.EXE C:\\A.SCR string is incorrect...") +
+                           QStringLiteral("\r Please check your settings (under the 'Tools -> Options' menu) or "
+                                          "contact help@example."));
+        ui::RunCommandLine(shell, dialogs, line, ui::WindowMode::Normal, QStringLiteral("help@example"));
+        QCOMPARE(shell.calls.size(), 2);
+        QCOMPARE(shell.calls[1].kind, QStringLiteral("direct"));
+        QCOMPARE(shell.calls[1].target, line);
+        QCOMPARE(dialogs.pending(), 0);
     }
 
     void abandonedRunStartsNothing() {
