@@ -12,6 +12,8 @@
 #include "ui/TextFile.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <cmath>
 #include <limits>
 
@@ -71,7 +73,10 @@ private:
     const TagContext m_ctx;
     const DrawingStateCheck m_state;
     QString m_out;
-    bool m_lockedSeen = false; // the Tessel load's locked-file flag
+    bool m_lockedSeen = false;               // the Tessel load's locked-file flag
+    QHash<QString, QSet<QString>> m_folders; // case-folded file names of the save-as folders seen
+
+    bool targetExists(const QString& folder, const QString& name);
 
     void write(const QString& text) {
         m_out += text;
@@ -216,9 +221,27 @@ QString Run::saveAsLine(const QString& p, qint32 counter, int number) {
     const QString folder =
         m_job.SaveAsOriginalLocation != 0 ? GetFilePath(p) : substitute(m_job.DWGOutFolder, counter, p, number);
     QString line = QStringLiteral("_SAVEAS ") + format + QStringLiteral(" \"") + folder + name + QLatin1Char('"');
-    if (m_job.OverWriteFiles != 0 && ui::fs::Path_Exists(m_env.dialogs, folder, name))
+    if (m_job.OverWriteFiles != 0 && targetExists(folder, name))
         line += QStringLiteral(" Y");
     return line;
+}
+
+// Path_Exists for every drawing of a run, with each folder listed once: the save-as targets of a
+// large run lie in a few folders of many files, and nothing is written to them while composing.
+bool Run::targetExists(const QString& folder, const QString& name) {
+    auto it = m_folders.constFind(folder);
+    if (it == m_folders.constEnd()) {
+        QSet<QString> names;
+        const ui::FileError e = ui::fs::forEachEntry(folder, [&](const ui::fs::DirEntry& entry) {
+            if (!entry.isDirectory)
+                names.insert(entry.name.toCaseFolded());
+            return true;
+        });
+        if (e != ui::FileError::None && e != ui::FileError::NotFound)
+            return ui::fs::Path_Exists(m_env.dialogs, folder, name); // reports the failing listing
+        it = m_folders.insert(folder, names);
+    }
+    return it->contains(name.toCaseFolded());
 }
 
 void Run::postBatch() {

@@ -60,10 +60,13 @@ public:
 private:
     const TagNames& m_names;
     QString m_text;
+    std::vector<qsizetype> m_dollars; // where the dollar signs of the text are, in order
     std::vector<bool> m_marks;
     QString m_fold; // scratch for case-folding names
 
-    qsizetype find(qsizetype id, qsizetype from) const;
+    // The first occurrence of the tag whose opening dollar sign is m_dollars[from] or later, as an
+    // index into m_dollars; -1 when there is none.
+    qsizetype find(qsizetype id, size_t from) const;
     void replaceFrom(qsizetype id, qsizetype first, const QString& value);
     // Marks every tag whose dollar signs both lie in [from, to).
     void scan(qsizetype from, qsizetype to);

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <cmath>
+#include <deque>
 
 namespace batch {
 
@@ -262,6 +263,23 @@ struct Values {
     }
 };
 
+// A run substitutes the same long texts (the user script of each project) for every drawing:
+// the search for the tags they may hold is done once for each of the last few.
+TagText prepared(const QString& text) {
+    constexpr qsizetype kWorthKeeping = 256;
+    if (text.size() < kWorthKeeping)
+        return TagText(text, names());
+    thread_local std::deque<TagText> kept;
+    for (const TagText& t : kept) {
+        if (t.text() == text)
+            return t;
+    }
+    if (kept.size() >= 8)
+        kept.pop_front();
+    kept.emplace_back(text, names());
+    return kept.back();
+}
+
 } // namespace
 
 const QStringList& tagList() {
@@ -290,7 +308,7 @@ QString SubstituteTAGS(const TagContext& context, const QString& Text1, qint32 C
     if (!Text1.contains(QLatin1Char('$')))
         return Text1;
     const TagNames& tags = names();
-    TagText text(Text1, tags);
+    TagText text = prepared(Text1);
     Values values{context, Counter, filename, filenumber};
     for (qsizetype id = 0; id < tags.size(); ++id) {
         if (text.replace(id, [&] { return values(id); }))

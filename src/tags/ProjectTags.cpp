@@ -7,6 +7,8 @@
 #include "ui/Dialogs.h"
 #include "ui/TextFile.h"
 
+#include <QRegularExpression>
+
 namespace tags {
 
 namespace {
@@ -44,7 +46,11 @@ ProjectTagSet ProjectTagSet::load(const app::AppDirs& dirs) {
         if (file.ok()) {
             p.empty = file.lines.isEmpty();
             if (!p.empty) {
-                p.pattern.emplace(QString(QLatin1Char('*') + file.lines.first() + QLatin1Char('*')));
+                const QString& path = file.lines.first();
+                p.pattern.emplace(QString(QLatin1Char('*') + path + QLatin1Char('*')));
+                static const QRegularExpression wildcard(QStringLiteral("[*?#\\[]"));
+                if (!path.contains(wildcard))
+                    p.literal = path;
                 p.values = file.lines.mid(1, kValueCount);
             }
         }
@@ -63,28 +69,59 @@ std::optional<QString> ProjectTagSet::substitute(const QString& text, const QStr
         failure = {ui::errorNumber(m_indexError), ui::errorDescription(m_indexError)};
         return std::nullopt;
     }
-    std::optional<batch::TagText> t;
-    const bool hasDollar = text.contains(QLatin1Char('$'));
-    for (const Project& p : m_projects) {
+    // The walk over the index decides everything but the text: which projects replace their tags,
+    // or where it fails (a failure empties the result, so nothing replaced before it matters).
+    std::vector<size_t> applied;
+    const std::vector<bool>& matched = matches(filename);
+    for (size_t i = 0; i < m_projects.size(); ++i) {
+        const Project& p = m_projects[i];
         if (p.error == ui::FileError::NotFound)
             break;
         if (p.error != ui::FileError::None) {
             failure = {ui::errorNumber(p.error), ui::errorDescription(p.error)};
             return std::nullopt;
         }
-        const bool matches = !p.empty && p.pattern->matches(filename);
-        if (p.empty || (matches && p.values.size() < kValueCount)) {
+        if (p.empty || (matched[i] && p.values.size() < kValueCount)) {
             failure = {62, QStringLiteral("Input past end of file")}; // reading past the last line
             return std::nullopt;
         }
-        if (!matches || !hasDollar)
-            continue;
-        if (!t)
-            t.emplace(text, names());
-        for (qsizetype i = 0; i < kValueCount; ++i)
-            t->replace(i, [&] { return std::optional<QString>(p.values[i]); });
+        if (matched[i])
+            applied.push_back(i);
     }
-    return t ? t->take() : text;
+    if (applied.empty() || !text.contains(QLatin1Char('$')))
+        return text;
+
+    // A run substitutes the same few texts (the user script, the prefix, the suffix) for every
+    // drawing, and the drawings of one project get the same results: keep them.
+    for (const Memo& m : m_memo) {
+        if (m.projects == applied && m.text == text)
+            return m.result;
+    }
+    if (m_memo.size() >= 64)
+        m_memo.clear();
+    batch::TagText t(text, names());
+    for (const size_t i : applied) {
+        const QStringList& values = m_projects[i].values;
+        for (qsizetype v = 0; v < kValueCount; ++v)
+            t.replace(v, [&] { return std::optional<QString>(values[v]); });
+    }
+    m_memo.push_back({text, std::move(applied), t.text()});
+    return t.take();
+}
+
+const std::vector<bool>& ProjectTagSet::matches(const QString& filename) const {
+    if (!m_haveMatched || filename != m_matchedPath) {
+        m_matched.assign(m_projects.size(), false);
+        for (size_t i = 0; i < m_projects.size(); ++i) {
+            const Project& p = m_projects[i];
+            if (p.pattern)
+                m_matched[i] = p.literal.isEmpty() ? p.pattern->matches(filename)
+                                                   : filename.contains(p.literal, Qt::CaseInsensitive);
+        }
+        m_matchedPath = filename;
+        m_haveMatched = true;
+    }
+    return m_matched;
 }
 
 void ProjectTagSet::report(ui::Dialogs& dialogs, const Failure& failure, const char* routine) {

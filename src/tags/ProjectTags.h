@@ -49,8 +49,9 @@ private:
     struct Project {
         ui::FileError error = ui::FileError::None; // NotFound: named in the index but missing
         std::optional<ui::LikePattern> pattern;    // "*" + associated path + "*"
-        QStringList values;                        // at most forty
-        bool empty = false;                        // not even an associated path
+        QString literal;    // the associated path, when it holds no wildcard: then it need only occur
+        QStringList values; // at most forty
+        bool empty = false; // not even an associated path
     };
     bool m_hasIndex = false;
     ui::FileError m_indexError = ui::FileError::None;
@@ -61,6 +62,18 @@ private:
         QString description;
     };
     std::optional<QString> substitute(const QString& text, const QString& filename, Failure& failure) const;
+    // Which projects match filename. The composer asks for the same drawing several times in a
+    // row (user script, prefix, suffix), so the answer for the last drawing is kept.
+    const std::vector<bool>& matches(const QString& filename) const;
+    mutable QString m_matchedPath;
+    mutable std::vector<bool> m_matched;
+    mutable bool m_haveMatched = false;
+    struct Memo {
+        QString text;
+        std::vector<size_t> projects; // the projects that replaced their tags
+        QString result;
+    };
+    mutable std::vector<Memo> m_memo;
     static void report(ui::Dialogs& dialogs, const Failure& failure, const char* routine);
 };
 

@@ -305,6 +305,11 @@ void tst_Composer::scenarios_data() {
     QTest::newRow("save as, target exists")
         << saveAs("2000", -1, "", 1) << inDir << "n" << QStringList{"new-a-101-1.DWG"}
         << QStringList{"_OPEN", "\"@DIR@A-101.dwg\"", "REGEN", "_SAVEAS 2000 \"@DIR@NEW-A-101-1.dwg\" Y"};
+    QTest::newRow("save as, two drawings in one folder")
+        << saveAs("2000", -1, "", 1) << QStringList{"@DIR@A-101.dwg", "@DIR@A-102.dwg"} << "nn"
+        << QStringList{"NEW-A-102-2.dwg"}
+        << QStringList{"_OPEN", "\"@DIR@A-101.dwg\"", "REGEN", "_SAVEAS 2000 \"@DIR@NEW-A-101-1.dwg\"",
+                       "_OPEN", "\"@DIR@A-102.dwg\"", "REGEN", "_SAVEAS 2000 \"@DIR@NEW-A-102-2.dwg\" Y"};
     QTest::newRow("save as, target exists, no overwrite")
         << saveAs("2000", -1, "", 0) << inDir << "n" << QStringList{"NEW-A-101-1.dwg"}
         << QStringList{"_OPEN", "\"@DIR@A-101.dwg\"", "REGEN", "_SAVEAS 2000 \"@DIR@NEW-A-101-1.dwg\""};
