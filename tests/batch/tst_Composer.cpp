@@ -1,3 +1,4 @@
+#include "HeldLock.h"
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
 #include "app/Version.h"
@@ -367,7 +368,8 @@ void tst_Composer::scenarios() {
     QCOMPARE(f.body(), expected);
 }
 
-// The real file checks: a writable drawing, a read-only one and one that does not exist.
+// The real file checks: a writable drawing, a read-only one, one that does not exist and one that
+// another process holds locked.
 void tst_Composer::realDrawingStates() {
     Fixture f;
     f.realStates = true;
@@ -389,6 +391,17 @@ void tst_Composer::realDrawingStates() {
                           "_OPEN \"" + d + "readonly.dwg\"", "Y", "REGEN", "_SAVEAS 2000 \"" + d + "readonly-B.dwg\"",
                           "_OPEN \"" + d + "missing.dwg\"", "Y", "REGEN"}));
     ui::fs::setReadOnly(f.dir() + QStringLiteral("readonly.dwg"), false);
+
+    // A drawing another program holds open is protected and gets no save-as line.
+    f.touch(QStringLiteral("locked.dwg"));
+    const HeldLock lock(f.dir() + QStringLiteral("locked.dwg"));
+    if (!lock.held())
+        QSKIP("no other process can hold a lock here");
+    j.queue = QStringList{f.dir() + QStringLiteral("locked.dwg")};
+    j.LT = 0;
+    QCOMPARE(f.compose(j).StopBatch, qint16(0));
+    QCOMPARE(f.body(), (QStringList{R"((if (/= (getvar "DBMOD") 0)(command "_.OPEN" "_Y")(command "_.OPEN")))",
+                                    "\"" + d + "locked.dwg\" Y", "REGEN"}));
 }
 
 void tst_Composer::totalsAndCaptions() {
