@@ -13,7 +13,9 @@ static QString fullSection(const QString& app, const QString& section) {
     return app + QLatin1Char('\\') + section;
 }
 
-IniSettingsStore::IniSettingsStore(QString filePath) : m_path(std::move(filePath)) { load(); }
+IniSettingsStore::IniSettingsStore(QString filePath) : m_path(std::move(filePath)) {
+    load();
+}
 
 QString IniSettingsStore::escape(const QString& value) {
     QString out;

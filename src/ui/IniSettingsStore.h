@@ -44,8 +44,8 @@ private:
     QString m_path;
     QList<Section> m_sections;
     QString m_problem;
-    bool m_readOnly = false;    // the file exists but could not be read: never overwrite it
-    bool m_keepBackup = false;  // the file had lines we could not parse: copy it aside first
+    bool m_readOnly = false;   // the file exists but could not be read: never overwrite it
+    bool m_keepBackup = false; // the file had lines we could not parse: copy it aside first
 };
 
 } // namespace ui

@@ -135,7 +135,9 @@ static FileError writeBytes(const QString& path, const QByteArray& bytes) {
     return FileError::None;
 }
 
-FileError writeAll(const QString& path, const QString& text) { return writeBytes(path, encode(text)); }
+FileError writeAll(const QString& path, const QString& text) {
+    return writeBytes(path, encode(text));
+}
 
 static QString joinLines(const QStringList& lines) {
     QString text;
@@ -150,7 +152,9 @@ static QString joinLines(const QStringList& lines) {
     return text;
 }
 
-FileError writeLines(const QString& path, const QStringList& lines) { return writeAll(path, joinLines(lines)); }
+FileError writeLines(const QString& path, const QStringList& lines) {
+    return writeAll(path, joinLines(lines));
+}
 
 FileError appendText(const QString& path, const QString& text) {
     if (path.isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir())
@@ -164,7 +168,9 @@ FileError appendText(const QString& path, const QString& text) {
     return f.flush() ? FileError::None : FileError::Other;
 }
 
-FileError appendLines(const QString& path, const QStringList& lines) { return appendText(path, joinLines(lines)); }
+FileError appendLines(const QString& path, const QStringList& lines) {
+    return appendText(path, joinLines(lines));
+}
 
 FileError writeStoredText(const QString& path, const QString& text) {
     return writeAll(path, text + QLatin1String(CRLF));
