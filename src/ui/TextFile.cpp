@@ -93,8 +93,12 @@ FileError checkReplaceable(const QString& path) {
     if (path.isEmpty())
         return FileError::PathNotFound;
     const QFileInfo fi(path);
-    if (!QFileInfo(fi.absolutePath()).isDir())
+    const QFileInfo folder(fi.absolutePath());
+    if (!folder.isDir())
         return FileError::PathNotFound;
+    // The new file is created beside the old one before it is renamed into place.
+    if (!folder.isWritable())
+        return FileError::AccessDenied;
     if (fi.exists()) {
         if (fi.isDir())
             return FileError::AccessDenied;
@@ -159,6 +163,9 @@ FileError writeLines(const QString& path, const QStringList& lines) {
 FileError appendText(const QString& path, const QString& text) {
     if (path.isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir())
         return FileError::PathNotFound;
+    // A read-only file refuses the append for every user, root included, as it does on Windows.
+    if (fs::exists(path) && (fs::attributes(path).attributes & fs::ReadOnly))
+        return FileError::AccessDenied;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return FileError::AccessDenied;
