@@ -199,8 +199,10 @@ bool isLocked(const QString& path) {
 FileError forEachEntry(const QString& folder, const std::function<bool(const DirEntry&)>& visit) {
     const QByteArray base = native(folder.isEmpty() ? QStringLiteral(".") : folder);
     DIR* dir = ::opendir(base.constData());
-    if (!dir)
-        return fromErrno(errno, folder);
+    if (!dir) {
+        const int e = errno;
+        return e == ENOENT ? FileError::PathNotFound : fromErrno(e, folder); // the folder is the path
+    }
     QByteArray full = base;
     if (!full.endsWith('/'))
         full += '/';
@@ -238,7 +240,7 @@ QStringList drives() {
     QStringList out{QStringLiteral("/")};
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
         const QString root = s.rootPath();
-        if (root == QLatin1String("/") || !s.isValid())
+        if (root == QLatin1String("/") || !s.isValid() || !QFileInfo(root).isDir())
             continue;
         const QByteArray dev = s.device();
         const QByteArray type = s.fileSystemType();
@@ -280,7 +282,11 @@ bool Path_Exists(Dialogs& dialogs, const QString& folder, const QString& name) {
         }
         return true;
     });
-    if (e != FileError::None && e != FileError::NotFound) {
+    if (e != FileError::None) {
+        // A folder that is not there holds no such file; only one that exists but cannot be
+        // listed is worth a message.
+        if (!exists(folder))
+            return false;
         dialogs.inform(QStringLiteral("Error %1 (Filename Error) %2 in procedure Path_Exists of Module Module1")
                            .arg(errorNumber(e))
                            .arg(name),
