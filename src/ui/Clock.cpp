@@ -10,7 +10,26 @@ QLocale SystemClock::locale() const {
 }
 
 QString Clock::shortDateFormat() const {
-    return locale().dateFormat(QLocale::ShortFormat);
+    // Qt's short formats carry two-digit years ("M/d/yy"); the regional short date that dates a
+    // batch script and a log line has four (12/21/2003), as on Windows.
+    const QString f = locale().dateFormat(QLocale::ShortFormat);
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        const QChar c = f[i];
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('y')) {
+            qsizetype run = 0;
+            while (i + run < f.size() && f[i + run] == QLatin1Char('y'))
+                ++run;
+            out += QString(run == 2 ? 4 : run, QLatin1Char('y'));
+            i += run - 1;
+            continue;
+        }
+        out += c;
+    }
+    return out;
 }
 
 QString Clock::longTimeFormat() const {
