@@ -7,6 +7,10 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsSave.h"
 #include "app/Version.h"
+#include "app/frmAutoCADEXEBrowse.h"
+#include "app/frmBrowseSCRIPSDir.h"
+#include "app/frmSCRDirSelect.h"
+#include "app/frmTXTEDITORDirSelect.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSystem.h"
 #include "ui/SettingsStore.h"
@@ -317,6 +321,46 @@ void frmOptions::cmdResetDWGPreviewPos_Click() {
         m_host.hidePreview();
     writeStartup(QStringLiteral("DWGPreviewLeft"), QStringLiteral("1000"));
     writeStartup(QStringLiteral("DWGPreviewTop"), QStringLiteral("1000"));
+}
+
+frmAutoCADEXEBrowse* frmOptions::autoCADEXEBrowse() {
+    if (!m_autoCADEXEBrowse)
+        m_autoCADEXEBrowse = new frmAutoCADEXEBrowse(*this);
+    return m_autoCADEXEBrowse;
+}
+
+frmBrowseSCRIPSDir* frmOptions::browseSCRIPSDir() {
+    if (!m_browseSCRIPSDir)
+        m_browseSCRIPSDir = new frmBrowseSCRIPSDir(*this);
+    return m_browseSCRIPSDir;
+}
+
+frmSCRDirSelect* frmOptions::scrDirSelect() {
+    if (!m_scrDirSelect)
+        m_scrDirSelect = new frmSCRDirSelect(*this);
+    return m_scrDirSelect;
+}
+
+frmTXTEDITORDirSelect* frmOptions::txtEditorDirSelect() {
+    if (!m_txtEditorDirSelect)
+        m_txtEditorDirSelect = new frmTXTEDITORDirSelect(*this);
+    return m_txtEditorDirSelect;
+}
+
+void frmOptions::cmdBrowseAcadEXE_Click() {
+    autoCADEXEBrowse()->showPicker();
+}
+
+void frmOptions::cmdBrowseSCRIPTSDir_Click() {
+    browseSCRIPSDir()->showPicker(this);
+}
+
+void frmOptions::cmdBrowseSCRDir_Click() {
+    scrDirSelect()->showPicker();
+}
+
+void frmOptions::Command1_Click() {
+    txtEditorDirSelect()->showPicker();
 }
 
 } // namespace app

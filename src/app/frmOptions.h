@@ -47,6 +47,10 @@ public:
     void cmdResetSCREditPos_Click();
     void cmdResetAPPPos_Click();
     void cmdResetDWGPreviewPos_Click();
+    void cmdBrowseAcadEXE_Click();
+    void cmdBrowseSCRIPTSDir_Click();
+    void cmdBrowseSCRDir_Click();
+    void Command1_Click();
 
     OptionsHost& host() const { return m_host; }
 

@@ -92,6 +92,10 @@ frmOptions::frmOptions(OptionsHost& host, QWidget* parent) : QDialog(parent), m_
     connect(chkLT, &QCheckBox::toggled, this, &frmOptions::chkLT_Click);
     connect(chkMetaEnable, &QCheckBox::toggled, this, &frmOptions::UpdateButtons);
     connect(chkAutoSortEnabled, &QCheckBox::toggled, this, &frmOptions::chkAutoSortEnabled_Click);
+    connect(cmdBrowseAcadEXE, &QPushButton::clicked, this, &frmOptions::cmdBrowseAcadEXE_Click);
+    connect(cmdBrowseSCRIPTSDir, &QPushButton::clicked, this, &frmOptions::cmdBrowseSCRIPTSDir_Click);
+    connect(cmdBrowseSCRDir, &QPushButton::clicked, this, &frmOptions::cmdBrowseSCRDir_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmOptions::Command1_Click);
     tbSwitches->installEventFilter(this);
     chkResourcesStarved->installEventFilter(this);
 }

@@ -4,14 +4,25 @@
 #include "app/OptionsHost.h"
 #include "app/SettingsKeys.h"
 #include "app/Version.h"
+#include "app/frmAutoCADEXEBrowse.h"
+#include "app/frmBrowseSCRIPSDir.h"
+#include "app/frmOUTDirSelect.h"
 #include "app/frmOptions.h"
+#include "app/frmSCRDirSelect.h"
+#include "app/frmTXTEDITORDirSelect.h"
+#include "ui/DriveList.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
+#include "ui/Paths.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using app::frmOptions;
 
@@ -34,6 +45,7 @@ public:
     int geometryResets = 0;
     bool preview = false;
     QString specFolder;
+    QString selector = QStringLiteral("/");
     bool ended = false;
 
     app::MainMembers& members() override { return m; }
@@ -53,8 +65,8 @@ public:
     void resetMainWindowGeometry() override { ++geometryResets; }
     bool previewVisible() const override { return preview; }
     void hidePreview() override { preview = false; }
-    QString selectorDrive() const override { return QStringLiteral("/"); }
-    QString selectorFolder() const override { return QStringLiteral("/tmp"); }
+    QString selectorDrive() const override { return ui::path::root(selector); }
+    QString selectorFolder() const override { return selector; }
     void setSpecFolder(const QString& folder) override { specFolder = folder; }
     void endWithoutSaving() override { ended = true; }
 
@@ -88,6 +100,27 @@ struct Fixture {
     }
 };
 
+// A folder with a program and a text file in it.
+QString programFolder(AppFixture& app) {
+    const QString folder = app.folder(QStringLiteral("cad/bin"));
+    QFile program(folder + QStringLiteral("/cad"));
+    if (!program.open(QIODevice::WriteOnly))
+        return {};
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile text(folder + QStringLiteral("/readme.txt"));
+    if (!text.open(QIODevice::WriteOnly))
+        return {};
+    return folder;
+}
+
+// Clicks a file of a picker's file list.
+void clickFile(ui::FileList* list, const QString& name) {
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    list->setCurrentItem(found.first());
+    emit list->fileClicked(name);
+}
+
 const QString kSwitchesText = QStringLiteral("Switch box must be blank, or contain a valid Switch with Parameter."
                                              "\r\n\r\n(See AutoCAD's help for more information on this feature)");
 
@@ -110,6 +143,14 @@ private slots:
     void resetOfTheStore_data();
     void resetOfTheStore();
     void tesselLink();
+    void autoCADPicker_data();
+    void autoCADPicker();
+    void pickersAreMadeOnceAndReopenWhereLeft();
+    void supportFolderPicker_data();
+    void supportFolderPicker();
+    void textEditorPicker();
+    void outputFolderPicker();
+    void driveNotResponding();
 };
 
 void tst_frmOptions::alternatePathQuestion_data() {
@@ -395,6 +436,165 @@ void tst_frmOptions::tesselLink() {
     QCOMPARE(f.shell.calls.size(), 1);
     QCOMPARE(f.shell.calls.first().kind, QStringLiteral("url"));
     QCOMPARE(f.shell.calls.first().target, app::Links::defaults().tesselInfo);
+}
+
+void tst_frmOptions::autoCADPicker_data() {
+    QTest::addColumn<ui::Answer>("answer");
+    QTest::newRow("Yes: the output path follows") << ui::Answer::Yes;
+    QTest::newRow("No: the output path stays") << ui::Answer::No;
+}
+
+void tst_frmOptions::autoCADPicker() {
+    QFETCH(ui::Answer, answer);
+    Fixture f;
+    const QString folder = programFolder(f.app);
+    QVERIFY(!folder.isEmpty());
+    f.host->m.SCROutputPathNorm = QStringLiteral("/old/brixondel.scr");
+    frmOptions& w = f.load();
+    app::frmAutoCADEXEBrowse* p = w.autoCADEXEBrowse();
+    p->show();
+    QVERIFY(p->Dir1->setPath(folder));
+    QCOMPARE(p->File1->path(), folder);
+    QVERIFY(!p->cmdOK->isEnabled());
+    // Any program may be picked, not only one ending in ".EXE"; a text file may not.
+    clickFile(p->File1, QStringLiteral("readme.txt"));
+    QVERIFY(!p->cmdOK->isEnabled());
+    clickFile(p->File1, QStringLiteral("cad"));
+    QVERIFY(p->cmdOK->isEnabled());
+
+    f.app.dialogs.expect(app::programTitle(), answer,
+                         QStringLiteral("Would you like your \"Batch Script Output Path (brixondel.scr)\" location "
+                                        "set automatically?"));
+    p->cmdOK->click();
+    QCOMPARE(f.app.dialogs.pending(), 0);
+    QCOMPARE(f.app.dialogs.shown().first().icon, ui::Icon::Warning);
+    QCOMPARE(w.tbAutoCadEXE->text(), folder + QStringLiteral("/cad"));
+    QCOMPARE(w.Text1->text(), answer == ui::Answer::Yes ? folder + QStringLiteral("/SUPPORT/brixondel.scr")
+                                                        : QStringLiteral("/old/brixondel.scr"));
+    QVERIFY(!p->isVisible());
+    // Nothing is taken before OK of the options window.
+    QCOMPARE(f.host->m.AutoCADEXE, QString());
+
+    // A new folder has no file picked.
+    p->Dir1->setPath(f.app.app.root());
+    QVERIFY(!p->cmdOK->isEnabled());
+}
+
+void tst_frmOptions::pickersAreMadeOnceAndReopenWhereLeft() {
+    Fixture f;
+    const QString first = f.app.folder(QStringLiteral("scripts-a"));
+    f.host->m.SCRIPTSDir = QStringLiteral("/unchanged");
+    frmOptions& w = f.load();
+
+    app::frmBrowseSCRIPSDir* seen = nullptr;
+    bool okAtFirst = true;
+    bool okAfterChange = false;
+    QTimer::singleShot(0, &w, [&] {
+        seen = w.browseSCRIPSDir();
+        okAtFirst = seen->cmdOK->isEnabled();
+        seen->Dir1->setPath(first);
+        okAfterChange = seen->cmdOK->isEnabled();
+        seen->cmdCancel->click();
+    });
+    w.cmdBrowseSCRIPTSDir->click(); // modal: returns once the picker is hidden
+    QVERIFY(seen);
+    QVERIFY(!okAtFirst);
+    QVERIFY(okAfterChange);
+    QCOMPARE(w.tbScriptDir->text(), QStringLiteral("/unchanged"));
+
+    QString reopenedAt;
+    app::frmBrowseSCRIPSDir* again = nullptr;
+    QTimer::singleShot(0, &w, [&] {
+        again = w.browseSCRIPSDir();
+        reopenedAt = again->Dir1->path();
+        again->cmdOK->click();
+    });
+    w.cmdBrowseSCRIPTSDir->click();
+    QCOMPARE(again, seen);
+    QCOMPARE(reopenedAt, first);
+    QCOMPARE(w.tbScriptDir->text(), first);
+    QCOMPARE(w.findChildren<app::frmBrowseSCRIPSDir*>().size(), 1);
+}
+
+void tst_frmOptions::supportFolderPicker_data() {
+    QTest::addColumn<bool>("normal");
+    QTest::newRow("normal output path") << true;
+    QTest::newRow("alternate output path") << false;
+}
+
+void tst_frmOptions::supportFolderPicker() {
+    QFETCH(bool, normal);
+    Fixture f;
+    const QString support = f.app.folder(QStringLiteral("cad/SUPPORT"));
+    frmOptions& w = f.load();
+    (normal ? w.optNormalOutputPath : w.optAltOutputPath)->setChecked(true);
+    w.Text1->setText(QStringLiteral("n"));
+    w.tbAltOutput->setText(QStringLiteral("a"));
+    w.tbAutoCadEXE->setText(QStringLiteral("/opt/cad/bin/cad"));
+    app::frmSCRDirSelect* p = w.scrDirSelect();
+    // The program's drive: the root here.
+    QCOMPARE(p->Drive1->drive(), QStringLiteral("/"));
+    QCOMPARE(p->Dir1->path(), QStringLiteral("/"));
+    QVERIFY(p->findChild<QLabel*>()->text().contains(QStringLiteral("SUPPORT directory")));
+
+    p->Dir1->setPath(support);
+    p->cmdExplorer->click();
+    QCOMPARE(f.shell.calls.size(), 1);
+    QCOMPARE(f.shell.calls.first().kind, QStringLiteral("folder"));
+    QCOMPARE(f.shell.calls.first().target, support);
+
+    p->show();
+    p->cmdOK->click();
+    QVERIFY(!p->isVisible());
+    const QString file = support + QStringLiteral("/brixondel.scr");
+    QCOMPARE(w.Text1->text(), normal ? file : QStringLiteral("n"));
+    QCOMPARE(w.tbAltOutput->text(), normal ? QStringLiteral("a") : file);
+}
+
+void tst_frmOptions::textEditorPicker() {
+    Fixture f;
+    const QString folder = programFolder(f.app);
+    frmOptions& w = f.load();
+    app::frmTXTEDITORDirSelect* p = w.txtEditorDirSelect();
+    p->show();
+    p->Dir1->setPath(folder);
+    p->File1->setCurrentRow(-1);
+    p->cmdOK->click(); // no file picked: nothing to take
+    QVERIFY(p->isVisible());
+    QCOMPARE(w.Text2->text(), QStringLiteral("notepad.exe"));
+
+    const QList<QListWidgetItem*> found = p->File1->findItems(QStringLiteral("cad"), Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    p->File1->setCurrentItem(found.first());
+    emit p->File1->fileActivated(QStringLiteral("cad")); // a double click acts as OK
+    QVERIFY(!p->isVisible());
+    QCOMPARE(w.Text2->text(), folder + QStringLiteral("/cad"));
+}
+
+void tst_frmOptions::outputFolderPicker() {
+    Fixture f;
+    f.host->selector = f.app.folder(QStringLiteral("drawings"));
+    const QString out = f.app.folder(QStringLiteral("drawings/out"));
+    app::frmOUTDirSelect p(*f.host);
+    QCOMPARE(p.Dir1->path(), f.host->selector);
+    p.Dir1->setPath(out);
+    p.show();
+    p.cmdOK->click();
+    QVERIFY(!p.isVisible());
+    QCOMPARE(f.host->specFolder, out + QLatin1Char('/'));
+}
+
+void tst_frmOptions::driveNotResponding() {
+    Fixture f;
+    f.host->selector = f.app.folder(QStringLiteral("drawings"));
+    app::frmOUTDirSelect p(*f.host);
+    p.Drive1->setDrives({QStringLiteral("/"), QStringLiteral("/no/such/drive")});
+    f.app.dialogs.expect(QStringLiteral("Brixondel Alert"), ui::Answer::Ok,
+                         QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
+    emit p.Drive1->activated(1);
+    QCOMPARE(f.app.dialogs.pending(), 0);
+    QCOMPARE(p.Drive1->drive(), QStringLiteral("/"));
+    QCOMPARE(p.Dir1->path(), QStringLiteral("/"));
 }
 
 QTEST_MAIN(tst_frmOptions)
