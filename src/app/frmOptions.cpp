@@ -86,10 +86,15 @@ void frmOptions::Form_Load() {
 }
 
 void frmOptions::showModal() {
-    if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(s->availableGeometry().center());
-        move(r.topLeft());
+    // Centred the first time; afterwards it comes back where the user left it.
+    if (!m_placed) {
+        m_placed = true;
+        adjustSize();
+        if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(s->availableGeometry().center());
+            move(r.topLeft());
+        }
     }
     exec();
 }

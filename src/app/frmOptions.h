@@ -33,7 +33,7 @@ public:
     // Fills every control from the host's members; the main window's load calls it once, after
     // the settings were read.
     void Form_Load();
-    // Tools > "&Options": centred on the screen, modal; returns when OK hid the window.
+    // Tools > "&Options": modal, centred on the screen the first time; returns when OK hid it.
     void showModal();
 
     // The main window's Lisp-dependent menu items follow LT.
@@ -149,6 +149,7 @@ private:
     QButtonGroup* m_loadOpenGroup = nullptr;
     QButtonGroup* m_sortGroup = nullptr;
     bool m_switchesRefusalPending = false;
+    bool m_placed = false;
 
     frmAutoCADEXEBrowse* m_autoCADEXEBrowse = nullptr;
     frmBrowseSCRIPSDir* m_browseSCRIPSDir = nullptr;
