@@ -46,7 +46,6 @@ PickerWindow::PickerWindow(OptionsHost& host, const QString& caption, Parts part
     if (parts & WithExplorer) {
         cmdExplorer = new QPushButton(QStringLiteral("&Explorer"));
         cmdExplorer->setObjectName(QStringLiteral("cmdExplorer"));
-        cmdExplorer->setAutoDefault(false);
         connect(cmdExplorer, &QPushButton::clicked, this, &PickerWindow::cmdExplorer_Click);
         buttons->addWidget(cmdExplorer);
     }

@@ -160,15 +160,18 @@ void frmOptions::tbSwitches_LostFocus() {
 }
 
 void frmOptions::refuseSwitches() {
-    m_switchesRefusalPending = false;
-    if (switchesAcceptable(tbSwitches->text()))
+    if (switchesAcceptable(tbSwitches->text())) {
+        m_switchesRefusalPending = false;
         return;
+    }
     m_host.services().dialogs->inform(QStringLiteral("Switch box must be blank, or contain a valid Switch with "
                                                      "Parameter.\r\n\r\n(See AutoCAD's help for more information on "
                                                      "this feature)"),
                                       programTitle(), ui::Icon::Warning);
     SSTab1->setCurrentIndex(0);
     tbSwitches->setFocus(Qt::OtherFocusReason);
+    // Only now: a click on OK that arrives while the message is up is refused as well.
+    m_switchesRefusalPending = false;
 }
 
 void frmOptions::Label8_Click() {

@@ -77,7 +77,6 @@ frmOptions::frmOptions(OptionsHost& host, QWidget* parent) : QDialog(parent), m_
     SSTab1->addTab(buildResetTab(), QStringLiteral("Reset"));
 
     Command2 = button("Command2", QStringLiteral("&OK"));
-    Command2->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &frmOptions::Command2_Click);
 
     auto* outer = new QVBoxLayout(this);
@@ -337,7 +336,6 @@ QWidget* frmOptions::buildResetTab() {
     connect(cmdResetDWGPreviewPos, &QPushButton::clicked, this, &frmOptions::cmdResetDWGPreviewPos_Click);
     for (QPushButton* b :
          {cmdResetRegistry, cmdResetQPPos, cmdResetSCREditPos, cmdResetAPPPos, cmdResetDWGPreviewPos}) {
-        b->setAutoDefault(false);
         v->addWidget(b);
     }
     v->addStretch();
