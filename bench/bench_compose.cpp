@@ -119,7 +119,8 @@ double timeIt(const std::function<void()>& f) {
 
 void report(const char* what, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
-    std::printf("%-34s best %8.1f ms   median %8.1f ms\n", what, ms.front(), ms[ms.size() / 2]);
+    std::printf("%-34s best %8.1f ms   median %8.1f ms   worst %8.1f ms\n", what, ms.front(), ms[ms.size() / 2],
+                ms.back());
 }
 
 } // namespace
@@ -159,7 +160,7 @@ int main(int argc, char** argv) {
     batch::ComposeHooks hooks;
     const batch::ComposeEnvironment env{clock,     dialogs, s.dirs, QStringLiteral("jsmith"), QStringLiteral("CAD-07"),
                                         QString(), nullptr, {}};
-    std::vector<double> direct, cli;
+    std::vector<double> direct, cli, writes;
     qint64 bytes = 0;
     for (int r = 0; r < runs; ++r) {
         batch::ComposeResult result;
@@ -167,6 +168,8 @@ int main(int argc, char** argv) {
         if (result.StopBatch == -1)
             return 1;
         bytes = ui::textfile::encode(result.script).size();
+        const QString again = s.tmp.path() + QStringLiteral("/again.scr");
+        writes.push_back(timeIt([&] { ui::textfile::writeAll(again, result.script); }));
         const QStringList cliArgs{"--appdir", s.dirs.appDir, "--queue", s.listFile,
                                   "--script", s.scriptFile,  "--out",   s.tmp.path() + QStringLiteral("/cli.scr")};
         int code = 0;
@@ -178,6 +181,7 @@ int main(int argc, char** argv) {
                 double(bytes) / 1e6);
     report("composer (Compose)", direct);
     report("brixondel-cli compose", cli);
+    report("writing the script file alone", writes);
     for (const QString& f : s.queue)
         ui::fs::setReadOnly(f, false); // so the temporary folder can be removed
     return 0;
