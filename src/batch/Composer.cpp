@@ -53,8 +53,8 @@ QString refusalText(const QStringList& entries) {
 // One run of the composer: the script grows in memory and is written once at the end.
 class Run {
 public:
-    Run(BatchJob& job, const ComposeEnvironment& env, ComposeHooks& hooks, ComposeResult& result)
-        : m_job(job), m_env(env), m_hooks(hooks), m_result(result),
+    Run(BatchJob& job, const ComposeEnvironment& env, ComposeResult& result)
+        : m_job(job), m_env(env), m_result(result),
           m_projects(tags::ProjectTagSet::load(env.dirs)), m_ctx{env.clock,       env.dialogs, job.queue,   job.tags,
                                                                  env.dirs.appDir, env.user,    env.computer},
           m_state(env.drawingState ? env.drawingState : fileDrawingState(env.dialogs, env.supportContact)) {}
@@ -67,7 +67,6 @@ public:
 private:
     BatchJob& m_job;
     const ComposeEnvironment& m_env;
-    ComposeHooks& m_hooks;
     ComposeResult& m_result;
     const tags::ProjectTagSet m_projects;
     const TagContext m_ctx;
@@ -310,7 +309,7 @@ ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
     if (const ui::FileError e = ui::textfile::checkReplaceable(path); e != ui::FileError::None)
         return abandon(e);
 
-    Run run(job, env, hooks, result);
+    Run run(job, env, result);
     if (!run.compose())
         return abandon(ui::FileError::None); // ends without a message
     run.postBatch();
