@@ -14,13 +14,20 @@ int twipsToPixels(int twips, const QWidget* w) { return int(std::lround(twips * 
 
 int pixelsToTwips(int pixels, const QWidget* w) { return int(std::lround(pixels * 1440.0 / dpi(w))); }
 
-QSize minimumClientSize(const QWidget* w) {
-    // A title bar and two borders of a usual desktop frame, in pixels at 96 dpi.
-    constexpr int frameWidth = 16;
-    constexpr int frameHeight = 39;
+QSize frameAllowance(const QWidget* w) {
+    // A shown window knows its frame; before that, a usual desktop frame at 96 dpi.
+    if (w && w->isVisible()) {
+        const QSize f = w->frameGeometry().size() - w->geometry().size();
+        if (f.width() > 0 || f.height() > 0)
+            return f;
+    }
     const double scale = dpi(w) / 96.0;
-    return QSize(twipsToPixels(kMinimumWidth, w) - int(frameWidth * scale),
-                 twipsToPixels(kMinimumHeight, w) - int(frameHeight * scale));
+    return QSize(int(16 * scale), int(39 * scale));
+}
+
+QSize minimumClientSize(const QWidget* w) {
+    const QSize frame = frameAllowance(w);
+    return QSize(twipsToPixels(kMinimumWidth, w) - frame.width(), twipsToPixels(kMinimumHeight, w) - frame.height());
 }
 
 } // namespace app

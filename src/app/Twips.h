@@ -16,6 +16,9 @@ int pixelsToTwips(int pixels, const QWidget* w);
 inline constexpr int kMinimumWidth = 13083;
 inline constexpr int kMinimumHeight = 10129;
 
+// What an ordinary window frame (title bar and borders) adds to the client area, in pixels.
+QSize frameAllowance(const QWidget* w);
+
 // The smallest client area that keeps the minimum outer size with an ordinary window frame.
 QSize minimumClientSize(const QWidget* w);
 

@@ -110,7 +110,6 @@ void frmMain::buildSelector() {
     Dir1 = named(new ui::FolderList, "Dir1");
     Dir1->setToolTip(QStringLiteral("Manually Select directory or DRAG and DROP Directory from Windows EXPLORER"));
     Dir1->setAcceptDrops(true);
-    Dir1->installEventFilter(this);
     Picture3->addWidget(Dir1);
 
     auto* lower = new QWidget;
@@ -378,6 +377,7 @@ QWidget* frmMain::buildBottomRow() {
     sets->setContentsMargins(6, 2, 6, 2);
     for (int i = 0; i < 5; ++i) {
         optPage[i] = new QRadioButton;
+        connect(optPage[i], &QRadioButton::clicked, this, [this, i] { optPage_Click(i); });
         optPage[i]->setObjectName(QStringLiteral("optPage%1").arg(i));
         optPage[i]->setToolTip(QStringLiteral("User Set %1").arg(i + 1));
         sets->addWidget(optPage[i]);
@@ -385,16 +385,6 @@ QWidget* frmMain::buildBottomRow() {
     optPage[0]->setChecked(true);
     h->addWidget(frmSet);
     return row;
-}
-
-void frmMain::closeEvent(QCloseEvent* event) { event->accept(); }
-
-bool frmMain::Form_Load() {
-    ProgramPath = m_services.dirs.appDir;
-    if (!acceptApplicationDirectory(m_services.dirs.appDir, *m_services.dialogs))
-        return false;
-    ProgramPath = m_services.dirs.programPath;
-    return true;
 }
 
 } // namespace app

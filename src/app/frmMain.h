@@ -3,6 +3,7 @@
 #include "app/Links.h"
 #include "app/MainMembers.h"
 #include "app/Services.h"
+#include "app/Workspace.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -37,6 +38,7 @@ class frmScanStop;
 } // namespace queue
 
 namespace app {
+struct MainWindowState;
 
 // The main window. It owns the shared state (the queue, the user script, the command boxes and
 // the loaded settings, see MainMembers) that the other windows read and write.
@@ -73,6 +75,16 @@ public:
     void subUpdate_Queue();
     // The automatic sort after drawings were added, when it is switched on.
     void PerformSort();
+    // The save-as formats, showing "Don't Change".
+    void FillOutputFormats();
+    // Takes the window's state into the members and writes the settings and workspace files.
+    void SaveSettings();
+    // Ends the program at once without saving (after the reset of the settings store).
+    void endWithoutSaving();
+
+    // The workspace the window shows: queue, script, name and the selector's place.
+    Workspace currentWorkspace() const;
+    void showWorkspace(const Workspace& ws);
 
     // Controls other windows and tests reach by name.
     QGroupBox* Frame2 = nullptr;
@@ -151,6 +163,7 @@ public:
     QMenu* mnuQueue = nullptr;
     QMenu* mnuSort2 = nullptr;
     QAction* mnuRemoveDuplicates = nullptr;
+    QAction* mnuSaveSettings = nullptr;
     QAction* mnuExit = nullptr;
 
     // The queue's popup menu.
@@ -192,6 +205,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -243,6 +257,11 @@ private:
     void cmdDirWideBrowser_Click();
     void cmdFilterFormShow_Click();
 
+    // Settings.
+    MainWindowState mainWindowState() const;
+    void mnuSaveSettings_Click();
+    void optPage_Click(int n);
+
     // Settings-tab templates.
     void cmdSDIDefault_Click();
     void cmdCloseDefault_Click();
@@ -251,6 +270,9 @@ private:
     Services m_services;
     Links m_links;
     QStringListModel* m_queueModel = nullptr;
+    QString m_scriptsFolder;
+    bool m_pendingDividers = false;
+    bool m_endWithoutSaving = false;
     QStringList m_favorites;
     bool m_favoritesLoaded = false;
     queue::frmScanStop* m_scanStop = nullptr;

@@ -37,6 +37,9 @@ static QMenu* submenu(QMenu* menu, const char* name, const QString& caption) {
 void frmMain::buildMenus() {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuSaveSettings = item(mnuFile, "mnuSaveSettings", QStringLiteral("&Save Settings Now"));
+    connect(mnuSaveSettings, &QAction::triggered, this, &frmMain::mnuSaveSettings_Click);
+    mnuFile->addSeparator();
     mnuExit = item(mnuFile, "mnuExit", QStringLiteral("E&xit"));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
@@ -151,13 +154,14 @@ void frmMain::wireControls() {
     connect(Dir1, &ui::FolderList::pathChanged, this, &frmMain::Dir1_Change);
     connect(tbDWGFilter, &QLineEdit::textChanged, this, &frmMain::tbDWGFilter_Change);
     connect(File1, &QListWidget::itemSelectionChanged, this, &frmMain::File1_Click);
-    connect(File1, &QListWidget::itemDoubleClicked, this, &frmMain::File1_DblClick);
+    connect(File1, &ui::FileList::fileActivated, this, &frmMain::File1_DblClick);
+    connect(File1, &ui::FileList::insertPressed, this, &frmMain::cmdAddDwg_Click);
     connect(Command4_explorer, &QPushButton::clicked, this, &frmMain::Command4_explorer_Click);
     connect(Command18, &QPushButton::clicked, this, &frmMain::Command18_Click);
     connect(Command19, &QPushButton::clicked, this, &frmMain::addCurrentFolderToFavorites);
     connect(cmdDirWideBrowser, &QPushButton::clicked, this, &frmMain::cmdDirWideBrowser_Click);
     connect(cmdFilterFormShow, &QPushButton::clicked, this, &frmMain::cmdFilterFormShow_Click);
-    File1->installEventFilter(this);
+    Dir1->viewport()->installEventFilter(this);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -176,18 +180,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == File1 && event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            File1_DblClick();
-            return true;
-        }
-        if (k->key() == Qt::Key_Insert) {
-            cmdAddDwg_Click();
-            return true;
-        }
-    }
-    if (watched == Dir1 && folderListDrop(event))
+    if (watched == Dir1->viewport() && folderListDrop(event))
         return true;
     if (watched == lblFilesProcessed && event->type() == QEvent::MouseButtonRelease) {
         lblFilesProcessed_Click();

@@ -142,7 +142,10 @@ void frmMain::cmdAddDwg_Click() {
 
 void frmMain::cmdAddAll_Click() {
     QStringList q = queue();
-    queue::addFiles(q, File1->path(), File1->fileNames());
+    QStringList all;
+    for (int i = 0; i < File1->count(); ++i)
+        all.append(File1->fileName(i));
+    queue::addFiles(q, File1->path(), all);
     setQueue(q);
     afterAdd();
 }

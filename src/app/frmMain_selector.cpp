@@ -49,7 +49,7 @@ queue::frmScanStop* frmMain::scanStop() {
 void frmMain::Drive1_Change() {
     const QString drive = Drive1->drive();
     if (!queue::driveResponds(drive, *m_services.dialogs)) {
-        Drive1->setDrive(Drive1->firstDrive());
+        Drive1->setDrive(Drive1->drives().value(0));
         return;
     }
     Dir1->setPath(drive);
@@ -66,12 +66,10 @@ void frmMain::tbDWGFilter_Change() {
     cmdAddAll->setEnabled(File1->count() > 0);
 }
 
-void frmMain::File1_Click() {
-    cmdAddDwg->setEnabled(!File1->selectedFileNames().isEmpty());
-}
+void frmMain::File1_Click() { cmdAddDwg->setEnabled(!File1->selectedFileNames().isEmpty()); }
 
 void frmMain::File1_DblClick() {
-    const QString name = File1->currentFileName();
+    const QString name = File1->focusedFileName();
     if (name.isEmpty())
         return;
     queue::openSelectorFile(*m_services.shell, *m_services.dialogs, File1->path(), name, m_links.supportContact);

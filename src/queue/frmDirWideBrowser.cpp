@@ -41,7 +41,7 @@ void frmDirWideBrowser::driveChanged() {
     const QString drive = Drive1->drive();
     if (!driveResponds(drive, m_dialogs)) {
         const QSignalBlocker block(Drive1);
-        Drive1->setDrive(Drive1->firstDrive());
+        Drive1->setDrive(Drive1->drives().value(0));
         return;
     }
     Dir1->setPath(drive);

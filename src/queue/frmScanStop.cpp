@@ -1,14 +1,10 @@
 #include "queue/frmScanStop.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace queue {
-
-// How often a running loop lets the window repaint and look at the "&Stop" button.
-static constexpr qint64 kPaintInterval = 40; // milliseconds
 
 frmScanStop::frmScanStop(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmScanStop"));
@@ -23,34 +19,16 @@ frmScanStop::frmScanStop(QWidget* parent) : QDialog(parent) {
     cmdStop->setObjectName(QStringLiteral("cmdStop"));
     v->addWidget(lblStatus);
     v->addWidget(cmdStop, 0, Qt::AlignCenter);
-    connect(cmdStop, &QPushButton::clicked, this, [this] { m_stop = true; });
+    m_progress.setStatusLabel(lblStatus);
+    m_progress.setStopButton(cmdStop);
 }
 
 void frmScanStop::start() {
-    m_stop = false;
-    m_pending.clear();
+    m_progress.resetStop();
     lblStatus->clear();
     show();
     raise();
-    QApplication::processEvents();
-    m_sincePaint.start();
-}
-
-void frmScanStop::setStatus(const QString& text) {
-    m_pending = text;
-    if (!m_sincePaint.isValid() || m_sincePaint.elapsed() >= kPaintInterval)
-        pump();
-}
-
-bool frmScanStop::stopRequested() { return m_stop; }
-
-void frmScanStop::pump() {
-    if (m_sincePaint.isValid() && m_sincePaint.elapsed() < kPaintInterval)
-        return;
-    if (lblStatus->text() != m_pending)
-        lblStatus->setText(m_pending);
-    QApplication::processEvents();
-    m_sincePaint.restart();
+    m_progress.pumpNow();
 }
 
 } // namespace queue
