@@ -13,7 +13,12 @@ static void printHelp() {
                 "Usage: brixondel-cli COMMAND [ARGUMENTS]\n\n"
                 "Commands:\n"
                 "  --help     show this text\n"
-                "  --version  print the program version\n",
+                "  --version  print the program version\n"
+                "  queue sort|sort-descending|smartsort|reverse|dedupe [FILE]\n"
+                "             reorder or de-duplicate a file list (one entry a line; standard input\n"
+                "             without FILE) and print it the same way\n"
+                "  scan FOLDER FILTER\n"
+                "             print the files the folder-tree scan adds, in its order\n",
                 qPrintable(app::programVersion()));
 }
 
@@ -28,6 +33,10 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(app::programVersion()));
         return 0;
     }
+    if (args.first() == QLatin1String("queue"))
+        return cli::queueCommand(args.mid(1));
+    if (args.first() == QLatin1String("scan"))
+        return cli::scanCommand(args.mid(1));
     std::fprintf(stderr, "brixondel-cli: unknown command '%s' (try --help)\n", qPrintable(args.first()));
     return 2;
 }

@@ -1,0 +1,60 @@
+#include "queue/TreeScan.h"
+
+#include "ui/Dialogs.h"
+#include "ui/FileSystem.h"
+#include "ui/Like.h"
+#include "ui/Paths.h"
+#include "ui/Progress.h"
+
+namespace queue {
+
+namespace {
+
+struct Scan {
+    const ui::LikePattern& pattern;
+    qsizetype minLength;
+    const std::function<void(const QString&)>& add;
+    ui::Progress& progress;
+    TreeScanResult result;
+
+    void folder(const QString& path) {
+        progress.pump();
+        const QString base = ui::path::withSeparator(path);
+        ui::fs::forEachEntry(path, [&](const ui::fs::DirEntry& e) {
+            if (e.isDirectory) {
+                if (!e.isSymLink)
+                    folder(base + e.name);
+            } else if (e.name.size() >= minLength && pattern.matches(e.name)) {
+                add(base + e.name);
+                ++result.found;
+                progress.setStatus(QString::number(result.found) + QLatin1String(" files found"));
+            }
+            progress.pump();
+            if (progress.stopRequested())
+                result.stopped = true;
+            return !result.stopped;
+        });
+    }
+};
+
+} // namespace
+
+TreeScanResult AddTreeToList(const QString& folder, const QString& filter,
+                             const std::function<void(const QString&)>& add, ui::Progress& progress) {
+    const ui::LikePattern pattern(filter);
+    Scan scan{pattern, filter.size(), add, progress, {}};
+    scan.folder(folder);
+    return scan.result;
+}
+
+TreeScanResult AddTreeToList(const QString& folder, const QString& filter, QStringList& target,
+                             ui::Progress& progress) {
+    return AddTreeToList(
+        folder, filter, [&target](const QString& path) { target.append(path); }, progress);
+}
+
+void tellScanComplete(ui::Dialogs& dialogs, int found) {
+    dialogs.inform(QString::number(found) + QLatin1String(" Files Added to Queue."), QStringLiteral("Scan Complete"));
+}
+
+} // namespace queue
