@@ -18,7 +18,7 @@ public:
     // The system's short date (e.g. 12/21/2003) and long time (e.g. 10:15:32 AM) of a moment.
     QString shortDate(const QDate& d) const;
     QString longTime(const QTime& t) const;
-    QString shortDateFormat() const; // in QDate::toString notation
+    QString shortDateFormat() const; // in QDate::toString notation, four-digit year
     QString longTimeFormat() const;  // in QTime::toString notation, no time zone
     QString dateSeparator() const;
     QString timeSeparator() const;

@@ -19,6 +19,7 @@ SplitCommand splitCommandLine(const QString& commandLine) {
     } else {
         programEnd = command.indexOf(QLatin1Char(' '));
     }
+    out.command = command;
     if (programEnd < 0) {
         out.program = command;
     } else {
@@ -51,10 +52,7 @@ void RunCommandLine(Shell& shell, Dialogs& dialogs, const QString& commandLine, 
         return;
     if (shell.runDirect(commandLine, mode))
         return;
-    QString shown = split.program;
-    if (!split.parameters.isEmpty())
-        shown += QLatin1Char(' ') + split.parameters;
-    reportBadCommand(dialogs, commandLine.startsWith(QLatin1Char('"')) ? shown : commandLine, supportContact);
+    reportBadCommand(dialogs, split.command, supportContact);
 }
 
 void ExploreFolder(Shell& shell, Dialogs& dialogs, const QString& folder, const QString& supportContact) {

@@ -11,6 +11,7 @@ struct SplitCommand {
     QString program;
     QString parameters;
     QString workingDir; // empty: the current directory
+    QString command;    // the whole line, with the quotes around a quoted program removed
 };
 
 // Splits a command line into program and parameters: a leading double-quoted program is taken up
@@ -19,7 +20,8 @@ struct SplitCommand {
 SplitCommand splitCommandLine(const QString& commandLine);
 
 // Starts the program a command line names; when that fails runs the whole line directly; when
-// that fails too shows the " ... string is incorrect..." message naming supportContact.
+// that fails too shows the " ... string is incorrect..." message (the command with its program's
+// quotes removed, in capitals) naming supportContact.
 void RunCommandLine(Shell& shell, Dialogs& dialogs, const QString& commandLine, WindowMode mode,
                     const QString& supportContact);
 

@@ -33,7 +33,9 @@ static FileError missingKind(const QString& path) {
 
 #ifdef Q_OS_WIN
 
-static std::wstring native(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
+static std::wstring native(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+}
 
 static FileError fromWin32(DWORD e, const QString& path) {
     switch (e) {
@@ -73,8 +75,8 @@ FileError setReadOnly(const QString& path, bool readOnly) {
 bool isLocked(const QString& path) {
     if (!exists(path))
         return true;
-    HANDLE h = CreateFileW(native(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                           FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE h =
+        CreateFileW(native(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return true;
     CloseHandle(h);
@@ -114,7 +116,9 @@ QStringList drives() {
 
 #else // POSIX
 
-static QByteArray native(const QString& path) { return QFile::encodeName(path); }
+static QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 static FileError fromErrno(int e, const QString& path) {
     switch (e) {
@@ -195,8 +199,10 @@ bool isLocked(const QString& path) {
 FileError forEachEntry(const QString& folder, const std::function<bool(const DirEntry&)>& visit) {
     const QByteArray base = native(folder.isEmpty() ? QStringLiteral(".") : folder);
     DIR* dir = ::opendir(base.constData());
-    if (!dir)
-        return fromErrno(errno, folder);
+    if (!dir) {
+        const int e = errno;
+        return e == ENOENT ? FileError::PathNotFound : fromErrno(e, folder); // the folder is the path
+    }
     QByteArray full = base;
     if (!full.endsWith('/'))
         full += '/';
@@ -234,12 +240,12 @@ QStringList drives() {
     QStringList out{QStringLiteral("/")};
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
         const QString root = s.rootPath();
-        if (root == QLatin1String("/") || !s.isValid())
+        if (root == QLatin1String("/") || !s.isValid() || !QFileInfo(root).isDir())
             continue;
         const QByteArray dev = s.device();
         const QByteArray type = s.fileSystemType();
-        const bool network = dev.startsWith("//") || dev.contains(':') || type.startsWith("nfs") ||
-                             type == "cifs" || type == "smb3" || type.startsWith("fuse.");
+        const bool network = dev.startsWith("//") || dev.contains(':') || type.startsWith("nfs") || type == "cifs" ||
+                             type == "smb3" || type.startsWith("fuse.");
         const bool userPlace = root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/mnt")) ||
                                root.startsWith(QLatin1String("/run/media/")) || root.startsWith(QLatin1String("/home"));
         if ((dev.startsWith("/dev/") && !root.startsWith(QLatin1String("/boot"))) || network || userPlace)
@@ -252,7 +258,9 @@ QStringList drives() {
 
 #endif
 
-bool exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+bool exists(const QString& path) {
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
 
 bool fileExists(const QString& path) {
     if (path.isEmpty())
@@ -261,7 +269,9 @@ bool fileExists(const QString& path) {
     return fi.exists() && !fi.isDir();
 }
 
-bool isDirectory(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+bool isDirectory(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
 
 bool Path_Exists(Dialogs& dialogs, const QString& folder, const QString& name) {
     bool found = false;
@@ -272,7 +282,11 @@ bool Path_Exists(Dialogs& dialogs, const QString& folder, const QString& name) {
         }
         return true;
     });
-    if (e != FileError::None && e != FileError::NotFound) {
+    if (e != FileError::None) {
+        // A folder that is not there holds no such file; only one that exists but cannot be
+        // listed is worth a message.
+        if (!exists(folder))
+            return false;
         dialogs.inform(QStringLiteral("Error %1 (Filename Error) %2 in procedure Path_Exists of Module Module1")
                            .arg(errorNumber(e))
                            .arg(name),
@@ -335,7 +349,9 @@ bool driveReady(const QString& drive) {
     return fi.exists() && fi.isDir() && fi.isReadable() && QDir(drive).exists();
 }
 
-QString currentDirectory() { return QDir::toNativeSeparators(QDir::currentPath()); }
+QString currentDirectory() {
+    return QDir::toNativeSeparators(QDir::currentPath());
+}
 
 FileError makeDirectory(const QString& path) {
     if (isDirectory(path))
@@ -361,6 +377,8 @@ FileError renameFile(const QString& from, const QString& to) {
     return QFile::rename(from, to) ? FileError::None : FileError::AccessDenied;
 }
 
-QDateTime lastModified(const QString& path) { return QFileInfo(path).lastModified(); }
+QDateTime lastModified(const QString& path) {
+    return QFileInfo(path).lastModified();
+}
 
 } // namespace ui::fs

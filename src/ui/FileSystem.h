@@ -43,8 +43,8 @@ bool fileExists(const QString& path);  // a file, not a folder
 bool isDirectory(const QString& path); // an existing folder
 
 // True when a listing of folder holds a file whose name equals name without regard to case.
-// A listing that fails shows "Error n (Filename Error) name in procedure Path_Exists of Module
-// Module1" and gives false.
+// A missing folder gives false; a folder that exists but cannot be listed shows "Error n
+// (Filename Error) name in procedure Path_Exists of Module Module1" and gives false.
 bool Path_Exists(Dialogs& dialogs, const QString& folder, const QString& name);
 
 struct DirEntry {
@@ -56,7 +56,7 @@ struct DirEntry {
 
 // Calls visit for every entry of folder except "." and "..", in the order the file system gives
 // them, hidden and system entries included. visit returns false to stop early. An unreadable
-// folder visits nothing and reports its error.
+// folder visits nothing and reports its error (PathNotFound when it is missing).
 FileError forEachEntry(const QString& folder, const std::function<bool(const DirEntry&)>& visit);
 
 // The names of the files (not folders) of folder that match any of the ";"-separated patterns,

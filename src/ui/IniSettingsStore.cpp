@@ -7,13 +7,19 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace ui {
 
 static QString fullSection(const QString& app, const QString& section) {
     return app + QLatin1Char('\\') + section;
 }
 
-IniSettingsStore::IniSettingsStore(QString filePath) : m_path(std::move(filePath)) { load(); }
+IniSettingsStore::IniSettingsStore(QString filePath) : m_path(std::move(filePath)) {
+    load();
+}
 
 QString IniSettingsStore::escape(const QString& value) {
     QString out;
@@ -59,22 +65,55 @@ QString IniSettingsStore::unescape(const QString& value) {
     return out;
 }
 
-void IniSettingsStore::load() {
+IniSettingsStore::Stamp IniSettingsStore::stampOf(const QString& path) {
+    Stamp s;
+#ifdef Q_OS_WIN
+    const QFileInfo fi(path);
+    s.exists = fi.exists();
+    if (s.exists) {
+        s.size = fi.size();
+        s.modified = fi.lastModified().toMSecsSinceEpoch();
+        s.id = quint64(fi.birthTime().toMSecsSinceEpoch());
+    }
+#else
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        s.exists = true;
+        s.size = st.st_size;
+        s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        s.id = quint64(st.st_ino);
+    }
+#endif
+    return s;
+}
+
+void IniSettingsStore::load() const {
     m_sections.clear();
-    if (!QFileInfo::exists(m_path))
+    m_problem.clear();
+    m_readOnly = false;
+    m_keepBackup = false;
+    m_stamp = stampOf(m_path);
+    if (!m_stamp.exists)
         return;
     QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    bool readable = f.open(QIODevice::ReadOnly);
+    if (readable) {
+        bytes = f.readAll();
+        readable = f.error() == QFileDevice::NoError;
+    }
+    if (!readable) {
         m_readOnly = true;
         m_problem = QStringLiteral("The settings file %1 could not be read, so the defaults are used and "
                                    "nothing will be saved to it.")
                         .arg(QDir::toNativeSeparators(m_path));
         return;
     }
-    const QByteArray bytes = f.readAll();
+    // A byte order mark, as some editors write one, is no part of the settings.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
     const QString text = QString::fromUtf8(bytes);
-    if (text.toUtf8() != bytes)
-        m_keepBackup = true;
+    const bool badEncoding = text.toUtf8() != bytes;
 
     int lineNo = 0;
     int firstBad = 0;
@@ -86,7 +125,7 @@ void IniSettingsStore::load() {
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             const QString name = line.mid(1, line.size() - 2);
-            current = findSection(name);
+            current = const_cast<IniSettingsStore*>(this)->findSection(name);
             if (!current) {
                 m_sections.append(Section{name, {}});
                 current = &m_sections.last();
@@ -112,14 +151,21 @@ void IniSettingsStore::load() {
         if (!replaced)
             current->keys.append(Key{key, value});
     }
-    if (firstBad || m_keepBackup) {
+    if (firstBad || badEncoding) {
         m_keepBackup = true;
-        m_problem = QStringLiteral("The settings file %1 holds text that is not a setting (first at line %2). "
-                                   "The settings that could be read are used; the file will be kept as %1.bad "
-                                   "before it is next saved.")
-                        .arg(QDir::toNativeSeparators(m_path))
-                        .arg(firstBad ? firstBad : 1);
+        const QString what = firstBad
+                                 ? QStringLiteral("holds text that is not a setting (first at line %1)").arg(firstBad)
+                                 : QStringLiteral("holds bytes that are not UTF-8 text");
+        m_problem =
+            QStringLiteral("The settings file %1 %2. The settings that could be read are used; the file "
+                           "will be kept as %3 before it is next saved.")
+                .arg(QDir::toNativeSeparators(m_path), what, QDir::toNativeSeparators(m_path + QLatin1String(".bad")));
     }
+}
+
+void IniSettingsStore::refresh() const {
+    if (!(stampOf(m_path) == m_stamp))
+        load();
 }
 
 bool IniSettingsStore::save() {
@@ -152,7 +198,10 @@ bool IniSettingsStore::save() {
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    if (!f.commit())
+        return false;
+    m_stamp = stampOf(m_path);
+    return true;
 }
 
 IniSettingsStore::Section* IniSettingsStore::findSection(const QString& full) {
@@ -169,6 +218,7 @@ const IniSettingsStore::Section* IniSettingsStore::findSection(const QString& fu
 
 QString IniSettingsStore::ReadSetting(const QString& app, const QString& section, const QString& key,
                                       const QString& def) const {
+    refresh();
     if (const Section* s = findSection(fullSection(app, section))) {
         for (const Key& k : s->keys) {
             if (k.name.compare(key, Qt::CaseInsensitive) == 0)
@@ -180,8 +230,10 @@ QString IniSettingsStore::ReadSetting(const QString& app, const QString& section
 
 bool IniSettingsStore::WriteSetting(const QString& app, const QString& section, const QString& key,
                                     const QString& value) {
+    refresh();
     if (m_readOnly)
         return false;
+    const QList<Section> before = m_sections;
     Section* s = findSection(fullSection(app, section));
     if (!s) {
         m_sections.append(Section{fullSection(app, section), {}});
@@ -197,18 +249,25 @@ bool IniSettingsStore::WriteSetting(const QString& app, const QString& section, 
     }
     if (!found)
         s->keys.append(Key{key, value});
-    return save();
+    if (save())
+        return true;
+    m_sections = before;
+    return false;
 }
 
 bool IniSettingsStore::DeleteSection(const QString& app, const QString& section) {
+    refresh();
     if (m_readOnly)
         return false;
     const QString full = fullSection(app, section);
     for (qsizetype i = 0; i < m_sections.size(); ++i) {
         if (m_sections[i].name.compare(full, Qt::CaseInsensitive) == 0) {
-            const bool hadKeys = !m_sections[i].keys.isEmpty();
+            const QList<Section> before = m_sections;
             m_sections.removeAt(i);
-            return save() && hadKeys;
+            if (save())
+                return true;
+            m_sections = before;
+            return false;
         }
     }
     return false;

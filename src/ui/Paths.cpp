@@ -34,11 +34,17 @@ qsizetype nextSeparator(QStringView p, qsizetype from) {
     return -1;
 }
 
-bool endsWithSeparator(QStringView p) { return !p.isEmpty() && isSeparator(p.back()); }
+bool endsWithSeparator(QStringView p) {
+    return !p.isEmpty() && isSeparator(p.back());
+}
 
-QString withSeparator(const QString& folder) { return endsWithSeparator(folder) ? folder : folder + separator(); }
+QString withSeparator(const QString& folder) {
+    return endsWithSeparator(folder) ? folder : folder + separator();
+}
 
-QString join(const QString& folder, const QString& name) { return withSeparator(folder) + name; }
+QString join(const QString& folder, const QString& name) {
+    return withSeparator(folder) + name;
+}
 
 QString root(const QString& p) {
 #ifdef Q_OS_WIN

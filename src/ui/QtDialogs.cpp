@@ -55,7 +55,9 @@ static QMessageBox::Icon toIcon(Icon i) {
 
 Answer QtDialogs::show(const Message& message) {
     QWidget* parent = m_parent ? m_parent.data() : QApplication::activeWindow();
-    QMessageBox box(toIcon(message.icon), message.title, message.text, toButtons(message.buttons), parent);
+    // A box without a title of its own carries the program's name, as the classic boxes did.
+    const QString title = message.title.isEmpty() ? QApplication::applicationDisplayName() : message.title;
+    QMessageBox box(toIcon(message.icon), title, message.text, toButtons(message.buttons), parent);
     box.setDefaultButton(toButton(message.defaultAnswer.value_or(firstButton(message.buttons))));
     // Escape answers with the "no" button of the set, as the classic boxes did.
     switch (message.buttons) {

@@ -11,15 +11,17 @@
 #include <QUrl>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace ui {
 
 #ifdef Q_OS_WIN
 
-static std::wstring w(const QString& s) { return s.toStdWString(); }
+static std::wstring w(const QString& s) {
+    return s.toStdWString();
+}
 
 bool QtShell::startProgram(const QString& program, const QString& parameters, const QString& workingDir,
                            WindowMode mode) {
@@ -44,9 +46,9 @@ bool QtShell::runDirect(const QString& commandLine, WindowMode mode) {
 }
 
 FileError QtShell::openDocument(const QString& path, const QString& workingDir) {
-    const auto r = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", w(path).c_str(), nullptr,
-                                                           workingDir.isEmpty() ? nullptr : w(workingDir).c_str(),
-                                                           SW_SHOWNORMAL));
+    const auto r =
+        reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", w(path).c_str(), nullptr,
+                                                workingDir.isEmpty() ? nullptr : w(workingDir).c_str(), SW_SHOWNORMAL));
     if (r > 32)
         return FileError::None;
     return (r == ERROR_FILE_NOT_FOUND || r == ERROR_PATH_NOT_FOUND) ? FileError::NotFound : FileError::Other;
@@ -98,7 +100,9 @@ FileError QtShell::openDocument(const QString& path, const QString& workingDir) 
 
 #endif
 
-bool QtShell::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+bool QtShell::openUrl(const QString& url) {
+    return QDesktopServices::openUrl(QUrl(url));
+}
 
 bool QtShell::openFolder(const QString& folder) {
     if (!fs::isDirectory(folder))

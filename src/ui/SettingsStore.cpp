@@ -23,8 +23,7 @@ public:
         s.beginGroup(section);
         return s.value(key, def).toString();
     }
-    bool WriteSetting(const QString& app, const QString& section, const QString& key,
-                      const QString& value) override {
+    bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& value) override {
         QSettings s(root(app), QSettings::NativeFormat);
         s.beginGroup(section);
         s.setValue(key, value);

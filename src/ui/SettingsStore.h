@@ -16,8 +16,7 @@ public:
     virtual QString ReadSetting(const QString& app, const QString& section, const QString& key,
                                 const QString& def = QString()) const = 0;
     // Creates section and key as needed. False when the store refused the write.
-    virtual bool WriteSetting(const QString& app, const QString& section, const QString& key,
-                              const QString& value) = 0;
+    virtual bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& value) = 0;
     // Removes a section with all its keys; false when there was no such section.
     virtual bool DeleteSection(const QString& app, const QString& section) = 0;
 

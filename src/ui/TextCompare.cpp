@@ -27,6 +27,8 @@ int TextCompare::compare(const QString& a, const QString& b) {
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-QCollatorSortKey TextCompare::sortKey(const QString& s) { return collator().sortKey(s); }
+QCollatorSortKey TextCompare::sortKey(const QString& s) {
+    return collator().sortKey(s);
+}
 
 } // namespace ui

@@ -93,8 +93,12 @@ FileError checkReplaceable(const QString& path) {
     if (path.isEmpty())
         return FileError::PathNotFound;
     const QFileInfo fi(path);
-    if (!QFileInfo(fi.absolutePath()).isDir())
+    const QFileInfo folder(fi.absolutePath());
+    if (!folder.isDir())
         return FileError::PathNotFound;
+    // The new file is created beside the old one before it is renamed into place.
+    if (!folder.isWritable())
+        return FileError::AccessDenied;
     if (fi.exists()) {
         if (fi.isDir())
             return FileError::AccessDenied;
@@ -135,7 +139,9 @@ static FileError writeBytes(const QString& path, const QByteArray& bytes) {
     return FileError::None;
 }
 
-FileError writeAll(const QString& path, const QString& text) { return writeBytes(path, encode(text)); }
+FileError writeAll(const QString& path, const QString& text) {
+    return writeBytes(path, encode(text));
+}
 
 static QString joinLines(const QStringList& lines) {
     QString text;
@@ -150,11 +156,16 @@ static QString joinLines(const QStringList& lines) {
     return text;
 }
 
-FileError writeLines(const QString& path, const QStringList& lines) { return writeAll(path, joinLines(lines)); }
+FileError writeLines(const QString& path, const QStringList& lines) {
+    return writeAll(path, joinLines(lines));
+}
 
 FileError appendText(const QString& path, const QString& text) {
     if (path.isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir())
         return FileError::PathNotFound;
+    // A read-only file refuses the append for every user, root included, as it does on Windows.
+    if (fs::exists(path) && (fs::attributes(path).attributes & fs::ReadOnly))
+        return FileError::AccessDenied;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return FileError::AccessDenied;
@@ -164,7 +175,9 @@ FileError appendText(const QString& path, const QString& text) {
     return f.flush() ? FileError::None : FileError::Other;
 }
 
-FileError appendLines(const QString& path, const QStringList& lines) { return appendText(path, joinLines(lines)); }
+FileError appendLines(const QString& path, const QStringList& lines) {
+    return appendText(path, joinLines(lines));
+}
 
 FileError writeStoredText(const QString& path, const QString& text) {
     return writeAll(path, text + QLatin1String(CRLF));

@@ -48,6 +48,7 @@ FileError checkReplaceable(const QString& path);
 FileError writeAll(const QString& path, const QString& text);
 // Each line followed by CR LF; an empty list gives an empty file.
 FileError writeLines(const QString& path, const QStringList& lines);
+// Appends text (the file is created when missing); a read-only file gives AccessDenied.
 FileError appendText(const QString& path, const QString& text);
 // Each line followed by CR LF, appended (the file is created when missing).
 FileError appendLines(const QString& path, const QStringList& lines);
