@@ -1,0 +1,68 @@
+#include "batch/Launch.h"
+
+#include "app/MainMembers.h"
+#include "batch/OutputChecks.h"
+#include "ui/CommandLine.h"
+#include "ui/Dialogs.h"
+#include "ui/FileSystem.h"
+#include "ui/Paths.h"
+
+#include <QFileInfo>
+
+namespace batch {
+
+QString createAndRunCommandLine(const QString& AutoCADEXE, const QString& Switches, const QString& scriptPath) {
+    QString line = QLatin1Char('"') + AutoCADEXE + QStringLiteral("\" ");
+    line += Switches.isEmpty() ? QStringLiteral("/b ") : Switches + QStringLiteral(" /b ");
+    return line + quotedArgument(scriptPath);
+}
+
+bool AutoCADExecutableExists(const QString& AutoCADEXE, ui::Dialogs& dialogs) {
+    if (AutoCADEXE.isEmpty())
+        return false;
+#ifdef Q_OS_WIN
+    const qsizetype cut = ui::path::lastSeparator(AutoCADEXE);
+    const QString folder = cut >= 0 ? AutoCADEXE.left(cut + 1) : QString();
+    const QString name = cut >= 0 ? AutoCADEXE.mid(cut + 1) : AutoCADEXE;
+    const QString base = name.size() >= 4 ? name.left(name.size() - 4) : QString();
+    return ui::fs::Path_Exists(dialogs, folder.toUpper(), base.toUpper() + QStringLiteral(".EXE"));
+#else
+    (void)dialogs;
+    const QFileInfo fi(AutoCADEXE);
+    return fi.isFile() && fi.isExecutable();
+#endif
+}
+
+void showSetupIssue(ui::Dialogs& dialogs) {
+    dialogs.inform(QStringLiteral("You don't have a valid AutoCAD Executable specified...\r\n\r\n"
+                                  "Please select it now, and then press 'CREATE' again..."),
+                   QStringLiteral("Setup Issue"));
+}
+
+CreateAndRunResult cmdCreateAndRun(const app::MainMembers& m, const CreateAndRunSteps& steps, ui::Shell& shell,
+                                   ui::Dialogs& dialogs, const QString& supportContact) {
+    const auto setupIssue = [&] {
+        showSetupIssue(dialogs);
+        if (steps.showOptions)
+            steps.showOptions();
+        return CreateAndRunResult::SetupIssue;
+    };
+    if (m.AutoCADEXE.isEmpty())
+        return setupIssue();
+    if (steps.setRunForm)
+        steps.setRunForm(true);
+    if (steps.compose)
+        steps.compose();
+    if (steps.setRunForm)
+        steps.setRunForm(false);
+    if (m.StopBatch == -1)
+        return CreateAndRunResult::Abandoned;
+    // The batch script is written by now; it stays for the user to run by hand.
+    if (!AutoCADExecutableExists(m.AutoCADEXE, dialogs))
+        return setupIssue();
+    ui::RunCommandLine(shell, dialogs, createAndRunCommandLine(m.AutoCADEXE, m.Switches, m.SCROutputPath),
+                       ui::WindowMode::Normal, supportContact);
+    return CreateAndRunResult::Started;
+}
+
+} // namespace batch

@@ -1,0 +1,219 @@
+#include "batch/OutputChecks.h"
+
+#include "ui/CommandLine.h"
+#include "ui/FileSystem.h"
+#include "ui/Like.h"
+#include "ui/Paths.h"
+#include "ui/TextFile.h"
+
+#include <QStandardPaths>
+
+namespace batch {
+
+static const QString kCRLF = QStringLiteral("\r\n");
+
+QString selectOutputPath(qint16 OutputToDefaultPath, const QString& SCROutputPathNorm,
+                         const QString& SCROutputPathAlt) {
+    return OutputToDefaultPath == 1 ? SCROutputPathNorm : SCROutputPathAlt;
+}
+
+WriteFailure writeFailure(ui::FileError error, const QString& SCROutputPath) {
+    WriteFailure f;
+    switch (error) {
+    case ui::FileError::None:
+        break;
+    case ui::FileError::InUse:
+        f.message.text = QStringLiteral("The Output Script file is Read-Only.\r"
+                                        "Please wait for AutoCAD to finish using the Script,\r"
+                                        "before you try overwriting it with anoth another.");
+        f.message.title = QStringLiteral("Brixondel Alert");
+        break;
+    case ui::FileError::AccessDenied:
+        f.showOptions = true;
+        f.message.text = QStringLiteral("Please confirm your Brixondel Batch Script OUTPUT Path and file are NOT "
+                                        "READ-ONLY.\r\n\r\n(i.e. ") +
+                         SCROutputPath + QStringLiteral(" should NOT be READ-ONLY).\r");
+        f.message.title = QStringLiteral("Brixondel Alert");
+        break;
+    case ui::FileError::PathNotFound:
+        f.showOptions = true;
+        f.message.text = QStringLiteral("Brixondel script output path not found, please confirm this location.\r\n"
+                                        "(Please use AutoCAD SUPPORT directory)");
+        f.message.title = QStringLiteral("Brixondel Setup Alert");
+        break;
+    case ui::FileError::NotFound:
+    case ui::FileError::Other:
+        // Nothing the user can fix in the options (a full disk, a device error): name it plainly.
+        f.message.text = QStringLiteral("Error %1 (%2) in procedure Command1_Compile of Form frmMain")
+                             .arg(ui::errorNumber(error))
+                             .arg(ui::errorDescription(error));
+        f.message.title = QStringLiteral("Error");
+        break;
+    }
+    return f;
+}
+
+bool reportWriteFailure(ui::FileError error, const QString& SCROutputPath, ui::Dialogs& dialogs,
+                        const std::function<void()>& showOptions) {
+    if (error == ui::FileError::None)
+        return false;
+    const WriteFailure f = writeFailure(error, SCROutputPath);
+    if (f.showOptions && showOptions)
+        showOptions();
+    dialogs.show(f.message);
+    return f.showOptions;
+}
+
+QString scriptLineFolder(const QString& line) {
+#ifdef Q_OS_WIN
+    if (!line.contains(QLatin1String(":\\")))
+        return QString();
+    const qsizetype start = qMax<qsizetype>(line.indexOf(QLatin1Char(':')) - 1, 0);
+#else
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == QLatin1Char('/') &&
+            (i == 0 || line[i - 1] == QLatin1Char(' ') || line[i - 1] == QLatin1Char('"'))) {
+            start = i;
+            break;
+        }
+    }
+    if (start < 0)
+        return QString();
+#endif
+    const qsizetype last = ui::path::lastSeparator(line);
+    if (last < start)
+        return QString();
+    return line.mid(start, last - start + 1);
+}
+
+QString firstMissingFolder(const QStringList& lines) {
+    for (const QString& line : lines) {
+        const QString folder = scriptLineFolder(line);
+        if (!folder.isEmpty() && !ui::fs::isDirectory(folder))
+            return folder;
+    }
+    return QString();
+}
+
+bool MakeFolders(const QString& folder) {
+    const auto makeLevel = [](const QString& level) {
+        if (level.isEmpty() || level.endsWith(QLatin1Char(':')) || ui::fs::isDirectory(level))
+            return true;
+        return ui::fs::makeDirectory(level) == ui::FileError::None;
+    };
+    for (qsizetype i = 0; i < folder.size(); ++i) {
+        if (ui::path::isSeparator(folder[i]) && !makeLevel(folder.left(i)))
+            return false;
+    }
+    return makeLevel(folder);
+}
+
+static QString withoutFinalSeparator(const QString& folder) {
+    return ui::path::endsWithSeparator(folder) && folder.size() > 1 ? folder.left(folder.size() - 1) : folder;
+}
+
+void FolderScan(const QString& scriptPath, ui::Dialogs& dialogs) {
+    const ui::textfile::LinesResult file = ui::textfile::readLines(scriptPath);
+    if (!file.ok())
+        return;
+    const QString first = firstMissingFolder(file.lines);
+    if (first.isEmpty())
+        return;
+    const ui::Answer a = dialogs.ask(
+        QStringLiteral("There ONE OR MORE directories referenced in your output script, that do not exist.") + kCRLF +
+            QStringLiteral("(This is the FIRST one found)") + kCRLF + first + kCRLF +
+            QStringLiteral("Would you like to create them ALL?"),
+        QStringLiteral("Brixondel Directory Scan"), ui::Buttons::YesNo, ui::Icon::Warning);
+    if (a != ui::Answer::Yes)
+        return;
+    for (const QString& line : file.lines) {
+        const QString folder = scriptLineFolder(line);
+        if (folder.isEmpty() || ui::fs::isDirectory(folder))
+            continue;
+        if (!MakeFolders(withoutFinalSeparator(folder)))
+            dialogs.inform(QStringLiteral("Directory could not be created.") + kCRLF +
+                               QStringLiteral("(Possibly due to bad characters)...") + kCRLF + kCRLF +
+                               QStringLiteral("Please do not use reserved characters such as") + kCRLF +
+                               QStringLiteral("/ : * ? \" < > |"),
+                           QStringLiteral("Error"), ui::Icon::Error);
+    }
+}
+
+int firstUnreplacedProjectTag(const QStringList& lines) {
+    static const ui::LikePattern tag(u"*$PROJECTTAG*$*");
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (tag.matches(lines.at(i)))
+            return int(i + 1);
+    }
+    return 0;
+}
+
+void ProjectTagScan(const QString& scriptPath, ui::Dialogs& dialogs) {
+    const ui::textfile::LinesResult file = ui::textfile::readLines(scriptPath);
+    if (!file.ok())
+        return;
+    const int line = firstUnreplacedProjectTag(file.lines);
+    if (line == 0)
+        return;
+    dialogs.inform(QStringLiteral("The output script contains Project Tags that were not substituted.") + kCRLF +
+                       QStringLiteral("The first occurence is on line ") + QString::number(line) +
+                       QStringLiteral(" of the output file"),
+                   QStringLiteral("Warning"), ui::Icon::Error);
+}
+
+QString defaultTextEditor() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("notepad.exe");
+#else
+    // Graphical editors of the common desktops; a terminal editor would open nowhere visible.
+    static const char* const editors[] = {"gnome-text-editor", "gedit", "kate",   "kwrite", "mousepad", "xed", "pluma",
+                                          "featherpad",        "geany", "leafpad"};
+    for (const char* e : editors) {
+        if (!QStandardPaths::findExecutable(QLatin1String(e)).isEmpty())
+            return QLatin1String(e);
+    }
+    return QStringLiteral("xdg-open");
+#endif
+}
+
+QString quotedArgument(const QString& path) {
+    QString inner = path;
+    inner.replace(QLatin1String("\""), QLatin1String("\"\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+bool OpenInTextEditor(const QString& path, const QString& TextEditor, ui::Shell& shell, ui::Dialogs& dialogs,
+                      const QString& supportContact) {
+    if (TextEditor.isEmpty()) {
+        dialogs.inform(QStringLiteral("Please select menu 'Tools -> Options' and setup a text editor"),
+                       QStringLiteral("Brixondel"));
+        return true;
+    }
+    // Quoted, so that a path with blanks reaches the editor as one file name.
+    ui::RunCommandLine(shell, dialogs, TextEditor + QLatin1Char(' ') + quotedArgument(path), ui::WindowMode::Normal,
+                       supportContact);
+    return false;
+}
+
+QString scriptTargetPath(const QString& folder, const QString& name) {
+    QString target = ui::path::join(folder, name);
+    if (!target.toUpper().endsWith(QLatin1String(".SCR")))
+        target += QStringLiteral(".SCR");
+    return target;
+}
+
+bool composeInAnotherLocation(QString& SCROutputPath, const QString& target, const std::function<bool()>& compose) {
+    const QString saved = SCROutputPath;
+    SCROutputPath = target;
+    const bool written = compose();
+    SCROutputPath = saved;
+    return written;
+}
+
+void reportScriptWritten(const QString& target, ui::Dialogs& dialogs) {
+    dialogs.inform(QStringLiteral("A batch script has been created in the following location:") + kCRLF + target,
+                   QStringLiteral(" Script Written"));
+}
+
+} // namespace batch

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+#include "ui/FileError.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace ui {
+class Shell;
+}
+
+// Where the batch script goes and what is done around writing it.
+namespace batch {
+
+// SCROutputPath: the normal path when OutputToDefaultPath is 1, the alternate one otherwise.
+QString selectOutputPath(qint16 OutputToDefaultPath, const QString& SCROutputPathNorm, const QString& SCROutputPathAlt);
+
+// The batch script could not be created. message is what the user is told; showOptions says
+// whether the options window comes up first (the path itself is wrong, not merely busy).
+struct WriteFailure {
+    ui::Message message;
+    bool showOptions = false;
+};
+WriteFailure writeFailure(ui::FileError error, const QString& SCROutputPath);
+
+// Tells the user why the batch script could not be created: calls showOptions first when the
+// failure calls for the options window, then shows the message. Returns whether the options
+// window was called for (a caller that passes no showOptions shows it itself). The run is
+// abandoned in every case: the caller sets StopBatch to -1.
+bool reportWriteFailure(ui::FileError error, const QString& SCROutputPath, ui::Dialogs& dialogs,
+                        const std::function<void()>& showOptions = {});
+
+// The folder of the first drive path a script line holds, with its final separator; empty when
+// the line holds none. On Windows a drive path is a colon followed by a backslash and the folder
+// runs from the drive letter (before the first colon) to the last backslash. Elsewhere it is an
+// absolute path: a "/" at the start of the line or after a blank or a double quote, up to the
+// last separator (so the "(/= ..." of the AutoLISP open forms is not taken for one).
+QString scriptLineFolder(const QString& line);
+
+// The first folder named in the lines that does not exist (empty when every one does).
+QString firstMissingFolder(const QStringList& lines);
+
+// Creates folder level by level (drives and existing levels are skipped). True when every level
+// exists afterwards; false at the first level that could not be created.
+bool MakeFolders(const QString& folder);
+
+// After the batch script is written: names the first folder it refers to that does not exist and
+// offers to create them all; a folder that cannot be created gets its own message.
+void FolderScan(const QString& scriptPath, ui::Dialogs& dialogs);
+
+// The line (counted from 1) of the first project tag left in the lines, or 0.
+int firstUnreplacedProjectTag(const QStringList& lines);
+
+// After the folder scan: warns, naming the line, when project tags were left unreplaced.
+void ProjectTagScan(const QString& scriptPath, ui::Dialogs& dialogs);
+
+// The text editor a new installation uses: notepad.exe on Windows; elsewhere the first graphical
+// editor found on PATH, else the desktop's opener (xdg-open).
+QString defaultTextEditor();
+
+// Shows path in the text editor. With no editor set it asks the user to set one up and returns
+// true: the caller then shows the options window.
+bool OpenInTextEditor(const QString& path, const QString& TextEditor, ui::Shell& shell, ui::Dialogs& dialogs,
+                      const QString& supportContact);
+
+// A path as one quoted argument of a command line (a double quote inside is tripled, the form
+// the command-line splitter reads back as one literal quote).
+QString quotedArgument(const QString& path);
+
+// "Create Script in Another Location": folder, separator and name, with ".SCR" appended unless
+// the name already ends with it (in any letter case).
+QString scriptTargetPath(const QString& folder, const QString& name);
+
+// Runs compose with SCROutputPath set to target for this one run and restores it afterwards.
+// compose returns false when the run was abandoned; so does this.
+bool composeInAnotherLocation(QString& SCROutputPath, const QString& target, const std::function<bool()>& compose);
+
+// " Script Written": where the batch script of another location went.
+void reportScriptWritten(const QString& target, ui::Dialogs& dialogs);
+
+} // namespace batch

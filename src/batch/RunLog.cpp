@@ -1,0 +1,56 @@
+#include "batch/RunLog.h"
+
+#include "ui/Clock.h"
+#include "ui/Dialogs.h"
+#include "ui/Progress.h"
+#include "ui/TextFile.h"
+
+namespace batch {
+
+static QString trueFalse(bool b) {
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const ui::Clock& clock) {
+    const QString stars(91, QLatin1Char('*'));
+    QStringList r;
+    r << stars << QStringLiteral("DATE: ") + clock.shortDate(now.date())
+      << QStringLiteral("TIME: ") + now.time().toString(QStringLiteral("HH:mm:ss"))
+      << QStringLiteral("USER: ") + in.user << QStringLiteral("PC: ") + in.computer
+      << QStringLiteral("Operating Platform: ") + in.OS_Platform << QStringLiteral("Operating System: ") + in.OS
+      << QStringLiteral("Brixondel Title: ") + in.title << QStringLiteral("Brixondel Version: ") + in.version
+      << QStringLiteral("AutoCAD R14 Compatibility : 0")
+      << QStringLiteral("AutoCAD LT Compatibility: ") + QString::number(in.LT)
+      << QStringLiteral("AutoCAD Executable: ") + in.AutoCADEXE << QStringLiteral("AutoCAD Switches: ") + in.Switches
+      << QStringLiteral("Standard Output Path Selected: ") + trueFalse(in.normalPathSelected)
+      << QStringLiteral("Brixondel Batch Output Path: ") + in.SCROutputPathNorm
+      << QStringLiteral("Standard Alternate Output Path Selected: ") + trueFalse(!in.normalPathSelected)
+      << QStringLiteral("Brixondel Altername Output Path: ") + in.SCROutputPathAlt
+      << QStringLiteral("Text Editor: ") + in.TextEditor << QStringLiteral("PRE Batch: ") + in.preBatch
+      << QStringLiteral("PRE UserScript: ") + in.preUserScript << QStringLiteral("User Script: ") + in.userScript
+      << QStringLiteral("POST User Script: ") + in.postUserScript << QStringLiteral("POST Batch: ") + in.postBatch
+      << QStringLiteral("Delay Checkbox: ") + QString::number(in.delay)
+      << QStringLiteral("TestRun Checkbox: ") + QString::number(in.testRun)
+      << QStringLiteral("SaveAS Checkbox: ") + QString::number(in.saveAs)
+      << QStringLiteral("SaveAS Output Format: ") + in.outFormat << QStringLiteral("SaveAS Output Prefix: ") + in.prefix
+      << QStringLiteral("SaveAS Output Suffix: ") + in.suffix;
+    r << in.drawings << stars;
+    return r;
+}
+
+bool WriteRunLog(const QString& logPath, const RunLogInput& in, const ui::Clock& clock, ui::Dialogs& dialogs,
+                 ui::Progress& progress) {
+    progress.setStatus(QStringLiteral("Writing Log File"));
+    progress.pump();
+    const ui::FileError e = ui::textfile::appendLines(logPath, runLogRecord(in, clock.now(), clock));
+    if (e != ui::FileError::None)
+        dialogs.inform(QStringLiteral("The run log could not be written:\r\n") + logPath + QStringLiteral("\r\n(") +
+                           ui::errorDescription(e) +
+                           QStringLiteral(")\r\n\r\nThe batch script is created all the same; this run is not logged."),
+                       QStringLiteral("Brixondel Alert"), ui::Icon::Warning);
+    progress.setStatus(QStringLiteral("Ready"));
+    progress.pump();
+    return e == ui::FileError::None;
+}
+
+} // namespace batch

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+class Clock;
+class Dialogs;
+class Progress;
+} // namespace ui
+
+namespace batch {
+
+// What one run log record holds. Texts are the boxes' own texts, tags and all.
+struct RunLogInput {
+    QString user;     // CurrentUserName
+    QString computer; // CurrentComputerName
+    QString OS_Platform;
+    QString OS;
+    QString title; // the program's title, "Brixondel"
+    QString version;
+    int LT = 0;
+    QString AutoCADEXE;
+    QString Switches;
+    bool normalPathSelected = true; // OutputToDefaultPath is 1
+    QString SCROutputPathNorm;      // as the options window shows them
+    QString SCROutputPathAlt;
+    QString TextEditor;
+    QString preBatch;
+    QString preUserScript;
+    QString userScript;
+    QString postUserScript;
+    QString postBatch;
+    int delay = 0;        // chkDelay
+    int testRun = 0;      // chkTestRun
+    int saveAs = 0;       // chkSaveAS
+    QString outFormat;    // cmbOutFormat
+    QString prefix;       // tbPrefix
+    QString suffix;       // tbSuffix
+    QStringList drawings; // the run's queue, in order
+};
+
+// The file in DATA the records go to.
+inline const QString kRunLogName = QStringLiteral("brixondel.log");
+
+// The record's lines for a run at moment now (the date in the regional short form, the time as
+// hh:mm:ss on the 24-hour clock).
+QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const ui::Clock& clock);
+
+// Appends one record to the log file, saying "Writing Log File" and then "Ready" through
+// progress. A log that cannot be written is reported and does not stop the run: returns false.
+bool WriteRunLog(const QString& logPath, const RunLogInput& in, const ui::Clock& clock, ui::Dialogs& dialogs,
+                 ui::Progress& progress);
+
+} // namespace batch

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+#include <QList>
+#include <QString>
+
+namespace batch {
+
+// What the syntax check looks at: the user script, the four command boxes, and the switches of
+// the options window (each true when its setting is 1).
+struct SyntaxCheckInput {
+    QString userScript; // Text1
+    QString preBatch;   // tbPreBatch
+    QString preUserScript;
+    QString postUserScript;
+    QString postBatch;
+    bool WarnSpaceInBlank = true;
+    bool WarnLineEndsWithSpace = true;
+    bool WarnDoubleSpace = true;
+    bool WarnBlankLine = true;
+    bool WarnLTLisp = true;
+    bool LT = false;
+};
+
+inline const QString kSyntaxWarningTitle = QStringLiteral("(Only a Warning - Script will still be created)");
+
+// The warnings, in the order they are shown: at most one per kind of finding in the user script,
+// one per command box that ends in a blank or a line break, and the closing hint when any of the
+// user-script warnings was given.
+QList<ui::Message> syntaxWarnings(const SyntaxCheckInput& input);
+
+// "&Check Script Syntax": shows the warnings one after another. They only inform.
+void CheckScriptSyntax(const SyntaxCheckInput& input, ui::Dialogs& dialogs);
+
+} // namespace batch

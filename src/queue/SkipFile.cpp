@@ -1,0 +1,34 @@
+#include "queue/SkipFile.h"
+
+#include "ui/Dialogs.h"
+#include "ui/TextFile.h"
+
+namespace queue {
+
+QString skippedListName(const QString& login) {
+    return QStringLiteral("!Skipped_") + login + QStringLiteral(".lst");
+}
+
+bool List1_SkipFile(QStringList& queue, const QList<int>& selected, const QString& skippedListPath,
+                    ui::Dialogs& dialogs) {
+    const ui::Answer a = dialogs.ask(QStringLiteral("Are you sure you want to remove all files in the Queue, up to the "
+                                                    "selected file, and then add the selected filename to the "
+                                                    "'skipped' file list?"),
+                                     QStringLiteral("Skip?"), ui::Buttons::YesNo, ui::Icon::Warning);
+    if (a != ui::Answer::Yes)
+        return false;
+    int s = -1;
+    for (int row : selected) {
+        if (row >= 0 && row < queue.size() && (s < 0 || row < s))
+            s = row;
+    }
+    if (s < 0)
+        return false;
+    const QString skipped = queue.at(s);
+    queue.remove(0, s + 1);
+    // A list that cannot be written loses the line quietly; the queue has moved on regardless.
+    ui::textfile::appendLines(skippedListPath, {skipped});
+    return true;
+}
+
+} // namespace queue

@@ -1,0 +1,125 @@
+#include "queue/VerifyQueue.h"
+
+#include "queue/FileChecks.h"
+#include "ui/Dialogs.h"
+#include "ui/FileSystem.h"
+#include "ui/Progress.h"
+
+namespace queue {
+
+QStringList FileErrorReport::texts() const {
+    QStringList out;
+    out.reserve(lines.size());
+    for (const FileErrorLine& l : lines)
+        out.append(l.text);
+    return out;
+}
+
+QString percentComplete(qsizetype processed, qsizetype total) {
+    if (total <= 0)
+        return QStringLiteral("0% Complete");
+    // 100 x (processed / total rounded to two decimals) is a whole number; work it out exactly so
+    // that no binary fraction turns 57 into 56.99999.
+    const qint64 num = qint64(processed) * 100;
+    qint64 q = num / total;
+    const qint64 rem = num % total;
+    if (2 * rem > total || (2 * rem == total && (q % 2) != 0))
+        ++q;
+    return QString::number(q) + QStringLiteral("% Complete");
+}
+
+FileErrorReport collectFileErrors(const QStringList& queue, ui::Dialogs& dialogs, ui::Progress& progress,
+                                  const QString& supportContact) {
+    progress.setStatus(QStringLiteral("Buffering File Names"));
+    progress.pump();
+    const QStringList scratch = queue;
+    FileErrorReport report;
+    qsizetype processed = 0;
+    for (const QString& entry : scratch) {
+        if (!ui::fs::fileExists(entry)) {
+            report.lines.append({entry.toUpper(), FileErrorLine::Missing});
+            report.nonExistEnabled = true;
+        } else {
+            const bool locked = IsLocked(entry);
+            if (locked)
+                report.lines.append({entry.toLower(), FileErrorLine::ReadOnlyOrLocked});
+            const bool readOnly = IsReadonly(entry, dialogs, supportContact);
+            if (readOnly)
+                report.lines.append({entry.toLower(), FileErrorLine::ReadOnlyOrLocked});
+            if (locked || readOnly)
+                report.removeReadOnlyEnabled = report.readOnlyEnabled = true;
+        }
+        ++processed;
+        progress.pump();
+        progress.setStatus(percentComplete(processed, scratch.size()));
+        progress.pump();
+        if (progress.stopRequested()) {
+            report.stopped = true;
+            break;
+        }
+    }
+    return report;
+}
+
+// Removes, from the last line of the kind to the first, every queue entry that the line names and
+// then the line. Returns whether any line went.
+static bool removeLines(FileErrorReport& report, QStringList& queue, FileErrorLine::Kind kind) {
+    bool removed = false;
+    for (qsizetype i = report.lines.size() - 1; i >= 0; --i) {
+        const FileErrorLine& line = report.lines.at(i);
+        if (line.kind != kind)
+            continue;
+        for (qsizetype j = queue.size() - 1; j >= 0; --j) {
+            const QString folded = kind == FileErrorLine::Missing ? queue.at(j).toUpper() : queue.at(j).toLower();
+            if (folded == line.text)
+                queue.removeAt(j);
+        }
+        report.lines.removeAt(i);
+        removed = true;
+    }
+    return removed;
+}
+
+bool removeReadOnlyFiles(FileErrorReport& report, QStringList& queue) {
+    const bool removed = removeLines(report, queue, FileErrorLine::ReadOnlyOrLocked);
+    if (removed)
+        report.removeReadOnlyEnabled = report.readOnlyEnabled = false;
+    return removed;
+}
+
+void continueReport(FileErrorReport& report, QStringList& queue, bool LT) {
+    if (removeLines(report, queue, FileErrorLine::Missing))
+        report.nonExistEnabled = false;
+    if (LT)
+        removeReadOnlyFiles(report, queue);
+}
+
+void cancelReport(FileErrorReport& report, qint16& StopBatch) {
+    StopBatch = -1;
+    report.removeReadOnlyEnabled = false;
+    report.nonExistEnabled = report.readOnlyEnabled = false;
+}
+
+bool VerifyQueueFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view, ui::Dialogs& dialogs,
+                      ui::Progress& progress, const QString& supportContact) {
+    FileErrorReport report = collectFileErrors(queue, dialogs, progress, supportContact);
+    if (report.isEmpty())
+        return false;
+    view.showReport(report, queue, LT, StopBatch);
+    return true;
+}
+
+void mnuVerifyFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view, ui::Dialogs& dialogs,
+                    ui::Progress& progress, const QString& supportContact) {
+    FileErrorReport report = collectFileErrors(queue, dialogs, progress, supportContact);
+    if (!report.isEmpty()) {
+        view.showReport(report, queue, LT, StopBatch);
+        return;
+    }
+    // A verification stopped early has not looked at every file, so it cannot vouch for them.
+    if (!report.stopped)
+        dialogs.inform(QStringLiteral("All Files in Queue are Available."), QStringLiteral("Files Verified"),
+                       ui::Icon::Warning);
+}
+
+} // namespace queue

@@ -1,0 +1,143 @@
+#include "queue/frmFileErrorReport.h"
+
+#include "app/Version.h"
+#include "ui/Dialogs.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace queue {
+
+static const char* kReadOnlyText = "Files shown in 'lowercase' are marked READONLY or are LOCKED by another user - "
+                                   "(These files can be processed, but the changes WILL NOT BE SAVED)";
+
+frmFileErrorReport::frmFileErrorReport(ui::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_dialogs(dialogs) {
+    setObjectName(QStringLiteral("frmFileErrorReport"));
+    setWindowTitle(QStringLiteral(" File Access Error Report"));
+    setModal(true);
+
+    lstFileErrors = new QListWidget(this);
+    lstFileErrors->setObjectName(QStringLiteral("lstFileErrors"));
+    lstFileErrors->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lblNonExist = new QLabel(QStringLiteral("Files shown in \"uppercase\" - DO NOT EXIST - (They will be "
+                                            "AUTOMATICALLY be removed from the queue)"),
+                             this);
+    lblNonExist->setObjectName(QStringLiteral("lblNonExist"));
+    lblNonExist->setWordWrap(true);
+    lblReadOnly = new QLabel(this);
+    lblReadOnly->setObjectName(QStringLiteral("lblReadOnly"));
+    lblReadOnly->setWordWrap(true);
+    cmdCopytoClip = new QPushButton(QStringLiteral("Copy &List to Clipboard"), this);
+    cmdCopytoClip->setObjectName(QStringLiteral("cmdCopytoClip"));
+    cmdRemoveREADONLY = new QPushButton(QStringLiteral("R&emove READ-ONLY Files from Queue"), this);
+    cmdRemoveREADONLY->setObjectName(QStringLiteral("cmdRemoveREADONLY"));
+    cmdRemoveREADONLY->setEnabled(false);
+    cmdContinue = new QPushButton(QStringLiteral("&Continue"), this);
+    cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
+    lblOR = new QLabel(QStringLiteral("OR"), this);
+    lblOR->setObjectName(QStringLiteral("lblOR"));
+    cmdCancel = new QPushButton(QStringLiteral("C&ancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* b : {cmdCopytoClip, cmdRemoveREADONLY, cmdContinue, cmdCancel})
+        b->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCopytoClip);
+    buttons->addWidget(cmdRemoveREADONLY);
+    buttons->addStretch();
+    buttons->addWidget(cmdContinue);
+    buttons->addWidget(lblOR);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstFileErrors, 1);
+    layout->addWidget(lblNonExist);
+    layout->addWidget(lblReadOnly);
+    layout->addLayout(buttons);
+    resize(720, 360);
+
+    connect(cmdCopytoClip, &QPushButton::clicked, this, &frmFileErrorReport::copyToClipboard);
+    connect(cmdRemoveREADONLY, &QPushButton::clicked, this, &frmFileErrorReport::removeReadOnly);
+    connect(cmdContinue, &QPushButton::clicked, this, &frmFileErrorReport::continueRun);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmFileErrorReport::cancelRun);
+}
+
+void frmFileErrorReport::showReport(FileErrorReport& report, QStringList& queue, bool LT, qint16& StopBatch) {
+    m_report = &report;
+    m_queue = &queue;
+    m_stopBatch = &StopBatch;
+    m_lt = LT;
+    cmdRemoveREADONLY->setVisible(true);
+    lblOR->setVisible(true);
+    lblReadOnly->setText(QLatin1String(kReadOnlyText));
+    refresh();
+    if (const QScreen* screen = (parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())) {
+        QRect r = frameGeometry();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+    exec();
+    m_report = nullptr;
+    m_queue = nullptr;
+    m_stopBatch = nullptr;
+}
+
+void frmFileErrorReport::refresh() {
+    if (!m_report)
+        return;
+    lstFileErrors->clear();
+    lstFileErrors->addItems(m_report->texts());
+    lblNonExist->setEnabled(m_report->nonExistEnabled);
+    lblReadOnly->setEnabled(m_report->readOnlyEnabled);
+    cmdRemoveREADONLY->setEnabled(m_report->removeReadOnlyEnabled);
+}
+
+void frmFileErrorReport::copyToClipboard() {
+    const QStringList lines = m_report ? m_report->texts() : QStringList();
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1String("\r\n")));
+    m_dialogs.inform(QString::number(lines.size()) + QStringLiteral(" Items Copied to the Clipboard"),
+                     app::kProductName, ui::Icon::Information);
+}
+
+void frmFileErrorReport::removeReadOnly() {
+    if (!m_report)
+        return;
+    const qsizetype before = m_queue->size();
+    removeReadOnlyFiles(*m_report, *m_queue);
+    refresh();
+    if (m_queue->size() != before)
+        emit queueChanged(*m_queue);
+}
+
+void frmFileErrorReport::continueRun() {
+    if (!m_report)
+        return;
+    const qsizetype before = m_queue->size();
+    continueReport(*m_report, *m_queue, m_lt);
+    refresh();
+    if (m_queue->size() != before)
+        emit queueChanged(*m_queue);
+    done(QDialog::Accepted);
+}
+
+void frmFileErrorReport::cancelRun() {
+    if (m_report)
+        cancelReport(*m_report, *m_stopBatch);
+    refresh();
+    done(QDialog::Rejected);
+}
+
+void frmFileErrorReport::reject() {}
+
+void frmFileErrorReport::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+} // namespace queue

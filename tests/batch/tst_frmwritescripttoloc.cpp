@@ -1,0 +1,143 @@
+#include "batch/frmWriteScriptToLoc.h"
+
+#include "RecordingShell.h"
+#include "ScriptedDialogs.h"
+#include "ui/TextFile.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+using batch::frmWriteScriptToLoc;
+
+class TestFrmWriteScriptToLoc : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_tmp; // fresh for every test
+    QString m_folder;
+    QString file(const QString& name) const { return QDir::toNativeSeparators(m_tmp->filePath(name)); }
+
+    static QStringList items(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out.append(list->item(i)->text());
+        return out;
+    }
+    static void whileShown(frmWriteScriptToLoc& w, std::function<void()> steps) {
+        QTimer::singleShot(0, &w, [&w, steps] {
+            steps();
+            if (w.isVisible())
+                w.cmdCancel->click();
+        });
+    }
+    static void pick(QListWidget* list, const QString& text) {
+        QListWidgetItem* item = list->findItems(text, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        list->setCurrentItem(item);
+        emit list->itemClicked(item);
+    }
+
+private slots:
+    void init() {
+        m_tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_tmp->isValid());
+        m_folder = QDir::toNativeSeparators(m_tmp->path());
+        QDir(m_tmp->path()).mkpath(QStringLiteral("Sub"));
+        ui::textfile::writeAll(file(QStringLiteral("old.scr")), QStringLiteral("ZOOM E\r\n"));
+        ui::textfile::writeAll(file(QStringLiteral("notes.txt")), QStringLiteral("x\r\n"));
+    }
+
+    void createsTheNamedScriptInTheChosenFolder() {
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        QStringList targets;
+        frmWriteScriptToLoc w(dialogs, shell, QStringLiteral("help@example"), [&](const QString& target) {
+            targets.append(target);
+            return ui::textfile::writeAll(target, QStringLiteral("; batch\r\n")) == ui::FileError::None;
+        });
+        const QString target = file(QStringLiteral("job1.SCR"));
+        dialogs.expect(QStringLiteral(" Script Written"), ui::Answer::Ok,
+                       QStringLiteral("A batch script has been created in the following location:\r\n") + target);
+        whileShown(w, [&] {
+            QCOMPARE(w.windowTitle(), QStringLiteral(" Create Script in Another Location"));
+            QCOMPARE(w.tbPattern->text(), QStringLiteral("*.scr"));
+            QCOMPARE(items(w.File1), QStringList{"old.scr"});
+            QVERIFY(items(w.Dir1).contains(QStringLiteral("Sub")));
+            QVERIFY(!w.cmdCreate->isEnabled());
+            QVERIFY(w.cmdCreate->isDefault());
+            w.tbFileName->setText(QStringLiteral("job1"));
+            QVERIFY(w.cmdCreate->isEnabled());
+            w.cmdCreate->click();
+            QVERIFY(!w.isVisible());
+        });
+        w.Show(m_folder);
+        QCOMPARE(targets, QStringList{target});
+        QCOMPARE(dialogs.pending(), 0);
+        QCOMPARE(items(w.File1), (QStringList{"job1.SCR", "old.scr"}));
+    }
+
+    void abandonedRunSaysNothing() {
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        frmWriteScriptToLoc w(dialogs, shell, QString(), [](const QString&) { return false; });
+        whileShown(w, [&] {
+            pick(w.File1, QStringLiteral("old.scr"));
+            QCOMPARE(w.tbFileName->text(), QStringLiteral("old.scr"));
+            w.cmdCreate->click();
+        });
+        w.Show(m_folder);
+        QVERIFY(dialogs.shown().isEmpty());
+    }
+
+    void listsFollowFilterAndFolder() {
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        frmWriteScriptToLoc w(dialogs, shell, QString(), {});
+        w.setFolder(m_folder);
+        w.tbPattern->setText(QStringLiteral("*.txt;*.scr"));
+        QCOMPARE(items(w.File1), (QStringList{"notes.txt", "old.scr"}));
+        emit w.Dir1->itemDoubleClicked(w.Dir1->findItems(QStringLiteral("Sub"), Qt::MatchExactly).value(0));
+        QCOMPARE(w.folder(), file(QStringLiteral("Sub")));
+        QVERIFY(items(w.File1).isEmpty());
+        emit w.Dir1->itemDoubleClicked(w.Dir1->findItems(QStringLiteral(".."), Qt::MatchExactly).value(0));
+        QCOMPARE(w.folder(), m_folder);
+    }
+
+    void deletesAfterAskingAndOpensOnDoubleClick() {
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        frmWriteScriptToLoc w(dialogs, shell, QStringLiteral("help@example"), {});
+        w.setFolder(m_folder);
+        pick(w.File1, QStringLiteral("old.scr"));
+        dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::No,
+                       QStringLiteral("Are you sure you want to delete old.scr?"));
+        w.cmdDelete->click();
+        QCOMPARE(items(w.File1), QStringList{"old.scr"});
+        pick(w.File1, QStringLiteral("old.scr"));
+        dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::Yes);
+        w.cmdDelete->click();
+        QVERIFY(items(w.File1).isEmpty());
+        QVERIFY(!QFile::exists(file(QStringLiteral("old.scr"))));
+
+        w.tbPattern->setText(QStringLiteral("*.txt"));
+        shell.openResult = ui::FileError::NotFound;
+        dialogs.expect(QStringLiteral("53"), ui::Answer::Ok,
+                       QStringLiteral(" Please contact help@example to report this error.\r\n") +
+                           file(QStringLiteral("notes.txt")));
+        emit w.File1->itemDoubleClicked(w.File1->item(0));
+        QCOMPARE(shell.calls.size(), 1);
+        QCOMPARE(shell.calls[0].kind, QStringLiteral("open"));
+        QCOMPARE(dialogs.pending(), 0);
+    }
+};
+
+QTEST_MAIN(TestFrmWriteScriptToLoc)
+#include "tst_frmwritescripttoloc.moc"
