@@ -78,14 +78,15 @@ frmMain::frmMain(const Services& services, QWidget* parent)
     wireControls();
 
     // The smallest size at which every control still has its place.
-    setMinimumSize(minimumClientSize(this));
+    setMinimumSize(minimumClientSize(this).expandedTo(minimumSizeHint()));
 }
 
 frmMain::~frmMain() = default;
 
 void frmMain::buildSelector() {
     Frame2 = named(new QGroupBox(QStringLiteral("Drawing File Selector")), "Frame2");
-    Frame2->setFixedWidth(twipsToPixels(2747, this));
+    // The classic column was 2747 twips wide; today's fonts need a little more room.
+    Frame2->setFixedWidth(qMax(twipsToPixels(2747, this), 250));
     auto* v = new QVBoxLayout(Frame2);
     v->setContentsMargins(6, 6, 6, 6);
 
@@ -172,22 +173,27 @@ QWidget* frmMain::buildUserScriptTab() {
     h->addLayout(editor, 1);
 
     frameUserScriptList = named(new QGroupBox(QStringLiteral("User-Script List")), "frameUserScriptList");
-    frameUserScriptList->setFixedWidth(twipsToPixels(4755, this));
-    auto* g = new QGridLayout(frameUserScriptList);
+    frameUserScriptList->setMinimumWidth(twipsToPixels(4755, this));
+    frameUserScriptList->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    auto* g = new QVBoxLayout(frameUserScriptList);
     File2 = named(new QListWidget, "File2");
-    g->addWidget(File2, 0, 0, 1, 4);
+    g->addWidget(File2, 1);
+    auto* nameRow = new QHBoxLayout;
     Label14 = named(new QLabel(QStringLiteral("User Script Name:")), "Label14");
     Text2 = named(new QLineEdit, "Text2");
-    g->addWidget(Label14, 1, 0);
-    g->addWidget(Text2, 1, 1, 1, 3);
+    nameRow->addWidget(Label14);
+    nameRow->addWidget(Text2, 1);
+    g->addLayout(nameRow);
+    auto* buttonRow = new QHBoxLayout;
     cmdSAVESCR = button("cmdSAVESCR", QStringLiteral("&Save"));
     cmdDeleteSCR = button("cmdDeleteSCR", QStringLiteral("&Delete"));
     chkReadOnly = checkBox("chkReadOnly", QStringLiteral("Read-Only"));
     cmdBrowse = button("cmdBrowse", QStringLiteral("&Browse"));
-    g->addWidget(cmdSAVESCR, 2, 0);
-    g->addWidget(cmdDeleteSCR, 2, 1);
-    g->addWidget(chkReadOnly, 2, 2);
-    g->addWidget(cmdBrowse, 2, 3);
+    buttonRow->addWidget(cmdSAVESCR);
+    buttonRow->addWidget(cmdDeleteSCR);
+    buttonRow->addWidget(chkReadOnly);
+    buttonRow->addWidget(cmdBrowse);
+    g->addLayout(buttonRow);
     h->addWidget(frameUserScriptList);
     return page;
 }
@@ -321,7 +327,7 @@ QWidget* frmMain::buildQueueArea() {
     column->addStretch(1);
     auto* columnWidget = new QWidget;
     columnWidget->setLayout(column);
-    columnWidget->setFixedWidth(twipsToPixels(1215, this) + 12);
+    columnWidget->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     h->addWidget(columnWidget);
 
     m_queueModel = new QStringListModel(this);

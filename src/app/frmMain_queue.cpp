@@ -12,6 +12,7 @@
 #include "ui/FileList.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -70,15 +71,15 @@ int frmMain::focusedQueueRow() const {
     return i.isValid() ? i.row() : -1;
 }
 
-static void apply(QWidget* w, const std::optional<bool>& on) {
+static void setEnabledIf(QWidget* w, const std::optional<bool>& on) {
     if (w && on)
         w->setEnabled(*on);
 }
-static void apply(QAction* a, const std::optional<bool>& on) {
+static void setEnabledIf(QAction* a, const std::optional<bool>& on) {
     if (a && on)
         a->setEnabled(*on);
 }
-static void apply(QMenu* m, const std::optional<bool>& on) {
+static void setEnabledIf(QMenu* m, const std::optional<bool>& on) {
     if (m && on)
         m->setEnabled(*on);
 }
@@ -92,39 +93,39 @@ void frmMain::subUpdate_Queue() {
     in.readOnlyChecked = chkReadOnly->isChecked();
     const queue::QueueRefresh r = queue::subUpdate_Queue(in);
 
-    apply(cmdRemoveDwg, r.cmdRemoveDwg);
-    apply(mnuSelected, r.mnuSelected);
-    apply(mnuCopySelectedtoClip, r.mnuCopySelectedtoClip);
-    apply(mnuGotoDir, r.mnuGotoDir);
-    apply(mnuOpenDirInExplorer, r.mnuOpenDirInExplorer);
-    apply(mnuOpen, r.mnuOpen);
-    apply(mnuRemoveSelectedFiles, r.mnuRemoveSelectedFiles);
-    apply(cmdRemoveAllDwg, r.cmdRemoveAllDwg);
-    apply(mnuRemove, r.mnuRemove);
-    apply(mnuRemoveDuplicates, r.mnuRemoveDuplicates);
-    apply(mnuRemoveDuplicates2, r.mnuRemoveDuplicates2);
-    apply(mnuSort, r.mnuSort);
-    apply(mnuSort2, r.mnuSort2);
-    apply(mnuSmartSort, r.mnuSmartSort);
-    apply(mnuSmartSort2, r.mnuSmartSort2);
-    apply(mnuCase, r.mnuCase);
-    apply(mnuFont, r.mnuFont);
-    apply(mnuReverseOrder, r.mnuReverseOrder);
-    apply(mnuReverseOrder2, r.mnuReverseOrder);
-    apply(mnuQueueUpperCase, r.mnuQueueUpperCase);
-    apply(mnuQueueLowerCase, r.mnuQueueLowerCase);
-    apply(mnuFileSystemChecks, r.mnuFileSystemChecks);
-    apply(mnuCopyAllPaths, r.mnuCopyAllPaths);
-    apply(mnuCopyAllNames, r.mnuCopyAllNamesExt);
-    apply(mnuCopyAllBaseNames, r.mnuCopyAllNamesNoExt);
-    apply(mnuCopy, r.mnuCopy);
-    apply(Command1_Compile, r.Command1_Compile);
-    apply(cmdCreateAndRun, r.cmdCreateAndRun);
-    apply(cmdQueueQuickPick, r.cmdQueueQuickPick);
-    apply(cmdAddAll, r.cmdAddAll);
-    apply(cmdAddDwg, r.cmdAddDwg);
-    apply(cmdSAVESCR, r.cmdSAVESCR);
-    apply(cmdDeleteSCR, r.cmdDeleteSCR);
+    setEnabledIf(cmdRemoveDwg, r.cmdRemoveDwg);
+    setEnabledIf(mnuSelected, r.mnuSelected);
+    setEnabledIf(mnuCopySelectedtoClip, r.mnuCopySelectedtoClip);
+    setEnabledIf(mnuGotoDir, r.mnuGotoDir);
+    setEnabledIf(mnuOpenDirInExplorer, r.mnuOpenDirInExplorer);
+    setEnabledIf(mnuOpen, r.mnuOpen);
+    setEnabledIf(mnuRemoveSelectedFiles, r.mnuRemoveSelectedFiles);
+    setEnabledIf(cmdRemoveAllDwg, r.cmdRemoveAllDwg);
+    setEnabledIf(mnuRemove, r.mnuRemove);
+    setEnabledIf(mnuRemoveDuplicates, r.mnuRemoveDuplicates);
+    setEnabledIf(mnuRemoveDuplicates2, r.mnuRemoveDuplicates2);
+    setEnabledIf(mnuSort, r.mnuSort);
+    setEnabledIf(mnuSort2, r.mnuSort2);
+    setEnabledIf(mnuSmartSort, r.mnuSmartSort);
+    setEnabledIf(mnuSmartSort2, r.mnuSmartSort2);
+    setEnabledIf(mnuCase, r.mnuCase);
+    setEnabledIf(mnuFont, r.mnuFont);
+    setEnabledIf(mnuReverseOrder, r.mnuReverseOrder);
+    setEnabledIf(mnuReverseOrder2, r.mnuReverseOrder);
+    setEnabledIf(mnuQueueUpperCase, r.mnuQueueUpperCase);
+    setEnabledIf(mnuQueueLowerCase, r.mnuQueueLowerCase);
+    setEnabledIf(mnuFileSystemChecks, r.mnuFileSystemChecks);
+    setEnabledIf(mnuCopyAllPaths, r.mnuCopyAllPaths);
+    setEnabledIf(mnuCopyAllNames, r.mnuCopyAllNamesExt);
+    setEnabledIf(mnuCopyAllBaseNames, r.mnuCopyAllNamesNoExt);
+    setEnabledIf(mnuCopy, r.mnuCopy);
+    setEnabledIf(Command1_Compile, r.Command1_Compile);
+    setEnabledIf(cmdCreateAndRun, r.cmdCreateAndRun);
+    setEnabledIf(cmdQueueQuickPick, r.cmdQueueQuickPick);
+    setEnabledIf(cmdAddAll, r.cmdAddAll);
+    setEnabledIf(cmdAddDwg, r.cmdAddDwg);
+    setEnabledIf(cmdSAVESCR, r.cmdSAVESCR);
+    setEnabledIf(cmdDeleteSCR, r.cmdDeleteSCR);
     lblFilesInQueue->setText(r.lblFilesInQueue);
 }
 

@@ -109,7 +109,7 @@ void frmMain::mnuGotoDir_Click() {
     const int row = focusedQueueRow();
     if (row < 0)
         return;
-    const QString folder = queue::GetFilePath(queue().at(row));
+    const QString folder = queue::paths::GetFilePath(queue().at(row));
     if (!ui::fs::isDirectory(folder)) {
         m_services.dialogs->inform(QStringLiteral("Error %1 (%2) in procedure mnuGotoDir_Click of Form frmMain")
                                        .arg(ui::errorNumber(ui::FileError::PathNotFound))

@@ -104,8 +104,9 @@ static void setBarTop(QSplitter* s, const QWidget* client, int twips) {
     const int firstTop = first->mapTo(client, QPoint(0, 0)).y();
     const QList<int> sizes = s->sizes();
     const int total = sizes.value(0) + sizes.value(1);
-    const int wanted = qBound(first->minimumSizeHint().height(), twipsToPixels(twips, client) - firstTop,
-                              qMax(0, total - s->widget(1)->minimumSizeHint().height()));
+    const int low = first->minimumSizeHint().height();
+    const int high = qMax(low, total - s->widget(1)->minimumSizeHint().height());
+    const int wanted = qBound(low, twipsToPixels(twips, client) - firstTop, high);
     s->setSizes({wanted, total - wanted});
 }
 
