@@ -262,6 +262,9 @@ private:
     void mnuSaveSettings_Click();
     void optPage_Click(int n);
 
+    // The user script.
+    void Text1_Change();
+
     // Settings-tab templates.
     void cmdSDIDefault_Click();
     void cmdCloseDefault_Click();

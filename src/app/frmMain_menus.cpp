@@ -162,6 +162,7 @@ void frmMain::wireControls() {
     connect(cmdDirWideBrowser, &QPushButton::clicked, this, &frmMain::cmdDirWideBrowser_Click);
     connect(cmdFilterFormShow, &QPushButton::clicked, this, &frmMain::cmdFilterFormShow_Click);
     Dir1->viewport()->installEventFilter(this);
+    connect(Text1, &QPlainTextEdit::textChanged, this, &frmMain::Text1_Change);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -5,8 +5,17 @@
 #include "ui/Dialogs.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace app {
+
+// Every edit of the user script marks it unsaved and decides whether there is anything to create.
+void frmMain::Text1_Change() {
+    SCRChanged = 1;
+    const bool ready = !Text1->toPlainText().isEmpty() && queueCount() > 0;
+    Command1_Compile->setEnabled(ready);
+    cmdCreateAndRun->setEnabled(ready);
+}
 
 static bool confirmTemplate(ui::Dialogs& dialogs, const QString& text) {
     return dialogs.ask(text, QStringLiteral("Warning!"), ui::Buttons::YesNo, ui::Icon::Warning) == ui::Answer::Yes;
