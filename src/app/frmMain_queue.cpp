@@ -207,16 +207,18 @@ void frmMain::moveFocused(int delta) {
 }
 
 void frmMain::removeDuplicates() {
-    BusyCursor busy;
     QStringList q = queue();
+    queue::DuplicatesResult r;
     {
+        BusyCursor busy;
         queue::frmScanStop* stop = scanStop();
         stop->start();
-        queue::removeDuplicates(q, stop->progress());
+        r = queue::removeDuplicates(q, stop->progress());
         stop->hide();
     }
     setQueue(q);
-    // The count is told after the stop window has gone.
+    // The count is told once the stop window has gone and the pointer is back.
+    queue::tellDuplicatesRemoved(*m_services.dialogs, r.removed);
     subUpdate_Queue();
 }
 

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "RecordingShell.h"
+#include "app/Version.h"
 #include "app/frmMain.h"
 #include "ui/Clock.h"
 #include "ui/FileList.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -32,6 +34,10 @@ struct Window {
         s.clock = &clock;
         w = std::make_unique<frmMain>(s);
         QVERIFY(w->Form_Load());
+    }
+    ~Window() {
+        if (fx.dialogs.pending())
+            QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
     }
 
     // A folder of the application directory holding the named (empty) files.
