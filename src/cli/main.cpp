@@ -18,7 +18,9 @@ static void printHelp() {
                 "             reorder or de-duplicate a file list (one entry a line; standard input\n"
                 "             without FILE) and print it the same way\n"
                 "  scan FOLDER FILTER\n"
-                "             print the files the folder-tree scan adds, in its order\n",
+                "             print the files the folder-tree scan adds, in its order\n"
+                "  compose [--appdir DIR] [--queue FILE] [--script FILE] [--set KEY=VALUE]... [--out FILE]\n"
+                "             write the batch script as \"Create Batch Script\" does (compose --help)\n",
                 qPrintable(app::programVersion()));
 }
 
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
         return cli::queueCommand(args.mid(1));
     if (args.first() == QLatin1String("scan"))
         return cli::scanCommand(args.mid(1));
+    if (args.first() == QLatin1String("compose"))
+        return cli::composeCommand(args.mid(1));
     std::fprintf(stderr, "brixondel-cli: unknown command '%s' (try --help)\n", qPrintable(args.first()));
     return 2;
 }

@@ -1,0 +1,337 @@
+#include "batch/Composer.h"
+
+#include "app/Version.h"
+#include "batch/PathPieces.h"
+#include "batch/Tags.h"
+#include "queue/FileChecks.h"
+#include "tags/ProjectTags.h"
+#include "ui/Clock.h"
+#include "ui/Dialogs.h"
+#include "ui/FileSystem.h"
+#include "ui/Progress.h"
+#include "ui/TextFile.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <limits>
+
+namespace batch {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString kStars = QStringLiteral("; ***************************************************************");
+
+const QString kOpenForm = QStringLiteral(R"((if (/= (getvar "DBMOD") 0)(command "_.OPEN" "_Y")(command "_.OPEN")))");
+const QString kRecoverForm =
+    QStringLiteral(R"((if (/= (getvar "DBMOD") 0)(command "_.RECOVER" "_Y")(command "_.RECOVER")))");
+const QString kTsOpenForm =
+    QStringLiteral(R"((if (/= (getvar "DBMOD") 0)(command "_TSOPEN" "_Y")(command "_TSOPEN")))");
+const QString kTsOpenLockedForm =
+    QStringLiteral(R"((if (/= (getvar "DBMOD") 0)(command "_TSOPEN")(command "_TSOPEN")))");
+const QString kStatusLine = QStringLiteral(R"((SETVAR "MODEMACRO" "Drawing $COUNTER$ of $FILECOUNTINQUEUE$"))");
+
+// A queue entry that a file name could use to put its own lines into the script.
+bool unsafeEntry(const QString& entry) {
+    return entry.contains(QLatin1Char('"')) || entry.contains(QLatin1Char('\r')) || entry.contains(QLatin1Char('\n'));
+}
+
+QString refusalText(const QStringList& entries) {
+    QStringList shown;
+    for (QString e : entries)
+        shown.append(
+            e.replace(QLatin1Char('\r'), QLatin1String("<CR>")).replace(QLatin1Char('\n'), QLatin1String("<LF>")));
+    return QStringLiteral("The batch script was not created.") + CRLF +
+           QStringLiteral("These drawings in the queue have a double quote or a line break in their names, which "
+                          "would change the commands of the batch script:") +
+           CRLF + CRLF + shown.join(CRLF) + CRLF + CRLF +
+           QStringLiteral("Please rename these drawings or remove them from the queue.");
+}
+
+// One run of the composer: the script grows in memory and is written once at the end.
+class Run {
+public:
+    Run(BatchJob& job, const ComposeEnvironment& env, ComposeHooks& hooks, ComposeResult& result)
+        : m_job(job), m_env(env), m_hooks(hooks), m_result(result),
+          m_projects(tags::ProjectTagSet::load(env.dirs)), m_ctx{env.clock,       env.dialogs, job.queue,   job.tags,
+                                                                 env.dirs.appDir, env.user,    env.computer},
+          m_state(env.drawingState ? env.drawingState : fileDrawingState(env.dialogs, env.supportContact)) {}
+
+    // The header, the pre-batch section and every drawing; false when the run had to end.
+    bool compose();
+    void postBatch();
+    const QString& script() const { return m_out; }
+
+private:
+    BatchJob& m_job;
+    const ComposeEnvironment& m_env;
+    ComposeHooks& m_hooks;
+    ComposeResult& m_result;
+    const tags::ProjectTagSet m_projects;
+    const TagContext m_ctx;
+    const DrawingStateCheck m_state;
+    QString m_out;
+    bool m_lockedSeen = false; // the Tessel load's locked-file flag
+
+    void write(const QString& text) {
+        m_out += text;
+        m_out += CRLF;
+    }
+    QString substitute(const QString& text, qint32 counter, const QString& path, int number) const {
+        return SubstituteTAGS(m_ctx, text, counter, path, number);
+    }
+    void setCaption(const QString& caption) {
+        m_result.lblUpdate = caption;
+        if (m_env.progress)
+            m_env.progress->setStatus(caption);
+    }
+    void pump() {
+        if (m_env.progress)
+            m_env.progress->pump();
+    }
+    void drawing(const QString& p, qint32 counter, int number);
+    QString openBlock(const QString& p, bool normal);
+    QString saveAsLine(const QString& p, qint32 counter, int number);
+};
+
+bool Run::compose() {
+    const QDateTime now = m_env.clock.now();
+    m_out.reserve(qsizetype(m_job.queue.size()) * (m_job.userScript.size() + 256) + 1024);
+    write(kStars);
+    write(QStringLiteral(";  BRIXONDEL ") + app::programVersion() + QStringLiteral(" - SCRIPT CREATED ") +
+          m_env.clock.shortDate(now.date()) + QStringLiteral(" : ") + m_env.clock.longTime(now.time()));
+    write(kStars);
+
+    if (!m_job.Initialize.isEmpty()) {
+        const QString t = substitute(m_job.Initialize, 0, kInvalidFileName, 0);
+        if (m_job.DebugComments == 1) {
+            write(QStringLiteral("; << START OF PRE-BATCH COMMANDS >>"));
+            write(t);
+            write(QStringLiteral("; << END OF PRE-BATCH COMMANDS >>"));
+        } else {
+            write(t);
+        }
+    }
+
+    qint64 counter = m_job.COUNTERSTART;
+    const qsizetype entries = m_job.queue.size();
+    for (qsizetype i = 0; i < entries; ++i) {
+        setCaption(progressCaption(counter, entries));
+        pump();
+        drawing(m_job.queue[i], qint32(counter), int(i + 1));
+        // The counter is a 32-bit number; a step past its range ends the run.
+        counter += m_job.COUNTERSTEP;
+        if (counter < std::numeric_limits<qint32>::min() || counter > std::numeric_limits<qint32>::max())
+            return false;
+    }
+    return true;
+}
+
+void Run::drawing(const QString& p, qint32 counter, int number) {
+    const QString s =
+        substitute(m_projects.SubstituteProjectTAGS(m_env.dialogs, m_job.userScript, counter, p), counter, p, number);
+    const DrawingState state = m_state(p);
+    ++m_result.processed;
+
+    QString pre = m_job.PreUserScript;
+    if (m_job.IncludeStatus == 1)
+        pre = pre.isEmpty() ? kStatusLine : kStatusLine + CRLF + pre;
+    QString u;
+    if (!pre.isEmpty()) {
+        pre = substitute(pre, counter, p, number);
+        if (m_job.DebugComments == 1)
+            u = QStringLiteral("; << START OF PRE-USERSCRIPT COMMANDS >>") + CRLF + pre + CRLF +
+                QStringLiteral("; << START OF USER SCRIPT >>") + CRLF + s;
+        else
+            u = pre + CRLF + s;
+    } else {
+        u = s;
+    }
+
+    QString b = openBlock(p, state.normal());
+    b += u;
+    if (m_job.UseDelay != 0)
+        b += CRLF + QStringLiteral("_DELAY ") + m_job.Delay;
+    if (m_job.SAVEAS == 0) {
+        if (state.normal() && (m_job.LT != 0 || m_job.TestRun == 0))
+            b += CRLF + QStringLiteral("_QSAVE");
+        write(b);
+    } else {
+        write(b);
+        if (state.available)
+            write(saveAsLine(p, counter, number));
+    }
+
+    if (!m_job.PostUserScript.isEmpty()) {
+        const QString post = substitute(m_job.PostUserScript, counter, p, number);
+        if (m_job.DebugComments == 1)
+            write(QStringLiteral("; << END OF USER SCRIPT >>") + CRLF +
+                  QStringLiteral("; << START OF POST-USERSCRIPT COMMANDS >>") + CRLF + post + CRLF +
+                  QStringLiteral("; << END OF POST-USERSCRIPT COMMANDS >>"));
+        else
+            write(post);
+    }
+}
+
+QString Run::openBlock(const QString& p, bool normal) {
+    const QString quoted = QLatin1Char('"') + p + QLatin1Char('"');
+    const QString yes = normal ? QString() : QStringLiteral(" Y");
+    const bool lt = m_job.LT != 0;
+    switch (m_job.LoadMethod_Open) {
+    case 0:
+        if (lt)
+            return QStringLiteral("_OPEN ") + quoted + CRLF + (normal ? QString() : QStringLiteral("Y") + CRLF);
+        return kOpenForm + CRLF + quoted + yes + CRLF;
+    case 1:
+        if (lt)
+            return QStringLiteral("_RECOVER ") + quoted + yes + CRLF + CRLF;
+        return kRecoverForm + CRLF + quoted + yes + CRLF + CRLF;
+    case 2:
+        return m_job.LoadMethod_Other + CRLF + quoted + yes + CRLF;
+    case 3:
+        if (normal)
+            return QStringLiteral(";NORMAL FILE LOAD") + CRLF + kTsOpenForm + CRLF + p + CRLF;
+        if (!m_lockedSeen) {
+            m_lockedSeen = true;
+            return QStringLiteral(";LOCKED FILE") + CRLF + kTsOpenLockedForm + CRLF + p + CRLF;
+        }
+        return QStringLiteral(";*** PREVIOUS LOCKED FILE") + CRLF + kTsOpenLockedForm + CRLF + p + CRLF +
+               QStringLiteral("_Y") + CRLF;
+    default:
+        return QString(); // the settings allow 0 to 3 only
+    }
+}
+
+QString Run::saveAsLine(const QString& p, qint32 counter, int number) {
+    QString format = m_job.SaveAsType;
+    if (format.compare(QLatin1String("Don't Change"), Qt::CaseInsensitive) == 0)
+        format.clear();
+    const QString prefix =
+        m_projects.SpSubstituteProjectTAGS(m_ctx, substitute(m_job.NamePrefix, counter, p, number), counter, p);
+    const QString suffix =
+        m_projects.SpSubstituteProjectTAGS(m_ctx, substitute(m_job.NameSuffix, counter, p, number), counter, p);
+    QString name = prefix + GetFileBaseName(p) + suffix + p.right(4);
+    name.replace(QLatin1String(".dxf"), QLatin1String(".DWG"), Qt::CaseInsensitive);
+    // "This Location" is used exactly as typed: its folder browser always ends it with a separator.
+    const QString folder =
+        m_job.SaveAsOriginalLocation != 0 ? GetFilePath(p) : substitute(m_job.DWGOutFolder, counter, p, number);
+    QString line = QStringLiteral("_SAVEAS ") + format + QStringLiteral(" \"") + folder + name + QLatin1Char('"');
+    if (m_job.OverWriteFiles != 0 && ui::fs::Path_Exists(m_env.dialogs, folder, name))
+        line += QStringLiteral(" Y");
+    return line;
+}
+
+void Run::postBatch() {
+    if (!m_job.Uninitialize.isEmpty())
+        write(substitute(m_job.Uninitialize, 0, kInvalidFileName, int(m_job.queue.size())));
+}
+
+} // namespace
+
+DrawingStateCheck fileDrawingState(ui::Dialogs& dialogs, const QString& supportContact) {
+    return [&dialogs, supportContact](const QString& path) {
+        DrawingState s;
+        s.available = !queue::IsLocked(path);
+        s.readOnly = queue::IsReadonly(path, dialogs, supportContact);
+        return s;
+    };
+}
+
+QString shortestNumber(double value) {
+    return QString::number(value + 0.0, 'g', 15);
+}
+
+QString progressCaption(qint64 counter, qsizetype entries) {
+    const double share = std::nearbyint(double(counter) / double(entries) * 100.0); // half to even
+    return QStringLiteral("Progress = ") + shortestNumber(share) + QLatin1Char('%');
+}
+
+ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks& hooks) {
+    ComposeResult result;
+    result.TotalFilesProcessed = job.Counter;
+    result.InNightRun = job.InNightRun;
+
+    if (job.SimpleMode == 0 && job.InNightRun == 0)
+        hooks.syntaxWarnings(job);
+    if (job.SimpleMode != 0)
+        hooks.reloadSimpleScript(job);
+    if (job.VerifyFilesBit == 1 && job.InNightRun == 0 && !hooks.verifyQueue(job)) {
+        result.StopBatch = -1;
+        return result;
+    }
+
+    QStringList unsafe;
+    for (const QString& e : job.queue) {
+        if (unsafeEntry(e))
+            unsafe.append(e);
+    }
+    if (!unsafe.isEmpty()) {
+        env.dialogs.inform(refusalText(unsafe), QStringLiteral("Brixondel Alert"), ui::Icon::Warning);
+        result.StopBatch = -1;
+        return result;
+    }
+
+    const QString& path = job.SCROutputPath;
+    const auto abandon = [&](ui::FileError error) {
+        hooks.setBusy(false);
+        if (error != ui::FileError::None)
+            hooks.writeFailed(error, path);
+        result.StopBatch = -1;
+        result.processed = 0;
+        result.script.clear();
+        return result;
+    };
+
+    hooks.setBusy(true);
+    // Find out before any work whether the file can be replaced, as creating it first would.
+    if (const ui::FileError e = ui::textfile::checkReplaceable(path); e != ui::FileError::None)
+        return abandon(e);
+
+    Run run(job, env, hooks, result);
+    if (!run.compose())
+        return abandon(ui::FileError::None); // ends without a message
+    run.postBatch();
+    if (const ui::FileError e = ui::textfile::writeAll(path, run.script()); e != ui::FileError::None)
+        return abandon(e);
+    result.script = run.script();
+
+    if (job.EnableLogging == 1)
+        hooks.writeRunLog(job);
+    if (job.AutoADDFavorites == 1)
+        hooks.addFavorite();
+    if (job.TestRun == 0) {
+        result.TotalFilesProcessed += result.processed;
+        result.lblFilesProcessed = QStringLiteral("Processed = ") + shortestNumber(result.TotalFilesProcessed);
+        hooks.filesProcessed(result.TotalFilesProcessed, *result.lblFilesProcessed);
+    }
+    hooks.disableSelectionActions();
+    if (job.WarnFoldersNotExist == 1)
+        hooks.scanMissingFolders(path);
+    if (job.ScanForRogueTags == 1)
+        hooks.scanProjectTags(path);
+    hooks.setBusy(false);
+    result.lblUpdate = QStringLiteral("Ready");
+    if (env.progress) {
+        env.progress->setStatus(result.lblUpdate);
+        env.progress->pump();
+    }
+    if (job.AutoLaunchEditor == 1)
+        hooks.openInEditor(path);
+    if (job.ShowSCRComplete == 1)
+        hooks.showComplete();
+    if (job.AutoMinimize == 1)
+        hooks.minimize();
+    result.InNightRun = 0;
+    return result;
+}
+
+std::optional<QString> SaveAsExample(const BatchJob& job, const ComposeEnvironment& env) {
+    if (job.queue.isEmpty())
+        return std::nullopt;
+    const TagContext ctx{env.clock, env.dialogs, job.queue, job.tags, env.dirs.appDir, env.user, env.computer};
+    const QString base = GetFileBaseName(job.queue.first());
+    return SubstituteTAGS(ctx, job.NamePrefix, 1, base, 0) + base + SubstituteTAGS(ctx, job.NameSuffix, 1, base, 0) +
+           QStringLiteral(".DWG");
+}
+
+} // namespace batch

@@ -1,0 +1,77 @@
+#include "batch/PathPieces.h"
+
+#include "ui/Paths.h"
+
+namespace batch {
+
+// A path that begins at the root "/" (never on Windows, where "/" does not separate).
+static bool startsAtRoot(const QString& path) {
+    return ui::path::root(path) == QLatin1String("/");
+}
+
+QString GetFilePath(const QString& path) {
+    const qsizetype sep = ui::path::lastSeparator(path);
+    return sep < 0 ? QString() : path.left(sep + 1);
+}
+
+QString GetFileBaseName(const QString& path) {
+    const QString name = GetFileNameExt(path);
+    return name.size() < 4 ? QString() : name.chopped(4);
+}
+
+QString GetFileNameExt(const QString& path) {
+    return path.mid(ui::path::lastSeparator(path) + 1);
+}
+
+std::optional<QString> GetDriveSpec(const QString& path) {
+    if (path.isEmpty())
+        return std::nullopt;
+    return startsAtRoot(path) ? QStringLiteral("/") : path.left(2);
+}
+
+QString FileDrive(const QString& path) {
+    return startsAtRoot(path) ? QStringLiteral("/") : path.left(3);
+}
+
+QString GetPathUp(const QString& path, int n) {
+    qsizetype sep = path.size();
+    for (int k = 0; k <= qMax(n, 0); ++k) {
+        sep = sep > 0 ? ui::path::lastSeparator(QStringView(path).left(sep)) : -1;
+        if (sep < 0)
+            return FileDrive(path);
+    }
+    return path.left(sep + 1);
+}
+
+QString GetPathDown(const QString& path, int n) {
+    qsizetype sep = -1;
+    for (int k = 0; k <= qMax(n, 0); ++k) {
+        sep = ui::path::nextSeparator(path, sep + 1);
+        if (sep < 0)
+            return path;
+    }
+    return path.left(sep + 1);
+}
+
+QString GetLineFolder(const QString& line) {
+    qsizetype start = -1;
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    if (colon > 0) {
+        start = colon - 1;
+    } else if (colon < 0) {
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line[i];
+            const bool pathStart = i == 0 || line[i - 1] == QLatin1Char(' ') || line[i - 1] == QLatin1Char('"');
+            if (c == QLatin1Char('/') && ui::path::isSeparator(c) && pathStart) {
+                start = i;
+                break;
+            }
+        }
+    }
+    const qsizetype last = ui::path::lastSeparator(line);
+    if (start < 0 || last < start)
+        return QString();
+    return line.mid(start, last - start + 1);
+}
+
+} // namespace batch

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Small cuts of a full path into folder, name and drive parts, used by the tags and by several
+// windows. Queue entries are kept exactly as added, so these work on the text alone and never ask
+// the file system. The backslash separates everywhere; on Linux the slash separates as well, and
+// a path that starts at the root "/" has that root where a Windows path has its drive.
+namespace batch {
+
+// The path up to and including its last separator; empty when it has none.
+QString GetFilePath(const QString& path);
+
+// The part after the last separator without its last four characters (the dot and a three-letter
+// extension); empty when that part has fewer than five characters.
+QString GetFileBaseName(const QString& path);
+
+// The part after the last separator; the whole text when it has none.
+QString GetFileNameExt(const QString& path);
+
+// The drive: the first two characters ("C:"); the root "/" for a path that starts there. No value
+// for an empty text.
+std::optional<QString> GetDriveSpec(const QString& path);
+
+// The path up to and including the (n+1)-th separator counted from the end; when there are not
+// that many, the drive with its separator (FileDrive).
+QString GetPathUp(const QString& path, int n);
+
+// The path up to and including the (n+1)-th separator counted from the start; the whole path when
+// there are not that many.
+QString GetPathDown(const QString& path, int n);
+
+// The folder named in a script line: from the drive letter (the character before the first colon)
+// to the last separator. A line without a drive colon has its folder start at the first root "/"
+// that begins a path (at the start of the line, or after a blank or a double quote); empty when
+// there is none (always, on Windows).
+QString GetLineFolder(const QString& line);
+
+// The drive with its separator as the "$FILEDRIVE$" tag gives it: the first three characters
+// ("C:\", or "\\s" for a UNC path); the root "/" for a path that starts there.
+QString FileDrive(const QString& path);
+
+} // namespace batch

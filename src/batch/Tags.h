@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+
+namespace ui {
+class Clock;
+class Dialogs;
+} // namespace ui
+
+namespace batch {
+
+// The user tag settings: how the counter, sheet and first-characters tags are cut, and the fifty
+// user tags. Named as the main window's members name them.
+struct TagSettings {
+    qint16 PADCOUNTER = 0;                        // pad the counter with zeros
+    qint16 PADDIGITS = 2;                         // to at least this many digits
+    QString SHEETCHARS = QStringLiteral("3");     // characters of the sheet value, as text
+    QString FIRSTFILECHARS = QStringLiteral("4"); // characters of $FIRSTFILECHARS$, as text
+    qint16 TRIMZEROS = 1;                         // drop leading zeros from the sheet value
+    QString TAG[51];                              // TAG[1] to TAG[50]; TAG[0] is unused
+};
+
+// What the tags read besides their four arguments. Everything is borrowed for the duration of the
+// calls; the composer builds one per run.
+struct TagContext {
+    const ui::Clock& clock;   // read afresh for every date and time tag
+    ui::Dialogs& dialogs;     // for the message of an unexpected failure
+    const QStringList& queue; // the drawing queue: its size and the neighbours of a drawing
+    const TagSettings& settings;
+    QString appDir;   // the application directory, for $BRX_PATH$
+    QString user;     // CurrentUserName
+    QString computer; // CurrentComputerName
+};
+
+// The placeholder file name of the texts written outside the drawing loop.
+inline const QString kInvalidFileName = QStringLiteral("-INVALID-    ");
+
+// Text1 with the built-in and user tags replaced, without regard to case, every occurrence, in
+// the fixed order of tagList(): a value holding a later tag has it replaced too, one holding an
+// earlier tag keeps it. filename is the drawing's path as queued (or a placeholder), filenumber
+// its position in the queue counted from 1 (0: no drawing). When a value cannot be formed the
+// result is empty; a count that is not a number also shows "Error n (description) in procedure
+// SubstituteTAGS of Form frmMain". A text without a dollar sign comes back at once.
+QString SubstituteTAGS(const TagContext& context, const QString& Text1, qint32 Counter, const QString& filename,
+                       int filenumber);
+
+// The 95 tags in the order they are replaced, each with its dollar signs.
+const QStringList& tagList();
+
+// The sheet value of a path: the SHEETCHARS characters before its last four, leading zeros
+// dropped when TRIMZEROS is on; empty for a path of three characters or fewer. No value when the
+// window would start before the first character.
+std::optional<QString> sheetValue(const QString& path, qsizetype chars, bool trimZeros);
+
+} // namespace batch

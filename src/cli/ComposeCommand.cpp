@@ -1,0 +1,206 @@
+#include "cli/Commands.h"
+
+#include "app/AppDirs.h"
+#include "app/Links.h"
+#include "app/MainMembers.h"
+#include "app/SettingsKeys.h"
+#include "app/SettingsLoad.h"
+#include "app/Startup.h"
+#include "app/Version.h"
+#include "batch/Composer.h"
+#include "batch/OutputChecks.h"
+#include "batch/RunLog.h"
+#include "ui/Clock.h"
+#include "ui/Dialogs.h"
+#include "ui/FileSystem.h"
+#include "ui/Progress.h"
+#include "ui/SettingsStore.h"
+#include "ui/System.h"
+#include "ui/TextFile.h"
+
+#include <cstdio>
+
+// "compose": the batch script of the main window's "&Create Batch Script", without the window. It
+// runs as a Night Run runs: no syntax warnings, no queue check, no questions.
+
+namespace cli {
+
+namespace {
+
+const char* const kUsage =
+    "usage: brixondel-cli compose [--appdir DIR] [--queue FILE] [--script FILE] [--set KEY=VALUE]... [--out FILE]\n"
+    "  --appdir DIR    the application directory (default: the program's folder)\n"
+    "  --queue FILE    a file list, one drawing a line (default: DATA/<login>-list.tmp)\n"
+    "  --script FILE   a user script file (default: DATA/<login>-scr.tmp)\n"
+    "  --set KEY=VALUE a setting by its key name, as the settings store holds it\n"
+    "                  (for example --set LoadMethod_Open=3 --set SAVEAS=1 --set TAG3=REV-C)\n"
+    "  --out FILE      the batch script (default: the stored output path)\n"
+    "Settings come from the user's settings store (BRIXONDEL_SETTINGS names a file to use instead).\n"
+    "Exit status: 0 when the batch script was written, 1 when the run was abandoned, 2 on bad arguments.\n";
+
+int fail(const QString& text, int code = 1) {
+    std::fprintf(stderr, "brixondel-cli: %s\n", qPrintable(text));
+    return code;
+}
+
+// Prints every box to standard error like StreamDialogs, and turns down every offer: a question
+// is answered No (or Cancel), so nothing happens that a user would have had to agree to.
+class DecliningDialogs : public ui::Dialogs {
+public:
+    ui::Answer show(const ui::Message& message) override {
+        m_stream.show(message);
+        switch (message.buttons) {
+        case ui::Buttons::Ok:
+            return ui::Answer::Ok;
+        case ui::Buttons::YesNo:
+        case ui::Buttons::YesNoCancel:
+            return ui::Answer::No;
+        case ui::Buttons::OkCancel:
+        case ui::Buttons::RetryCancel:
+            break;
+        }
+        return ui::Answer::Cancel;
+    }
+
+private:
+    ui::StreamDialogs m_stream;
+};
+
+// The after-steps that mean something without a window: the write failure's message, the run
+// log and the two scans of the written file.
+class CliHooks : public batch::ComposeHooks {
+public:
+    CliHooks(const app::MainMembers& m, const app::AppDirs& dirs, const ui::Clock& clock, ui::Dialogs& dialogs,
+             QString user, QString computer)
+        : m_m(m), m_dirs(dirs), m_clock(clock), m_dialogs(dialogs), m_user(std::move(user)),
+          m_computer(std::move(computer)) {}
+
+    void writeFailed(ui::FileError error, const QString& path) override {
+        batch::reportWriteFailure(error, path, m_dialogs);
+    }
+    void writeRunLog(const batch::BatchJob& job) override {
+        const app::PlatformNames os = app::platformNames(ui::osVersion());
+        batch::RunLogInput in;
+        in.user = m_user;
+        in.computer = m_computer;
+        in.OS_Platform = os.platform;
+        in.OS = os.os;
+        in.title = app::kProductName;
+        in.version = app::programVersion();
+        in.LT = job.LT;
+        in.AutoCADEXE = m_m.AutoCADEXE;
+        in.Switches = m_m.Switches;
+        in.normalPathSelected = m_m.OutputToDefaultPath == 1;
+        in.SCROutputPathNorm = m_m.SCROutputPathNorm;
+        in.SCROutputPathAlt = m_m.SCROutputPathAlt;
+        in.TextEditor = m_m.TextEditor;
+        in.preBatch = job.Initialize;
+        in.preUserScript = job.PreUserScript;
+        in.userScript = job.userScript;
+        in.postUserScript = job.PostUserScript;
+        in.postBatch = job.Uninitialize;
+        in.delay = job.UseDelay;
+        in.testRun = job.TestRun;
+        in.saveAs = job.SAVEAS;
+        in.outFormat = job.SaveAsType;
+        in.prefix = job.NamePrefix;
+        in.suffix = job.NameSuffix;
+        in.drawings = job.queue;
+        batch::WriteRunLog(m_dirs.dataFile(batch::kRunLogName), in, m_clock, m_dialogs, ui::noProgress());
+    }
+    void scanMissingFolders(const QString& path) override { batch::FolderScan(path, m_dialogs); }
+    void scanProjectTags(const QString& path) override { batch::ProjectTagScan(path, m_dialogs); }
+
+private:
+    const app::MainMembers& m_m;
+    const app::AppDirs& m_dirs;
+    const ui::Clock& m_clock;
+    ui::Dialogs& m_dialogs;
+    QString m_user;
+    QString m_computer;
+};
+
+} // namespace
+
+int composeCommand(const QStringList& args) {
+    QString appDir, queueFile, scriptFile, outFile;
+    QList<QPair<QString, QString>> overrides;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        const bool takesValue = a == QLatin1String("--appdir") || a == QLatin1String("--queue") ||
+                                a == QLatin1String("--script") || a == QLatin1String("--set") ||
+                                a == QLatin1String("--out");
+        if (!takesValue || i + 1 >= args.size()) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        const QString& v = args[++i];
+        if (a == QLatin1String("--appdir")) {
+            appDir = v;
+        } else if (a == QLatin1String("--queue")) {
+            queueFile = v;
+        } else if (a == QLatin1String("--script")) {
+            scriptFile = v;
+        } else if (a == QLatin1String("--out")) {
+            outFile = v;
+        } else {
+            const qsizetype eq = v.indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                return fail(QStringLiteral("--set needs KEY=VALUE, got '%1'").arg(v), 2);
+            overrides.append({v.left(eq), v.mid(eq + 1)});
+        }
+    }
+
+    const app::AppDirs dirs = app::AppDirs::fromAppDir(appDir.isEmpty() ? app::applicationDirectory() : appDir);
+    DecliningDialogs dialogs;
+    const std::unique_ptr<ui::SettingsStore> store = ui::openUserSettings();
+    if (!store->problem().isEmpty())
+        std::fprintf(stderr, "brixondel-cli: %s\n", qPrintable(store->problem()));
+
+    app::MainMembers m;
+    app::settings::readSettingsKeys(m, *store, dialogs, dirs);
+    m.ProgramPath = dirs.programPath;
+    for (const auto& [key, value] : overrides) {
+        if (const QString error = app::settings::applyOverride(m, key, value); !error.isEmpty())
+            return fail(QStringLiteral("--set %1: %2").arg(key, error), 2);
+    }
+    m.SCROutputPath = outFile.isEmpty()
+                          ? batch::selectOutputPath(m.OutputToDefaultPath, m.SCROutputPathNorm, m.SCROutputPathAlt)
+                          : outFile;
+
+    const QString login = ui::CurrentUserName();
+    const QString computer = ui::CurrentComputerName();
+    batch::BatchJob job = batch::BatchJob::fromMembers(m);
+    job.InNightRun = -1;
+
+    // The workspace files are read as the main window's load reads them: each only when it exists.
+    const QString listPath = queueFile.isEmpty() ? dirs.userDataFile(login, QStringLiteral("-list.tmp")) : queueFile;
+    if (!queueFile.isEmpty() || ui::fs::fileExists(listPath)) {
+        const ui::textfile::LinesResult list = ui::textfile::readLines(listPath);
+        if (!list.ok())
+            return fail(QStringLiteral("cannot read %1: %2").arg(listPath, ui::errorDescription(list.error)));
+        job.queue = list.lines;
+    }
+    const QString scriptPath = scriptFile.isEmpty() ? dirs.userDataFile(login, QStringLiteral("-scr.tmp")) : scriptFile;
+    if (!scriptFile.isEmpty() || ui::fs::fileExists(scriptPath)) {
+        const ui::textfile::ReadResult script = ui::textfile::readStoredText(scriptPath);
+        if (!script.ok())
+            return fail(QStringLiteral("cannot read %1: %2").arg(scriptPath, ui::errorDescription(script.error)));
+        job.userScript = script.text;
+    }
+
+    const ui::SystemClock clock;
+    const app::Links links = app::Links::load(*store);
+    const batch::ComposeEnvironment env{clock, dialogs, dirs, login, computer, links.supportContact, nullptr, {}};
+    CliHooks hooks(m, dirs, clock, dialogs, login, computer);
+    const batch::ComposeResult r = batch::Compose(job, env, hooks);
+    if (r.StopBatch == -1)
+        return fail(QStringLiteral("the batch script was not written"));
+    return 0;
+}
+
+} // namespace cli

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/FileError.h"
+#include "ui/Like.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace app {
+struct AppDirs;
+}
+namespace ui {
+class Dialogs;
+}
+namespace batch {
+struct TagContext;
+}
+
+namespace tags {
+
+// The active projects as the index "PTAGMAN.DAT" and the project files it names held them when the
+// set was loaded. A batch run loads one set at its start and substitutes every drawing from it,
+// so the files are read once per run while the manager's changes still count from the next run.
+// Substituting from a set behaves exactly as reading the files afresh for the call would.
+class ProjectTagSet {
+public:
+    // Reads the index and, in index order, the project files it names, up to the first one that is
+    // missing or cannot be read (substitution never gets past that one).
+    static ProjectTagSet load(const app::AppDirs& dirs);
+
+    // textbox with "$PROJECTTAG1$" to "$PROJECTTAG40$" replaced for the drawing filename: every
+    // project in index order whose associated path occurs in filename (without regard to case,
+    // wildcards allowed) replaces its forty tags in ascending order. No index: the text unchanged.
+    // A project file named in the index but missing: the text as replaced up to there. A project
+    // file that matches but holds fewer than forty values, or any other failure: an empty text and
+    // "Error n (description) in procedure SubstituteProjectTAGS of Form frmMain". CNT is unused.
+    QString SubstituteProjectTAGS(ui::Dialogs& dialogs, const QString& textbox, qint32 CNT,
+                                  const QString& filename) const;
+
+    // The same for a plain text, named SpSubstituteProjectTAGS in its message; when the project
+    // step did not fail, the result goes once more through SubstituteTAGS with the counter CNT, the
+    // same filename and drawing number 0.
+    QString SpSubstituteProjectTAGS(const batch::TagContext& context, const QString& text, qint32 CNT,
+                                    const QString& filename) const;
+
+private:
+    struct Project {
+        ui::FileError error = ui::FileError::None; // NotFound: named in the index but missing
+        std::optional<ui::LikePattern> pattern;    // "*" + associated path + "*"
+        QStringList values;                        // at most forty
+        bool empty = false;                        // not even an associated path
+    };
+    bool m_hasIndex = false;
+    ui::FileError m_indexError = ui::FileError::None;
+    std::vector<Project> m_projects;
+
+    struct Failure {
+        int number = 0;
+        QString description;
+    };
+    std::optional<QString> substitute(const QString& text, const QString& filename, Failure& failure) const;
+    static void report(ui::Dialogs& dialogs, const Failure& failure, const char* routine);
+};
+
+// The tags a project file can fill, "$PROJECTTAG1$" to "$PROJECTTAG40$".
+const QStringList& projectTagList();
+
+// One-off substitutions that read the files afresh (for callers outside a batch run).
+QString SubstituteProjectTAGS(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QString& textbox, qint32 CNT,
+                              const QString& filename);
+QString SpSubstituteProjectTAGS(const app::AppDirs& dirs, const batch::TagContext& context, const QString& text,
+                                qint32 CNT, const QString& filename);
+
+} // namespace tags
