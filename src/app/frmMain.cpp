@@ -174,7 +174,6 @@ QWidget* frmMain::buildUserScriptTab() {
 
     frameUserScriptList = named(new QGroupBox(QStringLiteral("User-Script List")), "frameUserScriptList");
     frameUserScriptList->setMinimumWidth(twipsToPixels(4755, this));
-    frameUserScriptList->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* g = new QVBoxLayout(frameUserScriptList);
     File2 = named(new QListWidget, "File2");
     g->addWidget(File2, 1);
@@ -194,7 +193,7 @@ QWidget* frmMain::buildUserScriptTab() {
     buttonRow->addWidget(chkReadOnly);
     buttonRow->addWidget(cmdBrowse);
     g->addLayout(buttonRow);
-    h->addWidget(frameUserScriptList);
+    h->addWidget(frameUserScriptList, 0);
     return page;
 }
 

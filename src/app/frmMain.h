@@ -30,7 +30,16 @@ class FileList;
 class FolderList;
 } // namespace ui
 
+namespace batch {
+struct BatchJob;
+struct SyntaxCheckInput;
+class frmNightRun;
+class frmScrComplete;
+class frmWriteScriptToLoc;
+} // namespace batch
+
 namespace queue {
+class frmFileErrorReport;
 class frmDWGFilter;
 class frmDirSelector;
 class frmDirWideBrowser;
@@ -81,6 +90,17 @@ public:
     void SaveSettings();
     // Ends the program at once without saving (after the reset of the settings store).
     void endWithoutSaving();
+
+    // The batch job as the controls show it, and the run that writes it (Command1_Compile).
+    batch::BatchJob batchJob() const;
+    batch::SyntaxCheckInput syntaxInput() const;
+    void Command1_Compile_Click();
+    void cmdCreateAndRun_Click();
+    // Shows the batch script in the configured text editor.
+    void OpenInTextEditor(const QString& path);
+    // The options window, modal.
+    void showOptions();
+    bool optionsShowing() const;
 
     // The workspace the window shows: queue, script, name and the selector's place.
     Workspace currentWorkspace() const;
@@ -163,12 +183,20 @@ public:
     QMenu* mnuQueue = nullptr;
     QMenu* mnuSort2 = nullptr;
     QAction* mnuRemoveDuplicates = nullptr;
+    QAction* mnuVerifyFilesInQueue = nullptr;
+    QAction* mnuViewScript = nullptr;
+    QAction* mnuCreateInLocation = nullptr;
+    QMenu* mnuScript = nullptr;
+    QAction* mnuCheckSyntax = nullptr;
+    QMenu* mnuTools = nullptr;
+    QAction* mnuNightRun = nullptr;
     QAction* mnuSaveSettings = nullptr;
     QAction* mnuExit = nullptr;
 
     // The queue's popup menu.
     QMenu* mnuPUForm = nullptr;
     QAction* mnuOpen = nullptr;
+    QAction* mnuSkip = nullptr;
     QMenu* mnuSort = nullptr;
     QAction* mnuSortAscending = nullptr;
     QAction* mnuSortDescending = nullptr;
@@ -191,6 +219,7 @@ public:
     QAction* mnuOpenDirInExplorer = nullptr;
     QMenu* mnuFileSystemChecks = nullptr;
     QAction* mnuRemoveDuplicates2 = nullptr;
+    QAction* mnuVerifyFiles2 = nullptr;
     QMenu* mnuCopy = nullptr;
     QMenu* mnuCopyAll = nullptr;
     QAction* mnuCopyAllPaths = nullptr;
@@ -265,6 +294,20 @@ private:
     // The user script.
     void Text1_Change();
 
+    // The run and its checks.
+    friend class MainWindowHooks;
+    void verifyQueue(QStringList& q, qint16& stop);
+    queue::frmFileErrorReport* fileErrorReport();
+    void mnuVerifyFiles_Click();
+    void List1_SkipFile();
+    batch::frmScrComplete* completeWindow();
+    void showComplete();
+    void mnuNightRun_Click();
+    void mnuCreateInLocation_Click();
+    void chkTestRun_Click();
+    void chkSaveAS_Click();
+    void refreshSaveAsExample();
+
     // Settings-tab templates.
     void cmdSDIDefault_Click();
     void cmdCloseDefault_Click();
@@ -282,6 +325,10 @@ private:
     queue::frmDirSelector* m_dirSelector = nullptr;
     queue::frmDirWideBrowser* m_wideBrowser = nullptr;
     queue::frmDWGFilter* m_dwgFilter = nullptr;
+    queue::frmFileErrorReport* m_fileErrorReport = nullptr;
+    batch::frmScrComplete* m_complete = nullptr;
+    batch::frmNightRun* m_nightRun = nullptr;
+    batch::frmWriteScriptToLoc* m_writeToLoc = nullptr;
 };
 
 } // namespace app

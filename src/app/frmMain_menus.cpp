@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 
+#include "batch/SyntaxWarnings.h"
 #include "queue/QueueOps.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
@@ -37,6 +38,12 @@ static QMenu* submenu(QMenu* menu, const char* name, const QString& caption) {
 void frmMain::buildMenus() {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuViewScript = item(mnuFile, "mnuViewScript", QStringLiteral("&View \"brixondel.scr\""));
+    mnuCreateInLocation =
+        item(mnuFile, "mnuCreateInLocation", QStringLiteral("&Create Batch Script in a Different Location"));
+    connect(mnuViewScript, &QAction::triggered, this, [this] { OpenInTextEditor(SCROutputPath); });
+    connect(mnuCreateInLocation, &QAction::triggered, this, &frmMain::mnuCreateInLocation_Click);
+    mnuFile->addSeparator();
     mnuSaveSettings = item(mnuFile, "mnuSaveSettings", QStringLiteral("&Save Settings Now"));
     connect(mnuSaveSettings, &QAction::triggered, this, &frmMain::mnuSaveSettings_Click);
     mnuFile->addSeparator();
@@ -53,6 +60,20 @@ void frmMain::buildMenus() {
     mnuReverseOrder2 = item(mnuSort2, "mnuReverseOrder2", QStringLiteral("&Reverse"));
     mnuRemoveDuplicates = item(mnuQueue, "mnuRemoveDuplicates", QStringLiteral("&Remove Duplicates"));
 
+    mnuVerifyFilesInQueue = item(mnuQueue, "mnuVerifyFilesInQueue", QStringLiteral("&Verify Files"));
+    connect(mnuVerifyFilesInQueue, &QAction::triggered, this, &frmMain::mnuVerifyFiles_Click);
+
+    mnuScript = menuBar()->addMenu(QStringLiteral("&Script"));
+    mnuScript->setObjectName(QStringLiteral("mnuScript"));
+    mnuCheckSyntax = item(mnuScript, "mnuCheckSyntax", QStringLiteral("&Check Script Syntax"));
+    connect(mnuCheckSyntax, &QAction::triggered, this,
+            [this] { batch::CheckScriptSyntax(syntaxInput(), *m_services.dialogs); });
+
+    mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    mnuNightRun = item(mnuTools, "mnuNightRun", QStringLiteral("&Night Run"));
+    connect(mnuNightRun, &QAction::triggered, this, &frmMain::mnuNightRun_Click);
+
     connect(mnuSortAscending2, &QAction::triggered, this, [this] { sortQueue(0, true); });
     connect(mnuSortDescending2, &QAction::triggered, this, [this] { sortQueue(1, true); });
     connect(mnuSmartSort2, &QAction::triggered, this, [this] { sortQueue(2, true); });
@@ -68,6 +89,8 @@ void frmMain::buildQueuePopup() {
     bold.setBold(true);
     mnuOpen->setFont(bold);
     mnuPUForm->setDefaultAction(mnuOpen);
+    mnuSkip = item(mnuPUForm, "mnuSkip", QStringLiteral("S&kip Past Selected File"));
+    connect(mnuSkip, &QAction::triggered, this, &frmMain::List1_SkipFile);
 
     mnuSort = submenu(mnuPUForm, "mnuSort", QStringLiteral("&Sort"));
     mnuSortAscending = item(mnuSort, "mnuSortAscending", QStringLiteral("&Ascending"));
@@ -95,6 +118,8 @@ void frmMain::buildQueuePopup() {
     mnuPUForm->addSeparator();
     mnuFileSystemChecks = submenu(mnuPUForm, "mnuFileSystemChecks", QStringLiteral("&File System Checks"));
     mnuRemoveDuplicates2 = item(mnuFileSystemChecks, "mnuRemoveDuplicates2", QStringLiteral("&Remove Duplicates"));
+    mnuVerifyFiles2 = item(mnuFileSystemChecks, "mnuVerifyFiles2", QStringLiteral("&Verify Files"));
+    connect(mnuVerifyFiles2, &QAction::triggered, this, &frmMain::mnuVerifyFiles_Click);
 
     mnuCopy = submenu(mnuPUForm, "mnuCopy", QStringLiteral("&Copy to Clipboard"));
     mnuCopyAll = submenu(mnuCopy, "mnuCopyAll", QStringLiteral("&All"));
@@ -145,6 +170,12 @@ void frmMain::wireControls() {
     connect(cmdAddAllSub, &QPushButton::clicked, this, &frmMain::cmdAddAllSub_Click);
     connect(cmdRemoveDwg, &QPushButton::clicked, this, &frmMain::cmdRemoveDwg_Click);
     connect(cmdRemoveAllDwg, &QPushButton::clicked, this, &frmMain::cmdRemoveAllDwg_Click);
+    connect(Command1_Compile, &QPushButton::clicked, this, &frmMain::Command1_Compile_Click);
+    connect(cmdCreateAndRun, &QPushButton::clicked, this, &frmMain::cmdCreateAndRun_Click);
+    connect(chkTestRun, &QCheckBox::clicked, this, &frmMain::chkTestRun_Click);
+    connect(chkSaveAS, &QCheckBox::clicked, this, &frmMain::chkSaveAS_Click);
+    connect(tbPrefix, &QLineEdit::textChanged, this, &frmMain::refreshSaveAsExample);
+    connect(tbSuffix, &QLineEdit::textChanged, this, &frmMain::refreshSaveAsExample);
     connect(List1, &QListView::customContextMenuRequested, this, &frmMain::showQueuePopup);
     connect(List1, &QListView::doubleClicked, this, &frmMain::openSelected);
     connect(List1, &QListView::clicked, this, &frmMain::List1_Click);

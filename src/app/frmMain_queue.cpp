@@ -99,6 +99,9 @@ void frmMain::subUpdate_Queue() {
     setEnabledIf(mnuGotoDir, r.mnuGotoDir);
     setEnabledIf(mnuOpenDirInExplorer, r.mnuOpenDirInExplorer);
     setEnabledIf(mnuOpen, r.mnuOpen);
+    setEnabledIf(mnuSkip, r.mnuSkip);
+    setEnabledIf(mnuVerifyFiles2, r.mnuVerifyFiles2);
+    setEnabledIf(mnuVerifyFilesInQueue, r.mnuVerifyFilesInQueue);
     setEnabledIf(mnuRemoveSelectedFiles, r.mnuRemoveSelectedFiles);
     setEnabledIf(cmdRemoveAllDwg, r.cmdRemoveAllDwg);
     setEnabledIf(mnuRemove, r.mnuRemove);
@@ -229,7 +232,10 @@ void frmMain::openSelected() {
                         ResourceWarning, ResourceFileLimit, *m_services.shell, *m_services.dialogs);
 }
 
-void frmMain::List1_Click() { subUpdate_Queue(); }
+void frmMain::List1_Click() {
+    refreshSaveAsExample();
+    subUpdate_Queue();
+}
 
 void frmMain::copyToClipboard(int which) {
     BusyCursor busy;

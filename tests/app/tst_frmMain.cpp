@@ -7,6 +7,7 @@
 #include "ui/FolderList.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void copiesToTheClipboard();
     void ctrlUpMovesTheFocusedEntry();
     void workspaceSurvivesARestart();
+    void createBatchScriptWritesTheWorkedExample();
+    void testRunAndSaveAsExcludeEachOther();
 };
 
 void TestFrmMain::controlsCarryTheirNames() {
@@ -225,6 +228,47 @@ void TestFrmMain::workspaceSurvivesARestart() {
     QCOMPARE(again.Text1->toPlainText(), QStringLiteral("REGEN\nZOOM E"));
     QCOMPARE(again.Text2->text(), QStringLiteral("Regen"));
     QCOMPARE(again.tbPreBatch->toPlainText(), QStringLiteral("_SDI 1\nFILEDIA 0"));
+}
+
+void TestFrmMain::createBatchScriptWritesTheWorkedExample() {
+    Window win;
+    const QString folder = win.folderWith(QStringLiteral("Jobs"), {"A-101.dwg", "A-102.dwg"});
+    const QString out = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
+    QDir().mkpath(win.fx.app.path(QStringLiteral("out")));
+    win.w->SCROutputPath = out;
+    win.w->ShowSCRComplete = 0;
+    win.w->setSelectorFolder(folder);
+    for (int i = 0; i < win.w->File1->count(); ++i)
+        win.w->File1->item(i)->setSelected(true);
+    QTest::mouseClick(win.w->cmdAddDwg, Qt::LeftButton);
+    win.w->Text1->setPlainText(QStringLiteral("REGEN"));
+    QVERIFY(win.w->Command1_Compile->isEnabled());
+    QTest::mouseClick(win.w->Command1_Compile, Qt::LeftButton);
+
+    const QString sep = QString(QDir::separator());
+    const QString stars = QStringLiteral("; ") + QString(63, QLatin1Char('*'));
+    QStringList expected{stars,
+                         QStringLiteral(";  BRIXONDEL %1 - SCRIPT CREATED 12/21/2003 : 10:15:32 AM").arg(app::programVersion()),
+                         stars, "; << START OF PRE-BATCH COMMANDS >>", "_SDI 1", "; << END OF PRE-BATCH COMMANDS >>"};
+    for (const char* name : {"A-101.dwg", "A-102.dwg"})
+        expected << "_OPEN" << "\"" + folder + sep + name + "\"" << "; << START OF PRE-USERSCRIPT COMMANDS >>"
+                 << "ZOOM E" << "; << START OF USER SCRIPT >>" << "REGEN" << "_QSAVE";
+    expected << "_SDI 0";
+    QCOMPARE(QString::fromUtf8(win.fx.app.read(QStringLiteral("out/brixondel.scr"))), expected.join("\r\n") + "\r\n");
+    QCOMPARE(win.w->lblUpdate->text(), QStringLiteral("Ready"));
+    QCOMPARE(win.w->lblFilesProcessed->text(), QStringLiteral("Processed = 2"));
+    QCOMPARE(win.w->StopBatch, qint16(0));
+}
+
+void TestFrmMain::testRunAndSaveAsExcludeEachOther() {
+    Window win;
+    win.w->chkSaveAS->click();
+    QVERIFY(win.w->chkSaveAS->isChecked());
+    win.w->chkTestRun->click();
+    QVERIFY(win.w->chkTestRun->isChecked());
+    QVERIFY(!win.w->chkSaveAS->isChecked());
+    win.w->chkSaveAS->click();
+    QVERIFY(!win.w->chkTestRun->isChecked());
 }
 
 QTEST_MAIN(TestFrmMain)
