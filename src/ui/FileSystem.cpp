@@ -273,6 +273,23 @@ bool isDirectory(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
+QString programPattern() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("*.exe");
+#else
+    return QStringLiteral("*");
+#endif
+}
+
+bool isProgramFile(const QString& path) {
+#ifdef Q_OS_WIN
+    return path.endsWith(QLatin1String(".EXE"), Qt::CaseInsensitive);
+#else
+    const QFileInfo fi(path);
+    return fi.isFile() && fi.isExecutable();
+#endif
+}
+
 bool Path_Exists(Dialogs& dialogs, const QString& folder, const QString& name) {
     bool found = false;
     const FileError e = forEachEntry(folder, [&](const DirEntry& entry) {

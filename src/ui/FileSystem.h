@@ -42,6 +42,11 @@ bool exists(const QString& path);      // file or folder
 bool fileExists(const QString& path);  // a file, not a folder
 bool isDirectory(const QString& path); // an existing folder
 
+// The program pickers: on Windows a program is a file ending in ".EXE" (any case); elsewhere any
+// file the user may run, whatever its name. programPattern() is the file list's pattern for them.
+QString programPattern();
+bool isProgramFile(const QString& path);
+
 // True when a listing of folder holds a file whose name equals name without regard to case.
 // A missing folder gives false; a folder that exists but cannot be listed shows "Error n
 // (Filename Error) name in procedure Path_Exists of Module Module1" and gives false.
