@@ -2,6 +2,7 @@
 
 #include "app/Links.h"
 #include "app/MainMembers.h"
+#include "app/OptionsHost.h"
 #include "app/Services.h"
 #include "app/Workspace.h"
 
@@ -47,11 +48,13 @@ class frmScanStop;
 } // namespace queue
 
 namespace app {
+class frmOUTDirSelect;
+class frmOptions;
 struct MainWindowState;
 
 // The main window. It owns the shared state (the queue, the user script, the command boxes and
 // the loaded settings, see MainMembers) that the other windows read and write.
-class frmMain : public QMainWindow, public MainMembers {
+class frmMain : public QMainWindow, public MainMembers, public OptionsHost {
     Q_OBJECT
 
 public:
@@ -62,8 +65,18 @@ public:
     // must end at once (started from a root directory).
     bool Form_Load();
 
-    const Services& services() const { return m_services; }
-    const Links& links() const { return m_links; }
+    const Services& services() const override { return m_services; }
+    const Links& links() const override { return m_links; }
+
+    // What the options window changes on the main window.
+    MainMembers& members() override { return *this; }
+    void setTestRunState(bool enabled, bool clear) override;
+    void setScriptListFolder(const QString& folder) override;
+    void setLispMenusEnabled(bool enabled) override;
+    void resetMainWindowGeometry() override;
+    bool previewVisible() const override { return false; }
+    void hidePreview() override {}
+    void setSpecFolder(const QString& folder) override;
 
     // The queue, in order.
     QStringList queue() const;
@@ -76,8 +89,8 @@ public:
     int focusedQueueRow() const;
 
     // The drawing file selector's folder and drive.
-    QString selectorFolder() const;
-    QString selectorDrive() const;
+    QString selectorFolder() const override;
+    QString selectorDrive() const override;
     void setSelectorFolder(const QString& folder);
 
     // The refresh that keeps the queue's buttons, menus and count label in step with its contents.
@@ -85,11 +98,11 @@ public:
     // The automatic sort after drawings were added, when it is switched on.
     void PerformSort();
     // The save-as formats, showing "Don't Change".
-    void FillOutputFormats();
+    void FillOutputFormats() override;
     // Takes the window's state into the members and writes the settings and workspace files.
     void SaveSettings();
     // Ends the program at once without saving (after the reset of the settings store).
-    void endWithoutSaving();
+    void endWithoutSaving() override;
 
     // The batch job as the controls show it, and the run that writes it (Command1_Compile).
     batch::BatchJob batchJob() const;
@@ -190,6 +203,7 @@ public:
     QAction* mnuCheckSyntax = nullptr;
     QMenu* mnuTools = nullptr;
     QAction* mnuNightRun = nullptr;
+    QAction* mnuOptions = nullptr;
     QAction* mnuSaveSettings = nullptr;
     QAction* mnuExit = nullptr;
 
@@ -307,6 +321,9 @@ private:
     void chkTestRun_Click();
     void chkSaveAS_Click();
     void refreshSaveAsExample();
+    void cmdOUTBrowse_Click();
+    void createOptionsWindow();
+    void refreshScriptList();
 
     // Settings-tab templates.
     void cmdSDIDefault_Click();
@@ -329,6 +346,8 @@ private:
     batch::frmScrComplete* m_complete = nullptr;
     batch::frmNightRun* m_nightRun = nullptr;
     batch::frmWriteScriptToLoc* m_writeToLoc = nullptr;
+    frmOptions* m_options = nullptr;
+    frmOUTDirSelect* m_outDirSelect = nullptr;
 };
 
 } // namespace app

@@ -290,8 +290,5 @@ void frmMain::refreshSaveAsExample() {
         tbSAVEASExOutput->setText(*example);
 }
 
-// Until the options window is part of the main window there is nothing to show.
-void frmMain::showOptions() {}
-bool frmMain::optionsShowing() const { return false; }
 
 } // namespace app

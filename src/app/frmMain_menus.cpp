@@ -73,6 +73,10 @@ void frmMain::buildMenus() {
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
     mnuNightRun = item(mnuTools, "mnuNightRun", QStringLiteral("&Night Run"));
     connect(mnuNightRun, &QAction::triggered, this, &frmMain::mnuNightRun_Click);
+    mnuTools->addSeparator();
+    mnuOptions = item(mnuTools, "mnuOptions", QStringLiteral("&Options"));
+    mnuOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(mnuOptions, &QAction::triggered, this, &frmMain::showOptions);
 
     connect(mnuSortAscending2, &QAction::triggered, this, [this] { sortQueue(0, true); });
     connect(mnuSortDescending2, &QAction::triggered, this, [this] { sortQueue(1, true); });
@@ -175,6 +179,7 @@ void frmMain::wireControls() {
     connect(chkTestRun, &QCheckBox::clicked, this, &frmMain::chkTestRun_Click);
     connect(chkSaveAS, &QCheckBox::clicked, this, &frmMain::chkSaveAS_Click);
     connect(tbPrefix, &QLineEdit::textChanged, this, &frmMain::refreshSaveAsExample);
+    connect(cmdOUTBrowse, &QPushButton::clicked, this, &frmMain::cmdOUTBrowse_Click);
     connect(tbSuffix, &QLineEdit::textChanged, this, &frmMain::refreshSaveAsExample);
     connect(List1, &QListView::customContextMenuRequested, this, &frmMain::showQueuePopup);
     connect(List1, &QListView::doubleClicked, this, &frmMain::openSelected);

@@ -83,6 +83,8 @@ bool frmMain::Form_Load() {
     chkIncludeStatus->setCheckState(checkState(IncludeStatus));
     SCRChanged = 0;
 
+    createOptionsWindow();
+    refreshScriptList();
     subUpdate_Queue();
     return true;
 }
