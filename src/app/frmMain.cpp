@@ -1,26 +1,395 @@
 #include "app/frmMain.h"
 
 #include "app/Startup.h"
+#include "app/Twips.h"
 #include "app/Version.h"
+#include "ui/DriveList.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace app {
 
-frmMain::frmMain(const Services& services, QWidget* parent) : QMainWindow(parent), m_services(services) {
+// Every control carries the name the rest of the program and the tests know it by.
+template <typename W> static W* named(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+static QPushButton* button(const char* name, const QString& caption, QWidget* parent = nullptr) {
+    return named(new QPushButton(caption, parent), name);
+}
+
+static QCheckBox* checkBox(const char* name, const QString& caption) { return named(new QCheckBox(caption), name); }
+
+static QPlainTextEdit* commandBox(const char* name) {
+    auto* e = named(new QPlainTextEdit, name);
+    e->setLineWrapMode(QPlainTextEdit::NoWrap);
+    e->setTabChangesFocus(true);
+    return e;
+}
+
+frmMain::frmMain(const Services& services, QWidget* parent)
+    : QMainWindow(parent), m_services(services),
+      m_links(services.store ? Links::load(*services.store) : Links::defaults()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(programTitle());
-    menuBar();
+
+    auto* central = new QWidget;
+    auto* outer = new QHBoxLayout(central);
+    outer->setContentsMargins(4, 4, 4, 4);
+
+    buildSelector();
+    outer->addWidget(Frame2);
+
+    auto* right = new QVBoxLayout;
+    Picture2 = named(new QSplitter(Qt::Vertical), "Picture2");
+    Picture2->setChildrenCollapsible(false);
+    Picture2->setHandleWidth(6);
+    Picture2->addWidget(buildTabs());
+    Picture2->addWidget(buildQueueArea());
+    Picture2->setStretchFactor(0, 0);
+    Picture2->setStretchFactor(1, 1);
+    right->addWidget(Picture2, 1);
+    right->addWidget(buildBottomRow());
+    outer->addLayout(right, 1);
+    setCentralWidget(central);
+
+    buildMenus();
+    buildQueuePopup();
+    wireControls();
+
+    // The smallest size at which every control still has its place.
+    setMinimumSize(minimumClientSize(this).expandedTo(minimumSizeHint()));
 }
 
 frmMain::~frmMain() = default;
 
-bool frmMain::Form_Load() {
-    ProgramPath = m_services.dirs.appDir;
-    if (!acceptApplicationDirectory(m_services.dirs.appDir, *m_services.dialogs))
-        return false;
-    ProgramPath = m_services.dirs.programPath;
-    return true;
+void frmMain::buildSelector() {
+    Frame2 = named(new QGroupBox(QStringLiteral("Drawing File Selector")), "Frame2");
+    // The classic column was 2747 twips wide; today's fonts need a little more room.
+    Frame2->setFixedWidth(qMax(twipsToPixels(2747, this), 250));
+    auto* v = new QVBoxLayout(Frame2);
+    v->setContentsMargins(6, 6, 6, 6);
+
+    auto* top = new QHBoxLayout;
+    cmdDirWideBrowser = button("cmdDirWideBrowser", QStringLiteral("&W"));
+    Command18 = button("Command18", QStringLiteral("&Favorites"));
+    Command19 = button("Command19", QStringLiteral("&Add"));
+    cmdDirWideBrowser->setToolTip(QStringLiteral("Wide Directory Browser"));
+    Command19->setToolTip(QStringLiteral("Add the current directory to your Favorites"));
+    top->addWidget(cmdDirWideBrowser);
+    top->addWidget(Command18, 1);
+    top->addWidget(Command19);
+    v->addLayout(top);
+
+    Drive1 = named(new ui::DriveList, "Drive1");
+    Drive1->setToolTip(QStringLiteral("Select drive"));
+    v->addWidget(Drive1);
+
+    Picture3 = named(new QSplitter(Qt::Vertical), "Picture3");
+    Picture3->setChildrenCollapsible(false);
+    Picture3->setHandleWidth(6);
+    Dir1 = named(new ui::FolderList, "Dir1");
+    Dir1->setToolTip(QStringLiteral("Manually Select directory or DRAG and DROP Directory from Windows EXPLORER"));
+    Dir1->setAcceptDrops(true);
+    Picture3->addWidget(Dir1);
+
+    auto* lower = new QWidget;
+    auto* lv = new QVBoxLayout(lower);
+    lv->setContentsMargins(0, 0, 0, 0);
+    auto* filterRow = new QHBoxLayout;
+    cmdFilterFormShow = button("cmdFilterFormShow", QStringLiteral("Filter"));
+    cmdFilterFormShow->setToolTip(QStringLiteral("Store your filters"));
+    tbDWGFilter = named(new QLineEdit, "tbDWGFilter");
+    filterRow->addWidget(cmdFilterFormShow);
+    filterRow->addWidget(tbDWGFilter, 1);
+    lv->addLayout(filterRow);
+    File1 = named(new ui::FileList, "File1");
+    File1->setToolTip(QStringLiteral("Select files using Drag, SHIFT and CTRL"));
+    lv->addWidget(File1, 1);
+    Picture3->addWidget(lower);
+    Picture3->setStretchFactor(0, 0);
+    Picture3->setStretchFactor(1, 1);
+    v->addWidget(Picture3, 1);
+
+    auto* bottom = new QHBoxLayout;
+    cmdQuickPick = button("cmdQuickPick", QStringLiteral("&QuickPick"));
+    Command4_explorer = button("Command4_explorer", QStringLiteral("E&xplore"));
+    bottom->addWidget(cmdQuickPick);
+    bottom->addWidget(Command4_explorer);
+    v->addLayout(bottom);
+}
+
+QWidget* frmMain::buildTabs() {
+    SSTab1 = named(new QTabWidget, "SSTab1");
+    SSTab1->addTab(buildUserScriptTab(), QStringLiteral("User Script"));
+    SSTab1->addTab(buildSettingsTab(), QStringLiteral("Settings"));
+    SSTab1->addTab(buildSaveAsTab(), QStringLiteral("\"SAVEAS\" Options"));
+    return SSTab1;
+}
+
+QWidget* frmMain::buildUserScriptTab() {
+    auto* page = new QWidget;
+    auto* h = new QHBoxLayout(page);
+
+    auto* editor = new QVBoxLayout;
+    Text1 = named(new QPlainTextEdit, "Text1");
+    Text1->setToolTip(QStringLiteral("Enter AutoCAD Script (do not include OPEN and QSAVE commands)"));
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::TypeWriter);
+    Text1->setFont(mono);
+    editor->addWidget(Text1, 1);
+    auto* editorButtons = new QHBoxLayout;
+    cmdClearSCREditor = button("cmdClearSCREditor", QStringLiteral("C&lear"));
+    Command2 = button("Command2", QStringLiteral("&Undo"));
+    cmdSCREditOpen = button("cmdSCREditOpen", QStringLiteral("&Editor"));
+    chkAppend = checkBox("chkAppend", QStringLiteral("Append"));
+    editorButtons->addWidget(cmdClearSCREditor);
+    editorButtons->addWidget(Command2);
+    editorButtons->addWidget(cmdSCREditOpen);
+    editorButtons->addStretch(1);
+    editorButtons->addWidget(chkAppend);
+    editor->addLayout(editorButtons);
+    h->addLayout(editor, 1);
+
+    frameUserScriptList = named(new QGroupBox(QStringLiteral("User-Script List")), "frameUserScriptList");
+    frameUserScriptList->setMinimumWidth(twipsToPixels(4755, this));
+    auto* g = new QVBoxLayout(frameUserScriptList);
+    File2 = named(new QListWidget, "File2");
+    g->addWidget(File2, 1);
+    auto* nameRow = new QHBoxLayout;
+    Label14 = named(new QLabel(QStringLiteral("User Script Name:")), "Label14");
+    Text2 = named(new QLineEdit, "Text2");
+    nameRow->addWidget(Label14);
+    nameRow->addWidget(Text2, 1);
+    g->addLayout(nameRow);
+    auto* buttonRow = new QHBoxLayout;
+    cmdSAVESCR = button("cmdSAVESCR", QStringLiteral("&Save"));
+    cmdDeleteSCR = button("cmdDeleteSCR", QStringLiteral("&Delete"));
+    chkReadOnly = checkBox("chkReadOnly", QStringLiteral("Read-Only"));
+    cmdBrowse = button("cmdBrowse", QStringLiteral("&Browse"));
+    buttonRow->addWidget(cmdSAVESCR);
+    buttonRow->addWidget(cmdDeleteSCR);
+    buttonRow->addWidget(chkReadOnly);
+    buttonRow->addWidget(cmdBrowse);
+    g->addLayout(buttonRow);
+    h->addWidget(frameUserScriptList, 0);
+    return page;
+}
+
+QWidget* frmMain::buildSettingsTab() {
+    auto* page = new QWidget;
+    auto* g = new QGridLayout(page);
+    const auto flowLabel = [](const QString& text) {
+        auto* l = new QLabel(text);
+        l->setStyleSheet(QStringLiteral("font-weight: bold"));
+        return l;
+    };
+    tbPreBatch = commandBox("tbPreBatch");
+    tbPreUserScript = commandBox("tbPreUserScript");
+    tbPostUserScript = commandBox("tbPostUserScript");
+    tbPostBatch = commandBox("tbPostBatch");
+
+    g->addWidget(flowLabel(QStringLiteral("1. PreBatch Command")), 0, 0);
+    g->addWidget(tbPreBatch, 1, 0);
+    g->addWidget(flowLabel(QStringLiteral("7. PostBatch Command")), 0, 1);
+    g->addWidget(tbPostBatch, 1, 1);
+
+    auto* loop = named(new QGroupBox(QStringLiteral("This gets Looped")), "frameLoop");
+    auto* lg = new QGridLayout(loop);
+    lg->addWidget(new QLabel(QStringLiteral("2. OPEN [Filename]")), 0, 0);
+    lg->addWidget(flowLabel(QStringLiteral("3. PreUserScript")), 1, 0);
+    lg->addWidget(tbPreUserScript, 2, 0);
+    lg->addWidget(new QLabel(QStringLiteral("4. [User Script]")), 0, 1);
+    lg->addWidget(new QLabel(QStringLiteral("5. QSAVE (Optional)")), 1, 1, Qt::AlignTop);
+    lg->addWidget(flowLabel(QStringLiteral("6. PostUserScript")), 0, 2);
+    lg->addWidget(tbPostUserScript, 1, 2, 2, 1);
+    g->addWidget(loop, 2, 0, 1, 2);
+
+    auto* buttons = new QHBoxLayout;
+    cmdSDIDefault = button("cmdSDIDefault", QStringLiteral("Use SDI on/off"));
+    cmdCloseDefault = button("cmdCloseDefault", QStringLiteral("Use _CLOSE"));
+    cmdClear = button("cmdClear", QStringLiteral("Clear"));
+    buttons->addWidget(cmdSDIDefault);
+    buttons->addWidget(cmdCloseDefault);
+    buttons->addWidget(cmdClear);
+    buttons->addStretch(1);
+    g->addLayout(buttons, 3, 0, 1, 2);
+
+    connect(cmdSDIDefault, &QPushButton::clicked, this, &frmMain::cmdSDIDefault_Click);
+    connect(cmdCloseDefault, &QPushButton::clicked, this, &frmMain::cmdCloseDefault_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmMain::cmdClear_Click);
+    return page;
+}
+
+QWidget* frmMain::buildSaveAsTab() {
+    auto* page = new QWidget;
+    auto* g = new QGridLayout(page);
+    tbPrefix = named(new QLineEdit, "tbPrefix");
+    tbSuffix = named(new QLineEdit, "tbSuffix");
+    cmbOutFormat = named(new QComboBox, "cmbOutFormat");
+    cmbOutFormat->setEditable(true);
+    optOriginalLocation = named(new QRadioButton(QStringLiteral("Same Location")), "optOriginalLocation");
+    optSpecFolder = named(new QRadioButton(QStringLiteral("This Location")), "optSpecFolder");
+    tbSpecFolder = named(new QLineEdit, "tbSpecFolder");
+    cmdOUTBrowse = button("cmdOUTBrowse", QStringLiteral("Browse"));
+    chkOverwriteExistingFiles = checkBox("chkOverwriteExistingFiles", QStringLiteral("Overwrite existing files"));
+    cbIncludeDebugComments = checkBox("cbIncludeDebugComments", QStringLiteral("Include Debug Comments (1-7)"));
+    chkIncludeStatus = checkBox("chkIncludeStatus", QStringLiteral("Include Status in AutoCAD Status Bar"));
+    tbSAVEASExOutput = named(new QLineEdit, "tbSAVEASExOutput");
+    tbSAVEASExOutput->setReadOnly(true);
+
+    auto* name = new QGroupBox(QStringLiteral("Output Filename"));
+    auto* ng = new QGridLayout(name);
+    ng->addWidget(new QLabel(QStringLiteral("Prefix:")), 0, 0);
+    ng->addWidget(tbPrefix, 0, 1);
+    ng->addWidget(new QLabel(QStringLiteral("Suffix:")), 1, 0);
+    ng->addWidget(tbSuffix, 1, 1);
+    ng->addWidget(new QLabel(QStringLiteral("Output Format:")), 2, 0);
+    ng->addWidget(cmbOutFormat, 2, 1);
+    ng->addWidget(new QLabel(QStringLiteral("Example Output Filename:")), 3, 0);
+    ng->addWidget(tbSAVEASExOutput, 3, 1);
+    g->addWidget(name, 0, 0);
+
+    auto* where = new QGroupBox(QStringLiteral("Output Location"));
+    auto* wg = new QGridLayout(where);
+    wg->addWidget(optOriginalLocation, 0, 0, 1, 2);
+    wg->addWidget(optSpecFolder, 1, 0);
+    wg->addWidget(tbSpecFolder, 1, 1);
+    wg->addWidget(cmdOUTBrowse, 1, 2);
+    wg->addWidget(chkOverwriteExistingFiles, 2, 0, 1, 3);
+    g->addWidget(where, 0, 1);
+
+    auto* script = new QGroupBox(QStringLiteral("Batch Script"));
+    auto* sg = new QVBoxLayout(script);
+    sg->addWidget(cbIncludeDebugComments);
+    sg->addWidget(chkIncludeStatus);
+    g->addWidget(script, 1, 0, 1, 2);
+    g->setRowStretch(2, 1);
+    return page;
+}
+
+QWidget* frmMain::buildQueueArea() {
+    auto* area = new QWidget;
+    auto* h = new QHBoxLayout(area);
+    h->setContentsMargins(0, 0, 0, 0);
+
+    auto* column = new QVBoxLayout;
+    auto* addRow = new QHBoxLayout;
+    cmdAddAll = button("cmdAddAll", QStringLiteral("Add All"));
+    cmdAddAllSub = button("cmdAddAllSub", QStringLiteral("+"));
+    cmdAddAllSub->setToolTip(QStringLiteral("Add all files from sub-directories matching the filter to queue"));
+    cmdAddAllSub->setFixedWidth(twipsToPixels(345, this) + 6);
+    addRow->addWidget(cmdAddAll, 1);
+    addRow->addWidget(cmdAddAllSub);
+    column->addLayout(addRow);
+    cmdAddDwg = button("cmdAddDwg", QStringLiteral("Add -->"));
+    cmdRemoveDwg = button("cmdRemoveDwg", QStringLiteral("<-- Remove"));
+    cmdRemoveAllDwg = button("cmdRemoveAllDwg", QStringLiteral("Clear All"));
+    cmdFileList = button("cmdFileList", QStringLiteral("File&Lists"));
+    column->addWidget(cmdAddDwg);
+    column->addWidget(cmdRemoveDwg);
+    column->addWidget(cmdRemoveAllDwg);
+    column->addSpacing(8);
+    column->addWidget(cmdFileList);
+    Frame3 = named(new QGroupBox(QStringLiteral("Options")), "Frame3");
+    auto* f3 = new QVBoxLayout(Frame3);
+    chkSaveAS = checkBox("chkSaveAS", QStringLiteral("SA&VEAS"));
+    chkDelay = checkBox("chkDelay", QStringLiteral("Delay"));
+    chkTestRun = checkBox("chkTestRun", QStringLiteral("&Test Run"));
+    f3->addWidget(chkSaveAS);
+    f3->addWidget(chkDelay);
+    f3->addWidget(chkTestRun);
+    column->addWidget(Frame3);
+    cmdDWGPreviewShow = button("cmdDWGPreviewShow", QStringLiteral("&Preview"));
+    column->addWidget(cmdDWGPreviewShow);
+    column->addStretch(1);
+    auto* columnWidget = new QWidget;
+    columnWidget->setLayout(column);
+    columnWidget->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    h->addWidget(columnWidget);
+
+    m_queueModel = new QStringListModel(this);
+    List1 = named(new QListView, "List1");
+    List1->setModel(m_queueModel);
+    List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List1->setUniformItemSizes(true);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    List1->setContextMenuPolicy(Qt::CustomContextMenu);
+    List1->setAcceptDrops(true);
+    QFont queueFont(QStringLiteral("Courier New"));
+    queueFont.setStyleHint(QFont::TypeWriter);
+    queueFont.setPointSizeF(8.25);
+    List1->setFont(queueFont);
+    List1->installEventFilter(this);
+    h->addWidget(List1, 1);
+    return area;
+}
+
+QWidget* frmMain::buildBottomRow() {
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+
+    auto* labels = new QVBoxLayout;
+    labels->setSpacing(0);
+    lblFilesInQueue = named(new QLabel(QStringLiteral("Queue = 0")), "lblFilesInQueue");
+    lblFilesProcessed = named(new QLabel(QStringLiteral("Processed =  0")), "lblFilesProcessed");
+    lblFilesProcessed->setCursor(Qt::PointingHandCursor);
+    lblFilesProcessed->installEventFilter(this);
+    lblUpdate = named(new QLabel(QStringLiteral("Ready")), "lblUpdate");
+    labels->addWidget(lblFilesInQueue);
+    labels->addWidget(lblFilesProcessed);
+    labels->addWidget(lblUpdate);
+    auto* labelBox = new QWidget;
+    labelBox->setLayout(labels);
+    labelBox->setFixedWidth(twipsToPixels(4700 - 2890 - 60, this));
+    h->addWidget(labelBox);
+
+    Command1_Compile = button("Command1_Compile", QStringLiteral("&Create Batch Script"));
+    cmdCreateAndRun = button("cmdCreateAndRun", QStringLiteral("Create && &RUN Batch Script"));
+    for (QPushButton* b : {Command1_Compile, cmdCreateAndRun}) {
+        b->setMinimumSize(twipsToPixels(2500, this), twipsToPixels(547, this));
+        h->addWidget(b);
+    }
+    h->addStretch(1);
+    cmdQueueQuickPick = button("cmdQueueQuickPick", QStringLiteral("Quic&kQueue"));
+    h->addWidget(cmdQueueQuickPick, 0, Qt::AlignBottom);
+
+    frmSet = named(new QGroupBox(QStringLiteral("User Set")), "frmSet");
+    auto* sets = new QHBoxLayout(frmSet);
+    sets->setContentsMargins(6, 2, 6, 2);
+    for (int i = 0; i < 5; ++i) {
+        optPage[i] = new QRadioButton;
+        connect(optPage[i], &QRadioButton::clicked, this, [this, i] { optPage_Click(i); });
+        optPage[i]->setObjectName(QStringLiteral("optPage%1").arg(i));
+        optPage[i]->setToolTip(QStringLiteral("User Set %1").arg(i + 1));
+        sets->addWidget(optPage[i]);
+    }
+    optPage[0]->setChecked(true);
+    h->addWidget(frmSet);
+    return row;
 }
 
 } // namespace app

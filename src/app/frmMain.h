@@ -1,15 +1,60 @@
 #pragma once
 
+#include "app/Links.h"
 #include "app/MainMembers.h"
+#include "app/OptionsHost.h"
 #include "app/Services.h"
+#include "app/Workspace.h"
 
 #include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QStringListModel;
+class QTabWidget;
+
+namespace ui {
+class DriveList;
+class FileList;
+class FolderList;
+} // namespace ui
+
+namespace batch {
+struct BatchJob;
+struct SyntaxCheckInput;
+class frmNightRun;
+class frmScrComplete;
+class frmWriteScriptToLoc;
+} // namespace batch
+
+namespace queue {
+class frmFileErrorReport;
+class frmDWGFilter;
+class frmDirSelector;
+class frmDirWideBrowser;
+class frmScanStop;
+} // namespace queue
 
 namespace app {
+class frmOUTDirSelect;
+class frmOptions;
+struct MainWindowState;
 
 // The main window. It owns the shared state (the queue, the user script, the command boxes and
 // the loaded settings, see MainMembers) that the other windows read and write.
-class frmMain : public QMainWindow, public MainMembers {
+class frmMain : public QMainWindow, public MainMembers, public OptionsHost {
     Q_OBJECT
 
 public:
@@ -20,10 +65,289 @@ public:
     // must end at once (started from a root directory).
     bool Form_Load();
 
-    const Services& services() const { return m_services; }
+    const Services& services() const override { return m_services; }
+    const Links& links() const override { return m_links; }
+
+    // What the options window changes on the main window.
+    MainMembers& members() override { return *this; }
+    void setTestRunState(bool enabled, bool clear) override;
+    void setScriptListFolder(const QString& folder) override;
+    void setLispMenusEnabled(bool enabled) override;
+    void resetMainWindowGeometry() override;
+    bool previewVisible() const override { return false; }
+    void hidePreview() override {}
+    void setSpecFolder(const QString& folder) override;
+
+    // The queue, in order.
+    QStringList queue() const;
+    void setQueue(const QStringList& entries);
+    void appendToQueue(const QStringList& entries);
+    int queueCount() const;
+    // Indices of the selected queue entries, ascending.
+    QList<int> selectedQueueRows() const;
+    void setSelectedQueueRows(const QList<int>& rows);
+    int focusedQueueRow() const;
+
+    // The drawing file selector's folder and drive.
+    QString selectorFolder() const override;
+    QString selectorDrive() const override;
+    void setSelectorFolder(const QString& folder);
+
+    // The refresh that keeps the queue's buttons, menus and count label in step with its contents.
+    void subUpdate_Queue();
+    // The automatic sort after drawings were added, when it is switched on.
+    void PerformSort();
+    // The save-as formats, showing "Don't Change".
+    void FillOutputFormats() override;
+    // Takes the window's state into the members and writes the settings and workspace files.
+    void SaveSettings();
+    // Ends the program at once without saving (after the reset of the settings store).
+    void endWithoutSaving() override;
+
+    // The batch job as the controls show it, and the run that writes it (Command1_Compile).
+    batch::BatchJob batchJob() const;
+    batch::SyntaxCheckInput syntaxInput() const;
+    void Command1_Compile_Click();
+    void cmdCreateAndRun_Click();
+    // Shows the batch script in the configured text editor.
+    void OpenInTextEditor(const QString& path);
+    // The options window, modal.
+    void showOptions();
+    bool optionsShowing() const;
+
+    // The workspace the window shows: queue, script, name and the selector's place.
+    Workspace currentWorkspace() const;
+    void showWorkspace(const Workspace& ws);
+
+    // Controls other windows and tests reach by name.
+    QGroupBox* Frame2 = nullptr;
+    QPushButton* cmdDirWideBrowser = nullptr;
+    QPushButton* Command18 = nullptr;
+    QPushButton* Command19 = nullptr;
+    ui::DriveList* Drive1 = nullptr;
+    ui::FolderList* Dir1 = nullptr;
+    QPushButton* cmdFilterFormShow = nullptr;
+    QLineEdit* tbDWGFilter = nullptr;
+    ui::FileList* File1 = nullptr;
+    QPushButton* cmdQuickPick = nullptr;
+    QPushButton* Command4_explorer = nullptr;
+
+    QTabWidget* SSTab1 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    QPushButton* cmdClearSCREditor = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* cmdSCREditOpen = nullptr;
+    QCheckBox* chkAppend = nullptr;
+    QGroupBox* frameUserScriptList = nullptr;
+    QListWidget* File2 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QPushButton* cmdSAVESCR = nullptr;
+    QPushButton* cmdDeleteSCR = nullptr;
+    QCheckBox* chkReadOnly = nullptr;
+    QPushButton* cmdBrowse = nullptr;
+
+    QPlainTextEdit* tbPreBatch = nullptr;
+    QPlainTextEdit* tbPreUserScript = nullptr;
+    QPlainTextEdit* tbPostUserScript = nullptr;
+    QPlainTextEdit* tbPostBatch = nullptr;
+    QPushButton* cmdSDIDefault = nullptr;
+    QPushButton* cmdCloseDefault = nullptr;
+    QPushButton* cmdClear = nullptr;
+
+    QLineEdit* tbPrefix = nullptr;
+    QLineEdit* tbSuffix = nullptr;
+    QComboBox* cmbOutFormat = nullptr;
+    QRadioButton* optOriginalLocation = nullptr;
+    QRadioButton* optSpecFolder = nullptr;
+    QLineEdit* tbSpecFolder = nullptr;
+    QPushButton* cmdOUTBrowse = nullptr;
+    QCheckBox* chkOverwriteExistingFiles = nullptr;
+    QCheckBox* cbIncludeDebugComments = nullptr;
+    QCheckBox* chkIncludeStatus = nullptr;
+    QLineEdit* tbSAVEASExOutput = nullptr;
+
+    QSplitter* Picture2 = nullptr; // between the tabs and the queue
+    QSplitter* Picture3 = nullptr; // between the folder list and the file list
+    QPushButton* cmdAddAll = nullptr;
+    QPushButton* cmdAddAllSub = nullptr;
+    QPushButton* cmdAddDwg = nullptr;
+    QPushButton* cmdRemoveDwg = nullptr;
+    QPushButton* cmdRemoveAllDwg = nullptr;
+    QPushButton* cmdFileList = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QCheckBox* chkSaveAS = nullptr;
+    QCheckBox* chkDelay = nullptr;
+    QCheckBox* chkTestRun = nullptr;
+    QPushButton* cmdDWGPreviewShow = nullptr;
+    QListView* List1 = nullptr;
+
+    QLabel* lblFilesInQueue = nullptr;
+    QLabel* lblFilesProcessed = nullptr;
+    QLabel* lblUpdate = nullptr;
+    QPushButton* Command1_Compile = nullptr;
+    QPushButton* cmdCreateAndRun = nullptr;
+    QPushButton* cmdQueueQuickPick = nullptr;
+    QGroupBox* frmSet = nullptr;
+    QRadioButton* optPage[5] = {};
+
+    // Menus.
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuQueue = nullptr;
+    QMenu* mnuSort2 = nullptr;
+    QAction* mnuRemoveDuplicates = nullptr;
+    QAction* mnuVerifyFilesInQueue = nullptr;
+    QAction* mnuViewScript = nullptr;
+    QAction* mnuCreateInLocation = nullptr;
+    QMenu* mnuScript = nullptr;
+    QAction* mnuCheckSyntax = nullptr;
+    QMenu* mnuTools = nullptr;
+    QAction* mnuNightRun = nullptr;
+    QAction* mnuOptions = nullptr;
+    QAction* mnuSaveSettings = nullptr;
+    QAction* mnuExit = nullptr;
+
+    // The queue's popup menu.
+    QMenu* mnuPUForm = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* mnuSkip = nullptr;
+    QMenu* mnuSort = nullptr;
+    QAction* mnuSortAscending = nullptr;
+    QAction* mnuSortDescending = nullptr;
+    QAction* mnuSmartSort = nullptr;
+    QAction* mnuReverseOrder = nullptr;
+    QAction* mnuSortAscending2 = nullptr;
+    QAction* mnuSortDescending2 = nullptr;
+    QAction* mnuSmartSort2 = nullptr;
+    QAction* mnuReverseOrder2 = nullptr;
+    QMenu* mnuFont = nullptr;
+    QAction* mnuFontLarger = nullptr;
+    QAction* mnuFontSmaller = nullptr;
+    QMenu* mnuCase = nullptr;
+    QAction* mnuQueueUpperCase = nullptr;
+    QAction* mnuQueueLowerCase = nullptr;
+    QMenu* mnuRemove = nullptr;
+    QAction* mnuRemoveSelectedFiles = nullptr;
+    QAction* mnuRemoveUnselectedFiles = nullptr;
+    QAction* mnuGotoDir = nullptr;
+    QAction* mnuOpenDirInExplorer = nullptr;
+    QMenu* mnuFileSystemChecks = nullptr;
+    QAction* mnuRemoveDuplicates2 = nullptr;
+    QAction* mnuVerifyFiles2 = nullptr;
+    QMenu* mnuCopy = nullptr;
+    QMenu* mnuCopyAll = nullptr;
+    QAction* mnuCopyAllPaths = nullptr;
+    QAction* mnuCopyAllNames = nullptr;
+    QAction* mnuCopyAllBaseNames = nullptr;
+    QAction* mnuCopyAllComma = nullptr;
+    QMenu* mnuSelected = nullptr;
+    QAction* mnuCopySelectedtoClip = nullptr;
+    QAction* mnuCopySelectedNames = nullptr;
+    QAction* mnuCopySelectedBaseNames = nullptr;
+    QAction* mnuCopySelectedComma = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildSelector();
+    QWidget* buildTabs();
+    QWidget* buildUserScriptTab();
+    QWidget* buildSettingsTab();
+    QWidget* buildSaveAsTab();
+    QWidget* buildQueueArea();
+    QWidget* buildBottomRow();
+    void buildMenus();
+    void buildQueuePopup();
+    void wireControls();
+    queue::frmScanStop* scanStop();
+
+    // Queue handlers.
+    void cmdAddDwg_Click();
+    void cmdAddAll_Click();
+    void afterAdd();
+    void cmdRemoveDwg_Click();
+    void mnuRemoveUnselectedFiles_Click();
+    void cmdRemoveAllDwg_Click();
+    void changeCase(bool upper);
+    void moveFocused(int delta);
+    void removeDuplicates();
+    void openSelected();
+    void List1_Click();
+    void copyToClipboard(int which);
+    void lblFilesProcessed_Click();
+    void resetFileListMarks();
+    void sortQueue(int kind, bool setStatus);
+    void changeQueueFont(double delta);
+    void showQueuePopup(const QPoint& pos);
+
+    // Selector handlers.
+    void Drive1_Change();
+    void Dir1_Change();
+    void tbDWGFilter_Change();
+    void File1_Click();
+    void File1_DblClick();
+    void cmdAddAllSub_Click();
+    void Command4_explorer_Click();
+    void mnuOpenDirInExplorer_Click();
+    void mnuGotoDir_Click();
+    void addCurrentFolderToFavorites();
+    void loadFavoritesOnce();
+    bool folderListDrop(QEvent* event);
+    void Command18_Click();
+    void cmdDirWideBrowser_Click();
+    void cmdFilterFormShow_Click();
+
+    // Settings.
+    MainWindowState mainWindowState() const;
+    void mnuSaveSettings_Click();
+    void optPage_Click(int n);
+
+    // The user script.
+    void Text1_Change();
+
+    // The run and its checks.
+    friend class MainWindowHooks;
+    void verifyQueue(QStringList& q, qint16& stop);
+    queue::frmFileErrorReport* fileErrorReport();
+    void mnuVerifyFiles_Click();
+    void List1_SkipFile();
+    batch::frmScrComplete* completeWindow();
+    void showComplete();
+    void mnuNightRun_Click();
+    void mnuCreateInLocation_Click();
+    void chkTestRun_Click();
+    void chkSaveAS_Click();
+    void refreshSaveAsExample();
+    void cmdOUTBrowse_Click();
+    void createOptionsWindow();
+    void refreshScriptList();
+
+    // Settings-tab templates.
+    void cmdSDIDefault_Click();
+    void cmdCloseDefault_Click();
+    void cmdClear_Click();
+
     Services m_services;
+    Links m_links;
+    QStringListModel* m_queueModel = nullptr;
+    QString m_scriptsFolder;
+    bool m_pendingDividers = false;
+    bool m_endWithoutSaving = false;
+    QStringList m_favorites;
+    bool m_favoritesLoaded = false;
+    queue::frmScanStop* m_scanStop = nullptr;
+    queue::frmDirSelector* m_dirSelector = nullptr;
+    queue::frmDirWideBrowser* m_wideBrowser = nullptr;
+    queue::frmDWGFilter* m_dwgFilter = nullptr;
+    queue::frmFileErrorReport* m_fileErrorReport = nullptr;
+    batch::frmScrComplete* m_complete = nullptr;
+    batch::frmNightRun* m_nightRun = nullptr;
+    batch::frmWriteScriptToLoc* m_writeToLoc = nullptr;
+    frmOptions* m_options = nullptr;
+    frmOUTDirSelect* m_outDirSelect = nullptr;
 };
 
 } // namespace app

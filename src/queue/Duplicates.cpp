@@ -73,9 +73,13 @@ DuplicatesResult removeDuplicates(QStringList& list, ui::Progress& progress) {
 
 DuplicatesResult RemoveDuplicateItems(QStringList& list, ui::Progress& progress, ui::Dialogs& dialogs) {
     const DuplicatesResult r = removeDuplicates(list, progress);
-    dialogs.inform(QString::number(r.removed) + QLatin1String(" Duplicate Items Removed "), app::kProductName,
-                   ui::Icon::Information);
+    tellDuplicatesRemoved(dialogs, r.removed);
     return r;
+}
+
+void tellDuplicatesRemoved(ui::Dialogs& dialogs, int removed) {
+    dialogs.inform(QString::number(removed) + QLatin1String(" Duplicate Items Removed "), app::kProductName,
+                   ui::Icon::Information);
 }
 
 } // namespace queue

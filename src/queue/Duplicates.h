@@ -27,6 +27,9 @@ DuplicatesResult removeDuplicates(QStringList& list, ui::Progress& progress);
 // with the application's title (also after a stop). The window refreshes the queue afterwards.
 DuplicatesResult RemoveDuplicateItems(QStringList& list, ui::Progress& progress, ui::Dialogs& dialogs);
 
+// removed + " Duplicate Items Removed ", titled with the application's title.
+void tellDuplicatesRemoved(ui::Dialogs& dialogs, int removed);
+
 // The stop window's text after `removed` removals when the list had last + 1 entries:
 // 100 x (removed / last, rounded to two places) and "% Complete".
 QString duplicatesProgressText(int removed, int last);

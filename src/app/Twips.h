@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace app {
+
+// Stored window positions and sizes are in twips (1/1440 inch), as they always were; this is the
+// one place that turns them into pixels and back, at the screen's resolution (15 twips a pixel
+// at 96 dots per inch).
+int twipsToPixels(int twips, const QWidget* w);
+int pixelsToTwips(int pixels, const QWidget* w);
+
+// The main window may not be made smaller than this (outer size, frame included).
+inline constexpr int kMinimumWidth = 13083;
+inline constexpr int kMinimumHeight = 10129;
+
+// What an ordinary window frame (title bar and borders) adds to the client area, in pixels.
+QSize frameAllowance(const QWidget* w);
+
+// The smallest client area that keeps the minimum outer size with an ordinary window frame.
+QSize minimumClientSize(const QWidget* w);
+
+} // namespace app

@@ -1,0 +1,294 @@
+// Writing the batch script from the main window: the batch job taken from the controls, the steps
+// of the run that belong to other windows, Create && RUN, the Night Run and the save-as tab.
+
+#include "app/frmMain.h"
+
+#include "app/Version.h"
+#include "batch/Composer.h"
+#include "batch/Launch.h"
+#include "batch/OutputChecks.h"
+#include "batch/RunLog.h"
+#include "batch/SyntaxWarnings.h"
+#include "batch/frmNightRun.h"
+#include "batch/frmScrComplete.h"
+#include "batch/frmWriteScriptToLoc.h"
+#include "queue/Favorites.h"
+#include "queue/SkipFile.h"
+#include "queue/VerifyQueue.h"
+#include "queue/frmFileErrorReport.h"
+#include "queue/frmScanStop.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
+#include "ui/TimedProgress.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace app {
+
+static qint16 flag(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
+
+batch::BatchJob frmMain::batchJob() const {
+    batch::BatchJob job = batch::BatchJob::fromMembers(*this);
+    job.Initialize = tbPreBatch->toPlainText();
+    job.PreUserScript = tbPreUserScript->toPlainText();
+    job.PostUserScript = tbPostUserScript->toPlainText();
+    job.Uninitialize = tbPostBatch->toPlainText();
+    job.TestRun = flag(chkTestRun);
+    job.UseDelay = flag(chkDelay);
+    job.SAVEAS = flag(chkSaveAS);
+    job.NamePrefix = tbPrefix->text();
+    job.NameSuffix = tbSuffix->text();
+    job.OverWriteFiles = flag(chkOverwriteExistingFiles);
+    job.SaveAsType = cmbOutFormat->currentText();
+    job.SaveAsOriginalLocation = optOriginalLocation->isChecked() ? -1 : 0;
+    job.DWGOutFolder = tbSpecFolder->text();
+    job.DebugComments = flag(cbIncludeDebugComments);
+    job.IncludeStatus = flag(chkIncludeStatus);
+    job.Counter = TotalFilesProcessed;
+    job.queue = queue();
+    job.userScript = Text1->toPlainText();
+    job.SCROutputPath = SCROutputPath;
+    job.InNightRun = InNightRun;
+    return job;
+}
+
+batch::SyntaxCheckInput frmMain::syntaxInput() const {
+    batch::SyntaxCheckInput in;
+    in.userScript = Text1->toPlainText();
+    in.preBatch = tbPreBatch->toPlainText();
+    in.preUserScript = tbPreUserScript->toPlainText();
+    in.postUserScript = tbPostUserScript->toPlainText();
+    in.postBatch = tbPostBatch->toPlainText();
+    in.WarnSpaceInBlank = WarnSpaceInBlank == 1;
+    in.WarnLineEndsWithSpace = WarnLineEndsWithSpace == 1;
+    in.WarnDoubleSpace = WarnDoubleSpace == 1;
+    in.WarnBlankLine = WarnBlankLine == 1;
+    in.WarnLTLisp = WarnLTLisp == 1;
+    in.LT = LT == 1;
+    return in;
+}
+
+// The steps of a run that the main window and its other windows carry out.
+class MainWindowHooks : public batch::ComposeHooks {
+public:
+    explicit MainWindowHooks(frmMain& w) : w(w) {}
+
+    void syntaxWarnings(const batch::BatchJob&) override { batch::CheckScriptSyntax(w.syntaxInput(), dialogs()); }
+
+    bool verifyQueue(batch::BatchJob& job) override {
+        QStringList q = w.queue();
+        qint16 stop = 0;
+        w.verifyQueue(q, stop);
+        job.queue = q;
+        return stop != -1;
+    }
+
+    void setBusy(bool busy) override {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+    void writeFailed(ui::FileError error, const QString& path) override {
+        batch::reportWriteFailure(error, path, dialogs(), [this] { w.showOptions(); });
+    }
+
+    void writeRunLog(const batch::BatchJob& job) override {
+        batch::RunLogInput in;
+        in.user = w.services().login;
+        in.computer = w.services().computer;
+        in.OS_Platform = w.OS_Platform;
+        in.OS = w.OS;
+        in.title = kProductName;
+        in.version = programVersion();
+        in.LT = w.LT;
+        in.AutoCADEXE = w.AutoCADEXE;
+        in.Switches = w.Switches;
+        in.normalPathSelected = w.OutputToDefaultPath == 1;
+        in.SCROutputPathNorm = w.SCROutputPathNorm;
+        in.SCROutputPathAlt = w.SCROutputPathAlt;
+        in.TextEditor = w.TextEditor;
+        in.preBatch = job.Initialize;
+        in.preUserScript = job.PreUserScript;
+        in.userScript = job.userScript;
+        in.postUserScript = job.PostUserScript;
+        in.postBatch = job.Uninitialize;
+        in.delay = job.UseDelay;
+        in.testRun = job.TestRun;
+        in.saveAs = job.SAVEAS;
+        in.outFormat = job.SaveAsType;
+        in.prefix = job.NamePrefix;
+        in.suffix = job.NameSuffix;
+        in.drawings = job.queue;
+        ui::TimedProgress progress(w.lblUpdate);
+        batch::WriteRunLog(w.services().dirs.dataFile(batch::kRunLogName), in, *w.services().clock, dialogs(),
+                           progress);
+    }
+
+    void addFavorite() override { w.addCurrentFolderToFavorites(); }
+
+    void filesProcessed(double total, const QString& caption) override {
+        w.TotalFilesProcessed = total;
+        w.lblFilesProcessed->setText(caption);
+    }
+
+    void disableSelectionActions() override {
+        w.cmdRemoveDwg->setEnabled(false);
+        w.mnuCopySelectedtoClip->setEnabled(false);
+    }
+
+    void scanMissingFolders(const QString& path) override { batch::FolderScan(path, dialogs()); }
+    void scanProjectTags(const QString& path) override { batch::ProjectTagScan(path, dialogs()); }
+    void openInEditor(const QString& path) override { w.OpenInTextEditor(path); }
+    void showComplete() override { w.showComplete(); }
+    void minimize() override { w.showMinimized(); }
+
+private:
+    ui::Dialogs& dialogs() { return *w.services().dialogs; }
+    frmMain& w;
+};
+
+void frmMain::Command1_Compile_Click() {
+    StopBatch = 0;
+    MainWindowHooks hooks(*this);
+    ui::TimedProgress progress(lblUpdate);
+    batch::ComposeEnvironment env{*m_services.clock,     *m_services.dialogs, m_services.dirs, m_services.login,
+                                  m_services.computer,   m_links.supportContact, &progress, {}};
+    const batch::BatchJob job = batchJob();
+    // The queue check may have taken entries out; the run works on what it left.
+    const batch::ComposeResult r = batch::Compose(job, env, hooks);
+    StopBatch = r.StopBatch;
+    if (r.StopBatch != -1)
+        InNightRun = r.InNightRun;
+    lblUpdate->setText(r.lblUpdate.isEmpty() ? QStringLiteral("Ready") : r.lblUpdate);
+}
+
+void frmMain::verifyQueue(QStringList& q, qint16& stop) {
+    queue::frmScanStop* stopWindow = scanStop();
+    stopWindow->start();
+    queue::VerifyQueueFiles(q, LT == 1, stop, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
+                            m_links.supportContact);
+    stopWindow->hide();
+    setQueue(q);
+    subUpdate_Queue();
+}
+
+queue::frmFileErrorReport* frmMain::fileErrorReport() {
+    if (!m_fileErrorReport)
+        m_fileErrorReport = new queue::frmFileErrorReport(*m_services.dialogs, this);
+    return m_fileErrorReport;
+}
+
+void frmMain::mnuVerifyFiles_Click() {
+    QStringList q = queue();
+    qint16 stop = 0;
+    queue::frmScanStop* stopWindow = scanStop();
+    stopWindow->start();
+    queue::mnuVerifyFiles(q, LT == 1, stop, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
+                          m_links.supportContact);
+    stopWindow->hide();
+    setQueue(q);
+    subUpdate_Queue();
+}
+
+void frmMain::List1_SkipFile() {
+    QStringList q = queue();
+    if (queue::List1_SkipFile(q, selectedQueueRows(),
+                              m_services.dirs.dataFile(queue::skippedListName(m_services.login)),
+                              *m_services.dialogs)) {
+        setQueue(q);
+    }
+    subUpdate_Queue();
+}
+
+batch::frmScrComplete* frmMain::completeWindow() {
+    if (!m_complete) {
+        m_complete = new batch::frmScrComplete(*m_services.store, this);
+        connect(m_complete, &batch::frmScrComplete::optionsRequested, this, &frmMain::showOptions);
+        connect(m_complete, &batch::frmScrComplete::ShowSCRCompleteCleared, this, [this] { ShowSCRComplete = 0; });
+    }
+    return m_complete;
+}
+
+void frmMain::showComplete() {
+    if (optionsShowing())
+        return;
+    completeWindow()->Show(SCROutputPath);
+}
+
+void frmMain::OpenInTextEditor(const QString& path) {
+    if (batch::OpenInTextEditor(path, TextEditor, *m_services.shell, *m_services.dialogs, m_links.supportContact))
+        showOptions();
+}
+
+void frmMain::cmdCreateAndRun_Click() {
+    batch::CreateAndRunSteps steps;
+    steps.setRunForm = [this](bool run) { completeWindow()->setRunForm(run); };
+    steps.compose = [this] { Command1_Compile_Click(); };
+    steps.showOptions = [this] { showOptions(); };
+    batch::cmdCreateAndRun(*this, steps, *m_services.shell, *m_services.dialogs, m_links.supportContact);
+}
+
+void frmMain::mnuNightRun_Click() {
+    if (!m_nightRun) {
+        m_nightRun = new batch::frmNightRun(*m_services.clock, this);
+        connect(m_nightRun, &batch::frmNightRun::createButtonsEnabled, this, [this](bool on) {
+            Command1_Compile->setEnabled(on);
+            cmdCreateAndRun->setEnabled(on);
+        });
+        connect(m_nightRun, &batch::frmNightRun::createAndRunCaption, cmdCreateAndRun, &QPushButton::setText);
+        connect(m_nightRun, &batch::frmNightRun::startRun, this, [this] {
+            InNightRun = -1;
+            QApplication::processEvents();
+            cmdCreateAndRun_Click();
+        });
+    }
+    m_nightRun->show();
+    m_nightRun->raise();
+}
+
+void frmMain::mnuCreateInLocation_Click() {
+    if (!m_writeToLoc) {
+        m_writeToLoc = new batch::frmWriteScriptToLoc(
+            *m_services.dialogs, *m_services.shell, m_links.supportContact,
+            [this](const QString& target) {
+                return batch::composeInAnotherLocation(SCROutputPath, target, [this] {
+                    Command1_Compile_Click();
+                    return StopBatch != -1;
+                });
+            },
+            this);
+    }
+    m_writeToLoc->Show(selectorFolder());
+}
+
+void frmMain::chkTestRun_Click() {
+    if (chkTestRun->isChecked())
+        chkSaveAS->setChecked(false);
+}
+
+void frmMain::chkSaveAS_Click() {
+    if (chkSaveAS->isChecked())
+        chkTestRun->setChecked(false);
+}
+
+void frmMain::refreshSaveAsExample() {
+    batch::ComposeEnvironment env{*m_services.clock,   *m_services.dialogs,    m_services.dirs, m_services.login,
+                                  m_services.computer, m_links.supportContact, nullptr,         {}};
+    if (const std::optional<QString> example = batch::SaveAsExample(batchJob(), env))
+        tbSAVEASExOutput->setText(*example);
+}
+
+
+} // namespace app

@@ -1,0 +1,70 @@
+// The options window and what it changes on the main window.
+
+#include "app/frmMain.h"
+
+#include "app/Twips.h"
+#include "app/frmOUTDirSelect.h"
+#include "app/frmOptions.h"
+#include "ui/FileSystem.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace app {
+
+void frmMain::createOptionsWindow() {
+    m_options = new frmOptions(*this, this);
+    m_options->Form_Load();
+}
+
+void frmMain::showOptions() {
+    if (m_options && !m_options->isVisible())
+        m_options->showModal();
+}
+
+bool frmMain::optionsShowing() const { return m_options && m_options->isVisible(); }
+
+void frmMain::setTestRunState(bool enabled, bool clear) {
+    if (clear)
+        chkTestRun->setChecked(false);
+    chkTestRun->setEnabled(enabled);
+}
+
+void frmMain::setScriptListFolder(const QString& folder) {
+    m_scriptsFolder = folder;
+    refreshScriptList();
+}
+
+void frmMain::refreshScriptList() {
+    File2->clear();
+    File2->addItems(ui::fs::listFiles(m_scriptsFolder, QLatin1Char('*') + SCRPattern + QLatin1String("*.scr")));
+}
+
+// The wizards whose scripts need AutoLISP are not part of this window yet; nothing to switch.
+void frmMain::setLispMenusEnabled(bool enabled) { (void)enabled; }
+
+void frmMain::resetMainWindowGeometry() {
+    if (isMinimized() || isMaximized())
+        return;
+    const QSize frame = frameAllowance(this);
+    move(twipsToPixels(200, this), twipsToPixels(200, this));
+    resize(qMax(twipsToPixels(10455, this) - frame.width(), minimumWidth()),
+           qMax(twipsToPixels(9225, this) - frame.height(), minimumHeight()));
+}
+
+void frmMain::setSpecFolder(const QString& folder) {
+    tbSpecFolder->setText(folder);
+    optSpecFolder->setChecked(true);
+}
+
+void frmMain::cmdOUTBrowse_Click() {
+    if (!m_outDirSelect)
+        m_outDirSelect = new frmOUTDirSelect(*this, this);
+    m_outDirSelect->showPicker(this);
+}
+
+} // namespace app

@@ -1,0 +1,201 @@
+// The drawing file selector on the left of the main window: drives, folders, the filter and the
+// file list, the folder-tree scan, favourites, stored filters and the file manager launches.
+
+#include "app/frmMain.h"
+
+#include "queue/Favorites.h"
+#include "queue/FileSelector.h"
+#include "queue/QueueOps.h"
+#include "queue/QueuePaths.h"
+#include "queue/TreeScan.h"
+#include "queue/frmDWGFilter.h"
+#include "queue/frmDirSelector.h"
+#include "queue/frmDirWideBrowser.h"
+#include "queue/frmScanStop.h"
+#include "ui/CommandLine.h"
+#include "ui/Dialogs.h"
+#include "ui/DriveList.h"
+#include "ui/FileList.h"
+#include "ui/FileSystem.h"
+#include "ui/FolderList.h"
+#include "ui/Paths.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+namespace app {
+
+QString frmMain::selectorFolder() const { return Dir1->path(); }
+
+QString frmMain::selectorDrive() const { return Drive1->drive(); }
+
+void frmMain::setSelectorFolder(const QString& folder) {
+    Drive1->setDrive(ui::path::root(folder));
+    Dir1->setPath(folder);
+}
+
+queue::frmScanStop* frmMain::scanStop() {
+    if (!m_scanStop)
+        m_scanStop = new queue::frmScanStop(this);
+    return m_scanStop;
+}
+
+void frmMain::Drive1_Change() {
+    const QString drive = Drive1->drive();
+    if (!queue::driveResponds(drive, *m_services.dialogs)) {
+        Drive1->setDrive(Drive1->drives().value(0));
+        return;
+    }
+    Dir1->setPath(drive);
+}
+
+void frmMain::Dir1_Change() {
+    File1->setPath(Dir1->path());
+    subUpdate_Queue();
+}
+
+void frmMain::tbDWGFilter_Change() {
+    DWGPattern = tbDWGFilter->text();
+    File1->setPattern(DWGPattern);
+    cmdAddAll->setEnabled(File1->count() > 0);
+}
+
+void frmMain::File1_Click() { cmdAddDwg->setEnabled(!File1->selectedFileNames().isEmpty()); }
+
+void frmMain::File1_DblClick() {
+    const QString name = File1->focusedFileName();
+    if (name.isEmpty())
+        return;
+    queue::openSelectorFile(*m_services.shell, *m_services.dialogs, File1->path(), name, m_links.supportContact);
+}
+
+void frmMain::cmdAddAllSub_Click() {
+    QStringList found;
+    queue::TreeScanResult r;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        queue::frmScanStop* stop = scanStop();
+        stop->start();
+        r = queue::AddTreeToList(Dir1->path(), tbDWGFilter->text(), found, stop->progress());
+        QGuiApplication::restoreOverrideCursor();
+    }
+    appendToQueue(found);
+    queue::tellScanComplete(*m_services.dialogs, r.found);
+    subUpdate_Queue();
+    scanStop()->hide();
+    resetFileListMarks();
+    if (AutoSortEnabled == 1)
+        PerformSort();
+}
+
+void frmMain::Command4_explorer_Click() {
+    ui::ExploreFolder(*m_services.shell, *m_services.dialogs, Dir1->path(), m_links.supportContact);
+}
+
+void frmMain::mnuOpenDirInExplorer_Click() {
+    const int row = focusedQueueRow();
+    if (row < 0)
+        return;
+    ui::ExploreFile(*m_services.shell, *m_services.dialogs, queue().at(row), m_links.supportContact);
+}
+
+void frmMain::mnuGotoDir_Click() {
+    const int row = focusedQueueRow();
+    if (row < 0)
+        return;
+    const QString folder = queue::paths::GetFilePath(queue().at(row));
+    if (!ui::fs::isDirectory(folder)) {
+        m_services.dialogs->inform(QStringLiteral("Error %1 (%2) in procedure mnuGotoDir_Click of Form frmMain")
+                                       .arg(ui::errorNumber(ui::FileError::PathNotFound))
+                                       .arg(ui::errorDescription(ui::FileError::PathNotFound)),
+                                   QString());
+        return;
+    }
+    setSelectorFolder(folder);
+}
+
+void frmMain::loadFavoritesOnce() {
+    if (m_favoritesLoaded)
+        return;
+    m_favorites = queue::LoadRecentDir(queue::favoritesFile(m_services.dirs));
+    m_favoritesLoaded = true;
+}
+
+void frmMain::addCurrentFolderToFavorites() {
+    loadFavoritesOnce();
+    queue::addFavorite(m_favorites, File1->path());
+    queue::SaveFavorites(queue::favoritesFile(m_services.dirs), m_favorites);
+}
+
+void frmMain::Command18_Click() {
+    loadFavoritesOnce();
+    if (!m_dirSelector)
+        m_dirSelector = new queue::frmDirSelector(*m_services.dialogs, this);
+    m_dirSelector->setFavorites(m_favorites);
+    const bool ok = m_dirSelector->exec() == QDialog::Accepted;
+    if (ok) {
+        m_favorites = m_dirSelector->favorites();
+        queue::SaveFavorites(queue::favoritesFile(m_services.dirs), m_favorites);
+        setSelectorFolder(m_dirSelector->chosenFolder());
+    }
+    // What "&Ok" did not save is dropped: the list is read again from the file.
+    m_favorites = queue::LoadRecentDir(queue::favoritesFile(m_services.dirs));
+}
+
+void frmMain::cmdDirWideBrowser_Click() {
+    if (!m_wideBrowser) {
+        m_wideBrowser = new queue::frmDirWideBrowser(*m_services.dialogs, this);
+        connect(m_wideBrowser, &queue::frmDirWideBrowser::folderChanged, this,
+                [this](const QString& folder) { setSelectorFolder(folder); });
+    }
+    m_wideBrowser->setFolder(Dir1->path());
+    m_wideBrowser->exec();
+}
+
+void frmMain::cmdFilterFormShow_Click() {
+    if (!m_dwgFilter) {
+        m_dwgFilter = new queue::frmDWGFilter(*m_services.store, m_services.dirs, m_services.login, this);
+        connect(m_dwgFilter, &queue::frmDWGFilter::filterChosen, this,
+                [this](const QString& filter) { tbDWGFilter->setText(filter); });
+    }
+    m_dwgFilter->setFilterText(tbDWGFilter->text());
+    m_dwgFilter->exec();
+}
+
+// Folders dragged from the file manager onto the folder list.
+bool frmMain::folderListDrop(QEvent* event) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (e->mimeData()->hasUrls())
+            e->acceptProposedAction();
+        else
+            e->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* e = static_cast<QDropEvent*>(event);
+        QStringList paths;
+        for (const QUrl& u : e->mimeData()->urls()) {
+            if (u.isLocalFile())
+                paths.append(u.toLocalFile());
+        }
+        const QString folder = queue::droppedFolder(paths);
+        if (!folder.isEmpty()) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            setSelectorFolder(folder);
+            QGuiApplication::restoreOverrideCursor();
+        }
+        e->acceptProposedAction();
+        subUpdate_Queue();
+        return true;
+    }
+    return false;
+}
+
+} // namespace app

@@ -1,0 +1,213 @@
+// The main window's load and save: the settings into its members and controls at start, back out
+// at close and on File > "&Save Settings Now", and the five user sets.
+
+#include "app/frmMain.h"
+
+#include "app/SettingsLoad.h"
+#include "app/SettingsSave.h"
+#include "app/Snapshot.h"
+#include "app/Twips.h"
+#include "app/Workspace.h"
+#include "ui/DriveList.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+
+namespace app {
+
+static Qt::CheckState checkState(qint16 v) { return v == 1 ? Qt::Checked : Qt::Unchecked; }
+static qint16 flag(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
+
+bool frmMain::Form_Load() {
+    Workspace ws;
+    const LoadOutcome out = loadMainWindow(*this, ws, m_services);
+    if (!out.proceed)
+        return false;
+
+    // The controls the load shows at once.
+    tbPrefix->setText(NamePrefix);
+    tbSuffix->setText(NameSuffix);
+    chkOverwriteExistingFiles->setCheckState(checkState(OverWriteFiles));
+    chkTestRun->setEnabled(LT != 1);
+    if (Face >= 0 && Face < 5)
+        optPage[Face]->setChecked(true);
+    tbSpecFolder->setText(DWGOutFolder);
+
+    // The workspace of the last run.
+    appendToQueue(ws.queue);
+    Text1->setPlainText(ws.script);
+    Text2->setText(ws.scriptName);
+    m_scriptsFolder = out.scriptsFolder;
+
+    // Geometry: the bars first, then the window's place and size.
+    m_pendingDividers = true;
+    const QSize frame = frameAllowance(this);
+    move(twipsToPixels(LeftCoord, this), twipsToPixels(TopCoord, this));
+    resize(qMax(twipsToPixels(FormWidth, this) - frame.width(), minimumWidth()),
+           qMax(twipsToPixels(FormHeight, this) - frame.height(), minimumHeight()));
+
+    setSelectorFolder(ws.folder);
+    tbDWGFilter->setText(DWGPattern);
+    File1->setPattern(DWGPattern);
+    lblFilesProcessed->setText(out.processedCaption);
+    lblUpdate->setText(QStringLiteral("Ready"));
+
+    subUpdate_Queue();
+    FillOutputFormats();
+
+    optOriginalLocation->setChecked(SaveAsOriginalLocation == -1);
+    optSpecFolder->setChecked(SaveAsOriginalLocation != -1);
+    tbPreBatch->setPlainText(PreBatch);
+    tbPreUserScript->setPlainText(PreUserScript);
+    tbPostUserScript->setPlainText(PostUserScript);
+    tbPostBatch->setPlainText(PostBatch);
+    chkDelay->setCheckState(checkState(UseDelay));
+    chkTestRun->setCheckState(checkState(TestRun));
+    chkSaveAS->setCheckState(checkState(SAVEAS));
+    cbIncludeDebugComments->setCheckState(checkState(DebugComments));
+    chkIncludeStatus->setCheckState(checkState(IncludeStatus));
+    SCRChanged = 0;
+
+    createOptionsWindow();
+    refreshScriptList();
+    subUpdate_Queue();
+    return true;
+}
+
+void frmMain::FillOutputFormats() {
+    cmbOutFormat->clear();
+    cmbOutFormat->addItems(outputFormats());
+    cmbOutFormat->setCurrentIndex(0);
+}
+
+// The top of a splitter's bar in the window's client coordinates, in twips.
+static int barTop(const QSplitter* s, const QWidget* client) {
+    const QWidget* first = s->widget(0);
+    return pixelsToTwips(first->mapTo(client, QPoint(0, first->height())).y(), client);
+}
+
+static void setBarTop(QSplitter* s, const QWidget* client, int twips) {
+    QWidget* first = s->widget(0);
+    const int firstTop = first->mapTo(client, QPoint(0, 0)).y();
+    const QList<int> sizes = s->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int low = first->minimumSizeHint().height();
+    const int high = qMax(low, total - s->widget(1)->minimumSizeHint().height());
+    const int wanted = qBound(low, twipsToPixels(twips, client) - firstTop, high);
+    s->setSizes({wanted, total - wanted});
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The bars can be placed only once the layout has given the window its size.
+    if (m_pendingDividers) {
+        m_pendingDividers = false;
+        QWidget* client = centralWidget();
+        setBarTop(Picture2, client, HDividerTop);
+        setBarTop(Picture3, client, HLeftDividerTop);
+    }
+}
+
+MainWindowState frmMain::mainWindowState() const {
+    MainWindowState st;
+    st.minimized = isMinimized();
+    const QRect outer = frameGeometry();
+    st.left = pixelsToTwips(outer.x(), this);
+    st.top = pixelsToTwips(outer.y(), this);
+    st.width = pixelsToTwips(outer.width(), this);
+    st.height = pixelsToTwips(outer.height(), this);
+    if (m_pendingDividers) {
+        st.hDividerTop = HDividerTop;
+        st.hLeftDividerTop = HLeftDividerTop;
+    } else {
+        st.hDividerTop = barTop(Picture2, centralWidget());
+        st.hLeftDividerTop = barTop(Picture3, centralWidget());
+    }
+    st.preBatch = tbPreBatch->toPlainText();
+    st.preUserScript = tbPreUserScript->toPlainText();
+    st.postUserScript = tbPostUserScript->toPlainText();
+    st.postBatch = tbPostBatch->toPlainText();
+    st.debugComments = flag(cbIncludeDebugComments);
+    st.includeStatus = flag(chkIncludeStatus);
+    st.testRun = flag(chkTestRun);
+    st.useDelay = flag(chkDelay);
+    st.saveAs = flag(chkSaveAS);
+    st.overWriteFiles = flag(chkOverwriteExistingFiles);
+    st.namePrefix = tbPrefix->text();
+    st.nameSuffix = tbSuffix->text();
+    st.saveAsType = cmbOutFormat->currentText();
+    st.sameLocation = optOriginalLocation->isChecked();
+    st.specFolder = tbSpecFolder->text();
+    st.workspace = currentWorkspace();
+    return st;
+}
+
+Workspace frmMain::currentWorkspace() const {
+    Workspace ws;
+    ws.queue = queue();
+    ws.script = Text1->toPlainText();
+    ws.scriptName = Text2->text();
+    ws.drive = selectorDrive();
+    ws.folder = selectorFolder();
+    return ws;
+}
+
+void frmMain::showWorkspace(const Workspace& ws) {
+    setQueue(ws.queue);
+    Text1->setPlainText(ws.script);
+    Text2->setText(ws.scriptName);
+    if (!ws.folder.isEmpty() && ws.folder != selectorFolder())
+        setSelectorFolder(ws.folder);
+}
+
+void frmMain::SaveSettings() {
+    app::SaveSettings(*this, mainWindowState(), m_services);
+}
+
+void frmMain::mnuSaveSettings_Click() {
+    lblUpdate->setText(QStringLiteral("Saving"));
+    lblUpdate->repaint();
+    SaveSettings();
+    lblUpdate->setText(QStringLiteral("Ready"));
+}
+
+void frmMain::optPage_Click(int n) {
+    if (n == Face)
+        return;
+    Workspace ws = currentWorkspace();
+    // The script must not fire its change handler's "unsaved" mark while a set is swapped in.
+    const QSignalBlocker block(Text1);
+    switchUserSet(n, ws, *this, m_services);
+    showWorkspace(ws);
+    subUpdate_Queue();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!m_endWithoutSaving)
+        SaveSettings();
+    event->accept();
+    // Other open windows are dropped without their own closing steps.
+    QApplication::quit();
+}
+
+void frmMain::endWithoutSaving() {
+    m_endWithoutSaving = true;
+    close();
+}
+
+} // namespace app

@@ -1,0 +1,50 @@
+#include "queue/frmDirWideBrowser.h"
+
+#include "queue/FileSelector.h"
+#include "ui/DriveList.h"
+#include "ui/FolderList.h"
+#include "ui/Paths.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace queue {
+
+frmDirWideBrowser::frmDirWideBrowser(ui::Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dialogs(dialogs) {
+    setObjectName(QStringLiteral("frmDirWideBrowser"));
+    setWindowTitle(QStringLiteral(" Wide Directory Browser"));
+    setModal(true);
+    auto* v = new QVBoxLayout(this);
+    Drive1 = new ui::DriveList;
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Dir1 = new ui::FolderList;
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setMinimumSize(640, 380);
+    cmdOk = new QPushButton(QStringLiteral("&Ok"));
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    v->addWidget(Drive1);
+    v->addWidget(Dir1, 1);
+    v->addWidget(cmdOk, 0, Qt::AlignRight);
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Drive1, &ui::DriveList::driveChanged, this, &frmDirWideBrowser::driveChanged);
+    connect(Dir1, &ui::FolderList::pathChanged, this, &frmDirWideBrowser::folderChanged);
+}
+
+void frmDirWideBrowser::setFolder(const QString& folder) {
+    const QSignalBlocker block(Drive1);
+    Drive1->setDrive(ui::path::root(folder));
+    Dir1->setPath(folder);
+}
+
+void frmDirWideBrowser::driveChanged() {
+    const QString drive = Drive1->drive();
+    if (!driveResponds(drive, m_dialogs)) {
+        const QSignalBlocker block(Drive1);
+        Drive1->setDrive(Drive1->drives().value(0));
+        return;
+    }
+    Dir1->setPath(drive);
+}
+
+} // namespace queue

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+namespace ui {
+class Dialogs;
+class DriveList;
+class FolderList;
+} // namespace ui
+
+class QPushButton;
+
+namespace queue {
+
+// " Wide Directory Browser": a wide drive and folder list for long folder names. Every folder it
+// moves to is handed to the file selector at once.
+class frmDirWideBrowser : public QDialog {
+    Q_OBJECT
+
+public:
+    frmDirWideBrowser(ui::Dialogs& dialogs, QWidget* parent = nullptr);
+    void setFolder(const QString& folder);
+
+    ui::DriveList* Drive1 = nullptr;
+    ui::FolderList* Dir1 = nullptr;
+    QPushButton* cmdOk = nullptr;
+
+Q_SIGNALS:
+    void folderChanged(const QString& folder);
+
+private:
+    void driveChanged();
+    ui::Dialogs& m_dialogs;
+};
+
+} // namespace queue

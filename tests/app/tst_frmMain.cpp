@@ -1,0 +1,275 @@
+#include "AppFixture.h"
+#include "RecordingShell.h"
+#include "app/Version.h"
+#include "app/frmMain.h"
+#include "ui/Clock.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using app::frmMain;
+
+namespace {
+
+// A main window over a throw-away application directory, loaded as at start.
+struct Window {
+    AppFixture fx;
+    RecordingShell shell;
+    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    std::unique_ptr<frmMain> w;
+
+    Window() {
+        app::Services s = fx.services();
+        s.shell = &shell;
+        s.clock = &clock;
+        w = std::make_unique<frmMain>(s);
+        QVERIFY(w->Form_Load());
+    }
+    ~Window() {
+        if (fx.dialogs.pending())
+            QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
+    }
+
+    // A folder of the application directory holding the named (empty) files.
+    QString folderWith(const QString& name, const QStringList& files) {
+        for (const QString& f : files)
+            fx.app.write(name + QLatin1Char('/') + f, QByteArray());
+        return fx.app.path(name);
+    }
+
+    QPushButton* button(const char* name) { return w->findChild<QPushButton*>(QLatin1String(name)); }
+    QAction* action(const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
+};
+
+} // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void controlsCarryTheirNames();
+    void addSelectedFilesFromTheSelector();
+    void refreshFollowsTheSelection();
+    void addAllAndClearAllWithItsQuestion();
+    void treeScanAddsNestedFilesAndTells();
+    void sortsAndRemovesDuplicatesFromTheMenus();
+    void copiesToTheClipboard();
+    void ctrlUpMovesTheFocusedEntry();
+    void workspaceSurvivesARestart();
+    void createBatchScriptWritesTheWorkedExample();
+    void testRunAndSaveAsExcludeEachOther();
+};
+
+void TestFrmMain::controlsCarryTheirNames() {
+    Window win;
+    for (const char* name : {"Frame2", "Drive1", "Dir1", "File1", "tbDWGFilter", "SSTab1", "Text1", "Text2", "File2",
+                             "tbPreBatch", "tbPreUserScript", "tbPostUserScript", "tbPostBatch", "tbPrefix",
+                             "tbSuffix", "cmbOutFormat", "List1", "cmdAddDwg", "cmdAddAll", "cmdAddAllSub",
+                             "cmdRemoveDwg", "cmdRemoveAllDwg", "lblFilesInQueue", "lblFilesProcessed", "lblUpdate",
+                             "Command1_Compile", "cmdCreateAndRun", "frmSet", "Picture2", "Picture3"})
+        QVERIFY2(win.w->findChild<QWidget*>(QLatin1String(name)), name);
+    QCOMPARE(win.w->windowTitle(), QStringLiteral("Brixondel v") + app::programVersion());
+    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 0"));
+    // An empty queue leaves nothing to remove, clear or create.
+    QVERIFY(!win.w->cmdRemoveAllDwg->isEnabled());
+    QVERIFY(!win.w->Command1_Compile->isEnabled());
+    QVERIFY(!win.w->mnuSort2->isEnabled());
+}
+
+void TestFrmMain::addSelectedFilesFromTheSelector() {
+    Window win;
+    const QString folder = win.folderWith(QStringLiteral("Jobs"), {"A-101.dwg", "A-102.DWG", "notes.txt"});
+    win.w->setSelectorFolder(folder);
+    QCOMPARE(win.w->File1->count(), 2); // the "*.dwg" filter, without regard to case
+    QVERIFY(win.w->cmdAddAll->isEnabled());
+
+    win.w->File1->item(0)->setSelected(true);
+    win.w->File1->item(1)->setSelected(true);
+    QVERIFY(win.w->cmdAddDwg->isEnabled());
+    QTest::mouseClick(win.w->cmdAddDwg, Qt::LeftButton);
+
+    const QString sep = QString(QDir::separator());
+    QCOMPARE(win.w->queue(), QStringList({folder + sep + "A-101.dwg", folder + sep + "A-102.DWG"}));
+    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 2"));
+    QVERIFY(win.w->cmdRemoveAllDwg->isEnabled());
+    QVERIFY(!win.w->cmdRemoveDwg->isEnabled()); // nothing selected in the queue
+    // No script yet: nothing to create; typing one makes both Create buttons live.
+    QVERIFY(!win.w->Command1_Compile->isEnabled());
+    win.w->Text1->setPlainText(QStringLiteral("REGEN"));
+    QVERIFY(win.w->Command1_Compile->isEnabled());
+    QVERIFY(win.w->cmdCreateAndRun->isEnabled());
+}
+
+void TestFrmMain::refreshFollowsTheSelection() {
+    Window win;
+    win.w->setQueue({"C:\\A\\1.dwg", "C:\\A\\2.dwg", "C:\\B\\3.dwg"});
+    struct Case {
+        QList<int> rows;
+        bool remove, gotoDir, copySelected;
+    };
+    const Case cases[] = {{{}, false, false, false}, {{1}, true, true, true}, {{0, 2}, true, false, true}};
+    for (const Case& c : cases) {
+        win.w->setSelectedQueueRows(c.rows);
+        QCOMPARE(win.w->cmdRemoveDwg->isEnabled(), c.remove);
+        QCOMPARE(win.w->mnuGotoDir->isEnabled(), c.gotoDir);
+        QCOMPARE(win.w->mnuOpenDirInExplorer->isEnabled(), c.gotoDir);
+        QCOMPARE(win.w->mnuSelected->isEnabled(), c.copySelected);
+    }
+    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 3"));
+}
+
+void TestFrmMain::addAllAndClearAllWithItsQuestion() {
+    Window win;
+    win.w->setSelectorFolder(win.folderWith(QStringLiteral("Set"), {"x.dwg", "y.dwg", "z.dwg"}));
+    QTest::mouseClick(win.w->cmdAddAll, Qt::LeftButton);
+    QCOMPARE(win.w->queueCount(), 3);
+
+    win.fx.dialogs.expect(QStringLiteral("Sure?"), ui::Answer::No,
+                          QStringLiteral("Are you sure you want to clear the File Queue?"));
+    QTest::mouseClick(win.w->cmdRemoveAllDwg, Qt::LeftButton);
+    QCOMPARE(win.w->queueCount(), 3);
+    win.fx.dialogs.expect(QStringLiteral("Sure?"), ui::Answer::Yes);
+    QTest::mouseClick(win.w->cmdRemoveAllDwg, Qt::LeftButton);
+    QCOMPARE(win.w->queueCount(), 0);
+    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 0"));
+    QCOMPARE(win.fx.dialogs.pending(), 0);
+}
+
+void TestFrmMain::treeScanAddsNestedFilesAndTells() {
+    Window win;
+    win.folderWith(QStringLiteral("Tree/sub"), {"deep.dwg"});
+    const QString top = win.folderWith(QStringLiteral("Tree"), {"top.dwg", ".dwg"});
+    win.w->setSelectorFolder(top);
+    win.fx.dialogs.expect(QStringLiteral("Scan Complete"), ui::Answer::Ok, QStringLiteral("2 Files Added to Queue."));
+    QTest::mouseClick(win.w->cmdAddAllSub, Qt::LeftButton);
+    QStringList q = win.w->queue();
+    q.sort();
+    const QString sep = QString(QDir::separator());
+    QCOMPARE(q, QStringList({top + sep + "sub" + sep + "deep.dwg", top + sep + "top.dwg"}));
+    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 2"));
+}
+
+void TestFrmMain::sortsAndRemovesDuplicatesFromTheMenus() {
+    Window win;
+    win.w->setQueue({"C:\\D\\A10.dwg", "C:\\D\\A2.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"});
+    win.w->subUpdate_Queue();
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+                          QStringLiteral("1 Duplicate Items Removed "));
+    win.action("mnuRemoveDuplicates")->trigger();
+    // The one lowest in the list survives, in its own case.
+    QCOMPARE(win.w->queue(), QStringList({"C:\\D\\A10.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"}));
+
+    win.action("mnuSmartSort2")->trigger();
+    QCOMPARE(win.w->queue(), QStringList({"c:\\d\\a2.DWG", "C:\\D\\B1.dwg", "C:\\D\\A10.dwg"}));
+    QCOMPARE(win.w->lblUpdate->text(), QStringLiteral("Ready"));
+    win.action("mnuSortAscending2")->trigger();
+    QCOMPARE(win.w->queue(), QStringList({"C:\\D\\A10.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"}));
+    win.action("mnuReverseOrder2")->trigger();
+    QCOMPARE(win.w->queue(), QStringList({"C:\\D\\B1.dwg", "c:\\d\\a2.DWG", "C:\\D\\A10.dwg"}));
+}
+
+void TestFrmMain::copiesToTheClipboard() {
+    Window win;
+    win.w->setQueue({"C:\\X\\PLAN.DWG", "C:\\X\\ABC"});
+    win.w->setSelectedQueueRows({0});
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+                          QStringLiteral("2 Items Copied to the Clipboard"));
+    win.action("mnuCopyAllBaseNames")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("PLAN\r\n"));
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+                          QStringLiteral("1 Items Copied to the Clipboard"));
+    win.action("mnuCopySelectedtoClip")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("C:\\X\\PLAN.DWG\r\n"));
+}
+
+void TestFrmMain::ctrlUpMovesTheFocusedEntry() {
+    Window win;
+    win.w->setQueue({"a", "b", "c"});
+    win.w->List1->setCurrentIndex(win.w->List1->model()->index(2, 0));
+    QTest::keyClick(win.w->List1, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(win.w->queue(), QStringList({"a", "c", "b"}));
+    QCOMPARE(win.w->focusedQueueRow(), 1);
+    // At the top nothing moves.
+    win.w->List1->setCurrentIndex(win.w->List1->model()->index(0, 0));
+    QTest::keyClick(win.w->List1, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(win.w->queue(), QStringList({"a", "c", "b"}));
+}
+
+void TestFrmMain::workspaceSurvivesARestart() {
+    AppFixture* fx = nullptr;
+    auto first = std::make_unique<Window>();
+    fx = &first->fx;
+    first->w->setQueue({"C:\\Jobs\\A-101.dwg", "C:\\Jobs\\A-102.dwg"});
+    first->w->Text1->setPlainText(QStringLiteral("REGEN\r\nZOOM E"));
+    first->w->Text2->setText(QStringLiteral("Regen"));
+    first->w->tbPreBatch->setPlainText(QStringLiteral("_SDI 1\r\nFILEDIA 0"));
+    first->w->SaveSettings();
+
+    // The next start over the same directory and store.
+    app::Services s = fx->services();
+    s.shell = &first->shell;
+    s.clock = &first->clock;
+    fx->reopenStore();
+    s.store = fx->store.get();
+    frmMain again(s);
+    QVERIFY(again.Form_Load());
+    QCOMPARE(again.queue(), QStringList({"C:\\Jobs\\A-101.dwg", "C:\\Jobs\\A-102.dwg"}));
+    QCOMPARE(again.Text1->toPlainText(), QStringLiteral("REGEN\nZOOM E"));
+    QCOMPARE(again.Text2->text(), QStringLiteral("Regen"));
+    QCOMPARE(again.tbPreBatch->toPlainText(), QStringLiteral("_SDI 1\nFILEDIA 0"));
+}
+
+void TestFrmMain::createBatchScriptWritesTheWorkedExample() {
+    Window win;
+    const QString folder = win.folderWith(QStringLiteral("Jobs"), {"A-101.dwg", "A-102.dwg"});
+    const QString out = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
+    QDir().mkpath(win.fx.app.path(QStringLiteral("out")));
+    win.w->SCROutputPath = out;
+    win.w->ShowSCRComplete = 0;
+    win.w->setSelectorFolder(folder);
+    for (int i = 0; i < win.w->File1->count(); ++i)
+        win.w->File1->item(i)->setSelected(true);
+    QTest::mouseClick(win.w->cmdAddDwg, Qt::LeftButton);
+    win.w->Text1->setPlainText(QStringLiteral("REGEN"));
+    QVERIFY(win.w->Command1_Compile->isEnabled());
+    QTest::mouseClick(win.w->Command1_Compile, Qt::LeftButton);
+
+    const QString sep = QString(QDir::separator());
+    const QString stars = QStringLiteral("; ") + QString(63, QLatin1Char('*'));
+    QStringList expected{stars,
+                         QStringLiteral(";  BRIXONDEL %1 - SCRIPT CREATED 12/21/2003 : 10:15:32 AM").arg(app::programVersion()),
+                         stars, "; << START OF PRE-BATCH COMMANDS >>", "_SDI 1", "; << END OF PRE-BATCH COMMANDS >>"};
+    for (const char* name : {"A-101.dwg", "A-102.dwg"})
+        expected << "_OPEN" << "\"" + folder + sep + name + "\"" << "; << START OF PRE-USERSCRIPT COMMANDS >>"
+                 << "ZOOM E" << "; << START OF USER SCRIPT >>" << "REGEN" << "_QSAVE";
+    expected << "_SDI 0";
+    QCOMPARE(QString::fromUtf8(win.fx.app.read(QStringLiteral("out/brixondel.scr"))), expected.join("\r\n") + "\r\n");
+    QCOMPARE(win.w->lblUpdate->text(), QStringLiteral("Ready"));
+    QCOMPARE(win.w->lblFilesProcessed->text(), QStringLiteral("Processed = 2"));
+    QCOMPARE(win.w->StopBatch, qint16(0));
+}
+
+void TestFrmMain::testRunAndSaveAsExcludeEachOther() {
+    Window win;
+    win.w->chkSaveAS->click();
+    QVERIFY(win.w->chkSaveAS->isChecked());
+    win.w->chkTestRun->click();
+    QVERIFY(win.w->chkTestRun->isChecked());
+    QVERIFY(!win.w->chkSaveAS->isChecked());
+    win.w->chkSaveAS->click();
+    QVERIFY(!win.w->chkTestRun->isChecked());
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmMain.moc"
