@@ -64,6 +64,7 @@ bool frmMain::Form_Load() {
     setSelectorFolder(ws.folder);
     tbDWGFilter->setText(DWGPattern);
     File1->setPattern(DWGPattern);
+    scrFilter->setText(SCRPattern);
     lblFilesProcessed->setText(out.processedCaption);
     lblUpdate->setText(QStringLiteral("Ready"));
 
