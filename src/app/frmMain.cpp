@@ -174,6 +174,7 @@ QWidget* frmMain::buildUserScriptTab() {
 
     frameUserScriptList = named(new QGroupBox(QStringLiteral("User-Script List")), "frameUserScriptList");
     frameUserScriptList->setMinimumWidth(twipsToPixels(4755, this));
+    frameUserScriptList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* g = new QVBoxLayout(frameUserScriptList);
     auto* filterRow = new QHBoxLayout;
     cmdFilterUserScriptShow = button("cmdFilterUserScriptShow", QStringLiteral("Filter"));
@@ -199,8 +200,8 @@ QWidget* frmMain::buildUserScriptTab() {
     cmdBrowse = button("cmdBrowse", QStringLiteral("&Browse"));
     buttonRow->addWidget(cmdSAVESCR);
     buttonRow->addWidget(cmdDeleteSCR);
-    buttonRow->addWidget(chkReadOnly);
     buttonRow->addWidget(cmdBrowse);
+    g->addWidget(chkReadOnly);
     g->addLayout(buttonRow);
     h->addWidget(frameUserScriptList, 0);
     return page;
