@@ -44,6 +44,7 @@ class frmFileErrorReport;
 class frmDWGFilter;
 class frmDirSelector;
 class frmDirWideBrowser;
+class frmFileLists;
 class frmScanStop;
 } // namespace queue
 
@@ -359,6 +360,21 @@ private:
     batch::frmWriteScriptToLoc* m_writeToLoc = nullptr;
     frmOptions* m_options = nullptr;
     frmOUTDirSelect* m_outDirSelect = nullptr;
+
+    // File lists and drops on the queue (frmMain_filelists.cpp).
+public:
+    QAction* mnuFileLists = nullptr;
+    // "File&Lists": the file-list window, modal; the queue is refreshed when it closes.
+    void cmdFileList_Click();
+    // Loads a list into the queue (appended or replacing it) and marks the window with its name.
+    bool loadFileList(const QString& path, bool append);
+
+private:
+    void buildFileLists();
+    queue::frmFileLists* fileListsWindow();
+    bool List1_Drop(QEvent* event);
+    void runMetaScanWithSorts();
+    queue::frmFileLists* m_fileLists = nullptr;
 };
 
 } // namespace app
