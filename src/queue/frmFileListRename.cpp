@@ -15,6 +15,8 @@ frmFileListRename::frmFileListRename(ui::Dialogs& dialogs, QWidget* parent) : QD
     setObjectName(QStringLiteral("frmFileListRename"));
     setWindowTitle(QStringLiteral("Rename FileList"));
     setModal(true);
+    // A fixed dialog: a title and a close box, nothing to size, minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     tbOldName = new QLineEdit;
     tbOldName->setObjectName(QStringLiteral("tbOldName"));

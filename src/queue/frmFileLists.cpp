@@ -28,6 +28,8 @@ frmFileLists::frmFileLists(ui::Dialogs& dialogs, app::AppDirs dirs, QString logi
     setObjectName(QStringLiteral("frmFileLists"));
     setWindowTitle(QStringLiteral("File Lists"));
     setModal(true);
+    // A fixed dialog: a title and a close box, nothing to size, minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     Frame1 = named(new QGroupBox(QStringLiteral("Load Existing Drawing File List by Double-Clicking")), "Frame1");
     File1 = named(new ui::FileList, "File1");
