@@ -47,6 +47,10 @@ class frmDirWideBrowser;
 class frmScanStop;
 } // namespace queue
 
+namespace tags {
+class frmProjectTagManager;
+}
+
 namespace app {
 class frmOUTDirSelect;
 class frmOptions;
@@ -359,6 +363,17 @@ private:
     batch::frmWriteScriptToLoc* m_writeToLoc = nullptr;
     frmOptions* m_options = nullptr;
     frmOUTDirSelect* m_outDirSelect = nullptr;
+
+    // Project tags.
+public:
+    QAction* mnuProjectTagManager = nullptr;
+    // The Project Tag Manager, created at its first use.
+    tags::frmProjectTagManager* projectTagManager();
+    void mnuProjectTagManager_Click();
+
+private:
+    void buildProjectTagMenu();
+    tags::frmProjectTagManager* m_projectTagManager = nullptr;
 };
 
 } // namespace app
