@@ -170,16 +170,10 @@ void frmProjectTagManager::fillList(QListWidget* list, bool inactive) {
     list->addItems(listProjects(m_services.dirs, inactive));
 }
 
-void frmProjectTagManager::refreshLists(const QString& select) {
+void frmProjectTagManager::refreshLists() {
     m_quiet = true;
     fillList(ProjectList, false);
     fillList(ProjectInactiveList, true);
-    if (!select.isEmpty()) {
-        QListWidget* list = inactiveTab() ? ProjectInactiveList : ProjectList;
-        const QList<QListWidgetItem*> found = list->findItems(select, Qt::MatchExactly);
-        if (!found.isEmpty())
-            list->setCurrentItem(found.first());
-    }
     m_quiet = false;
 }
 
@@ -244,12 +238,10 @@ void frmProjectTagManager::tbProjectName_Change() {
 }
 
 void frmProjectTagManager::cmdSave_Click() {
-    const std::optional<QString> saved = saveProject(m_services.dirs, *m_services.dialogs, tbProjectName->text(),
-                                                     inactiveTab(), tbPath->text(), values());
-    if (!saved)
+    if (!saveProject(m_services.dirs, *m_services.dialogs, tbProjectName->text(), inactiveTab(), tbPath->text(),
+                     values()))
         return;
-    // The saved project stays selected, so that the buttons still act on the project shown.
-    refreshLists(*saved);
+    refreshLists();
     m_changed = false;
 }
 
@@ -262,6 +254,7 @@ void frmProjectTagManager::cmdDelete_Click() {
 }
 
 void frmProjectTagManager::cmdProjMode_Click() {
+    // It acts on the file selected in the list; after a save has read the lists again there is none.
     const QListWidgetItem* selected = (inactiveTab() ? ProjectInactiveList : ProjectList)->currentItem();
     if (!selected)
         return;

@@ -68,8 +68,8 @@ private:
     bool inactiveTab() const;
     QStringList values() const;
     void markChanged();
-    // Both lists read again; selects select in the list of the tab showing when it is there.
-    void refreshLists(const QString& select = QString());
+    // Both lists read again, nothing selected.
+    void refreshLists();
     void fillList(QListWidget* list, bool inactive);
 
     app::Services m_services;
