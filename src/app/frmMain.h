@@ -48,6 +48,10 @@ class frmFileLists;
 class frmScanStop;
 } // namespace queue
 
+namespace tags {
+class frmProjectTagManager;
+}
+
 namespace app {
 class frmAbout;
 class frmOUTDirSelect;
@@ -397,6 +401,17 @@ private:
     bool List1_Drop(QEvent* event);
     void runMetaScanWithSorts();
     queue::frmFileLists* m_fileLists = nullptr;
+
+    // Project tags.
+public:
+    QAction* mnuProjectTagManager = nullptr;
+    // The Project Tag Manager, created at its first use.
+    tags::frmProjectTagManager* projectTagManager();
+    void mnuProjectTagManager_Click();
+
+private:
+    void buildProjectTagMenu();
+    tags::frmProjectTagManager* m_projectTagManager = nullptr;
 };
 
 } // namespace app
