@@ -71,6 +71,17 @@ QString displayCase(const QString& p) {
 #endif
 }
 
+bool sameFile(const QString& a, const QString& b) {
+#ifdef Q_OS_WIN
+    QString x = a, y = b;
+    x.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    y.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return x.compare(y, Qt::CaseInsensitive) == 0;
+#else
+    return a == b;
+#endif
+}
+
 QString toForwardSlashes(const QString& p) {
     QString out = p;
     out.replace(QLatin1Char('\\'), QLatin1Char('/'));
