@@ -72,13 +72,16 @@ QString displayCase(const QString& p) {
 }
 
 bool sameFile(const QString& a, const QString& b) {
+    return fileKey(a) == fileKey(b);
+}
+
+QString fileKey(const QString& p) {
 #ifdef Q_OS_WIN
-    QString x = a, y = b;
-    x.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    y.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return x.compare(y, Qt::CaseInsensitive) == 0;
+    QString key = p.toCaseFolded();
+    key.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return key;
 #else
-    return a == b;
+    return p;
 #endif
 }
 
