@@ -54,8 +54,7 @@ Preview previewAppend(const QStringList& names, const QString& text);
 // Pad: every name made as long as the longest with padChar, in front of the name or between the
 // base and the extension. No value, after telling the user, when all names are already the same
 // length. An empty padChar leaves the names as they are.
-std::optional<Preview> previewPad(const QStringList& names, const QString& padChar, bool atStart,
-                                  ui::Dialogs& dialogs);
+std::optional<Preview> previewPad(const QStringList& names, const QString& padChar, bool atStart, ui::Dialogs& dialogs);
 
 // Replacer (and Compound, which applies it to the proposed names): every occurrence of find,
 // matched without regard to case, replaced by with. An empty find changes nothing.
