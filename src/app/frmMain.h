@@ -52,6 +52,10 @@ namespace tags {
 class frmProjectTagManager;
 }
 
+namespace tools {
+class frmCombineTextFiles;
+}
+
 namespace app {
 class frmAbout;
 class frmOUTDirSelect;
@@ -412,6 +416,21 @@ public:
 private:
     void buildProjectTagMenu();
     tags::frmProjectTagManager* m_projectTagManager = nullptr;
+
+    // File tools: the file renamer and the text-file combiner (frmMain_filetools.cpp).
+public:
+    QAction* mnuFileRenamer = nullptr;
+    QAction* mnuCombineTextFiles = nullptr;
+    // Tools > "&File Renamer": duplicates out, the queue verified, a warning, then the renamer;
+    // the queue is rebuilt with the new names when it closes.
+    void mnuFileRenamer_Click();
+    // Tools > "Combine &Text Files".
+    void mnuCombineTextFiles_Click();
+    tools::frmCombineTextFiles* combineTextFiles();
+
+private:
+    void buildFileToolsMenu();
+    tools::frmCombineTextFiles* m_combineTextFiles = nullptr;
 };
 
 } // namespace app
