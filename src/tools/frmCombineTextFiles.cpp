@@ -36,7 +36,12 @@ frmCombineTextFiles::frmCombineTextFiles(ui::Dialogs& dialogs, ui::Shell& shell,
     txtInfo = new QPlainTextEdit(combineExplanation());
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
     txtInfo->setReadOnly(true);
-    txtInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Wide enough for the explanation's longest line, which keeps its own line breaks.
+    txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    int widest = 0;
+    for (const QString& line : combineExplanation().split(QLatin1Char('\n')))
+        widest = qMax(widest, txtInfo->fontMetrics().horizontalAdvance(line.trimmed()));
+    txtInfo->setMinimumWidth(widest + 24);
     cmdCombine = new QPushButton(QStringLiteral("&Go"));
     cmdCombine->setObjectName(QStringLiteral("cmdCombine"));
     cmdCombine->setAutoDefault(false);
@@ -50,8 +55,8 @@ frmCombineTextFiles::frmCombineTextFiles(ui::Dialogs& dialogs, ui::Shell& shell,
     right->addLayout(nameRow);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(path, 1);
-    layout->addLayout(right, 1);
-    resize(640, 380);
+    layout->addLayout(right);
+    resize(760, 380);
 
     connect(Drive1, &ui::DriveList::driveChanged, this, &frmCombineTextFiles::Drive1_Change);
     connect(cmdCombine, &QPushButton::clicked, this, &frmCombineTextFiles::cmdCombine_Click);

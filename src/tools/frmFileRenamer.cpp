@@ -3,6 +3,7 @@
 #include "batch/PathPieces.h"
 #include "tools/RenameCommit.h"
 #include "tools/RenameRules.h"
+#include "tools/UpDown.h"
 #include "tools/frmManualEdit.h"
 #include "ui/Dialogs.h"
 
@@ -41,14 +42,11 @@ QLineEdit* numberBox(const char* name) {
     return e;
 }
 
-// The up-down bar of a number box: up counts up, as the classic spinners do.
-QScrollBar* upDown(const char* name, int minimum, int maximum, QLineEdit* buddy) {
-    auto* s = named(new QScrollBar(Qt::Vertical), name);
-    s->setRange(minimum, maximum);
-    s->setPageStep(1);
-    s->setInvertedAppearance(true);
-    s->setFixedSize(16, buddy->sizeHint().height());
-    QObject::connect(s, &QScrollBar::valueChanged, buddy, [buddy](int v) { buddy->setText(QString::number(v)); });
+// The up-down bar of a number box, which shows its value.
+UpDown* upDown(const char* name, int minimum, int maximum, QLineEdit* buddy) {
+    auto* s = named(new UpDown(minimum, maximum), name);
+    QObject::connect(s, &UpDown::valueChanged, buddy, [buddy](int v) { buddy->setText(QString::number(v)); });
+    buddy->setText(QString::number(s->value()));
     return s;
 }
 
@@ -227,10 +225,6 @@ void frmFileRenamer::Form_Load(const QStringList& queue, bool reportEmpty) {
     vsRenumberPad->setValue(3);
     vsReplaceChar->setValue(4);
     vsInsertAtChar->setValue(1);
-    // setValue says nothing when the value is already there.
-    tbRenumberDigits->setText(QString::number(vsRenumberPad->value()));
-    tbReplaceChar->setText(QString::number(vsReplaceChar->value()));
-    tbInsertAtChar->setText(QString::number(vsInsertAtChar->value()));
     cmdCompound->setEnabled(false);
     cmdClear->setEnabled(false);
     cmdDoIt->setEnabled(false);

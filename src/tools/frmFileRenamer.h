@@ -8,7 +8,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 class QTabWidget;
 
 namespace ui {
@@ -17,6 +16,7 @@ class Dialogs;
 
 namespace tools {
 class RenameDisk;
+class UpDown;
 class frmManualEdit;
 
 // "File Renamer": the queued files' names ("Before"), the names a rule proposes ("After") and
@@ -43,19 +43,19 @@ public:
     QLineEdit* tbStartAt = nullptr;
     QLineEdit* tbStep = nullptr;
     QLineEdit* tbRenumberDigits = nullptr;
-    QScrollBar* vsRenumberPad = nullptr;
+    UpDown* vsRenumberPad = nullptr;
     QRadioButton* optOverwrite = nullptr;
     QRadioButton* optAppend = nullptr;
     QPushButton* cmdRenumberPreview = nullptr;
 
     QLineEdit* tbReplaceChar = nullptr;
-    QScrollBar* vsReplaceChar = nullptr;
+    UpDown* vsReplaceChar = nullptr;
     QLineEdit* tbReplaceWith = nullptr;
     QPushButton* cmdReplaceFirstPreview = nullptr;
 
     QLineEdit* tbInsertText = nullptr;
     QLineEdit* tbInsertAtChar = nullptr;
-    QScrollBar* vsInsertAtChar = nullptr;
+    UpDown* vsInsertAtChar = nullptr;
     QPushButton* cmdInsertPreview = nullptr;
 
     QLineEdit* tbAppend = nullptr;
