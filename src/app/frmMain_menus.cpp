@@ -84,6 +84,7 @@ void frmMain::buildMenus() {
     connect(mnuSmartSort2, &QAction::triggered, this, [this] { sortQueue(2, true); });
     connect(mnuReverseOrder2, &QAction::triggered, this, [this] { sortQueue(3, true); });
     connect(mnuRemoveDuplicates, &QAction::triggered, this, &frmMain::removeDuplicates);
+    buildDwgVersionMenus();
 }
 
 void frmMain::buildQueuePopup() {
@@ -167,6 +168,7 @@ void frmMain::buildQueuePopup() {
     };
     for (const auto& [action, which] : copies)
         connect(action, &QAction::triggered, this, [this, w = which] { copyToClipboard(int(w)); });
+    buildDwgVersionPopup();
 }
 
 void frmMain::wireControls() {
@@ -215,8 +217,8 @@ void frmMain::wireControls() {
     });
 
     // What these buttons open is not part of the program yet; they stay visible, greyed out.
-    for (QPushButton* b : {cmdQuickPick, cmdQueueQuickPick, cmdFileList, cmdDWGPreviewShow, cmdSCREditOpen,
-                           cmdBrowse, cmdFilterUserScriptShow})
+    for (QPushButton* b :
+         {cmdQuickPick, cmdQueueQuickPick, cmdFileList, cmdSCREditOpen, cmdBrowse, cmdFilterUserScriptShow})
         b->setEnabled(false);
 }
 
