@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 namespace app {
 
@@ -97,8 +98,14 @@ void frmMain::cmdDWGPreviewShow_Click() {
 }
 
 void frmMain::openPreviewAtStart() {
-    if (DWGPreviewShow == 1 && !previewVisible())
-        cmdDWGPreviewShow_Click();
+    if (DWGPreviewShow != 1)
+        return;
+    // Once this window is on the screen: a window manager makes the preview stay above its owner
+    // only when the owner is there first.
+    QTimer::singleShot(0, this, [this] {
+        if (!previewVisible())
+            cmdDWGPreviewShow_Click();
+    });
 }
 
 bool frmMain::previewVisible() const {

@@ -27,8 +27,8 @@ struct RevScan {
     RevScanResult result;
 
     void folder(const QString& path) {
-        progress.pump();
         progress.setStatus(QStringLiteral("Scanning: ") + path);
+        progress.pump();
         const QString base = ui::path::withSeparator(path);
         ui::fs::forEachEntry(path, [&](const ui::fs::DirEntry& e) {
             const QString full = base + e.name;

@@ -52,8 +52,9 @@ void frmDWGPreview::toggle() {
 void frmDWGPreview::openPreview() {
     const int left = readPosition("DWGPreviewLeft");
     const int top = readPosition("DWGPreviewTop");
-    show();
+    // Placed before it is shown: the place is then that of its frame, as it is stored.
     move(app::twipsToPixels(left, this), app::twipsToPixels(top, this));
+    show();
 }
 
 void frmDWGPreview::closePreview() {

@@ -100,13 +100,14 @@ private slots:
     void previewOpensAtStartAndTogglesWithItsButton() {
         {
             Window win("0");
+            QCoreApplication::processEvents();
             QVERIFY(!win.w->previewVisible());
             QTest::mouseClick(win.w->cmdDWGPreviewShow, Qt::LeftButton);
             QVERIFY(win.w->previewVisible());
             QCOMPARE(win.w->dwgPreview()->parentWidget(), win.w.get());
         }
         Window win;
-        QVERIFY(win.w->previewVisible());
+        QTRY_VERIFY(win.w->previewVisible()); // as soon as the window has been shown
         QTest::mouseClick(win.w->cmdDWGPreviewShow, Qt::LeftButton);
         QVERIFY(!win.w->previewVisible());
         QVERIFY(win.fx.store->ReadSetting(ui::kAppName, "Startup", "DWGPreviewLeft").size() > 0);
@@ -124,6 +125,7 @@ private slots:
             QSKIP("the shared sample drawings are not here");
         Window win;
         win.w->show();
+        QTRY_VERIFY(win.w->previewVisible());
         win.w->setQueue({sample("sample_2018.dwg"), r13});
         const QRect second = win.w->List1->visualRect(win.w->List1->model()->index(1, 0));
         QTest::mouseClick(win.w->List1->viewport(), Qt::LeftButton, {}, second.center());
