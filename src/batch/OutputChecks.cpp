@@ -1,5 +1,6 @@
 #include "batch/OutputChecks.h"
 
+#include "batch/PathPieces.h"
 #include "ui/CommandLine.h"
 #include "ui/FileSystem.h"
 #include "ui/Like.h"
@@ -65,26 +66,7 @@ bool reportWriteFailure(ui::FileError error, const QString& SCROutputPath, ui::D
 }
 
 QString scriptLineFolder(const QString& line) {
-#ifdef Q_OS_WIN
-    if (!line.contains(QLatin1String(":\\")))
-        return QString();
-    const qsizetype start = qMax<qsizetype>(line.indexOf(QLatin1Char(':')) - 1, 0);
-#else
-    qsizetype start = -1;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == QLatin1Char('/') &&
-            (i == 0 || line[i - 1] == QLatin1Char(' ') || line[i - 1] == QLatin1Char('"'))) {
-            start = i;
-            break;
-        }
-    }
-    if (start < 0)
-        return QString();
-#endif
-    const qsizetype last = ui::path::lastSeparator(line);
-    if (last < start)
-        return QString();
-    return line.mid(start, last - start + 1);
+    return ui::path::lineNamesFolder(line) ? GetLineFolder(line) : QString();
 }
 
 QString firstMissingFolder(const QStringList& lines) {

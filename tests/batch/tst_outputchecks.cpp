@@ -105,6 +105,10 @@ private slots:
                                    << "D:\\Lisp\\";
         QTest::newRow("no drive") << "ZOOM E"
                                   << "";
+        QTest::newRow("colon without a backslash") << "-TEXT 0,0 2.5 0 Note: see a\\b.txt"
+                                                   << "";
+        QTest::newRow("no drive letter before the colon") << ":\\Jobs\\A-101.dwg"
+                                                          << "";
 #else
         QTest::newRow("quoted drawing") << "\"/jobs/A-101.dwg\" Y"
                                         << "/jobs/";
@@ -120,6 +124,11 @@ private slots:
                                             << "";
         QTest::newRow("no path") << "ZOOM E"
                                  << "";
+        QTest::newRow("colon in a folder name") << "\"/jobs/10:30/A-101.dwg\" Y"
+                                                << "/jobs/10:30/";
+        // A drive path names no folder this system could have.
+        QTest::newRow("drive path") << "\"C:\\Jobs\\A-101.dwg\""
+                                    << "";
 #endif
     }
     void scriptLineFolder() {
