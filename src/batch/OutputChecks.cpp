@@ -7,8 +7,6 @@
 #include "ui/Paths.h"
 #include "ui/TextFile.h"
 
-#include <QStandardPaths>
-
 namespace batch {
 
 static const QString kCRLF = QStringLiteral("\r\n");
@@ -142,21 +140,6 @@ void ProjectTagScan(const QString& scriptPath, ui::Dialogs& dialogs) {
                        QStringLiteral("The first occurence is on line ") + QString::number(line) +
                        QStringLiteral(" of the output file"),
                    QStringLiteral("Warning"), ui::Icon::Error);
-}
-
-QString defaultTextEditor() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("notepad.exe");
-#else
-    // Graphical editors of the common desktops; a terminal editor would open nowhere visible.
-    static const char* const editors[] = {"gnome-text-editor", "gedit", "kate",   "kwrite", "mousepad", "xed", "pluma",
-                                          "featherpad",        "geany", "leafpad"};
-    for (const char* e : editors) {
-        if (!QStandardPaths::findExecutable(QLatin1String(e)).isEmpty())
-            return QLatin1String(e);
-    }
-    return QStringLiteral("xdg-open");
-#endif
 }
 
 QString quotedArgument(const QString& path) {

@@ -54,10 +54,6 @@ int firstUnreplacedProjectTag(const QStringList& lines);
 // After the folder scan: warns, naming the line, when project tags were left unreplaced.
 void ProjectTagScan(const QString& scriptPath, ui::Dialogs& dialogs);
 
-// The text editor a new installation uses: notepad.exe on Windows; elsewhere the first graphical
-// editor found on PATH, else the desktop's opener (xdg-open).
-QString defaultTextEditor();
-
 // Shows path in the text editor. With no editor set it asks the user to set one up and returns
 // true: the caller then shows the options window.
 bool OpenInTextEditor(const QString& path, const QString& TextEditor, ui::Shell& shell, ui::Dialogs& dialogs,

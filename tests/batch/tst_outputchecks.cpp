@@ -245,16 +245,6 @@ private slots:
         QVERIFY(dialogs.shown().first().text.contains(QLatin1String("string is incorrect")));
     }
 
-    void defaultTextEditorIsAProgramOfThisSystem() {
-#ifdef Q_OS_WIN
-        QCOMPARE(batch::defaultTextEditor(), QStringLiteral("notepad.exe"));
-#else
-        const QString editor = batch::defaultTextEditor();
-        QVERIFY(editor != QLatin1String("notepad.exe"));
-        QVERIFY(editor == QLatin1String("xdg-open") || !QStandardPaths::findExecutable(editor).isEmpty());
-#endif
-    }
-
     void targetInAnotherLocation_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
