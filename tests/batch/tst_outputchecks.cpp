@@ -1,8 +1,8 @@
 #include "batch/OutputChecks.h"
 
-#include "HeldLock.h"
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
+#include "TestHelper.h"
 #include "ui/FileSystem.h"
 #include "ui/TextFile.h"
 
@@ -58,7 +58,7 @@ private slots:
         QFETCH(QString, text);
         QTemporaryDir dir;
         QString path = native(dir, QStringLiteral("brixondel.scr"));
-        std::unique_ptr<HeldLock> lock;
+        std::unique_ptr<LockHolder> lock;
         if (setup == QLatin1String("missing-folder"))
             path = native(dir, QStringLiteral("no-such-folder/brixondel.scr"));
         else if (setup == QLatin1String("empty"))
@@ -68,7 +68,7 @@ private slots:
         if (setup == QLatin1String("read-only"))
             QCOMPARE(ui::fs::setReadOnly(path, true), ui::FileError::None);
         if (setup == QLatin1String("locked")) {
-            lock = std::make_unique<HeldLock>(path);
+            lock = std::make_unique<LockHolder>(path);
             if (!lock->held())
                 QSKIP("no way here to hold a file locked from another process");
         }
