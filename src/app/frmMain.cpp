@@ -174,9 +174,19 @@ QWidget* frmMain::buildUserScriptTab() {
 
     frameUserScriptList = named(new QGroupBox(QStringLiteral("User-Script List")), "frameUserScriptList");
     frameUserScriptList->setMinimumWidth(twipsToPixels(4755, this));
+    frameUserScriptList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* g = new QVBoxLayout(frameUserScriptList);
+    auto* filterRow = new QHBoxLayout;
+    cmdFilterUserScriptShow = button("cmdFilterUserScriptShow", QStringLiteral("Filter"));
+    scrFilter = named(new QLineEdit, "scrFilter");
+    scrFilter->setToolTip(QStringLiteral("Show only the scripts whose names contain this text"));
+    filterRow->addWidget(cmdFilterUserScriptShow);
+    filterRow->addWidget(scrFilter, 1);
+    g->addLayout(filterRow);
     File2 = named(new QListWidget, "File2");
     g->addWidget(File2, 1);
+    chkProjDir = checkBox("chkProjDir", QStringLiteral("Display Scripts found in Drawing Directory"));
+    g->addWidget(chkProjDir);
     auto* nameRow = new QHBoxLayout;
     Label14 = named(new QLabel(QStringLiteral("User Script Name:")), "Label14");
     Text2 = named(new QLineEdit, "Text2");
@@ -190,8 +200,8 @@ QWidget* frmMain::buildUserScriptTab() {
     cmdBrowse = button("cmdBrowse", QStringLiteral("&Browse"));
     buttonRow->addWidget(cmdSAVESCR);
     buttonRow->addWidget(cmdDeleteSCR);
-    buttonRow->addWidget(chkReadOnly);
     buttonRow->addWidget(cmdBrowse);
+    g->addWidget(chkReadOnly);
     g->addLayout(buttonRow);
     h->addWidget(frameUserScriptList, 0);
     return page;

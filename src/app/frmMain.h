@@ -146,6 +146,9 @@ public:
     QPushButton* cmdDeleteSCR = nullptr;
     QCheckBox* chkReadOnly = nullptr;
     QPushButton* cmdBrowse = nullptr;
+    QLineEdit* scrFilter = nullptr;
+    QPushButton* cmdFilterUserScriptShow = nullptr;
+    QCheckBox* chkProjDir = nullptr;
 
     QPlainTextEdit* tbPreBatch = nullptr;
     QPlainTextEdit* tbPreUserScript = nullptr;
@@ -305,8 +308,16 @@ private:
     void mnuSaveSettings_Click();
     void optPage_Click(int n);
 
-    // The user script.
+    // The user script and its library.
     void Text1_Change();
+    void File2_Click();
+    void cmdSAVESCR_Click();
+    void cmdDeleteSCR_Click();
+    void cmdClearSCREditor_Click();
+    void Text2_Change();
+    void chkReadOnly_Click();
+    void scrFilter_Change();
+    void chkProjDir_Click();
 
     // The run and its checks.
     friend class MainWindowHooks;

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace app {
 
@@ -199,6 +200,24 @@ void frmMain::wireControls() {
     connect(cmdFilterFormShow, &QPushButton::clicked, this, &frmMain::cmdFilterFormShow_Click);
     Dir1->viewport()->installEventFilter(this);
     connect(Text1, &QPlainTextEdit::textChanged, this, &frmMain::Text1_Change);
+    connect(File2, &QListWidget::itemClicked, this, &frmMain::File2_Click);
+    connect(cmdSAVESCR, &QPushButton::clicked, this, &frmMain::cmdSAVESCR_Click);
+    connect(cmdDeleteSCR, &QPushButton::clicked, this, &frmMain::cmdDeleteSCR_Click);
+    connect(cmdClearSCREditor, &QPushButton::clicked, this, &frmMain::cmdClearSCREditor_Click);
+    connect(Command2, &QPushButton::clicked, Text1, &QPlainTextEdit::undo);
+    connect(Text2, &QLineEdit::textChanged, this, &frmMain::Text2_Change);
+    connect(chkReadOnly, &QCheckBox::clicked, this, &frmMain::chkReadOnly_Click);
+    connect(scrFilter, &QLineEdit::textChanged, this, &frmMain::scrFilter_Change);
+    connect(chkProjDir, &QCheckBox::clicked, this, &frmMain::chkProjDir_Click);
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 0)
+            refreshScriptList();
+    });
+
+    // What these buttons open is not part of the program yet; they stay visible, greyed out.
+    for (QPushButton* b : {cmdQuickPick, cmdQueueQuickPick, cmdFileList, cmdDWGPreviewShow, cmdSCREditOpen,
+                           cmdBrowse, cmdFilterUserScriptShow})
+        b->setEnabled(false);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -124,7 +124,7 @@ void frmMain::subUpdate_Queue() {
     setEnabledIf(mnuCopy, r.mnuCopy);
     setEnabledIf(Command1_Compile, r.Command1_Compile);
     setEnabledIf(cmdCreateAndRun, r.cmdCreateAndRun);
-    setEnabledIf(cmdQueueQuickPick, r.cmdQueueQuickPick);
+    // "Quic&kQueue" opens a window the program does not have yet: it stays greyed out.
     setEnabledIf(cmdAddAll, r.cmdAddAll);
     setEnabledIf(cmdAddDwg, r.cmdAddDwg);
     setEnabledIf(cmdSAVESCR, r.cmdSAVESCR);

@@ -2,12 +2,141 @@
 
 #include "app/frmMain.h"
 
+#include "scripts/ScriptLibrary.h"
 #include "ui/Dialogs.h"
+#include "ui/FileSystem.h"
+#include "ui/FolderList.h"
+#include "ui/Paths.h"
 
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace app {
+
+// Loads the script picked in the library list, or appends it when "Append" is ticked.
+void frmMain::File2_Click() {
+    QListWidgetItem* item = File2->currentItem();
+    if (!item)
+        return;
+    const QString file = item->text();
+    const scripts::LoadedScript loaded = scripts::loadScriptFile(ui::path::join(m_scriptsFolder, file));
+    if (loaded.failure == scripts::LoadFailure::PathMissing) {
+        scripts::reportPathMissing(*m_services.dialogs);
+        return;
+    }
+    if (loaded.failure != scripts::LoadFailure::None)
+        return;
+
+    const bool append = chkAppend->isChecked();
+    bool take = true;
+    if (SCRChanged != 0 && !append && !scripts::confirmDiscard(*m_services.dialogs, Text2->text())) {
+        take = false;
+        Text2->setFocus();
+        Text2->selectAll();
+    }
+    if (take) {
+        const QSignalBlocker block(Text1);
+        if (!append) {
+            Text1->setPlainText(loaded.text);
+            Text2->setText(file.left(file.size() - 4));
+        } else if (!Text1->toPlainText().isEmpty()) {
+            Text1->setPlainText(Text1->toPlainText() + QLatin1String("\r\n") + loaded.text);
+            Text1->moveCursor(QTextCursor::End);
+        } else {
+            Text1->setPlainText(loaded.text);
+        }
+        SCRChanged = 0;
+    }
+    if (queueCount() > 0) {
+        Command1_Compile->setEnabled(true);
+        cmdCreateAndRun->setEnabled(true);
+    }
+    if (append) {
+        SCRChanged = 1;
+        chkAppend->setChecked(false);
+    }
+}
+
+void frmMain::cmdSAVESCR_Click() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString text = Text1->toPlainText();
+    const QString name = Text2->text();
+    if (!text.isEmpty() && !name.isEmpty()) {
+        if (scripts::saveScriptFile(m_scriptsFolder, name, text) != ui::FileError::None) {
+            QGuiApplication::restoreOverrideCursor();
+            scripts::reportBadName(*m_services.dialogs);
+            return;
+        }
+        const QString copy = scripts::personalCopyPath(SCROutputPath, m_services.login);
+        if (scripts::savePersonalCopy(copy, text) == ui::FileError::PathNotFound) {
+            QGuiApplication::restoreOverrideCursor();
+            scripts::reportBadName(*m_services.dialogs);
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    }
+    refreshScriptList();
+    SCRChanged = 0;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void frmMain::cmdDeleteSCR_Click() {
+    QListWidgetItem* item = File2->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    if (!scripts::confirmDelete(*m_services.dialogs, item->text()))
+        return;
+    ui::fs::removeFile(ui::path::join(m_scriptsFolder, item->text()));
+    {
+        const QSignalBlocker block(Text1);
+        Text1->clear();
+    }
+    Text2->clear();
+    refreshScriptList();
+    SCRChanged = 0;
+}
+
+void frmMain::cmdClearSCREditor_Click() {
+    {
+        const QSignalBlocker block(Text1);
+        Text1->clear();
+    }
+    Text2->clear();
+    SCRChanged = 0;
+    Command1_Compile->setEnabled(false);
+    cmdCreateAndRun->setEnabled(false);
+}
+
+// "Read-Only" mirrors the attribute of the named script in the program's own SCRIPTS folder.
+void frmMain::Text2_Change() {
+    const std::optional<bool> ro = scripts::libraryReadOnly(m_services.dirs.scripts(), Text2->text());
+    const bool locked = ro.value_or(false);
+    {
+        const QSignalBlocker block(chkReadOnly);
+        chkReadOnly->setChecked(locked);
+    }
+    cmdSAVESCR->setEnabled(!locked);
+    cmdDeleteSCR->setEnabled(!locked);
+}
+
+void frmMain::chkReadOnly_Click() {
+    const QString path = ui::path::join(m_services.dirs.scripts(), Text2->text() + QLatin1String(".scr"));
+    if (!Text2->text().isEmpty() && ui::fs::fileExists(path))
+        ui::fs::setReadOnly(path, chkReadOnly->isChecked());
+    subUpdate_Queue();
+}
+
+void frmMain::scrFilter_Change() {
+    SCRPattern = scrFilter->text();
+    refreshScriptList();
+}
+
+void frmMain::chkProjDir_Click() {
+    setScriptListFolder(chkProjDir->isChecked() ? selectorFolder() : SCRIPTSDir);
+}
 
 // Every edit of the user script marks it unsaved and decides whether there is anything to create.
 void frmMain::Text1_Change() {

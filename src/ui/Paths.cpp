@@ -63,6 +63,14 @@ bool isRoot(const QString& p) {
 #endif
 }
 
+QString displayCase(const QString& p) {
+#ifdef Q_OS_WIN
+    return p.toUpper();
+#else
+    return p;
+#endif
+}
+
 QString toForwardSlashes(const QString& p) {
     QString out = p;
     out.replace(QLatin1Char('\\'), QLatin1Char('/'));

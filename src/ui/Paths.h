@@ -35,6 +35,10 @@ QString root(const QString& p);
 // Whether p is a file-system root (a drive root on Windows, "/" elsewhere).
 bool isRoot(const QString& p);
 
+// A folder path in the letter case the program shows and writes it in: capitals on Windows, where
+// case does not matter; unchanged elsewhere, where it does.
+QString displayCase(const QString& p);
+
 // A path written with the platform's separators turned into "/" (for AutoLISP-facing text).
 QString toForwardSlashes(const QString& p);
 

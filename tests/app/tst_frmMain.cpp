@@ -3,6 +3,7 @@
 #include "app/Version.h"
 #include "app/frmMain.h"
 #include "ui/Clock.h"
+#include "ui/FileSystem.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 
@@ -13,9 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using app::frmMain;
@@ -69,6 +72,10 @@ private Q_SLOTS:
     void workspaceSurvivesARestart();
     void createBatchScriptWritesTheWorkedExample();
     void testRunAndSaveAsExcludeEachOther();
+    void scriptLibraryLoadsAppendsAndAsksBeforeDiscarding();
+    void scriptLibrarySavesTrimmedWithAPersonalCopy();
+    void readOnlyScriptLocksSaveAndDelete();
+    void userSetsSwapTheWorkspace();
 };
 
 void TestFrmMain::controlsCarryTheirNames() {
@@ -269,6 +276,109 @@ void TestFrmMain::testRunAndSaveAsExcludeEachOther() {
     QVERIFY(!win.w->chkSaveAS->isChecked());
     win.w->chkSaveAS->click();
     QVERIFY(!win.w->chkTestRun->isChecked());
+}
+
+static QListWidgetItem* scriptItem(frmMain& w, const QString& name) {
+    const QList<QListWidgetItem*> found = w.File2->findItems(name, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+static void pick(frmMain& w, const QString& name) {
+    QListWidgetItem* item = scriptItem(w, name);
+    QVERIFY2(item, qPrintable(name));
+    w.File2->setCurrentItem(item);
+    Q_EMIT w.File2->itemClicked(item);
+}
+
+void TestFrmMain::scriptLibraryLoadsAppendsAndAsksBeforeDiscarding() {
+    Window win;
+    win.fx.app.write(QStringLiteral("SCRIPTS/Purge.scr"), "_-PURGE _A * _N\r\n");
+    win.fx.app.write(QStringLiteral("SCRIPTS/Zoom.scr"), "_ZOOM _E\r\n");
+    win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
+
+    pick(*win.w, QStringLiteral("Purge.scr"));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_-PURGE _A * _N"));
+    QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
+    QCOMPARE(win.w->SCRChanged, qint16(0));
+
+    // Append joins with one line break, keeps the name and leaves the script unsaved.
+    win.w->chkAppend->setChecked(true);
+    pick(*win.w, QStringLiteral("Zoom.scr"));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_-PURGE _A * _N\n_ZOOM _E"));
+    QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
+    QVERIFY(!win.w->chkAppend->isChecked());
+    QCOMPARE(win.w->SCRChanged, qint16(1));
+
+    // The next pick asks first; No keeps the editor as it is.
+    win.fx.dialogs.expect(QStringLiteral(" Discard Changes?"), ui::Answer::No);
+    pick(*win.w, QStringLiteral("Zoom.scr"));
+    QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
+    QCOMPARE(win.fx.dialogs.shown().last().text,
+             QStringLiteral("Are you sure you want to discard changes in \"Purge\" user-script?\r\n\r\n"
+                            "Pressing YES will DISCARD your changes...\r\n"
+                            "Pressing NO will allow you to Save/Rename your script..."));
+    win.fx.dialogs.expect(QStringLiteral(" Discard Changes?"), ui::Answer::Yes);
+    pick(*win.w, QStringLiteral("Zoom.scr"));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_ZOOM _E"));
+}
+
+void TestFrmMain::scriptLibrarySavesTrimmedWithAPersonalCopy() {
+    Window win;
+    win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
+    QDir().mkpath(win.fx.app.path(QStringLiteral("out")));
+    win.w->SCROutputPath = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
+    win.w->Text1->setPlainText(QStringLiteral("  REGEN  "));
+    win.w->Text2->setText(QStringLiteral("Mine"));
+    QTest::mouseClick(win.w->cmdSAVESCR, Qt::LeftButton);
+    QCOMPARE(win.fx.app.read(QStringLiteral("SCRIPTS/Mine.scr")), QByteArray("REGEN\r\n"));
+    QCOMPARE(win.fx.app.read(QStringLiteral("out/brixondel-alice.scr")), QByteArray("  REGEN  \r\n"));
+    QVERIFY(scriptItem(*win.w, QStringLiteral("Mine.scr")));
+    QCOMPARE(win.w->SCRChanged, qint16(0));
+
+    // An empty name writes nothing but counts as saved.
+    win.w->Text2->clear();
+    win.w->Text1->setPlainText(QStringLiteral("X"));
+    QTest::mouseClick(win.w->cmdSAVESCR, Qt::LeftButton);
+    QCOMPARE(win.w->SCRChanged, qint16(0));
+}
+
+void TestFrmMain::readOnlyScriptLocksSaveAndDelete() {
+    Window win;
+    const QString path = win.fx.app.write(QStringLiteral("SCRIPTS/Locked.scr"), "REGEN\r\n");
+    ui::fs::setReadOnly(path, true);
+    win.w->Text2->setText(QStringLiteral("Locked"));
+    QVERIFY(win.w->chkReadOnly->isChecked());
+    QVERIFY(!win.w->cmdSAVESCR->isEnabled());
+    win.w->Text2->setText(QStringLiteral("Other"));
+    QVERIFY(!win.w->chkReadOnly->isChecked());
+    QVERIFY(win.w->cmdSAVESCR->isEnabled());
+    ui::fs::setReadOnly(path, false);
+}
+
+void TestFrmMain::userSetsSwapTheWorkspace() {
+    Window win;
+    const QString jobs = win.folderWith(QStringLiteral("Jobs"), {"A.dwg"});
+    win.w->setSelectorFolder(jobs);
+    win.w->setQueue({"C:\\Jobs\\A.dwg"});
+    win.w->Text1->setPlainText(QStringLiteral("REGEN"));
+    win.w->Text2->setText(QStringLiteral("Regen"));
+
+    // A set never used: the queue empties, the script, its name and the folder stay.
+    win.w->optPage[3]->click();
+    QCOMPARE(win.w->Face, qint16(3));
+    QVERIFY(win.w->queue().isEmpty());
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("REGEN"));
+    QCOMPARE(win.w->selectorFolder(), jobs);
+
+    win.w->setQueue({"C:\\Other\\B.dwg"});
+    win.w->Text1->setPlainText(QStringLiteral("AUDIT Y"));
+    win.w->optPage[0]->click();
+    QCOMPARE(win.w->queue(), QStringList({"C:\\Jobs\\A.dwg"}));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("REGEN"));
+    QCOMPARE(win.w->Text2->text(), QStringLiteral("Regen"));
+    win.w->optPage[3]->click();
+    QCOMPARE(win.w->queue(), QStringList({"C:\\Other\\B.dwg"}));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("AUDIT Y"));
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/FileError.h"
+
+#include <QString>
+#include <optional>
+
+namespace ui {
+class Dialogs;
+}
+
+// The user-script library: plain AutoCAD script files ("<name>.scr") in a folder. A script file is
+// the editor text without its leading and trailing blanks, followed by CR LF; reading drops the
+// last two characters again.
+namespace scripts {
+
+// The pattern of the library list for a filter text: "*<filter>*.scr".
+QString libraryPattern(const QString& filter);
+
+enum class LoadFailure { None, PathMissing, FileMissing, Unreadable };
+struct LoadedScript {
+    QString text;
+    LoadFailure failure = LoadFailure::None;
+};
+// The content of a script file less its final two characters. A file shorter than two
+// characters counts as unreadable.
+LoadedScript loadScriptFile(const QString& path);
+
+// " The previously saved working-path is unavailable ..." for a library folder that has gone.
+void reportPathMissing(ui::Dialogs& dialogs);
+
+// The discard question before a pick replaces an edited script; true on Yes.
+bool confirmDiscard(ui::Dialogs& dialogs, const QString& scriptName);
+
+// Writes "<folder>/<name>.scr" with the trimmed text and CR LF.
+ui::FileError saveScriptFile(const QString& folder, const QString& name, const QString& text);
+// The personal copy of every saved script: "brixondel-<login>.scr" in the folder of the batch
+// script output path, with the untrimmed text and CR LF.
+QString personalCopyPath(const QString& SCROutputPath, const QString& login);
+ui::FileError savePersonalCopy(const QString& path, const QString& text);
+// "File names cannot contain the following characters..." for a name the file system refused.
+void reportBadName(ui::Dialogs& dialogs);
+
+// The delete question; true on Yes.
+bool confirmDelete(ui::Dialogs& dialogs, const QString& fileName);
+
+// Whether "<name>.scr" in the program's own SCRIPTS folder carries the read-only attribute:
+// nullopt when there is no such file.
+std::optional<bool> libraryReadOnly(const QString& scriptsFolder, const QString& name);
+
+} // namespace scripts
