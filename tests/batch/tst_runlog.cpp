@@ -1,10 +1,10 @@
 #include "batch/RunLog.h"
 
+#include "ScriptedDialogs.h"
+#include "TestAppDir.h"
 #include "app/MainMembers.h"
 #include "app/Version.h"
 #include "batch/BatchJob.h"
-#include "ScriptedDialogs.h"
-#include "TestAppDir.h"
 #include "ui/Clock.h"
 #include "ui/Progress.h"
 #include "ui/TextFile.h"
