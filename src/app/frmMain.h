@@ -48,8 +48,10 @@ class frmScanStop;
 } // namespace queue
 
 namespace app {
+class frmAbout;
 class frmOUTDirSelect;
 class frmOptions;
+class frmTip;
 struct MainWindowState;
 
 // The main window. It owns the shared state (the queue, the user script, the command boxes and
@@ -359,6 +361,26 @@ private:
     batch::frmWriteScriptToLoc* m_writeToLoc = nullptr;
     frmOptions* m_options = nullptr;
     frmOUTDirSelect* m_outDirSelect = nullptr;
+
+    // Help: the support site's pages, the tip of the day and the About window.
+public:
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuTutorials = nullptr;
+    QAction* mnuHelpOnline = nullptr;
+    QAction* mnuForum = nullptr;
+    QAction* mnuHomepage = nullptr;
+    QAction* mnuShowTips = nullptr;
+    QAction* mnuAbout = nullptr;
+    // The tip of the day, modal; start-up calls showTipsAtStart once the window is shown.
+    void showTips();
+    void showTipsAtStart();
+    void showAbout();
+
+private:
+    void buildHelpMenu();
+    void openHelpLink(const QString& url);
+    frmTip* m_tip = nullptr;
+    frmAbout* m_about = nullptr;
 };
 
 } // namespace app

@@ -78,6 +78,7 @@ void frmMain::buildMenus() {
     mnuOptions = item(mnuTools, "mnuOptions", QStringLiteral("&Options"));
     mnuOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(mnuOptions, &QAction::triggered, this, &frmMain::showOptions);
+    buildHelpMenu();
 
     connect(mnuSortAscending2, &QAction::triggered, this, [this] { sortQueue(0, true); });
     connect(mnuSortDescending2, &QAction::triggered, this, [this] { sortQueue(1, true); });
