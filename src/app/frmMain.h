@@ -44,8 +44,13 @@ class frmFileErrorReport;
 class frmDWGFilter;
 class frmDirSelector;
 class frmDirWideBrowser;
+class frmFileLists;
 class frmScanStop;
 } // namespace queue
+
+namespace tags {
+class frmProjectTagManager;
+}
 
 namespace app {
 class frmAbout;
@@ -381,6 +386,32 @@ private:
     void openHelpLink(const QString& url);
     frmTip* m_tip = nullptr;
     frmAbout* m_about = nullptr;
+
+    // File lists and drops on the queue (frmMain_filelists.cpp).
+public:
+    QAction* mnuFileLists = nullptr;
+    // "File&Lists": the file-list window, modal; the queue is refreshed when it closes.
+    void cmdFileList_Click();
+    // Loads a list into the queue (appended or replacing it) and marks the window with its name.
+    bool loadFileList(const QString& path, bool append);
+
+private:
+    void buildFileLists();
+    queue::frmFileLists* fileListsWindow();
+    bool List1_Drop(QEvent* event);
+    void runMetaScanWithSorts();
+    queue::frmFileLists* m_fileLists = nullptr;
+
+    // Project tags.
+public:
+    QAction* mnuProjectTagManager = nullptr;
+    // The Project Tag Manager, created at its first use.
+    tags::frmProjectTagManager* projectTagManager();
+    void mnuProjectTagManager_Click();
+
+private:
+    void buildProjectTagMenu();
+    tags::frmProjectTagManager* m_projectTagManager = nullptr;
 };
 
 } // namespace app
