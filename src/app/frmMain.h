@@ -46,12 +46,19 @@ class frmDWGPreview;
 class frmDWGRevScan;
 class frmDirSelector;
 class frmDirWideBrowser;
+class frmFileLists;
 class frmScanStop;
 } // namespace queue
 
+namespace tags {
+class frmProjectTagManager;
+}
+
 namespace app {
+class frmAbout;
 class frmOUTDirSelect;
 class frmOptions;
+class frmTip;
 struct MainWindowState;
 
 // The main window. It owns the shared state (the queue, the user script, the command boxes and
@@ -251,20 +258,6 @@ public:
     QAction* mnuCopySelectedBaseNames = nullptr;
     QAction* mnuCopySelectedComma = nullptr;
 
-    // DWG versions and the drawing preview (frmMain_dwgversion.cpp).
-    qint16 StopNow = 0; // the version scan's stop flag: -1 stops it
-    // Shows the drawing in the preview window while that is in use, then brings this window back
-    // to the front.
-    void ShowDWGPreview(const QString& path);
-    queue::frmDWGPreview* dwgPreview() const { return m_dwgPreview; }
-    queue::frmDWGRevScan* dwgRevScan();
-    void mnuReportDWGVersion_Click();
-    void mnuFindDWGsByVersion_Click();
-    void cmdDWGPreviewShow_Click();
-    QAction* mnuReportDWGVersion = nullptr;  // Queue > "R&eport DWG files AutoCAD Version"
-    QAction* mnuReportDWGVersions = nullptr; // the queue popup's "Report DWG Versions"
-    QAction* mnuFindDWGsByVersion = nullptr; // Tools > "&Find DWGs by Version"
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -376,7 +369,68 @@ private:
     frmOptions* m_options = nullptr;
     frmOUTDirSelect* m_outDirSelect = nullptr;
 
-    // DWG versions and the drawing preview.
+    // Help: the support site's pages, the tip of the day and the About window.
+public:
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuTutorials = nullptr;
+    QAction* mnuHelpOnline = nullptr;
+    QAction* mnuForum = nullptr;
+    QAction* mnuHomepage = nullptr;
+    QAction* mnuShowTips = nullptr;
+    QAction* mnuAbout = nullptr;
+    // The tip of the day, modal; start-up calls showTipsAtStart once the window is shown.
+    void showTips();
+    void showTipsAtStart();
+    void showAbout();
+
+private:
+    void buildHelpMenu();
+    void openHelpLink(const QString& url);
+    frmTip* m_tip = nullptr;
+    frmAbout* m_about = nullptr;
+
+    // File lists and drops on the queue (frmMain_filelists.cpp).
+public:
+    QAction* mnuFileLists = nullptr;
+    // "File&Lists": the file-list window, modal; the queue is refreshed when it closes.
+    void cmdFileList_Click();
+    // Loads a list into the queue (appended or replacing it) and marks the window with its name.
+    bool loadFileList(const QString& path, bool append);
+
+private:
+    void buildFileLists();
+    queue::frmFileLists* fileListsWindow();
+    bool List1_Drop(QEvent* event);
+    void runMetaScanWithSorts();
+    queue::frmFileLists* m_fileLists = nullptr;
+
+    // Project tags.
+public:
+    QAction* mnuProjectTagManager = nullptr;
+    // The Project Tag Manager, created at its first use.
+    tags::frmProjectTagManager* projectTagManager();
+    void mnuProjectTagManager_Click();
+
+private:
+    void buildProjectTagMenu();
+    tags::frmProjectTagManager* m_projectTagManager = nullptr;
+
+    // DWG versions and the drawing preview (frmMain_dwgversion.cpp).
+public:
+    qint16 StopNow = 0; // the version scan's stop flag: -1 stops it
+    // Shows the drawing in the preview window while that is in use, then brings this window back
+    // to the front.
+    void ShowDWGPreview(const QString& path);
+    queue::frmDWGPreview* dwgPreview() const { return m_dwgPreview; }
+    queue::frmDWGRevScan* dwgRevScan();
+    void mnuReportDWGVersion_Click();
+    void mnuFindDWGsByVersion_Click();
+    void cmdDWGPreviewShow_Click();
+    QAction* mnuReportDWGVersion = nullptr;  // Queue > "R&eport DWG files AutoCAD Version"
+    QAction* mnuReportDWGVersions = nullptr; // the queue popup's "Report DWG Versions"
+    QAction* mnuFindDWGsByVersion = nullptr; // Tools > "&Find DWGs by Version"
+
+private:
     class RevScanHost;
     void buildDwgVersionMenus();
     void buildDwgVersionPopup();

@@ -3,13 +3,13 @@
 #include "app/Version.h"
 #include "app/frmMain.h"
 #include "ui/Clock.h"
-#include "ui/FileSystem.h"
 #include "ui/FileList.h"
+#include "ui/FileSystem.h"
 #include "ui/FolderList.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using app::frmMain;
@@ -74,15 +75,41 @@ private Q_SLOTS:
     void scriptLibraryLoadsAppendsAndAsksBeforeDiscarding();
     void scriptLibrarySavesTrimmedWithAPersonalCopy();
     void readOnlyScriptLocksSaveAndDelete();
+    void userSetsSwapTheWorkspace();
 };
 
 void TestFrmMain::controlsCarryTheirNames() {
     Window win;
-    for (const char* name : {"Frame2", "Drive1", "Dir1", "File1", "tbDWGFilter", "SSTab1", "Text1", "Text2", "File2",
-                             "tbPreBatch", "tbPreUserScript", "tbPostUserScript", "tbPostBatch", "tbPrefix",
-                             "tbSuffix", "cmbOutFormat", "List1", "cmdAddDwg", "cmdAddAll", "cmdAddAllSub",
-                             "cmdRemoveDwg", "cmdRemoveAllDwg", "lblFilesInQueue", "lblFilesProcessed", "lblUpdate",
-                             "Command1_Compile", "cmdCreateAndRun", "frmSet", "Picture2", "Picture3"})
+    for (const char* name : {"Frame2",
+                             "Drive1",
+                             "Dir1",
+                             "File1",
+                             "tbDWGFilter",
+                             "SSTab1",
+                             "Text1",
+                             "Text2",
+                             "File2",
+                             "tbPreBatch",
+                             "tbPreUserScript",
+                             "tbPostUserScript",
+                             "tbPostBatch",
+                             "tbPrefix",
+                             "tbSuffix",
+                             "cmbOutFormat",
+                             "List1",
+                             "cmdAddDwg",
+                             "cmdAddAll",
+                             "cmdAddAllSub",
+                             "cmdRemoveDwg",
+                             "cmdRemoveAllDwg",
+                             "lblFilesInQueue",
+                             "lblFilesProcessed",
+                             "lblUpdate",
+                             "Command1_Compile",
+                             "cmdCreateAndRun",
+                             "frmSet",
+                             "Picture2",
+                             "Picture3"})
         QVERIFY2(win.w->findChild<QWidget*>(QLatin1String(name)), name);
     QCOMPARE(win.w->windowTitle(), QStringLiteral("Brixondel v") + app::programVersion());
     QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 0"));
@@ -169,8 +196,7 @@ void TestFrmMain::sortsAndRemovesDuplicatesFromTheMenus() {
     Window win;
     win.w->setQueue({"C:\\D\\A10.dwg", "C:\\D\\A2.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"});
     win.w->subUpdate_Queue();
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
-                          QStringLiteral("1 Duplicate Items Removed "));
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("1 Duplicate Items Removed "));
     win.action("mnuRemoveDuplicates")->trigger();
     // The one lowest in the list survives, in its own case.
     QCOMPARE(win.w->queue(), QStringList({"C:\\D\\A10.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"}));
@@ -252,12 +278,21 @@ void TestFrmMain::createBatchScriptWritesTheWorkedExample() {
 
     const QString sep = QString(QDir::separator());
     const QString stars = QStringLiteral("; ") + QString(63, QLatin1Char('*'));
-    QStringList expected{stars,
-                         QStringLiteral(";  BRIXONDEL %1 - SCRIPT CREATED 12/21/2003 : 10:15:32 AM").arg(app::programVersion()),
-                         stars, "; << START OF PRE-BATCH COMMANDS >>", "_SDI 1", "; << END OF PRE-BATCH COMMANDS >>"};
+    QStringList expected{
+        stars,
+        QStringLiteral(";  BRIXONDEL %1 - SCRIPT CREATED 12/21/2003 : 10:15:32 AM").arg(app::programVersion()),
+        stars,
+        "; << START OF PRE-BATCH COMMANDS >>",
+        "_SDI 1",
+        "; << END OF PRE-BATCH COMMANDS >>"};
     for (const char* name : {"A-101.dwg", "A-102.dwg"})
-        expected << "_OPEN" << "\"" + folder + sep + name + "\"" << "; << START OF PRE-USERSCRIPT COMMANDS >>"
-                 << "ZOOM E" << "; << START OF USER SCRIPT >>" << "REGEN" << "_QSAVE";
+        expected << "_OPEN"
+                 << "\"" + folder + sep + name + "\""
+                 << "; << START OF PRE-USERSCRIPT COMMANDS >>"
+                 << "ZOOM E"
+                 << "; << START OF USER SCRIPT >>"
+                 << "REGEN"
+                 << "_QSAVE";
     expected << "_SDI 0";
     QCOMPARE(QString::fromUtf8(win.fx.app.read(QStringLiteral("out/brixondel.scr"))), expected.join("\r\n") + "\r\n");
     QCOMPARE(win.w->lblUpdate->text(), QStringLiteral("Ready"));
@@ -351,6 +386,32 @@ void TestFrmMain::readOnlyScriptLocksSaveAndDelete() {
     QVERIFY(!win.w->chkReadOnly->isChecked());
     QVERIFY(win.w->cmdSAVESCR->isEnabled());
     ui::fs::setReadOnly(path, false);
+}
+
+void TestFrmMain::userSetsSwapTheWorkspace() {
+    Window win;
+    const QString jobs = win.folderWith(QStringLiteral("Jobs"), {"A.dwg"});
+    win.w->setSelectorFolder(jobs);
+    win.w->setQueue({"C:\\Jobs\\A.dwg"});
+    win.w->Text1->setPlainText(QStringLiteral("REGEN"));
+    win.w->Text2->setText(QStringLiteral("Regen"));
+
+    // A set never used: the queue empties, the script, its name and the folder stay.
+    win.w->optPage[3]->click();
+    QCOMPARE(win.w->Face, qint16(3));
+    QVERIFY(win.w->queue().isEmpty());
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("REGEN"));
+    QCOMPARE(win.w->selectorFolder(), jobs);
+
+    win.w->setQueue({"C:\\Other\\B.dwg"});
+    win.w->Text1->setPlainText(QStringLiteral("AUDIT Y"));
+    win.w->optPage[0]->click();
+    QCOMPARE(win.w->queue(), QStringList({"C:\\Jobs\\A.dwg"}));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("REGEN"));
+    QCOMPARE(win.w->Text2->text(), QStringLiteral("Regen"));
+    win.w->optPage[3]->click();
+    QCOMPARE(win.w->queue(), QStringList({"C:\\Other\\B.dwg"}));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("AUDIT Y"));
 }
 
 QTEST_MAIN(TestFrmMain)
