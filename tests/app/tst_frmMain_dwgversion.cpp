@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "queue/frmDWGPreview.h"
 #include "queue/frmDWGRevScan.h"
+#include "ui/Clock.h"
 #include "ui/DwgThumbnail.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
@@ -22,6 +23,7 @@ namespace {
 struct Window {
     AppFixture fx;
     RecordingShell shell;
+    ui::FixedClock clock{QDateTime(QDate(2004, 3, 1), QTime(9, 0))};
     std::unique_ptr<frmMain> w;
 
     // previewAtStart: the stored "DWGPreviewShow".
@@ -30,6 +32,7 @@ struct Window {
         fx.store->WriteSetting(ui::kAppName, "Programs", "TextEditor", "editor");
         app::Services s = fx.services();
         s.shell = &shell;
+        s.clock = &clock;
         w = std::make_unique<frmMain>(s);
         QVERIFY(w->Form_Load());
     }
