@@ -47,6 +47,10 @@ class frmDirWideBrowser;
 class frmScanStop;
 } // namespace queue
 
+namespace tags {
+class frmVARSetup;
+} // namespace tags
+
 namespace app {
 class frmOUTDirSelect;
 class frmOptions;
@@ -248,6 +252,17 @@ public:
     QAction* mnuCopySelectedNames = nullptr;
     QAction* mnuCopySelectedBaseNames = nullptr;
     QAction* mnuCopySelectedComma = nullptr;
+
+    // User tags: the user tag manager (Tools > "User Tag M&anager") and loading a tag template by
+    // name, as the meta-command naming a template does.
+    tags::frmVARSetup* userTagWindow();
+    void mnuUserTagManager_Click();
+    void loadTagTemplate(const QString& name);
+    QAction* mnuUserTagManager = nullptr;
+
+private:
+    void buildUserTagMenu();
+    tags::frmVARSetup* m_userTags = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

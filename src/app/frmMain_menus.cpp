@@ -74,6 +74,7 @@ void frmMain::buildMenus() {
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
     mnuNightRun = item(mnuTools, "mnuNightRun", QStringLiteral("&Night Run"));
     connect(mnuNightRun, &QAction::triggered, this, &frmMain::mnuNightRun_Click);
+    buildUserTagMenu();
     mnuTools->addSeparator();
     mnuOptions = item(mnuTools, "mnuOptions", QStringLiteral("&Options"));
     mnuOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
