@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,7 @@ frmVARSetup::frmVARSetup(app::MainMembers& members, const app::Services& service
     connect(vsPadCounter, &UpDownBar::numberChanged, this, &frmVARSetup::vsPadCounter_Change);
     tbSheetChars->installEventFilter(this);
     tbFirstFileChars->installEventFilter(this);
+    cmbTAGSelector->lineEdit()->installEventFilter(this);
 }
 
 QWidget* frmVARSetup::buildDynamic() {
@@ -214,7 +216,7 @@ void frmVARSetup::Form_Load() {
     // The bar cannot show a stored count outside its range; it shows the nearest end, which OK
     // then stores.
     vsPadCounter->setNumber(qBound(2, int(m.PADDIGITS), 9));
-    vsPadCounter_Change(vsPadCounter->value());
+    vsPadCounter_Change(vsPadCounter->number());
     for (int n = 1; n <= kTemplateTags; ++n)
         tbTag[n]->setText(m.TAG[n]);
     refreshTemplateList();
@@ -346,9 +348,8 @@ void frmVARSetup::cmdClearAllTags_Click() {
 
 // The dynamic settings.
 
-void frmVARSetup::vsPadCounter_Change(int value) {
-    (void)value;
-    tbPadCounter->setText(QString::number(vsPadCounter->number()));
+void frmVARSetup::vsPadCounter_Change(int digits) {
+    tbPadCounter->setText(QString::number(digits));
 }
 
 // A count box must begin with a digit 1 to 9; only the first character is looked at.
@@ -376,6 +377,15 @@ bool frmVARSetup::tbFirstFileChars_LostFocus() {
 }
 
 bool frmVARSetup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmbTAGSelector->lineEdit() && event->type() == QEvent::KeyPress) {
+        // Enter in the selector presses the default button, as it does everywhere else in the
+        // window; it does not load a template whose name was typed (only a pick from the list does).
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdOK->click();
+            return true;
+        }
+    }
     if ((watched == tbSheetChars || watched == tbFirstFileChars) && event->type() == QEvent::FocusOut) {
         // A menu or another program taking the focus is not leaving the box.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();

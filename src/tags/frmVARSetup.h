@@ -74,7 +74,7 @@ public:
     // The tests made when the count boxes are left; false after the box was reset.
     bool tbSheetChars_LostFocus();
     bool tbFirstFileChars_LostFocus();
-    void vsPadCounter_Change(int value);
+    void vsPadCounter_Change(int digits);
 
     // "DYNAMIC Variables Settings"
     QGroupBox* frameDynamic = nullptr;

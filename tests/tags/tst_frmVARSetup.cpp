@@ -371,6 +371,14 @@ void tst_frmVARSetup::templates() {
     QVERIFY(!ui::fs::exists(t.data(QStringLiteral("Client.TAG"))));
     QCOMPARE(t.entries(), (QStringList{QString(), QStringLiteral("ZETA")}));
     QCOMPARE(t.dialogs.pending(), 0);
+
+    // Enter after typing a listed name presses OK; it does not load that template over the boxes.
+    t.w->tbTag[1]->setText(QStringLiteral("mine"));
+    t.w->cmbTAGSelector->setEditText(QStringLiteral("ZETA"));
+    QTest::keyClick(t.w->cmbTAGSelector->lineEdit(), Qt::Key_Return);
+    QCOMPARE(t.w->tbTag[1]->text(), QStringLiteral("mine"));
+    QCOMPARE(t.m.TAG[1], QStringLiteral("mine"));
+    QCOMPARE(t.stored(QStringLiteral("TAG1")), QStringLiteral("mine"));
 }
 
 // "Read Only" locks the selected template's file; a locked template cannot be saved or deleted.
