@@ -44,16 +44,20 @@ class frmFileErrorReport;
 class frmDWGFilter;
 class frmDirSelector;
 class frmDirWideBrowser;
+class frmFileLists;
 class frmScanStop;
 } // namespace queue
 
 namespace tags {
+class frmProjectTagManager;
 class frmVARSetup;
 } // namespace tags
 
 namespace app {
+class frmAbout;
 class frmOUTDirSelect;
 class frmOptions;
+class frmTip;
 struct MainWindowState;
 
 // The main window. It owns the shared state (the queue, the user script, the command boxes and
@@ -374,6 +378,52 @@ private:
     batch::frmWriteScriptToLoc* m_writeToLoc = nullptr;
     frmOptions* m_options = nullptr;
     frmOUTDirSelect* m_outDirSelect = nullptr;
+
+    // Help: the support site's pages, the tip of the day and the About window.
+public:
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuTutorials = nullptr;
+    QAction* mnuHelpOnline = nullptr;
+    QAction* mnuForum = nullptr;
+    QAction* mnuHomepage = nullptr;
+    QAction* mnuShowTips = nullptr;
+    QAction* mnuAbout = nullptr;
+    // The tip of the day, modal; start-up calls showTipsAtStart once the window is shown.
+    void showTips();
+    void showTipsAtStart();
+    void showAbout();
+
+private:
+    void buildHelpMenu();
+    void openHelpLink(const QString& url);
+    frmTip* m_tip = nullptr;
+    frmAbout* m_about = nullptr;
+
+    // File lists and drops on the queue (frmMain_filelists.cpp).
+public:
+    QAction* mnuFileLists = nullptr;
+    // "File&Lists": the file-list window, modal; the queue is refreshed when it closes.
+    void cmdFileList_Click();
+    // Loads a list into the queue (appended or replacing it) and marks the window with its name.
+    bool loadFileList(const QString& path, bool append);
+
+private:
+    void buildFileLists();
+    queue::frmFileLists* fileListsWindow();
+    bool List1_Drop(QEvent* event);
+    void runMetaScanWithSorts();
+    queue::frmFileLists* m_fileLists = nullptr;
+
+    // Project tags.
+public:
+    QAction* mnuProjectTagManager = nullptr;
+    // The Project Tag Manager, created at its first use.
+    tags::frmProjectTagManager* projectTagManager();
+    void mnuProjectTagManager_Click();
+
+private:
+    void buildProjectTagMenu();
+    tags::frmProjectTagManager* m_projectTagManager = nullptr;
 };
 
 } // namespace app

@@ -74,17 +74,20 @@ void frmMain::buildMenus() {
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
     mnuNightRun = item(mnuTools, "mnuNightRun", QStringLiteral("&Night Run"));
     connect(mnuNightRun, &QAction::triggered, this, &frmMain::mnuNightRun_Click);
+    buildProjectTagMenu();
     buildUserTagMenu();
     mnuTools->addSeparator();
     mnuOptions = item(mnuTools, "mnuOptions", QStringLiteral("&Options"));
     mnuOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(mnuOptions, &QAction::triggered, this, &frmMain::showOptions);
+    buildHelpMenu();
 
     connect(mnuSortAscending2, &QAction::triggered, this, [this] { sortQueue(0, true); });
     connect(mnuSortDescending2, &QAction::triggered, this, [this] { sortQueue(1, true); });
     connect(mnuSmartSort2, &QAction::triggered, this, [this] { sortQueue(2, true); });
     connect(mnuReverseOrder2, &QAction::triggered, this, [this] { sortQueue(3, true); });
     connect(mnuRemoveDuplicates, &QAction::triggered, this, &frmMain::removeDuplicates);
+    buildFileLists();
 }
 
 void frmMain::buildQueuePopup() {
@@ -216,8 +219,8 @@ void frmMain::wireControls() {
     });
 
     // What these buttons open is not part of the program yet; they stay visible, greyed out.
-    for (QPushButton* b : {cmdQuickPick, cmdQueueQuickPick, cmdFileList, cmdDWGPreviewShow, cmdSCREditOpen,
-                           cmdBrowse, cmdFilterUserScriptShow})
+    for (QPushButton* b :
+         {cmdQuickPick, cmdQueueQuickPick, cmdDWGPreviewShow, cmdSCREditOpen, cmdBrowse, cmdFilterUserScriptShow})
         b->setEnabled(false);
 }
 
@@ -238,6 +241,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == Dir1->viewport() && folderListDrop(event))
+        return true;
+    if (watched == List1->viewport() && List1_Drop(event))
         return true;
     if (watched == lblFilesProcessed && event->type() == QEvent::MouseButtonRelease) {
         lblFilesProcessed_Click();

@@ -113,12 +113,27 @@ static void setBarTop(QSplitter* s, const QWidget* client, int twips) {
     s->setSizes({wanted, total - wanted});
 }
 
+// A bar may not go above topLimit (twips from the top of the window's client area), and at least
+// belowLimit twips of the window must stay below it, as the classic splitters allowed.
+static void limitBar(QSplitter* s, QWidget* client, int topLimit, int belowLimit) {
+    QWidget* first = s->widget(0);
+    QWidget* second = s->widget(1);
+    const int firstTop = first->mapTo(client, QPoint(0, 0)).y();
+    first->setMinimumHeight(qMax(first->minimumSizeHint().height(), twipsToPixels(topLimit, client) - firstTop));
+    const int secondBottom = second->mapTo(client, QPoint(0, second->height())).y();
+    const int belowSplitter = client->height() - secondBottom;
+    second->setMinimumHeight(
+        qMax(second->minimumSizeHint().height(), twipsToPixels(belowLimit, client) - belowSplitter - 39));
+}
+
 void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // The bars can be placed only once the layout has given the window its size.
     if (m_pendingDividers) {
         m_pendingDividers = false;
         QWidget* client = centralWidget();
+        limitBar(Picture2, client, 3500, 5455);
+        limitBar(Picture3, client, 3001, 3000);
         setBarTop(Picture2, client, HDividerTop);
         setBarTop(Picture3, client, HLeftDividerTop);
     }

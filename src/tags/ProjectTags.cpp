@@ -4,6 +4,7 @@
 #include "app/Version.h"
 #include "batch/TagText.h"
 #include "batch/Tags.h"
+#include "tags/ProjectFiles.h"
 #include "ui/Dialogs.h"
 #include "ui/TextFile.h"
 
@@ -13,7 +14,7 @@ namespace tags {
 
 namespace {
 
-constexpr int kValueCount = 40;
+constexpr int kValueCount = kProjectValueCount;
 
 const batch::TagNames& names() {
     static const batch::TagNames n(projectTagList());
@@ -34,24 +35,26 @@ const QStringList& projectTagList() {
 
 ProjectTagSet ProjectTagSet::load(const app::AppDirs& dirs) {
     ProjectTagSet set;
-    const ui::textfile::LinesResult index = ui::textfile::readLines(dirs.dataFile(QStringLiteral("PTAGMAN.DAT")));
+    const ui::textfile::LinesResult index = ui::textfile::readLines(dirs.dataFile(projectIndexName()));
     if (index.error == ui::FileError::NotFound || index.error == ui::FileError::PathNotFound)
         return set;
     set.m_hasIndex = true;
     set.m_indexError = index.error;
     for (const QString& name : index.lines) {
         Project p;
-        const ui::textfile::LinesResult file = ui::textfile::readLines(dirs.dataFile(name));
+        // The manager lists project files without regard to case, so the index names them so too.
+        ProjectFile file = readProjectFile(findDataFile(dirs, name));
         p.error = file.error;
         if (file.ok()) {
-            p.empty = file.lines.isEmpty();
+            p.empty = file.empty;
             if (!p.empty) {
-                const QString& path = file.lines.first();
+                const QString& path = file.path;
                 p.pattern.emplace(QString(QLatin1Char('*') + path + QLatin1Char('*')));
                 static const QRegularExpression wildcard(QStringLiteral("[*?#\\[]"));
                 if (!path.contains(wildcard))
                     p.literal = path;
-                p.values = file.lines.mid(1, kValueCount);
+                file.values.resize(qMin(file.values.size(), qsizetype(kValueCount)));
+                p.values = std::move(file.values);
             }
         }
         const bool last = !file.ok() || p.empty;

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using app::frmMain;
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void scriptLibraryLoadsAppendsAndAsksBeforeDiscarding();
     void scriptLibrarySavesTrimmedWithAPersonalCopy();
     void readOnlyScriptLocksSaveAndDelete();
+    void userSetsSwapTheWorkspace();
 };
 
 void TestFrmMain::controlsCarryTheirNames() {
@@ -351,6 +353,32 @@ void TestFrmMain::readOnlyScriptLocksSaveAndDelete() {
     QVERIFY(!win.w->chkReadOnly->isChecked());
     QVERIFY(win.w->cmdSAVESCR->isEnabled());
     ui::fs::setReadOnly(path, false);
+}
+
+void TestFrmMain::userSetsSwapTheWorkspace() {
+    Window win;
+    const QString jobs = win.folderWith(QStringLiteral("Jobs"), {"A.dwg"});
+    win.w->setSelectorFolder(jobs);
+    win.w->setQueue({"C:\\Jobs\\A.dwg"});
+    win.w->Text1->setPlainText(QStringLiteral("REGEN"));
+    win.w->Text2->setText(QStringLiteral("Regen"));
+
+    // A set never used: the queue empties, the script, its name and the folder stay.
+    win.w->optPage[3]->click();
+    QCOMPARE(win.w->Face, qint16(3));
+    QVERIFY(win.w->queue().isEmpty());
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("REGEN"));
+    QCOMPARE(win.w->selectorFolder(), jobs);
+
+    win.w->setQueue({"C:\\Other\\B.dwg"});
+    win.w->Text1->setPlainText(QStringLiteral("AUDIT Y"));
+    win.w->optPage[0]->click();
+    QCOMPARE(win.w->queue(), QStringList({"C:\\Jobs\\A.dwg"}));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("REGEN"));
+    QCOMPARE(win.w->Text2->text(), QStringLiteral("Regen"));
+    win.w->optPage[3]->click();
+    QCOMPARE(win.w->queue(), QStringList({"C:\\Other\\B.dwg"}));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("AUDIT Y"));
 }
 
 QTEST_MAIN(TestFrmMain)

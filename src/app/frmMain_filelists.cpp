@@ -1,0 +1,162 @@
+// File lists on the main window: the "File Lists" window, loading a list into the queue with its
+// marks on the window, and files, folders and text files of paths dropped on the queue.
+
+#include "app/frmMain.h"
+
+#include "queue/FileLists.h"
+#include "queue/frmFileLists.h"
+#include "ui/CommandLine.h"
+#include "ui/Dialogs.h"
+#include "ui/Paths.h"
+#include "ui/TimedProgress.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+
+namespace app {
+
+namespace {
+
+// The hourglass while a load or a drop runs.
+class WaitPointer {
+public:
+    WaitPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { release(); }
+    void release() {
+        if (m_on)
+            QGuiApplication::restoreOverrideCursor();
+        m_on = false;
+    }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+
+private:
+    bool m_on = true;
+};
+
+// The local files a drag carries, in the order the file manager gives them.
+QStringList droppedFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& u : data->urls()) {
+        if (u.isLocalFile())
+            paths.append(QDir::toNativeSeparators(u.toLocalFile()));
+    }
+    return paths;
+}
+
+} // namespace
+
+void frmMain::buildFileLists() {
+    mnuQueue->addSeparator();
+    mnuFileLists = mnuQueue->addAction(QStringLiteral("&File Lists"));
+    mnuFileLists->setObjectName(QStringLiteral("mnuFileLists"));
+    connect(mnuFileLists, &QAction::triggered, this, &frmMain::cmdFileList_Click);
+    connect(cmdFileList, &QPushButton::clicked, this, &frmMain::cmdFileList_Click);
+    // Drops land on the list's viewport, not on the list itself.
+    List1->viewport()->installEventFilter(this);
+}
+
+queue::frmFileLists* frmMain::fileListsWindow() {
+    if (!m_fileLists) {
+        queue::FileListsHost host;
+        host.queue = [this] { return queue(); };
+        host.load = [this](const QString& path, bool append) { loadFileList(path, append); };
+        host.view = [this](const QString& path) {
+            ui::RunCommandLine(*m_services.shell, *m_services.dialogs, queue::viewCommandLine(TextEditor, path),
+                               ui::WindowMode::Normal, m_links.supportContact);
+        };
+        m_fileLists = new queue::frmFileLists(*m_services.dialogs, m_services.dirs, m_services.login, host, this);
+    }
+    return m_fileLists;
+}
+
+void frmMain::cmdFileList_Click() {
+    queue::frmFileLists* w = fileListsWindow();
+    w->cmdSaveNew->setEnabled(queueCount() > 0);
+    w->exec();
+    w->refreshList();
+    subUpdate_Queue();
+}
+
+bool frmMain::loadFileList(const QString& path, bool append) {
+    WaitPointer wait;
+    QStringList q = queue();
+    const ui::FileError e = queue::loadFileList(path, append, q);
+    if (e != ui::FileError::None) {
+        wait.release();
+        queue::reportLoadFailure(*m_services.dialogs, e);
+        return false;
+    }
+    setQueue(q);
+    if (m_fileLists)
+        m_fileLists->hide();
+    if (!Text1->toPlainText().isEmpty()) {
+        Command1_Compile->setEnabled(true);
+        cmdCreateAndRun->setEnabled(true);
+    }
+    cmdRemoveAllDwg->setEnabled(true);
+    for (QAction* a : {mnuReverseOrder, mnuReverseOrder2, mnuQueueUpperCase, mnuQueueLowerCase})
+        a->setEnabled(true);
+    if (AutoSortEnabled == 1)
+        PerformSort();
+    cmdFileList->setText(queue::loadedListCaption());
+    List1->setToolTip(queue::loadedListToolTip(path.mid(ui::path::lastSeparator(path) + 1)));
+    runMetaScanWithSorts();
+    return true;
+}
+
+void frmMain::runMetaScanWithSorts() {
+    if (METAEnabled != 1 || METAImmediate != 1)
+        return;
+    // The meta-command scan of the user script with its sort keywords (ScanForMetaCommands with
+    // IncludeSort true) belongs here; the program does not read meta-commands yet.
+}
+
+bool frmMain::List1_Drop(QEvent* event) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (!droppedFiles(e->mimeData()).isEmpty())
+            e->acceptProposedAction();
+        else
+            e->ignore();
+        return true;
+    }
+    if (event->type() != QEvent::Drop)
+        return false;
+    auto* e = static_cast<QDropEvent*>(event);
+    const QStringList paths = droppedFiles(e->mimeData());
+    if (paths.isEmpty()) {
+        e->ignore();
+        return true;
+    }
+    e->acceptProposedAction();
+    {
+        WaitPointer wait;
+        // A dropped folder may be a large tree: the window keeps repainting while it is read.
+        ui::TimedProgress progress;
+        QStringList q = queue();
+        queue::dropOnQueue(paths, tbDWGFilter->text(), q, progress);
+        setQueue(q);
+    }
+    // What was added before a failure stays, so the refresh always follows.
+    subUpdate_Queue();
+    if (AutoSortEnabled == 1)
+        PerformSort();
+    runMetaScanWithSorts();
+    resetFileListMarks();
+    return true;
+}
+
+} // namespace app

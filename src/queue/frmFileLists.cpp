@@ -1,0 +1,218 @@
+#include "queue/frmFileLists.h"
+
+#include "queue/FileLists.h"
+#include "queue/frmFileListRename.h"
+#include "ui/FileList.h"
+#include "ui/Paths.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace queue {
+
+template <typename W> static W* named(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+frmFileLists::frmFileLists(ui::Dialogs& dialogs, app::AppDirs dirs, QString login, FileListsHost host, QWidget* parent)
+    : QDialog(parent), m_dialogs(dialogs), m_dirs(std::move(dirs)), m_login(std::move(login)), m_host(std::move(host)) {
+    setObjectName(QStringLiteral("frmFileLists"));
+    setWindowTitle(QStringLiteral("File Lists"));
+    setModal(true);
+    // A fixed dialog: a title and a close box, nothing to size, minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    Frame1 = named(new QGroupBox(QStringLiteral("Load Existing Drawing File List by Double-Clicking")), "Frame1");
+    File1 = named(new ui::FileList, "File1");
+    File1->setSelectionMode(QAbstractItemView::SingleSelection);
+    File1->setMinimumSize(300, 220);
+    chkClearList = named(new QCheckBox(QStringLiteral("&Append to Existing Files in Queue")), "chkClearList");
+    cmdView = named(new QPushButton(QStringLiteral("&View")), "cmdView");
+    cmdRename = named(new QPushButton(QStringLiteral("&Rename")), "cmdRename");
+    cmdDelete = named(new QPushButton(QStringLiteral("&Delete")), "cmdDelete");
+    chkShowTXT = named(new QCheckBox(QStringLiteral("Show TXT Files")), "chkShowTXT");
+    chkShowPersonal = named(new QCheckBox(QStringLiteral("Show Personal Only")), "chkShowPersonal");
+    for (QPushButton* b : {cmdView, cmdRename, cmdDelete})
+        b->setAutoDefault(false);
+
+    auto* g1 = new QGridLayout(Frame1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(cmdView);
+    side->addWidget(cmdRename);
+    side->addWidget(cmdDelete);
+    side->addStretch(1);
+    g1->addWidget(File1, 0, 0);
+    g1->addLayout(side, 0, 1);
+    g1->addWidget(chkClearList, 1, 0, 1, 2);
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(chkShowTXT);
+    filters->addWidget(chkShowPersonal);
+    filters->addStretch(1);
+    g1->addLayout(filters, 2, 0, 1, 2);
+
+    Frame2 = named(new QGroupBox(QStringLiteral("New File List Name")), "Frame2");
+    txtbxListName = named(new QLineEdit, "txtbxListName");
+    cmdSaveNew = named(new QPushButton(QStringLiteral("&Save New")), "cmdSaveNew");
+    cmdSavePersonal = named(new QPushButton(QStringLiteral("Save Personalized")), "cmdSavePersonal");
+    for (QPushButton* b : {cmdSaveNew, cmdSavePersonal})
+        b->setAutoDefault(false);
+    auto* g2 = new QGridLayout(Frame2);
+    g2->addWidget(txtbxListName, 0, 0, 1, 2);
+    g2->addWidget(cmdSaveNew, 1, 0);
+    g2->addWidget(cmdSavePersonal, 1, 1);
+
+    cmdClose = named(new QPushButton(QStringLiteral("&Close")), "cmdClose");
+    cmdClose->setDefault(true);
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Frame1);
+    v->addWidget(Frame2);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(cmdClose);
+    v->addLayout(bottom);
+    v->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_rename = new frmFileListRename(m_dialogs, this);
+
+    File1->setPath(m_dirs.data());
+    File1->setPattern(QStringLiteral("*.lst"));
+    setListButtons(false);
+
+    Frame1->installEventFilter(this);
+    connect(File1, &QListWidget::itemSelectionChanged, this, &frmFileLists::File1_Click);
+    connect(File1, &ui::FileList::fileActivated, this, &frmFileLists::File1_DblClick);
+    connect(chkShowTXT, &QCheckBox::clicked, this, [this] { filterChanged(chkShowTXT); });
+    connect(chkShowPersonal, &QCheckBox::clicked, this, [this] { filterChanged(chkShowPersonal); });
+    connect(cmdSaveNew, &QPushButton::clicked, this, [this] { save(false); });
+    connect(cmdSavePersonal, &QPushButton::clicked, this, [this] { save(true); });
+    connect(cmdView, &QPushButton::clicked, this, &frmFileLists::cmdView_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmFileLists::cmdDelete_Click);
+    connect(cmdRename, &QPushButton::clicked, this, &frmFileLists::cmdRename_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmFileLists::reject);
+    connect(m_rename, &frmFileListRename::renamed, this, &frmFileLists::refreshList);
+}
+
+void frmFileLists::refreshList() {
+    const QString selected = selectedName();
+    {
+        const QSignalBlocker block(File1);
+        File1->refresh();
+        if (!selected.isEmpty()) {
+            const QList<QListWidgetItem*> again = File1->findItems(selected, Qt::MatchExactly);
+            if (!again.isEmpty()) {
+                File1->setCurrentItem(again.first());
+                again.first()->setSelected(true);
+            }
+        }
+    }
+    // The buttons act on the selected list: with it gone there is nothing for them to act on.
+    if (selectedName().isEmpty())
+        setListButtons(false);
+}
+
+void frmFileLists::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+bool frmFileLists::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        refreshList();
+    return QDialog::event(event);
+}
+
+bool frmFileLists::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Frame1 && event->type() == QEvent::MouseButtonPress)
+        refreshList();
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmFileLists::reject() {
+    setListButtons(false);
+    QDialog::reject();
+}
+
+QString frmFileLists::selectedName() const {
+    const QStringList names = File1->selectedFileNames();
+    return names.size() == 1 ? names.first() : QString();
+}
+
+QString frmFileLists::selectedPath() const {
+    const QString name = selectedName();
+    return name.isEmpty() ? QString() : ui::path::join(File1->path(), name);
+}
+
+void frmFileLists::setListButtons(bool enabled) {
+    cmdRename->setEnabled(enabled);
+    cmdView->setEnabled(enabled);
+    cmdDelete->setEnabled(enabled);
+}
+
+void frmFileLists::File1_Click() {
+    setListButtons(!selectedName().isEmpty());
+}
+
+void frmFileLists::File1_DblClick() {
+    const QString path = selectedPath();
+    if (!path.isEmpty() && m_host.load)
+        m_host.load(path, chkClearList->isChecked());
+}
+
+void frmFileLists::filterChanged(QCheckBox* clicked) {
+    // The two boxes exclude each other.
+    if (clicked->isChecked())
+        (clicked == chkShowTXT ? chkShowPersonal : chkShowTXT)->setChecked(false);
+    File1->setPattern(fileListPattern(chkShowTXT->isChecked(), chkShowPersonal->isChecked(), m_login));
+    setListButtons(false);
+}
+
+void frmFileLists::save(bool personal) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const SaveOutcome r = saveFileList(m_dirs.data(), txtbxListName->text(), personal, m_login,
+                                       m_host.queue ? m_host.queue() : QStringList());
+    if (r == SaveOutcome::Written)
+        refreshList();
+    setListButtons(false);
+    QGuiApplication::restoreOverrideCursor();
+    if (r == SaveOutcome::BadName)
+        reportBadFileListName(m_dialogs);
+}
+
+void frmFileLists::cmdView_Click() {
+    const QString path = selectedPath();
+    if (!path.isEmpty() && m_host.view)
+        m_host.view(path);
+}
+
+void frmFileLists::cmdDelete_Click() {
+    const QString path = selectedPath();
+    if (!path.isEmpty())
+        deleteFileList(path);
+    refreshList();
+    setListButtons(false);
+}
+
+void frmFileLists::cmdRename_Click() {
+    const QString name = selectedName();
+    if (name.isEmpty())
+        return;
+    m_rename->setList(File1->path(), name);
+    m_rename->exec();
+    setListButtons(false);
+}
+
+} // namespace queue

@@ -1,0 +1,185 @@
+#include "tags/ProjectFiles.h"
+
+#include "app/AppDirs.h"
+#include "app/Version.h"
+#include "ui/Dialogs.h"
+#include "ui/FileSystem.h"
+#include "ui/Like.h"
+#include "ui/Paths.h"
+#include "ui/TextFile.h"
+
+namespace tags {
+
+namespace {
+
+const QString kActiveExtension = QStringLiteral(".PRJ");
+const QString kInactiveExtension = QStringLiteral(".PRX");
+
+const QString kFileAccessError = QStringLiteral("File Access Error");
+
+void reservedCharactersMessage(ui::Dialogs& dialogs) {
+    dialogs.inform(QStringLiteral("File could not be created.\r\n"
+                                  "(Possibly due to reserved characters in filename)...\r\n"
+                                  "\r\n"
+                                  "Please do not use characters such as\r\n"
+                                  "/ : * ? \" < > |"),
+                   QStringLiteral("File Name Error"), ui::Icon::Error);
+}
+
+bool writeProtectedRetry(ui::Dialogs& dialogs) {
+    return dialogs.ask(QStringLiteral("The File you are attempting to save is 'Write Protected'.\r\n"
+                                      "Please change the files attribute to READ/WRITE and RETRY to save your "
+                                      "changes."),
+                       kFileAccessError, ui::Buttons::RetryCancel, ui::Icon::Warning) == ui::Answer::Retry;
+}
+
+} // namespace
+
+QString projectIndexName() {
+    return QStringLiteral("PTAGMAN.DAT");
+}
+
+ProjectFile readProjectFile(const QString& file) {
+    ProjectFile p;
+    ui::textfile::LinesResult r = ui::textfile::readLines(file);
+    p.error = r.error;
+    if (!r.ok())
+        return p;
+    p.empty = r.lines.isEmpty();
+    if (!p.empty) {
+        p.path = r.lines.takeFirst();
+        p.values = std::move(r.lines);
+    }
+    return p;
+}
+
+QStringList projectFileLines(const QString& path, const QStringList& values) {
+    QStringList lines;
+    lines.reserve(1 + kProjectValueCount);
+    lines.append(path);
+    for (int i = 0; i < kProjectValueCount; ++i)
+        lines.append(values.value(i));
+    return lines;
+}
+
+QStringList listProjects(const app::AppDirs& dirs, bool inactive) {
+    return ui::fs::listFiles(dirs.data(), QLatin1Char('*') + (inactive ? kInactiveExtension : kActiveExtension));
+}
+
+namespace {
+
+// The name DATA holds for name (see findDataFile).
+QString dataName(const app::AppDirs& dirs, const QString& name) {
+    if (name.isEmpty() || ui::fs::exists(dirs.dataFile(name)))
+        return name;
+    QString found = name;
+    ui::fs::forEachEntry(dirs.data(), [&](const ui::fs::DirEntry& e) {
+        if (!e.isDirectory && e.name.compare(name, Qt::CaseInsensitive) == 0) {
+            found = e.name;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+} // namespace
+
+QString findDataFile(const app::AppDirs& dirs, const QString& name) {
+    return dirs.dataFile(dataName(dirs, name));
+}
+
+QString projectFileName(const QString& projectName, bool inactive) {
+    if (ui::Like(QStringView(projectName).right(3), u"PR?"))
+        return projectName;
+    return projectName + (inactive ? kInactiveExtension : kActiveExtension);
+}
+
+bool hasReservedCharacters(const QString& fileName) {
+    static const QString reserved = QStringLiteral("/\\:*?\"<>|");
+    for (const QChar c : fileName) {
+        if (c.unicode() < 32 || reserved.contains(c))
+            return true;
+    }
+    return false;
+}
+
+std::optional<QString> saveProject(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QString& projectName,
+                                   bool inactive, const QString& path, const QStringList& values) {
+    if (projectName.isEmpty())
+        return std::nullopt;
+    const QString fileName = projectFileName(projectName, inactive);
+    if (hasReservedCharacters(fileName)) {
+        reservedCharactersMessage(dialogs);
+        return std::nullopt;
+    }
+    // An existing project of that name in another letter case is the one being saved.
+    const QString name = dataName(dirs, fileName);
+    const QString file = dirs.dataFile(name);
+    const QStringList lines = projectFileLines(path, values);
+    for (;;) {
+        const ui::FileError e = ui::textfile::writeLines(file, lines);
+        if (e == ui::FileError::None)
+            return name;
+        if (e == ui::FileError::AccessDenied) {
+            if (writeProtectedRetry(dialogs))
+                continue;
+            return std::nullopt;
+        }
+        reportManagerError(dialogs, e, QStringLiteral("cmdSave_Click"));
+        return std::nullopt;
+    }
+}
+
+bool deleteProject(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QString& projectName, bool inactive) {
+    const QString fileName = projectName + (inactive ? kInactiveExtension : kActiveExtension);
+    // A name that would lead out of DATA names no project file there.
+    const ui::FileError e =
+        hasReservedCharacters(fileName) ? ui::FileError::NotFound : ui::fs::removeFile(findDataFile(dirs, fileName));
+    if (e != ui::FileError::None) {
+        reportManagerError(dialogs, e, QStringLiteral("cmdDelete_Click"));
+        return false;
+    }
+    return true;
+}
+
+bool switchProjectMode(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QString& fileName, bool makeInactive) {
+    if (fileName.size() < 4 || hasReservedCharacters(fileName)) {
+        reportManagerError(dialogs, ui::FileError::NotFound, QStringLiteral("cmdProjMode_Click"));
+        return false;
+    }
+    const QString newName = fileName.left(fileName.size() - 4) + (makeInactive ? kInactiveExtension : kActiveExtension);
+    const QString target = dirs.dataFile(newName);
+    // Names count without regard to case, as the lists find them.
+    if (ui::fs::exists(findDataFile(dirs, newName))) {
+        dialogs.inform(QStringLiteral("Attempting to rename file to ") + ui::path::displayCase(target) +
+                           QStringLiteral(", but a file with that name already exists.\r\n"
+                                          "You must delete or rename either the source or the destination to "
+                                          "continue."),
+                       kFileAccessError, ui::Icon::Warning);
+        return false;
+    }
+    if (const ui::FileError e = ui::fs::renameFile(dirs.dataFile(fileName), target); e != ui::FileError::None) {
+        reportManagerError(dialogs, e, QStringLiteral("cmdProjMode_Click"));
+        return false;
+    }
+    return true;
+}
+
+ui::FileError writeProjectIndex(const app::AppDirs& dirs, const QStringList& activeList) {
+    QStringList entries;
+    for (const QString& name : activeList) {
+        if (ui::Like(name, u"*.PRJ"))
+            entries.append(name);
+    }
+    return ui::textfile::writeLines(dirs.dataFile(projectIndexName()), entries);
+}
+
+void reportManagerError(ui::Dialogs& dialogs, ui::FileError error, const QString& routine) {
+    dialogs.inform(QStringLiteral("Error %1 (%2) in procedure %3 of Form frmProjectTagManager")
+                       .arg(ui::errorNumber(error))
+                       .arg(ui::errorDescription(error), routine),
+                   app::kProductName);
+}
+
+} // namespace tags

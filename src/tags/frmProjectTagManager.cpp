@@ -1,0 +1,293 @@
+#include "tags/frmProjectTagManager.h"
+
+#include "tags/ProjectFiles.h"
+#include "tags/frmProjectTagManagerFS.h"
+#include "ui/Dialogs.h"
+#include "ui/Like.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tags {
+
+namespace {
+
+template <typename W> W* named(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QPushButton* button(const QString& caption, const char* name) {
+    auto* b = named(new QPushButton(caption), name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frmProjectTagManager::frmProjectTagManager(const app::Services& services, const QString& supportContact,
+                                           std::function<QString()> selectorFolder, QWidget* parent)
+    : QDialog(parent), m_services(services), m_supportContact(supportContact),
+      m_selectorFolder(std::move(selectorFolder)) {
+    setObjectName(QStringLiteral("frmProjectTagManager"));
+    setWindowTitle(QStringLiteral(" Project Tag Manager"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    cmdClose = button(QStringLiteral("&Done"), "cmdClose");
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildPath());
+    right->addWidget(buildTags(), 1);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(buildProjects());
+    columns->addLayout(right, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(bottom);
+
+    connect(SSTabProjMode, &QTabWidget::currentChanged, this, &frmProjectTagManager::SSTabProjMode_Click);
+    connect(ProjectList, &QListWidget::currentRowChanged, this,
+            [this](int row) { ManageProjectLists(ProjectList, row); });
+    connect(ProjectInactiveList, &QListWidget::currentRowChanged, this,
+            [this](int row) { ManageProjectLists(ProjectInactiveList, row); });
+    connect(tbProjectName, &QLineEdit::textChanged, this, &frmProjectTagManager::tbProjectName_Change);
+    connect(tbPath, &QLineEdit::textChanged, this, &frmProjectTagManager::markChanged);
+    for (QLineEdit* box : tbPD1)
+        connect(box, &QLineEdit::textChanged, this, &frmProjectTagManager::markChanged);
+    connect(cmdSave, &QPushButton::clicked, this, &frmProjectTagManager::cmdSave_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmProjectTagManager::cmdDelete_Click);
+    connect(cmdProjMode, &QPushButton::clicked, this, &frmProjectTagManager::cmdProjMode_Click);
+    connect(cmdBrowse, &QPushButton::clicked, this, &frmProjectTagManager::cmdBrowse_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmProjectTagManager::cmdClear_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmProjectTagManager::cmdClose_Click);
+
+    refreshLists();
+}
+
+QWidget* frmProjectTagManager::buildProjects() {
+    auto* frame = named(new QGroupBox(QStringLiteral("Defined Projects")), "frameProjects");
+    SSTabProjMode = named(new QTabWidget, "SSTabProjMode");
+    ProjectList = named(new QListWidget, "ProjectList");
+    ProjectInactiveList = named(new QListWidget, "ProjectInactiveList");
+    SSTabProjMode->addTab(ProjectList, QStringLiteral("Active"));
+    SSTabProjMode->addTab(ProjectInactiveList, QStringLiteral("Inactive"));
+    SSTabProjMode->setMinimumSize(220, 260);
+
+    tbProjectName = named(new QLineEdit, "tbProjectName");
+    cmdSave = button(QStringLiteral("&Save"), "cmdSave");
+    cmdDelete = button(QStringLiteral("&Delete"), "cmdDelete");
+    cmdProjMode = button(QStringLiteral("Make Inactive"), "cmdProjMode");
+    for (QPushButton* b : {cmdSave, cmdDelete, cmdProjMode})
+        b->setEnabled(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdProjMode);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(SSTabProjMode, 1);
+    layout->addWidget(named(new QLabel(QStringLiteral("Project Name:")), "lblProjectName"));
+    layout->addWidget(tbProjectName);
+    layout->addLayout(buttons);
+    return frame;
+}
+
+QWidget* frmProjectTagManager::buildPath() {
+    auto* frame = named(new QGroupBox(QStringLiteral("Associated Path")), "framePath");
+    tbPath = named(new QLineEdit, "tbPath");
+    cmdBrowse = button(QStringLiteral("&Browse"), "cmdBrowse");
+    lblWildcards = named(new QLabel(QStringLiteral("Wildcards like ? and * are allowed")), "lblWildcards");
+    auto* layout = new QGridLayout(frame);
+    layout->addWidget(tbPath, 0, 0);
+    layout->addWidget(cmdBrowse, 0, 1);
+    layout->addWidget(lblWildcards, 1, 0, 1, 2);
+    return frame;
+}
+
+QWidget* frmProjectTagManager::buildTags() {
+    auto* box = new QWidget;
+    SSTabTags = named(new QTabWidget, "SSTabTags");
+    for (int page = 0; page < 4; ++page) {
+        auto* tab = new QWidget;
+        auto* grid = new QGridLayout(tab);
+        for (int row = 0; row < 10; ++row) {
+            const int i = page * 10 + row;
+            auto* label = new QLabel(QStringLiteral("$PROJECTTAG%1$").arg(i + 1));
+            label->setObjectName(QStringLiteral("lblPD1_%1").arg(i));
+            tbPD1[i] = new QLineEdit;
+            tbPD1[i]->setObjectName(QStringLiteral("tbPD1_%1").arg(i));
+            tbPD1[i]->setMinimumWidth(260);
+            label->setBuddy(tbPD1[i]);
+            grid->addWidget(label, row, 0);
+            grid->addWidget(tbPD1[i], row, 1);
+        }
+        SSTabTags->addTab(tab, QStringLiteral("Tags %1-%2").arg(page * 10 + 1).arg(page * 10 + 10));
+    }
+    cmdClear = button(QStringLiteral("Clear"), "cmdClear");
+    auto* clearRow = new QHBoxLayout;
+    clearRow->addStretch();
+    clearRow->addWidget(cmdClear);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(SSTabTags, 1);
+    layout->addLayout(clearRow);
+    return box;
+}
+
+void frmProjectTagManager::showManager() {
+    refreshLists();
+    exec();
+}
+
+bool frmProjectTagManager::inactiveTab() const {
+    return SSTabProjMode->currentIndex() == 1;
+}
+
+QStringList frmProjectTagManager::values() const {
+    QStringList v;
+    for (const QLineEdit* box : tbPD1)
+        v.append(box->text());
+    return v;
+}
+
+void frmProjectTagManager::markChanged() {
+    if (!m_quiet)
+        m_changed = true;
+}
+
+void frmProjectTagManager::fillList(QListWidget* list, bool inactive) {
+    list->clear();
+    list->addItems(listProjects(m_services.dirs, inactive));
+}
+
+void frmProjectTagManager::refreshLists() {
+    m_quiet = true;
+    fillList(ProjectList, false);
+    fillList(ProjectInactiveList, true);
+    m_quiet = false;
+}
+
+void frmProjectTagManager::ManageProjectLists(QListWidget* list, int row) {
+    if (m_quiet || row < 0)
+        return;
+    ui::Dialogs& dialogs = *m_services.dialogs;
+    if (m_changed &&
+        dialogs.ask(QStringLiteral("Would you like to save your changes before switching projects?"),
+                    QStringLiteral("Settings Changed"), ui::Buttons::YesNo, ui::Icon::Warning) == ui::Answer::Yes) {
+        // The clicked project waits: the user clicks it again once the shown one is saved.
+        m_quiet = true;
+        list->setCurrentRow(-1);
+        m_quiet = false;
+        cmdSave_Click();
+        return;
+    }
+
+    const QString name = list->item(row)->text();
+    const ProjectFile file = readProjectFile(m_services.dirs.dataFile(name));
+    if (!file.ok()) {
+        reportManagerError(dialogs, file.error, QStringLiteral("ManageProjectLists"));
+        return;
+    }
+    m_quiet = true;
+    tbPath->setText(file.path);
+    // Boxes the file has no line for are emptied, so that no value of the project shown before
+    // stays behind to be saved into this one.
+    for (int i = 0; i < kProjectValueCount; ++i)
+        tbPD1[i]->setText(file.values.value(i));
+    tbProjectName->setText(name.left(name.size() - 4));
+    m_quiet = false;
+
+    cmdDelete->setEnabled(true);
+    cmdProjMode->setEnabled(true);
+    if (ui::Like(name, u"*.PRJ"))
+        cmdSave->setEnabled(true);
+    m_changed = false;
+}
+
+void frmProjectTagManager::SSTabProjMode_Click(int tab) {
+    if (tab == 0) {
+        cmdProjMode->setText(QStringLiteral("Make Inactive"));
+        m_quiet = true;
+        fillList(ProjectInactiveList, true);
+        m_quiet = false;
+    } else {
+        cmdProjMode->setText(QStringLiteral("Make Active"));
+        m_quiet = true;
+        fillList(ProjectList, false);
+        m_quiet = false;
+    }
+    for (QPushButton* b : {cmdSave, cmdDelete, cmdProjMode})
+        b->setEnabled(false);
+}
+
+void frmProjectTagManager::tbProjectName_Change() {
+    if (m_quiet)
+        return;
+    cmdSave->setEnabled(true);
+    m_changed = true;
+}
+
+void frmProjectTagManager::cmdSave_Click() {
+    if (!saveProject(m_services.dirs, *m_services.dialogs, tbProjectName->text(), inactiveTab(), tbPath->text(),
+                     values()))
+        return;
+    refreshLists();
+    m_changed = false;
+}
+
+void frmProjectTagManager::cmdDelete_Click() {
+    if (!deleteProject(m_services.dirs, *m_services.dialogs, tbProjectName->text(), inactiveTab()))
+        return;
+    refreshLists();
+    cmdDelete->setEnabled(false);
+    cmdProjMode->setEnabled(false);
+}
+
+void frmProjectTagManager::cmdProjMode_Click() {
+    // It acts on the file selected in the list; after a save has read the lists again there is none.
+    const QListWidgetItem* selected = (inactiveTab() ? ProjectInactiveList : ProjectList)->currentItem();
+    if (!selected)
+        return;
+    if (!switchProjectMode(m_services.dirs, *m_services.dialogs, selected->text(), !inactiveTab()))
+        return;
+    refreshLists();
+    cmdProjMode->setEnabled(false);
+    cmdDelete->setEnabled(false);
+}
+
+void frmProjectTagManager::cmdClear_Click() {
+    if (m_services.dialogs->ask(QStringLiteral("Are you sure you want to clear all 40 ProjectTags?"),
+                                QStringLiteral("Confirmation"), ui::Buttons::YesNo,
+                                ui::Icon::Warning) != ui::Answer::Yes)
+        return;
+    for (QLineEdit* box : tbPD1)
+        box->clear();
+}
+
+void frmProjectTagManager::cmdClose_Click() {
+    QStringList active;
+    for (int i = 0; i < ProjectList->count(); ++i)
+        active.append(ProjectList->item(i)->text());
+    if (const ui::FileError e = writeProjectIndex(m_services.dirs, active); e != ui::FileError::None)
+        reportManagerError(*m_services.dialogs, e, QStringLiteral("cmdClose_Click"));
+    accept();
+}
+
+void frmProjectTagManager::cmdBrowse_Click() {
+    if (!m_folders)
+        m_folders = new frmProjectTagManagerFS(m_services, m_supportContact, this);
+    if (const std::optional<QString> folder = m_folders->pickFolder(m_selectorFolder ? m_selectorFolder() : QString()))
+        tbPath->setText(*folder);
+}
+
+} // namespace tags

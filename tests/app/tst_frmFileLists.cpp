@@ -1,0 +1,247 @@
+#include "AppFixture.h"
+#include "RecordingShell.h"
+#include "app/frmMain.h"
+#include "queue/frmFileListRename.h"
+#include "queue/frmFileLists.h"
+#include "ui/Clock.h"
+#include "ui/FileList.h"
+#include "ui/Paths.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
+using app::frmMain;
+using queue::frmFileLists;
+
+namespace {
+
+struct Window {
+    AppFixture fx;
+    RecordingShell shell;
+    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    std::unique_ptr<frmMain> w;
+
+    Window() {
+        app::Services s = fx.services();
+        s.shell = &shell;
+        s.clock = &clock;
+        w = std::make_unique<frmMain>(s);
+        QVERIFY(w->Form_Load());
+    }
+    ~Window() {
+        if (fx.dialogs.pending())
+            QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
+    }
+
+    // Opens the file-list window from the button and runs steps while it is up; whatever the
+    // steps leave open is closed so that a failed step cannot hang the test.
+    void withFileLists(const std::function<void(frmFileLists&)>& steps) {
+        QTimer::singleShot(0, w.get(), [this, steps] {
+            auto* f = w->findChild<frmFileLists*>();
+            QVERIFY(f && f->isVisible());
+            steps(*f);
+            if (f->isVisible())
+                f->reject();
+        });
+        QVERIFY(w->cmdFileList->isEnabled());
+        w->cmdFileList->click();
+    }
+
+    static void doubleClick(ui::FileList* list, const QString& name) {
+        const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!items.isEmpty(), qPrintable(name));
+        const QPoint at = list->visualItemRect(items.first()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    static void select(ui::FileList* list, const QString& name) {
+        const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!items.isEmpty(), qPrintable(name));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+    }
+    static QStringList names(ui::FileList* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out.append(list->fileName(i));
+        return out;
+    }
+
+    // Sends a drag of these local paths over the queue and drops it.
+    bool dropOnQueue(const QStringList& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls.append(QUrl::fromLocalFile(p));
+        data.setUrls(urls);
+        QWidget* vp = w->List1->viewport();
+        const QPoint at = vp->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(vp, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(vp, &drop);
+        return drop.isAccepted();
+    }
+};
+
+} // namespace
+
+class TestFrmFileLists : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsAListIntoTheQueueAndMarksTheWindow();
+    void savesViewsRenamesAndDeletes();
+    void dropsOnTheQueue();
+};
+
+void TestFrmFileLists::loadsAListIntoTheQueueAndMarksTheWindow() {
+    Window win;
+    QVERIFY(win.w->mnuFileLists && win.w->mnuQueue->actions().contains(win.w->mnuFileLists));
+    win.fx.app.write("DATA/PLANS.LST", "C:\\B\\1.dwg\r\n\r\nC:\\B\\2.dwg\r\n");
+    win.fx.app.write("DATA/notes.txt", "x\r\n");
+    win.w->setQueue({"C:\\A\\0.dwg"});
+    win.w->subUpdate_Queue();
+    win.w->Text1->setPlainText(QStringLiteral("REGEN"));
+
+    win.withFileLists([&](frmFileLists& f) {
+        QCOMPARE(f.windowTitle(), QStringLiteral("File Lists"));
+        QCOMPARE(Window::names(f.File1), QStringList({"PLANS.LST"}));
+        QVERIFY(f.cmdSaveNew->isEnabled()); // the queue is not empty
+        QVERIFY(!f.cmdView->isEnabled() && !f.cmdRename->isEnabled() && !f.cmdDelete->isEnabled());
+        Window::select(f.File1, "PLANS.LST");
+        QVERIFY(f.cmdView->isEnabled() && f.cmdRename->isEnabled() && f.cmdDelete->isEnabled());
+        // The filter boxes exclude each other and leave the buttons off.
+        f.chkShowTXT->click();
+        QCOMPARE(Window::names(f.File1), QStringList({"notes.txt"}));
+        QVERIFY(!f.cmdView->isEnabled());
+        f.chkShowPersonal->click();
+        QVERIFY(!f.chkShowTXT->isChecked());
+        QCOMPARE(Window::names(f.File1), QStringList());
+        f.chkShowPersonal->click();
+        QCOMPARE(Window::names(f.File1), QStringList({"PLANS.LST"}));
+        Window::doubleClick(f.File1, "PLANS.LST");
+        QVERIFY(!f.isVisible()); // the load hides the window
+    });
+    // Not appended: the list replaced the queue, its empty line an empty entry.
+    QCOMPARE(win.w->queue(), QStringList({"C:\\B\\1.dwg", "", "C:\\B\\2.dwg"}));
+    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("=File&Lists="));
+    QCOMPARE(win.w->List1->toolTip(), QStringLiteral("FileList: \"PLANS.LST\" is Loaded"));
+    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 3"));
+    QVERIFY(win.w->Command1_Compile->isEnabled() && win.w->cmdCreateAndRun->isEnabled());
+
+    // From the menu, appended this time.
+    QTimer::singleShot(0, win.w.get(), [&] {
+        auto* f = win.w->findChild<frmFileLists*>();
+        QVERIFY(f && f->isVisible());
+        f->chkClearList->setChecked(true);
+        Window::doubleClick(f->File1, "PLANS.LST");
+        if (f->isVisible())
+            f->reject();
+    });
+    win.w->mnuFileLists->trigger();
+    QCOMPARE(win.w->queueCount(), 6);
+
+    // Any later change of the queue takes the marks away.
+    win.fx.dialogs.expect("Sure?", ui::Answer::Yes);
+    win.w->cmdRemoveAllDwg->click();
+    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
+    QCOMPARE(win.w->List1->toolTip(), QString());
+}
+
+void TestFrmFileLists::savesViewsRenamesAndDeletes() {
+    Window win;
+    win.w->TextEditor = QStringLiteral("notepad.exe");
+    const QStringList q{"C:\\A\\1.dwg", "C:\\A\\2.dwg"};
+    win.w->setQueue(q);
+    const QString data = win.fx.app.dirs().data();
+
+    win.withFileLists([&](frmFileLists& f) {
+        f.txtbxListName->setText(QStringLiteral("Job 7"));
+        f.cmdSaveNew->click();
+        f.cmdSavePersonal->click();
+        QCOMPARE(Window::names(f.File1), QStringList({"alice-Job 7.LST", "Job 7.LST"}));
+        QCOMPARE(win.fx.dataBytes("Job 7.LST"), QByteArray("C:\\A\\1.dwg\r\nC:\\A\\2.dwg\r\n"));
+
+        win.fx.dialogs.expect("Brixondel Alert");
+        f.txtbxListName->setText(QStringLiteral("a/b"));
+        f.cmdSaveNew->click();
+        QCOMPARE(win.fx.dialogs.pending(), 0);
+
+        // View: the text editor on the list, the path one argument.
+        Window::select(f.File1, "Job 7.LST");
+        f.cmdView->click();
+        QCOMPARE(win.shell.calls.size(), 1);
+        QCOMPARE(win.shell.calls[0].target, QStringLiteral("notepad.exe"));
+        QCOMPARE(win.shell.calls[0].parameters, "\"" + ui::path::join(data, "Job 7.LST") + "\"");
+        QCOMPARE(win.shell.calls[0].mode, ui::WindowMode::Normal);
+
+        // Rename to a name without an extension: asked, ".LST" added.
+        win.fx.dialogs.expect("Ooops...", ui::Answer::Yes);
+        QTimer::singleShot(0, &f, [&] {
+            queue::frmFileListRename* r = f.renameDialog();
+            QVERIFY(r->isVisible());
+            QCOMPARE(r->tbOldName->text(), QStringLiteral("Job 7.LST"));
+            QCOMPARE(r->tbNewName->text(), QStringLiteral("Job 7.LST"));
+            QVERIFY(r->tbOldName->isReadOnly());
+            r->tbNewName->setText(QStringLiteral("PLANS"));
+            r->cmdOk->click();
+            QVERIFY(!r->isVisible());
+            if (r->isVisible())
+                r->hide();
+        });
+        f.cmdRename->click();
+        QCOMPARE(Window::names(f.File1), QStringList({"alice-Job 7.LST", "PLANS.LST"}));
+        QVERIFY(!f.cmdRename->isEnabled());
+
+        Window::select(f.File1, "alice-Job 7.LST");
+        f.cmdDelete->click();
+        QCOMPARE(Window::names(f.File1), QStringList({"PLANS.LST"}));
+        QVERIFY(!f.cmdDelete->isEnabled());
+    });
+    QCOMPARE(win.w->queue(), q); // saving leaves the queue alone
+    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
+}
+
+void TestFrmFileLists::dropsOnTheQueue() {
+    Window win;
+    win.w->tbDWGFilter->setText(QStringLiteral("*.dwg"));
+    const QString tree = win.fx.folder("Tree");
+    win.fx.app.write("Tree/Sub/T1.dwg", "");
+    const QString list =
+        win.fx.app.write("In/paths.txt", "\"C:\\A\\X.DWG\"\r\n\\\\SERVER\\SHARE\\Y.DWG\r\nC:\\A\\Z.DWG\r\n");
+    const QString csv = win.fx.app.write("In/paths.csv", "C:\\A\\C.DWG\r\n");
+    // A loaded list's marks go as soon as a drop changes the queue.
+    win.w->cmdFileList->setText(QStringLiteral("=File&Lists="));
+    win.w->List1->setToolTip(QStringLiteral("FileList: \"X.LST\" is Loaded"));
+
+    QVERIFY(win.dropOnQueue({list, csv, tree}));
+    const QString sep(ui::path::separator());
+    QCOMPARE(win.w->queue(), QStringList({"C:\\A\\X.DWG", "C:\\A\\Z.DWG", tree + sep + "Sub" + sep + "T1.dwg"}));
+    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 3"));
+    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
+    QCOMPARE(win.w->List1->toolTip(), QString());
+
+    // Text that is not a list of files is refused.
+    QMimeData text;
+    text.setText(QStringLiteral("C:\\A\\Q.DWG"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(win.w->List1->viewport(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QCOMPARE(win.w->queueCount(), 3);
+}
+
+QTEST_MAIN(TestFrmFileLists)
+#include "tst_frmFileLists.moc"
