@@ -224,8 +224,10 @@ void frmVARSetup::Form_Load() {
 }
 
 void frmVARSetup::showModal() {
-    if (m_stale) {
+    if (m_stale)
         Form_Load();
+    if (m_centre) {
+        m_centre = false;
         adjustSize();
         if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
             QRect r = frameGeometry();
@@ -241,6 +243,7 @@ void frmVARSetup::reject() {}
 void frmVARSetup::closeEvent(QCloseEvent* event) {
     // The close box throws the window away: what it shows next comes from the members.
     m_stale = true;
+    m_centre = true;
     done(QDialog::Rejected);
     event->accept();
 }

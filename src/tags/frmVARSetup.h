@@ -52,7 +52,7 @@ public:
     // Shows the members in the boxes and refreshes the template list: when the window is created
     // and again after it was closed with its close box.
     void Form_Load();
-    // Modal, centred on the screen when it shows the members afresh; returns when it is hidden.
+    // Modal, centred on the screen the first time and after the close box; returns when it is hidden.
     void showModal();
 
     // Loads the template file (name with ".TAG") into the fifty boxes and the members.
@@ -123,6 +123,7 @@ private:
     std::function<void(const QString&)> m_progress;
     TagTemplates m_templates;
     bool m_stale = true;          // the boxes are to show the members again at the next opening
+    bool m_centre = true;         // the next showing is a fresh window's: centred on the screen
     int m_countChecksPending = 0; // leaving a count box: its test runs once the focus change is over
 };
 
