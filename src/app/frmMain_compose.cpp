@@ -3,7 +3,6 @@
 
 #include "app/frmMain.h"
 
-#include "app/Version.h"
 #include "batch/Composer.h"
 #include "batch/Launch.h"
 #include "batch/OutputChecks.h"
