@@ -75,6 +75,7 @@ void frmMain::buildMenus() {
     mnuNightRun = item(mnuTools, "mnuNightRun", QStringLiteral("&Night Run"));
     connect(mnuNightRun, &QAction::triggered, this, &frmMain::mnuNightRun_Click);
     buildProjectTagMenu();
+    buildUserTagMenu();
     buildFileToolsMenu();
     mnuTools->addSeparator();
     mnuOptions = item(mnuTools, "mnuOptions", QStringLiteral("&Options"));
@@ -88,6 +89,7 @@ void frmMain::buildMenus() {
     connect(mnuReverseOrder2, &QAction::triggered, this, [this] { sortQueue(3, true); });
     connect(mnuRemoveDuplicates, &QAction::triggered, this, &frmMain::removeDuplicates);
     buildFileLists();
+    buildDwgVersionMenus();
 }
 
 void frmMain::buildQueuePopup() {
@@ -171,6 +173,7 @@ void frmMain::buildQueuePopup() {
     };
     for (const auto& [action, which] : copies)
         connect(action, &QAction::triggered, this, [this, w = which] { copyToClipboard(int(w)); });
+    buildDwgVersionPopup();
 }
 
 void frmMain::wireControls() {
@@ -220,7 +223,7 @@ void frmMain::wireControls() {
 
     // What these buttons open is not part of the program yet; they stay visible, greyed out.
     for (QPushButton* b :
-         {cmdQuickPick, cmdQueueQuickPick, cmdDWGPreviewShow, cmdSCREditOpen, cmdBrowse, cmdFilterUserScriptShow})
+         {cmdQuickPick, cmdQueueQuickPick, cmdSCREditOpen, cmdBrowse, cmdFilterUserScriptShow})
         b->setEnabled(false);
 }
 

@@ -3,10 +3,10 @@
 
 #include "app/frmMain.h"
 
+#include "batch/PathPieces.h"
 #include "queue/Favorites.h"
 #include "queue/FileSelector.h"
 #include "queue/QueueOps.h"
-#include "queue/QueuePaths.h"
 #include "queue/TreeScan.h"
 #include "queue/frmDWGFilter.h"
 #include "queue/frmDirSelector.h"
@@ -66,7 +66,11 @@ void frmMain::tbDWGFilter_Change() {
     cmdAddAll->setEnabled(File1->count() > 0);
 }
 
-void frmMain::File1_Click() { cmdAddDwg->setEnabled(!File1->selectedFileNames().isEmpty()); }
+void frmMain::File1_Click() {
+    if (const QString name = File1->focusedFileName(); !name.isEmpty())
+        ShowDWGPreview(queue::selectorFilePath(File1->path(), name));
+    cmdAddDwg->setEnabled(!File1->selectedFileNames().isEmpty());
+}
 
 void frmMain::File1_DblClick() {
     const QString name = File1->focusedFileName();
@@ -109,7 +113,7 @@ void frmMain::mnuGotoDir_Click() {
     const int row = focusedQueueRow();
     if (row < 0)
         return;
-    const QString folder = queue::paths::GetFilePath(queue().at(row));
+    const QString folder = batch::GetFilePath(queue().at(row));
     if (!ui::fs::isDirectory(folder)) {
         m_services.dialogs->inform(QStringLiteral("Error %1 (%2) in procedure mnuGotoDir_Click of Form frmMain")
                                        .arg(ui::errorNumber(ui::FileError::PathNotFound))

@@ -34,9 +34,9 @@ frmDWGFilter::frmDWGFilter(ui::SettingsStore& store, app::AppDirs dirs, QString 
     g->addWidget(cmdAdd, 2, 1);
     g->addWidget(chkPersonalSettings, 3, 0, 1, 2);
 
-    chkPersonalSettings->setChecked(
-        m_store.ReadSetting(ui::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGFilterPersonal"),
-                            QStringLiteral("0")) == QLatin1String("1"));
+    chkPersonalSettings->setChecked(m_store.ReadSetting(ui::kAppName, QStringLiteral("Startup"),
+                                                        QStringLiteral("DWGFilterPersonal"),
+                                                        QStringLiteral("0")) == QLatin1String("1"));
     cmdRemove->setEnabled(false);
 
     connect(chkPersonalSettings, &QCheckBox::clicked, this, &frmDWGFilter::reload);
@@ -53,9 +53,13 @@ frmDWGFilter::frmDWGFilter(ui::SettingsStore& store, app::AppDirs dirs, QString 
     connect(cmdRemove, &QPushButton::clicked, this, &frmDWGFilter::remove);
 }
 
-void frmDWGFilter::setFilterText(const QString& text) { tbDWGFilter->setText(text); }
+void frmDWGFilter::setFilterText(const QString& text) {
+    tbDWGFilter->setText(text);
+}
 
-QString frmDWGFilter::file() const { return dwgFilterFile(m_dirs, m_login, chkPersonalSettings->isChecked()); }
+QString frmDWGFilter::file() const {
+    return dwgFilterFile(m_dirs, m_login, chkPersonalSettings->isChecked());
+}
 
 void frmDWGFilter::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -75,7 +79,9 @@ void frmDWGFilter::reload() {
     updateButtons();
 }
 
-void frmDWGFilter::save() { saveDwgFilters(file(), m_filters); }
+void frmDWGFilter::save() {
+    saveDwgFilters(file(), m_filters);
+}
 
 void frmDWGFilter::updateButtons() {
     cmdRemove->setEnabled(!List1->selectedItems().isEmpty());

@@ -46,6 +46,8 @@ bool isDirectory(const QString& path); // an existing folder
 // file the user may run, whatever its name. programPattern() is the file list's pattern for them.
 QString programPattern();
 bool isProgramFile(const QString& path);
+// Whether programs here are named by their ".EXE" ending (Windows) rather than by a right to run.
+bool programsEndInExe();
 
 // True when a listing of folder holds a file whose name equals name without regard to case.
 // A missing folder gives false; a folder that exists but cannot be listed shows "Error n
@@ -74,6 +76,17 @@ QStringList listFolders(const QString& folder);
 QStringList drives();
 // Whether the drive or mount point answers (it can be listed).
 bool driveReady(const QString& drive);
+
+// The first count bytes of a file (fewer when the file is shorter), opened for reading only and
+// shared with other programs, so a drawing open elsewhere can still be read. badName is set when
+// the path cannot name a file at all (empty, a character no file name may hold, too long); a
+// folder gives AccessDenied, as Windows does.
+struct HeadResult {
+    QByteArray bytes;
+    FileError error = FileError::None;
+    bool badName = false;
+};
+HeadResult readHead(const QString& path, qint64 count);
 
 QString currentDirectory();
 FileError makeDirectory(const QString& path); // one level
