@@ -1,5 +1,5 @@
-#include "HeldLock.h"
 #include "ScriptedDialogs.h"
+#include "TestHelper.h"
 #include "tools/RenameCommit.h"
 
 #include <QDir>
@@ -397,7 +397,7 @@ void tst_RenameCommit::lockedAndMissingFiles() {
     for (const char* n : {"A.dwg", "B.dwg", "C.dwg"})
         folder.make(QLatin1String(n));
     QVERIFY(QFile::remove(folder.path(QStringLiteral("A.dwg"))));
-    HeldLock lock(folder.path(QStringLiteral("B.dwg")));
+    LockHolder lock(folder.path(QStringLiteral("B.dwg")));
     if (!lock.held())
         QSKIP("no way to hold a lock here");
     ScriptedDialogs dialogs;
