@@ -52,6 +52,11 @@ namespace tags {
 class frmProjectTagManager;
 }
 
+namespace scripts {
+class frmSCRFilter;
+class frmcapture;
+} // namespace scripts
+
 namespace app {
 class frmAbout;
 class frmOUTDirSelect;
@@ -412,6 +417,23 @@ public:
 private:
     void buildProjectTagMenu();
     tags::frmProjectTagManager* m_projectTagManager = nullptr;
+
+    // Script filters and command capture (frmMain_scriptfilters.cpp).
+public:
+    QAction* mnuCapture = nullptr;
+    // "Filter" beside the library list: the stored script filters, modal, starting with the
+    // filter text of the list.
+    void cmdFilterUserScriptShow_Click();
+    // Tools > "&Capture AutoCAD® Commands to Script": the command capture, modal.
+    void mnuCapture_Click();
+    // Both windows are created at their first use.
+    scripts::frmSCRFilter* scriptFilterWindow();
+    scripts::frmcapture* captureWindow();
+
+private:
+    void buildCaptureMenu();
+    scripts::frmSCRFilter* m_scrFilter = nullptr;
+    scripts::frmcapture* m_capture = nullptr;
 };
 
 } // namespace app
