@@ -102,6 +102,8 @@ void StoredFilterWindow::remove() {
             delete List1->takeItem(i);
         }
     }
+    // Nothing stays selected, as after any removal from a list box.
+    List1->clearSelection();
     updateButtons();
     save();
 }
