@@ -74,23 +74,29 @@ void reportCaptureError(ui::Dialogs& dialogs, ui::FileError error) {
                    QString());
 }
 
+// Lines short enough for the input box, which does not wrap: history lines must stay one a line.
 QString captureInstructions(const QString& faq, const QString& supportContact) {
     const QStringList lines{
         QStringLiteral("HOW TO CAPTURE AUTOCAD COMMANDS INTO A SCRIPT:"),
         QString(),
-        QStringLiteral("1. In AutoCAD, run the commands you want in their command-line forms, without dialog "
-                       "boxes (for instance \"-LAYER\" instead of \"LAYER\", \"-INSERT\" instead of \"INSERT\")."),
-        QStringLiteral("2. Answer every prompt by typing the value; do not accept a default with ENTER, or the "
-                       "script will not know what the default was."),
-        QStringLiteral("3. Press F2 to open AutoCAD's text window, select everything from the first significant "
-                       "\"COMMAND:\" prompt to the last one, and copy it (Ctrl+C)."),
-        QStringLiteral("4. Press \"Get AutoCAD \"Text Window\" commands from Clipboard\" here."),
-        QStringLiteral("5. Review the text and adjust it where needed."),
+        QStringLiteral("1. In AutoCAD, run the commands you want in their"),
+        QStringLiteral("   command-line forms, without dialog boxes (for"),
+        QStringLiteral("   instance \"-LAYER\" instead of \"LAYER\")."),
+        QStringLiteral("2. Answer every prompt by typing the value. Do not"),
+        QStringLiteral("   accept a default with ENTER: the script would not"),
+        QStringLiteral("   know what the default was."),
+        QStringLiteral("3. Press F2 to open AutoCAD's text window, select"),
+        QStringLiteral("   everything from the first significant \"COMMAND:\""),
+        QStringLiteral("   prompt to the last one, and copy it (Ctrl+C)."),
+        QStringLiteral("4. Press \"Get AutoCAD \"Text Window\" commands from"),
+        QStringLiteral("   Clipboard\" below."),
+        QStringLiteral("5. Review the text here and adjust it where needed."),
         QStringLiteral("6. Press \"Capture AutoCAD Commands --->\"."),
-        QStringLiteral("7. Press \"Paste in Brixondel & Exit\": the commands are copied into the main window's "
-                       "script box."),
+        QStringLiteral("7. Press \"Paste in Brixondel & Exit\": the commands"),
+        QStringLiteral("   are copied into the main window's script box."),
         QString(),
-        QStringLiteral("Questions? See the FAQ at %1 or write to %2.").arg(faq, supportContact),
+        QStringLiteral("Questions? See the FAQ at %1").arg(faq),
+        QStringLiteral("or write to %1.").arg(supportContact),
     };
     return lines.join(kCrLf);
 }

@@ -44,6 +44,10 @@ frmcapture::frmcapture(ui::Dialogs& dialogs, QString workFile, const QString& in
         button("cmdPastefromClip", QStringLiteral("&Get AutoCAD \"Text Window\" commands from Clipboard"));
     cmdParseScr = button("cmdParseScr", QStringLiteral("Capture &AutoCAD Commands --->"));
     cmdCopyToBrixondel = button("cmdCopyToBrixondel", QStringLiteral("Paste in &Brixondel && Exit"));
+    // Room for the instructions and a usual prompt line without scrolling.
+    const int columns = Text1->fontMetrics().horizontalAdvance(QString(58, QLatin1Char('x')));
+    Text1->setMinimumWidth(columns);
+    Text2->setMinimumWidth(columns);
     Label1->setBuddy(Text1);
     Label2->setBuddy(Text2);
 
@@ -62,10 +66,10 @@ frmcapture::frmcapture(ui::Dialogs& dialogs, QString workFile, const QString& in
     left->addWidget(cmdClear);
     g->addLayout(left, 2, 0);
     g->addWidget(cmdCopyToBrixondel, 2, 2);
-    g->setColumnStretch(0, 3);
-    g->setColumnStretch(2, 2);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(2, 1);
     g->setRowStretch(1, 1);
-    resize(1000, 560);
+    resize(minimumSizeHint().width(), 560);
 
     // The window's load: the instructions are kept so that "&Clear" can put them back.
     Text1->setPlainText(instructions);

@@ -141,7 +141,8 @@ void tst_CommandCapture::instructions() {
     for (int step = 1; step <= 7; ++step)
         QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^%1\\. ").arg(step))).size(), 1);
     QVERIFY(lines.filter("-LAYER").size() == 1 && lines.filter("F2").size() == 1);
-    QVERIFY(lines.last().contains("https://help.example/faq") && lines.last().contains("cad-help@example.com"));
+    const QString ending = lines.mid(lines.size() - 2).join(' ');
+    QVERIFY(ending.contains("https://help.example/faq") && ending.contains("cad-help@example.com"));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandCapture)
