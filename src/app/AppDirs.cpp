@@ -11,11 +11,23 @@ AppDirs AppDirs::fromAppDir(const QString& appDir) {
     return d;
 }
 
-QString AppDirs::data() const { return ui::path::join(appDir, QStringLiteral("DATA")); }
-QString AppDirs::scripts() const { return ui::path::join(appDir, QStringLiteral("SCRIPTS")); }
-QString AppDirs::scriptsSimple() const { return ui::path::join(appDir, QStringLiteral("SCRIPTS-SIMPLE")); }
-QString AppDirs::lisp() const { return ui::path::join(appDir, QStringLiteral("LISP")); }
-QString AppDirs::dataFile(const QString& name) const { return ui::path::join(data(), name); }
-QString AppDirs::userDataFile(const QString& login, const QString& ending) const { return dataFile(login + ending); }
+QString AppDirs::data() const {
+    return ui::path::join(appDir, QStringLiteral("DATA"));
+}
+QString AppDirs::scripts() const {
+    return ui::path::join(appDir, QStringLiteral("SCRIPTS"));
+}
+QString AppDirs::scriptsSimple() const {
+    return ui::path::join(appDir, QStringLiteral("SCRIPTS-SIMPLE"));
+}
+QString AppDirs::lisp() const {
+    return ui::path::join(appDir, QStringLiteral("LISP"));
+}
+QString AppDirs::dataFile(const QString& name) const {
+    return ui::path::join(data(), name);
+}
+QString AppDirs::userDataFile(const QString& login, const QString& ending) const {
+    return dataFile(login + ending);
+}
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "app/AppDirs.h"
 #include "ui/Dialogs.h"
 #include "ui/SettingsStore.h"
+#include "ui/System.h"
 
 #include <QDir>
 #include <QLocale>
@@ -160,7 +161,8 @@ QList<SettingKey> buildTable() {
 
     t.section = kPrograms;
     t.writer = Writer::Options;
-    t.add("TextEditor", Form::Text, "notepad.exe", &M::TextEditor);
+    // notepad.exe on Windows; elsewhere an editor this machine has.
+    t.add("TextEditor", Form::Text, ui::defaultTextEditor(), &M::TextEditor);
 
     t.section = kUserTags;
     t.writer = Writer::UserTags;

@@ -33,6 +33,8 @@ bool acceptApplicationDirectory(const QString& appDir, ui::Dialogs& dialogs) {
     return false;
 }
 
-QString applicationDirectory() { return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()); }
+QString applicationDirectory() {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
 
 } // namespace app

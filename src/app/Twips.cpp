@@ -10,9 +10,13 @@ static int dpi(const QWidget* w) {
     return d > 0 ? d : 96;
 }
 
-int twipsToPixels(int twips, const QWidget* w) { return int(std::lround(twips * dpi(w) / 1440.0)); }
+int twipsToPixels(int twips, const QWidget* w) {
+    return int(std::lround(twips * dpi(w) / 1440.0));
+}
 
-int pixelsToTwips(int pixels, const QWidget* w) { return int(std::lround(pixels * 1440.0 / dpi(w))); }
+int pixelsToTwips(int pixels, const QWidget* w) {
+    return int(std::lround(pixels * 1440.0 / dpi(w)));
+}
 
 QSize frameAllowance(const QWidget* w) {
     // A shown window knows its frame; before that, a usual desktop frame at 96 dpi.

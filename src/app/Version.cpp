@@ -5,9 +5,14 @@
 namespace app {
 
 QString programVersion() {
-    return QStringLiteral("%1.%2.%3").arg(BRIXONDEL_VERSION_MAJOR).arg(BRIXONDEL_VERSION_MINOR).arg(BRIXONDEL_VERSION_PATCH);
+    return QStringLiteral("%1.%2.%3")
+        .arg(BRIXONDEL_VERSION_MAJOR)
+        .arg(BRIXONDEL_VERSION_MINOR)
+        .arg(BRIXONDEL_VERSION_PATCH);
 }
 
-QString programTitle() { return kProductName + QLatin1String(" v") + programVersion(); }
+QString programTitle() {
+    return kProductName + QLatin1String(" v") + programVersion();
+}
 
 } // namespace app

@@ -50,7 +50,8 @@ class frmScanStop;
 
 namespace tags {
 class frmProjectTagManager;
-}
+class frmVARSetup;
+} // namespace tags
 
 namespace scripts {
 class frmSCRFilter;
@@ -260,6 +261,17 @@ public:
     QAction* mnuCopySelectedNames = nullptr;
     QAction* mnuCopySelectedBaseNames = nullptr;
     QAction* mnuCopySelectedComma = nullptr;
+
+    // User tags: the user tag manager (Tools > "User Tag M&anager") and loading a tag template by
+    // name, as the meta-command naming a template does.
+    tags::frmVARSetup* userTagWindow();
+    void mnuUserTagManager_Click();
+    void loadTagTemplate(const QString& name);
+    QAction* mnuUserTagManager = nullptr;
+
+private:
+    void buildUserTagMenu();
+    tags::frmVARSetup* m_userTags = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

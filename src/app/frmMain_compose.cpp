@@ -3,7 +3,6 @@
 
 #include "app/frmMain.h"
 
-#include "app/Version.h"
 #include "batch/Composer.h"
 #include "batch/Launch.h"
 #include "batch/OutputChecks.h"
@@ -105,32 +104,7 @@ public:
     }
 
     void writeRunLog(const batch::BatchJob& job) override {
-        batch::RunLogInput in;
-        in.user = w.services().login;
-        in.computer = w.services().computer;
-        in.OS_Platform = w.OS_Platform;
-        in.OS = w.OS;
-        in.title = kProductName;
-        in.version = programVersion();
-        in.LT = w.LT;
-        in.AutoCADEXE = w.AutoCADEXE;
-        in.Switches = w.Switches;
-        in.normalPathSelected = w.OutputToDefaultPath == 1;
-        in.SCROutputPathNorm = w.SCROutputPathNorm;
-        in.SCROutputPathAlt = w.SCROutputPathAlt;
-        in.TextEditor = w.TextEditor;
-        in.preBatch = job.Initialize;
-        in.preUserScript = job.PreUserScript;
-        in.userScript = job.userScript;
-        in.postUserScript = job.PostUserScript;
-        in.postBatch = job.Uninitialize;
-        in.delay = job.UseDelay;
-        in.testRun = job.TestRun;
-        in.saveAs = job.SAVEAS;
-        in.outFormat = job.SaveAsType;
-        in.prefix = job.NamePrefix;
-        in.suffix = job.NameSuffix;
-        in.drawings = job.queue;
+        const batch::RunLogInput in = batch::runLogInput(job, w, w.services().login, w.services().computer);
         ui::TimedProgress progress(w.lblUpdate);
         batch::WriteRunLog(w.services().dirs.dataFile(batch::kRunLogName), in, *w.services().clock, dialogs(),
                            progress);

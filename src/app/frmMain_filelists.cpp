@@ -3,6 +3,7 @@
 
 #include "app/frmMain.h"
 
+#include "batch/PathPieces.h"
 #include "queue/FileLists.h"
 #include "queue/frmFileLists.h"
 #include "ui/CommandLine.h"
@@ -112,7 +113,7 @@ bool frmMain::loadFileList(const QString& path, bool append) {
     if (AutoSortEnabled == 1)
         PerformSort();
     cmdFileList->setText(queue::loadedListCaption());
-    List1->setToolTip(queue::loadedListToolTip(path.mid(ui::path::lastSeparator(path) + 1)));
+    List1->setToolTip(queue::loadedListToolTip(batch::GetFileNameExt(path)));
     runMetaScanWithSorts();
     return true;
 }

@@ -75,6 +75,7 @@ void frmMain::buildMenus() {
     mnuNightRun = item(mnuTools, "mnuNightRun", QStringLiteral("&Night Run"));
     connect(mnuNightRun, &QAction::triggered, this, &frmMain::mnuNightRun_Click);
     buildProjectTagMenu();
+    buildUserTagMenu();
     buildCaptureMenu();
     mnuTools->addSeparator();
     mnuOptions = item(mnuTools, "mnuOptions", QStringLiteral("&Options"));

@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 
+#include "batch/PathPieces.h"
 #include "scripts/ScriptLibrary.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSystem.h"
@@ -42,7 +43,7 @@ void frmMain::File2_Click() {
         const QSignalBlocker block(Text1);
         if (!append) {
             Text1->setPlainText(loaded.text);
-            Text2->setText(file.left(file.size() - 4));
+            Text2->setText(batch::GetFileBaseName(file));
         } else if (!Text1->toPlainText().isEmpty()) {
             Text1->setPlainText(Text1->toPlainText() + QLatin1String("\r\n") + loaded.text);
             Text1->moveCursor(QTextCursor::End);

@@ -3,10 +3,10 @@
 
 #include "app/frmMain.h"
 
+#include "batch/PathPieces.h"
 #include "queue/Favorites.h"
 #include "queue/FileSelector.h"
 #include "queue/QueueOps.h"
-#include "queue/QueuePaths.h"
 #include "queue/TreeScan.h"
 #include "queue/frmDWGFilter.h"
 #include "queue/frmDirSelector.h"
@@ -109,7 +109,7 @@ void frmMain::mnuGotoDir_Click() {
     const int row = focusedQueueRow();
     if (row < 0)
         return;
-    const QString folder = queue::paths::GetFilePath(queue().at(row));
+    const QString folder = batch::GetFilePath(queue().at(row));
     if (!ui::fs::isDirectory(folder)) {
         m_services.dialogs->inform(QStringLiteral("Error %1 (%2) in procedure mnuGotoDir_Click of Form frmMain")
                                        .arg(ui::errorNumber(ui::FileError::PathNotFound))

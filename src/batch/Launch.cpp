@@ -2,12 +2,10 @@
 
 #include "app/MainMembers.h"
 #include "batch/OutputChecks.h"
+#include "batch/PathPieces.h"
 #include "ui/CommandLine.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSystem.h"
-#include "ui/Paths.h"
-
-#include <QFileInfo>
 
 namespace batch {
 
@@ -20,17 +18,10 @@ QString createAndRunCommandLine(const QString& AutoCADEXE, const QString& Switch
 bool AutoCADExecutableExists(const QString& AutoCADEXE, ui::Dialogs& dialogs) {
     if (AutoCADEXE.isEmpty())
         return false;
-#ifdef Q_OS_WIN
-    const qsizetype cut = ui::path::lastSeparator(AutoCADEXE);
-    const QString folder = cut >= 0 ? AutoCADEXE.left(cut + 1) : QString();
-    const QString name = cut >= 0 ? AutoCADEXE.mid(cut + 1) : AutoCADEXE;
-    const QString base = name.size() >= 4 ? name.left(name.size() - 4) : QString();
-    return ui::fs::Path_Exists(dialogs, folder.toUpper(), base.toUpper() + QStringLiteral(".EXE"));
-#else
-    (void)dialogs;
-    const QFileInfo fi(AutoCADEXE);
-    return fi.isFile() && fi.isExecutable();
-#endif
+    if (!ui::fs::programsEndInExe())
+        return ui::fs::isProgramFile(AutoCADEXE);
+    return ui::fs::Path_Exists(dialogs, GetFilePath(AutoCADEXE).toUpper(),
+                               GetFileBaseName(AutoCADEXE).toUpper() + QStringLiteral(".EXE"));
 }
 
 void showSetupIssue(ui::Dialogs& dialogs) {

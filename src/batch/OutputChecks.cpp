@@ -1,12 +1,11 @@
 #include "batch/OutputChecks.h"
 
+#include "batch/PathPieces.h"
 #include "ui/CommandLine.h"
 #include "ui/FileSystem.h"
 #include "ui/Like.h"
 #include "ui/Paths.h"
 #include "ui/TextFile.h"
-
-#include <QStandardPaths>
 
 namespace batch {
 
@@ -65,26 +64,7 @@ bool reportWriteFailure(ui::FileError error, const QString& SCROutputPath, ui::D
 }
 
 QString scriptLineFolder(const QString& line) {
-#ifdef Q_OS_WIN
-    if (!line.contains(QLatin1String(":\\")))
-        return QString();
-    const qsizetype start = qMax<qsizetype>(line.indexOf(QLatin1Char(':')) - 1, 0);
-#else
-    qsizetype start = -1;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == QLatin1Char('/') &&
-            (i == 0 || line[i - 1] == QLatin1Char(' ') || line[i - 1] == QLatin1Char('"'))) {
-            start = i;
-            break;
-        }
-    }
-    if (start < 0)
-        return QString();
-#endif
-    const qsizetype last = ui::path::lastSeparator(line);
-    if (last < start)
-        return QString();
-    return line.mid(start, last - start + 1);
+    return ui::path::lineNamesFolder(line) ? GetLineFolder(line) : QString();
 }
 
 QString firstMissingFolder(const QStringList& lines) {
@@ -160,21 +140,6 @@ void ProjectTagScan(const QString& scriptPath, ui::Dialogs& dialogs) {
                        QStringLiteral("The first occurence is on line ") + QString::number(line) +
                        QStringLiteral(" of the output file"),
                    QStringLiteral("Warning"), ui::Icon::Error);
-}
-
-QString defaultTextEditor() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("notepad.exe");
-#else
-    // Graphical editors of the common desktops; a terminal editor would open nowhere visible.
-    static const char* const editors[] = {"gnome-text-editor", "gedit", "kate",   "kwrite", "mousepad", "xed", "pluma",
-                                          "featherpad",        "geany", "leafpad"};
-    for (const char* e : editors) {
-        if (!QStandardPaths::findExecutable(QLatin1String(e)).isEmpty())
-            return QLatin1String(e);
-    }
-    return QStringLiteral("xdg-open");
-#endif
 }
 
 QString quotedArgument(const QString& path) {

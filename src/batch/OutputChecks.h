@@ -32,11 +32,9 @@ WriteFailure writeFailure(ui::FileError error, const QString& SCROutputPath);
 bool reportWriteFailure(ui::FileError error, const QString& SCROutputPath, ui::Dialogs& dialogs,
                         const std::function<void()>& showOptions = {});
 
-// The folder of the first drive path a script line holds, with its final separator; empty when
-// the line holds none. On Windows a drive path is a colon followed by a backslash and the folder
-// runs from the drive letter (before the first colon) to the last backslash. Elsewhere it is an
-// absolute path: a "/" at the start of the line or after a blank or a double quote, up to the
-// last separator (so the "(/= ..." of the AutoLISP open forms is not taken for one).
+// The folder the folder scan checks for a script line, with its final separator: GetLineFolder of
+// a line that names a folder of this system (on Windows one that holds a colon directly followed
+// by a backslash; elsewhere one whose folder starts at the root); empty for any other line.
 QString scriptLineFolder(const QString& line);
 
 // The first folder named in the lines that does not exist (empty when every one does).
@@ -55,10 +53,6 @@ int firstUnreplacedProjectTag(const QStringList& lines);
 
 // After the folder scan: warns, naming the line, when project tags were left unreplaced.
 void ProjectTagScan(const QString& scriptPath, ui::Dialogs& dialogs);
-
-// The text editor a new installation uses: notepad.exe on Windows; elsewhere the first graphical
-// editor found on PATH, else the desktop's opener (xdg-open).
-QString defaultTextEditor();
 
 // Shows path in the text editor. With no editor set it asks the user to set one up and returns
 // true: the caller then shows the options window.

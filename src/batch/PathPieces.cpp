@@ -54,20 +54,7 @@ QString GetPathDown(const QString& path, int n) {
 }
 
 QString GetLineFolder(const QString& line) {
-    qsizetype start = -1;
-    const qsizetype colon = line.indexOf(QLatin1Char(':'));
-    if (colon > 0) {
-        start = colon - 1;
-    } else if (colon < 0) {
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const QChar c = line[i];
-            const bool pathStart = i == 0 || line[i - 1] == QLatin1Char(' ') || line[i - 1] == QLatin1Char('"');
-            if (c == QLatin1Char('/') && ui::path::isSeparator(c) && pathStart) {
-                start = i;
-                break;
-            }
-        }
-    }
+    const qsizetype start = ui::path::lineFolderStart(line);
     const qsizetype last = ui::path::lastSeparator(line);
     if (start < 0 || last < start)
         return QString();

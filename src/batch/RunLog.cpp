@@ -1,5 +1,8 @@
 #include "batch/RunLog.h"
 
+#include "app/MainMembers.h"
+#include "app/Version.h"
+#include "batch/BatchJob.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
 #include "ui/Progress.h"
@@ -9,6 +12,36 @@ namespace batch {
 
 static QString trueFalse(bool b) {
     return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+RunLogInput runLogInput(const BatchJob& job, const app::MainMembers& m, const QString& user, const QString& computer) {
+    RunLogInput in;
+    in.user = user;
+    in.computer = computer;
+    in.OS_Platform = m.OS_Platform;
+    in.OS = m.OS;
+    in.title = app::kProductName;
+    in.version = app::programVersion();
+    in.LT = m.LT;
+    in.AutoCADEXE = m.AutoCADEXE;
+    in.Switches = m.Switches;
+    in.normalPathSelected = m.OutputToDefaultPath == 1;
+    in.SCROutputPathNorm = m.SCROutputPathNorm;
+    in.SCROutputPathAlt = m.SCROutputPathAlt;
+    in.TextEditor = m.TextEditor;
+    in.preBatch = job.Initialize;
+    in.preUserScript = job.PreUserScript;
+    in.userScript = job.userScript;
+    in.postUserScript = job.PostUserScript;
+    in.postBatch = job.Uninitialize;
+    in.delay = job.UseDelay;
+    in.testRun = job.TestRun;
+    in.saveAs = job.SAVEAS;
+    in.outFormat = job.SaveAsType;
+    in.prefix = job.NamePrefix;
+    in.suffix = job.NameSuffix;
+    in.drawings = job.queue;
+    return in;
 }
 
 QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const ui::Clock& clock) {

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace app {
+struct MainMembers;
+}
 namespace ui {
 class Clock;
 class Dialogs;
@@ -40,6 +43,12 @@ struct RunLogInput {
     QString suffix;       // tbSuffix
     QStringList drawings; // the run's queue, in order
 };
+
+struct BatchJob;
+
+// The record of one run: the boxes, switches and queue as the run took them from job, the
+// programs, paths and system names from the loaded settings m, and who ran it on which computer.
+RunLogInput runLogInput(const BatchJob& job, const app::MainMembers& m, const QString& user, const QString& computer);
 
 // The file in DATA the records go to.
 inline const QString kRunLogName = QStringLiteral("brixondel.log");

@@ -6,7 +6,6 @@
 #include "app/SettingsKeys.h"
 #include "app/SettingsLoad.h"
 #include "app/Startup.h"
-#include "app/Version.h"
 #include "batch/Composer.h"
 #include "batch/OutputChecks.h"
 #include "batch/RunLog.h"
@@ -79,33 +78,7 @@ public:
         batch::reportWriteFailure(error, path, m_dialogs);
     }
     void writeRunLog(const batch::BatchJob& job) override {
-        const app::PlatformNames os = app::platformNames(ui::osVersion());
-        batch::RunLogInput in;
-        in.user = m_user;
-        in.computer = m_computer;
-        in.OS_Platform = os.platform;
-        in.OS = os.os;
-        in.title = app::kProductName;
-        in.version = app::programVersion();
-        in.LT = job.LT;
-        in.AutoCADEXE = m_m.AutoCADEXE;
-        in.Switches = m_m.Switches;
-        in.normalPathSelected = m_m.OutputToDefaultPath == 1;
-        in.SCROutputPathNorm = m_m.SCROutputPathNorm;
-        in.SCROutputPathAlt = m_m.SCROutputPathAlt;
-        in.TextEditor = m_m.TextEditor;
-        in.preBatch = job.Initialize;
-        in.preUserScript = job.PreUserScript;
-        in.userScript = job.userScript;
-        in.postUserScript = job.PostUserScript;
-        in.postBatch = job.Uninitialize;
-        in.delay = job.UseDelay;
-        in.testRun = job.TestRun;
-        in.saveAs = job.SAVEAS;
-        in.outFormat = job.SaveAsType;
-        in.prefix = job.NamePrefix;
-        in.suffix = job.NameSuffix;
-        in.drawings = job.queue;
+        const batch::RunLogInput in = batch::runLogInput(job, m_m, m_user, m_computer);
         batch::WriteRunLog(m_dirs.dataFile(batch::kRunLogName), in, m_clock, m_dialogs, ui::noProgress());
     }
     void scanMissingFolders(const QString& path) override { batch::FolderScan(path, m_dialogs); }
@@ -162,6 +135,9 @@ int composeCommand(const QStringList& args) {
         std::fprintf(stderr, "brixondel-cli: %s\n", qPrintable(store->problem()));
 
     app::MainMembers m;
+    const app::PlatformNames os = app::platformNames(ui::osVersion());
+    m.OS_Platform = os.platform;
+    m.OS = os.os;
     app::settings::readSettingsKeys(m, *store, dialogs, dirs);
     m.ProgramPath = dirs.programPath;
     for (const auto& [key, value] : overrides) {

@@ -24,6 +24,8 @@ bool IsReadonly(const QString& path, ui::Dialogs& dialogs, const QString& suppor
     return false;
 }
 
-bool IsLocked(const QString& path) { return ui::fs::isLocked(path); }
+bool IsLocked(const QString& path) {
+    return ui::fs::isLocked(path);
+}
 
 } // namespace queue

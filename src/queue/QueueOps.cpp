@@ -1,7 +1,7 @@
 #include "queue/QueueOps.h"
 
 #include "app/Version.h"
-#include "queue/QueuePaths.h"
+#include "batch/PathPieces.h"
 #include "ui/Dialogs.h"
 #include "ui/Paths.h"
 #include "ui/Shell.h"
@@ -90,12 +90,12 @@ static QString piece(const QString& entry, CopyItem item) {
         return entry;
     case CopyItem::AllNamesWithExtension:
     case CopyItem::SelectedNamesWithExtension:
-        return paths::GetFileNameExt(entry);
+        return batch::GetFileNameExt(entry);
     case CopyItem::AllNamesWithoutExtension:
     case CopyItem::SelectedNamesWithoutExtension:
     case CopyItem::AllCommaSeparated:
     case CopyItem::SelectedCommaSeparated:
-        return paths::GetFileBaseName(entry);
+        return batch::GetFileBaseName(entry);
     }
     return entry;
 }

@@ -1,6 +1,6 @@
 #include "queue/QueueSort.h"
 
-#include "queue/QueuePaths.h"
+#include "batch/PathPieces.h"
 #include "ui/TextCompare.h"
 
 #include <QCollatorSortKey>
@@ -123,12 +123,12 @@ QStringList sortDescending(const QStringList& queue, const StatusFn& status) {
 QStringList smartSortKeys(const QStringList& queue) {
     qsizetype longest = 0;
     for (const QString& e : queue)
-        longest = std::max(longest, paths::GetFileBaseName(e).size());
+        longest = std::max(longest, batch::GetFileBaseName(e).size());
     QStringList keys;
     keys.reserve(queue.size());
     for (const QString& e : queue) {
-        const qsizetype pad = longest - paths::GetFileBaseName(e).size();
-        keys.append(paths::GetFilePath(e) + QString(pad, QLatin1Char('_')) + paths::GetFileNameExt(e));
+        const qsizetype pad = longest - batch::GetFileBaseName(e).size();
+        keys.append(batch::GetFilePath(e) + QString(pad, QLatin1Char('_')) + batch::GetFileNameExt(e));
     }
     return keys;
 }

@@ -1,7 +1,6 @@
 #include "queue/frmFileErrorReport.h"
 
-#include "app/Version.h"
-#include "ui/Dialogs.h"
+#include "queue/QueueOps.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -100,10 +99,10 @@ void frmFileErrorReport::refresh() {
 }
 
 void frmFileErrorReport::copyToClipboard() {
-    const QStringList lines = m_report ? m_report->texts() : QStringList();
-    QGuiApplication::clipboard()->setText(lines.join(QLatin1String("\r\n")));
-    m_dialogs.inform(QString::number(lines.size()) + QStringLiteral(" Items Copied to the Clipboard"),
-                     app::kProductName, ui::Icon::Information);
+    const ClipboardText t = CopyListToClipboard(m_report ? m_report->texts() : QStringList());
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(t.text);
+    tellCopied(m_dialogs, t.count);
 }
 
 void frmFileErrorReport::removeReadOnly() {

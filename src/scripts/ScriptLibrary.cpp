@@ -9,7 +9,9 @@
 
 namespace scripts {
 
-QString libraryPattern(const QString& filter) { return QLatin1Char('*') + filter + QLatin1String("*.scr"); }
+QString libraryPattern(const QString& filter) {
+    return QLatin1Char('*') + filter + QLatin1String("*.scr");
+}
 
 LoadedScript loadScriptFile(const QString& path) {
     LoadedScript out;
@@ -79,8 +81,8 @@ ui::FileError savePersonalCopy(const QString& path, const QString& text) {
 }
 
 void reportBadName(ui::Dialogs& dialogs) {
-    dialogs.inform(QStringLiteral("File names cannot contain the following characters...\r\n\r\n") + QString(23, QLatin1Char(' ')) +
-                       QStringLiteral("\\  /  :  *  ?  <  >  |  "),
+    dialogs.inform(QStringLiteral("File names cannot contain the following characters...\r\n\r\n") +
+                       QString(23, QLatin1Char(' ')) + QStringLiteral("\\  /  :  *  ?  <  >  |  "),
                    QStringLiteral("Brixondel Alert"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppDirs.h"
 #include "app/Version.h"
+#include "batch/PathPieces.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSystem.h"
 #include "ui/Like.h"
@@ -148,7 +149,7 @@ bool switchProjectMode(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QSt
         reportManagerError(dialogs, ui::FileError::NotFound, QStringLiteral("cmdProjMode_Click"));
         return false;
     }
-    const QString newName = fileName.left(fileName.size() - 4) + (makeInactive ? kInactiveExtension : kActiveExtension);
+    const QString newName = batch::GetFileBaseName(fileName) + (makeInactive ? kInactiveExtension : kActiveExtension);
     const QString target = dirs.dataFile(newName);
     // Names count without regard to case, as the lists find them.
     if (ui::fs::exists(findDataFile(dirs, newName))) {

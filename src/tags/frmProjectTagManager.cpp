@@ -1,5 +1,6 @@
 #include "tags/frmProjectTagManager.h"
 
+#include "batch/PathPieces.h"
 #include "tags/ProjectFiles.h"
 #include "tags/frmProjectTagManagerFS.h"
 #include "ui/Dialogs.h"
@@ -204,7 +205,7 @@ void frmProjectTagManager::ManageProjectLists(QListWidget* list, int row) {
     // stays behind to be saved into this one.
     for (int i = 0; i < kProjectValueCount; ++i)
         tbPD1[i]->setText(file.values.value(i));
-    tbProjectName->setText(name.left(name.size() - 4));
+    tbProjectName->setText(batch::GetFileBaseName(name));
     m_quiet = false;
 
     cmdDelete->setEnabled(true);

@@ -290,6 +290,14 @@ bool isProgramFile(const QString& path) {
 #endif
 }
 
+bool programsEndInExe() {
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool Path_Exists(Dialogs& dialogs, const QString& folder, const QString& name) {
     bool found = false;
     const FileError e = forEachEntry(folder, [&](const DirEntry& entry) {

@@ -46,6 +46,8 @@ bool isDirectory(const QString& path); // an existing folder
 // file the user may run, whatever its name. programPattern() is the file list's pattern for them.
 QString programPattern();
 bool isProgramFile(const QString& path);
+// Whether programs here are named by their ".EXE" ending (Windows) rather than by a right to run.
+bool programsEndInExe();
 
 // True when a listing of folder holds a file whose name equals name without regard to case.
 // A missing folder gives false; a folder that exists but cannot be listed shows "Error n

@@ -77,4 +77,33 @@ QString toForwardSlashes(const QString& p) {
     return out;
 }
 
+static bool holdsDrivePath(QStringView line) {
+    return line.contains(QLatin1String(":\\"));
+}
+
+qsizetype lineFolderStart(QStringView line) {
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+#ifdef Q_OS_WIN
+    return colon > 0 ? colon - 1 : -1;
+#else
+    if (colon > 0 && holdsDrivePath(line))
+        return colon - 1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == QLatin1Char('/') &&
+            (i == 0 || line[i - 1] == QLatin1Char(' ') || line[i - 1] == QLatin1Char('"')))
+            return i;
+    }
+    return -1;
+#endif
+}
+
+bool lineNamesFolder(QStringView line) {
+#ifdef Q_OS_WIN
+    return holdsDrivePath(line);
+#else
+    const qsizetype start = lineFolderStart(line);
+    return start >= 0 && line[start] == QLatin1Char('/');
+#endif
+}
+
 } // namespace ui::path

@@ -42,4 +42,17 @@ QString displayCase(const QString& p);
 // A path written with the platform's separators turned into "/" (for AutoLISP-facing text).
 QString toForwardSlashes(const QString& p);
 
+// Where the folder named in a script line starts, or -1 when the line names none. A drive path
+// starts at its drive letter, the character before the line's first colon. On Windows that is the
+// only kind. Elsewhere a line without a drive path (a colon directly followed by a backslash) has
+// its folder start at the first "/" that begins an absolute path: at the start of the line or
+// after a blank or a double quote, so that the "(/= ..." of an AutoLISP form is not taken for one
+// and a colon in a folder name or a remark before the path changes nothing.
+qsizetype lineFolderStart(QStringView line);
+
+// Whether the folder a script line names (from lineFolderStart) can be one of this system's: on
+// Windows when the line holds a drive path (a colon directly followed by a backslash); elsewhere
+// when the folder begins at the root "/", since a drive path there names no folder that could exist.
+bool lineNamesFolder(QStringView line);
+
 } // namespace ui::path

@@ -1,6 +1,7 @@
 #include "ui/System.h"
 
 #include <QOperatingSystemVersion>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 #ifdef Q_OS_WIN
@@ -73,6 +74,21 @@ OsVersion osVersion() {
     v.minor = cur.minorVersion();
 #endif
     return v;
+}
+
+QString defaultTextEditor() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("notepad.exe");
+#else
+    // Graphical editors of the common desktops; a terminal editor would open nowhere visible.
+    static const char* const editors[] = {"gnome-text-editor", "gedit", "kate",   "kwrite", "mousepad", "xed", "pluma",
+                                          "featherpad",        "geany", "leafpad"};
+    for (const char* e : editors) {
+        if (!QStandardPaths::findExecutable(QLatin1String(e)).isEmpty())
+            return QLatin1String(e);
+    }
+    return QStringLiteral("xdg-open");
+#endif
 }
 
 } // namespace ui

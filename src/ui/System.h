@@ -25,4 +25,8 @@ struct OsVersion {
 };
 OsVersion osVersion();
 
+// The text editor a new installation uses: notepad.exe on Windows; elsewhere the first graphical
+// editor found on PATH, else the desktop's opener (xdg-open).
+QString defaultTextEditor();
+
 } // namespace ui

@@ -201,7 +201,7 @@ void tst_SettingsLoadSave::firstRunGivesEveryDefault() {
         {"OutputAlt", ""},
         {"SCRIPTSPathOption", "False"},
         {"SCRIPTSPath", f.app.path(QStringLiteral("SCRIPTS"))},
-        {"TextEditor", "notepad.exe"},
+        {"TextEditor", ui::defaultTextEditor()},
         {"FirstFileChars", "4"},
         {"SheetChars", "3"},
         {"TrimZeros", "1"},

@@ -3,13 +3,13 @@
 #include "app/Version.h"
 #include "app/frmMain.h"
 #include "ui/Clock.h"
-#include "ui/FileSystem.h"
 #include "ui/FileList.h"
+#include "ui/FileSystem.h"
 #include "ui/FolderList.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,11 +80,36 @@ private Q_SLOTS:
 
 void TestFrmMain::controlsCarryTheirNames() {
     Window win;
-    for (const char* name : {"Frame2", "Drive1", "Dir1", "File1", "tbDWGFilter", "SSTab1", "Text1", "Text2", "File2",
-                             "tbPreBatch", "tbPreUserScript", "tbPostUserScript", "tbPostBatch", "tbPrefix",
-                             "tbSuffix", "cmbOutFormat", "List1", "cmdAddDwg", "cmdAddAll", "cmdAddAllSub",
-                             "cmdRemoveDwg", "cmdRemoveAllDwg", "lblFilesInQueue", "lblFilesProcessed", "lblUpdate",
-                             "Command1_Compile", "cmdCreateAndRun", "frmSet", "Picture2", "Picture3"})
+    for (const char* name : {"Frame2",
+                             "Drive1",
+                             "Dir1",
+                             "File1",
+                             "tbDWGFilter",
+                             "SSTab1",
+                             "Text1",
+                             "Text2",
+                             "File2",
+                             "tbPreBatch",
+                             "tbPreUserScript",
+                             "tbPostUserScript",
+                             "tbPostBatch",
+                             "tbPrefix",
+                             "tbSuffix",
+                             "cmbOutFormat",
+                             "List1",
+                             "cmdAddDwg",
+                             "cmdAddAll",
+                             "cmdAddAllSub",
+                             "cmdRemoveDwg",
+                             "cmdRemoveAllDwg",
+                             "lblFilesInQueue",
+                             "lblFilesProcessed",
+                             "lblUpdate",
+                             "Command1_Compile",
+                             "cmdCreateAndRun",
+                             "frmSet",
+                             "Picture2",
+                             "Picture3"})
         QVERIFY2(win.w->findChild<QWidget*>(QLatin1String(name)), name);
     QCOMPARE(win.w->windowTitle(), QStringLiteral("Brixondel v") + app::programVersion());
     QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 0"));
@@ -171,8 +196,7 @@ void TestFrmMain::sortsAndRemovesDuplicatesFromTheMenus() {
     Window win;
     win.w->setQueue({"C:\\D\\A10.dwg", "C:\\D\\A2.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"});
     win.w->subUpdate_Queue();
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
-                          QStringLiteral("1 Duplicate Items Removed "));
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("1 Duplicate Items Removed "));
     win.action("mnuRemoveDuplicates")->trigger();
     // The one lowest in the list survives, in its own case.
     QCOMPARE(win.w->queue(), QStringList({"C:\\D\\A10.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"}));
@@ -254,12 +278,21 @@ void TestFrmMain::createBatchScriptWritesTheWorkedExample() {
 
     const QString sep = QString(QDir::separator());
     const QString stars = QStringLiteral("; ") + QString(63, QLatin1Char('*'));
-    QStringList expected{stars,
-                         QStringLiteral(";  BRIXONDEL %1 - SCRIPT CREATED 12/21/2003 : 10:15:32 AM").arg(app::programVersion()),
-                         stars, "; << START OF PRE-BATCH COMMANDS >>", "_SDI 1", "; << END OF PRE-BATCH COMMANDS >>"};
+    QStringList expected{
+        stars,
+        QStringLiteral(";  BRIXONDEL %1 - SCRIPT CREATED 12/21/2003 : 10:15:32 AM").arg(app::programVersion()),
+        stars,
+        "; << START OF PRE-BATCH COMMANDS >>",
+        "_SDI 1",
+        "; << END OF PRE-BATCH COMMANDS >>"};
     for (const char* name : {"A-101.dwg", "A-102.dwg"})
-        expected << "_OPEN" << "\"" + folder + sep + name + "\"" << "; << START OF PRE-USERSCRIPT COMMANDS >>"
-                 << "ZOOM E" << "; << START OF USER SCRIPT >>" << "REGEN" << "_QSAVE";
+        expected << "_OPEN"
+                 << "\"" + folder + sep + name + "\""
+                 << "; << START OF PRE-USERSCRIPT COMMANDS >>"
+                 << "ZOOM E"
+                 << "; << START OF USER SCRIPT >>"
+                 << "REGEN"
+                 << "_QSAVE";
     expected << "_SDI 0";
     QCOMPARE(QString::fromUtf8(win.fx.app.read(QStringLiteral("out/brixondel.scr"))), expected.join("\r\n") + "\r\n");
     QCOMPARE(win.w->lblUpdate->text(), QStringLiteral("Ready"));

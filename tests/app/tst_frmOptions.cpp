@@ -14,6 +14,7 @@
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 #include "ui/Paths.h"
+#include "ui/System.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -561,7 +562,7 @@ void tst_frmOptions::textEditorPicker() {
     p->File1->setCurrentRow(-1);
     p->cmdOK->click(); // no file picked: nothing to take
     QVERIFY(p->isVisible());
-    QCOMPARE(w.Text2->text(), QStringLiteral("notepad.exe"));
+    QCOMPARE(w.Text2->text(), ui::defaultTextEditor());
 
     const QList<QListWidgetItem*> found = p->File1->findItems(QStringLiteral("cad"), Qt::MatchExactly);
     QVERIFY(!found.isEmpty());

@@ -1,6 +1,6 @@
-#include "HeldLock.h"
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
+#include "TestHelper.h"
 #include "app/Version.h"
 #include "batch/Composer.h"
 #include "ui/Clock.h"
@@ -394,7 +394,7 @@ void tst_Composer::realDrawingStates() {
 
     // A drawing another program holds open is protected and gets no save-as line.
     f.touch(QStringLiteral("locked.dwg"));
-    const HeldLock lock(f.dir() + QStringLiteral("locked.dwg"));
+    const LockHolder lock(f.dir() + QStringLiteral("locked.dwg"));
     if (!lock.held())
         QSKIP("no other process can hold a lock here");
     j.queue = QStringList{f.dir() + QStringLiteral("locked.dwg")};

@@ -120,12 +120,19 @@ void tst_PathPieces::lineFolder_data() {
                                           << "";
     QTest::newRow("date is no path") << "-TEXT 12/21/03"
                                      << "";
+    QTest::newRow("colon with no drive letter before it") << ":\\Jobs\\A-101.dwg"
+                                                          << "";
     if (!ui::path::isSeparator(QLatin1Char('/')))
         return;
     QTest::newRow("linux quoted") << "\"/home/x/a.dwg\""
                                   << "/home/x/";
     QTest::newRow("linux bare") << "/home/x/a.dwg"
                                 << "/home/x/";
+    // Without a drive path a colon is only a character: in a folder name or a remark before the path.
+    QTest::newRow("linux colon in a folder") << "\"/home/x/10:30/a.dwg\""
+                                             << "/home/x/10:30/";
+    QTest::newRow("linux remark before the path") << "(princ \"Saved:\") \"/out/x/a.dwg\""
+                                                  << "/out/x/";
 }
 
 void tst_PathPieces::lineFolder() {

@@ -1,8 +1,8 @@
 #include "batch/OutputChecks.h"
 
-#include "HeldLock.h"
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
+#include "TestHelper.h"
 #include "ui/FileSystem.h"
 #include "ui/TextFile.h"
 
@@ -58,7 +58,7 @@ private slots:
         QFETCH(QString, text);
         QTemporaryDir dir;
         QString path = native(dir, QStringLiteral("brixondel.scr"));
-        std::unique_ptr<HeldLock> lock;
+        std::unique_ptr<LockHolder> lock;
         if (setup == QLatin1String("missing-folder"))
             path = native(dir, QStringLiteral("no-such-folder/brixondel.scr"));
         else if (setup == QLatin1String("empty"))
@@ -68,7 +68,7 @@ private slots:
         if (setup == QLatin1String("read-only"))
             QCOMPARE(ui::fs::setReadOnly(path, true), ui::FileError::None);
         if (setup == QLatin1String("locked")) {
-            lock = std::make_unique<HeldLock>(path);
+            lock = std::make_unique<LockHolder>(path);
             if (!lock->held())
                 QSKIP("no way here to hold a file locked from another process");
         }
@@ -105,6 +105,10 @@ private slots:
                                    << "D:\\Lisp\\";
         QTest::newRow("no drive") << "ZOOM E"
                                   << "";
+        QTest::newRow("colon without a backslash") << "-TEXT 0,0 2.5 0 Note: see a\\b.txt"
+                                                   << "";
+        QTest::newRow("no drive letter before the colon") << ":\\Jobs\\A-101.dwg"
+                                                          << "";
 #else
         QTest::newRow("quoted drawing") << "\"/jobs/A-101.dwg\" Y"
                                         << "/jobs/";
@@ -120,6 +124,11 @@ private slots:
                                             << "";
         QTest::newRow("no path") << "ZOOM E"
                                  << "";
+        QTest::newRow("colon in a folder name") << "\"/jobs/10:30/A-101.dwg\" Y"
+                                                << "/jobs/10:30/";
+        // A drive path names no folder this system could have.
+        QTest::newRow("drive path") << "\"C:\\Jobs\\A-101.dwg\""
+                                    << "";
 #endif
     }
     void scriptLineFolder() {
@@ -234,16 +243,6 @@ private slots:
         QCOMPARE(shell.calls.first().target, QStringLiteral("/opt/my"));
         QCOMPARE(shell.calls.last().kind, QStringLiteral("direct"));
         QVERIFY(dialogs.shown().first().text.contains(QLatin1String("string is incorrect")));
-    }
-
-    void defaultTextEditorIsAProgramOfThisSystem() {
-#ifdef Q_OS_WIN
-        QCOMPARE(batch::defaultTextEditor(), QStringLiteral("notepad.exe"));
-#else
-        const QString editor = batch::defaultTextEditor();
-        QVERIFY(editor != QLatin1String("notepad.exe"));
-        QVERIFY(editor == QLatin1String("xdg-open") || !QStandardPaths::findExecutable(editor).isEmpty());
-#endif
     }
 
     void targetInAnotherLocation_data() {

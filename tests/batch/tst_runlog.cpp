@@ -2,6 +2,9 @@
 
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
+#include "app/MainMembers.h"
+#include "app/Version.h"
+#include "batch/BatchJob.h"
 #include "ui/Clock.h"
 #include "ui/Progress.h"
 #include "ui/TextFile.h"
@@ -98,6 +101,63 @@ private slots:
         QCOMPARE(r.at(13), QStringLiteral("Standard Output Path Selected: False"));
         QCOMPARE(r.at(15), QStringLiteral("Standard Alternate Output Path Selected: True"));
         QCOMPARE(r.last(), stars);
+    }
+
+    // The boxes and the queue come from the run's batch job, not from the stored settings the
+    // members still hold; programs, paths and system names from the members.
+    void inputTakesTheRunFromTheJobAndTheProgramsFromTheMembers() {
+        app::MainMembers m;
+        m.OS_Platform = QStringLiteral("Windows NT/2K");
+        m.OS = QStringLiteral("Windows XP");
+        m.LT = 1;
+        m.AutoCADEXE = QStringLiteral("C:\\Acad\\acad.exe");
+        m.Switches = QStringLiteral("/p x.arg");
+        m.OutputToDefaultPath = 0;
+        m.SCROutputPathNorm = QStringLiteral("C:\\norm.scr");
+        m.SCROutputPathAlt = QStringLiteral("N:\\alt.scr");
+        m.TextEditor = QStringLiteral("gedit");
+        m.PreBatch = QStringLiteral("stored pre-batch");
+        m.NamePrefix = QStringLiteral("stored-");
+        batch::BatchJob job = batch::BatchJob::fromMembers(m);
+        job.Initialize = QStringLiteral("_SDI 1 typed");
+        job.PreUserScript = QStringLiteral("ZOOM W");
+        job.userScript = QStringLiteral("-LAYER");
+        job.PostUserScript = QStringLiteral("_QSAVE");
+        job.Uninitialize = QStringLiteral("_SDI 0 typed");
+        job.UseDelay = 1;
+        job.TestRun = 1;
+        job.SAVEAS = 1;
+        job.SaveAsType = QStringLiteral("2000");
+        job.NamePrefix = QStringLiteral("OLD-");
+        job.NameSuffix = QStringLiteral("-NEW");
+        job.queue = QStringList{"C:\\Jobs\\A-101.dwg"};
+
+        const batch::RunLogInput in = batch::runLogInput(job, m, QStringLiteral("ann"), QStringLiteral("CAD-07"));
+        QCOMPARE(in.user, QStringLiteral("ann"));
+        QCOMPARE(in.computer, QStringLiteral("CAD-07"));
+        QCOMPARE(in.OS_Platform, m.OS_Platform);
+        QCOMPARE(in.OS, m.OS);
+        QCOMPARE(in.title, app::kProductName);
+        QCOMPARE(in.version, app::programVersion());
+        QCOMPARE(in.LT, 1);
+        QCOMPARE(in.AutoCADEXE, m.AutoCADEXE);
+        QCOMPARE(in.Switches, m.Switches);
+        QVERIFY(!in.normalPathSelected);
+        QCOMPARE(in.SCROutputPathNorm, m.SCROutputPathNorm);
+        QCOMPARE(in.SCROutputPathAlt, m.SCROutputPathAlt);
+        QCOMPARE(in.TextEditor, m.TextEditor);
+        QCOMPARE(in.preBatch, job.Initialize);
+        QCOMPARE(in.preUserScript, job.PreUserScript);
+        QCOMPARE(in.userScript, job.userScript);
+        QCOMPARE(in.postUserScript, job.PostUserScript);
+        QCOMPARE(in.postBatch, job.Uninitialize);
+        QCOMPARE(in.delay, 1);
+        QCOMPARE(in.testRun, 1);
+        QCOMPARE(in.saveAs, 1);
+        QCOMPARE(in.outFormat, job.SaveAsType);
+        QCOMPARE(in.prefix, job.NamePrefix);
+        QCOMPARE(in.suffix, job.NameSuffix);
+        QCOMPARE(in.drawings, job.queue);
     }
 
     void twoRunsAppendTwoRecords() {

@@ -1,7 +1,7 @@
 #include "queue/VerifyQueue.h"
 
-#include "HeldLock.h"
 #include "ScriptedDialogs.h"
+#include "TestHelper.h"
 #include "ui/FileSystem.h"
 #include "ui/Progress.h"
 
@@ -43,7 +43,7 @@ class TestVerifyQueue : public QObject {
 
     QTemporaryDir m_dir;
     QString m_ok, m_missing, m_missingOtherCase, m_readOnly, m_locked, m_both;
-    std::unique_ptr<HeldLock> m_lockA, m_lockB;
+    std::unique_ptr<LockHolder> m_lockA, m_lockB;
 
     QString make(const QString& name) {
         const QString p = m_dir.filePath(name);
@@ -65,8 +65,8 @@ private slots:
         m_both = make(QStringLiteral("OpenFrozen-E.dwg"));
         QCOMPARE(ui::fs::setReadOnly(m_readOnly, true), ui::FileError::None);
         QCOMPARE(ui::fs::setReadOnly(m_both, true), ui::FileError::None);
-        m_lockA = std::make_unique<HeldLock>(m_locked);
-        m_lockB = std::make_unique<HeldLock>(m_both);
+        m_lockA = std::make_unique<LockHolder>(m_locked);
+        m_lockB = std::make_unique<LockHolder>(m_both);
         if (!m_lockA->held() || !m_lockB->held())
             QSKIP("no way here to hold a file locked from another process");
     }

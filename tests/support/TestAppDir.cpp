@@ -10,7 +10,9 @@ TestAppDir::TestAppDir() {
         d.mkpath(QLatin1String(sub));
 }
 
-QString TestAppDir::root() const { return QDir::toNativeSeparators(m_dir.path()); }
+QString TestAppDir::root() const {
+    return QDir::toNativeSeparators(m_dir.path());
+}
 
 QString TestAppDir::path(const QString& relative) const {
     return QDir::toNativeSeparators(m_dir.path() + QLatin1Char('/') + relative);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTest>
 
@@ -18,6 +19,7 @@ private slots:
     void nameFromBuffer();
     void namesHaveNoTerminator();
     void perUserFileCarriesExactlyTheName();
+    void defaultTextEditorIsAProgramOfThisSystem();
 };
 
 // A 512-character buffer as the system leaves it: the name, its NUL, then the blanks it was
@@ -76,6 +78,16 @@ void TestSystem::perUserFileCarriesExactlyTheName() {
     const QStringList names = QDir(appDir.dirs().data()).entryList(QDir::Files);
     QCOMPARE(names, QStringList{login + QStringLiteral("-list.tmp")});
     QCOMPARE(names.first().toUtf8(), login.toUtf8() + "-list.tmp"); // byte for byte: no hidden NUL
+}
+
+void TestSystem::defaultTextEditorIsAProgramOfThisSystem() {
+#ifdef Q_OS_WIN
+    QCOMPARE(ui::defaultTextEditor(), QStringLiteral("notepad.exe"));
+#else
+    const QString editor = ui::defaultTextEditor();
+    QVERIFY(editor != QLatin1String("notepad.exe"));
+    QVERIFY(editor == QLatin1String("xdg-open") || !QStandardPaths::findExecutable(editor).isEmpty());
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestSystem)

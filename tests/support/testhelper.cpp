@@ -1,4 +1,4 @@
-// A small program the platform tests start as "another process":
+// A small program the tests start as "another process":
 //   testhelper lock ofd|posix|flock FILE   takes a write lock on FILE, prints "locked", waits
 //                                          for its standard input to close, then exits
 //   testhelper args OUTFILE [ARG...]       writes its working directory and then every argument,
