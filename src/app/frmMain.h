@@ -42,6 +42,8 @@ class frmWriteScriptToLoc;
 namespace queue {
 class frmFileErrorReport;
 class frmDWGFilter;
+class frmDWGPreview;
+class frmDWGRevScan;
 class frmDirSelector;
 class frmDirWideBrowser;
 class frmFileLists;
@@ -87,8 +89,8 @@ public:
     void setScriptListFolder(const QString& folder) override;
     void setLispMenusEnabled(bool enabled) override;
     void resetMainWindowGeometry() override;
-    bool previewVisible() const override { return false; }
-    void hidePreview() override {}
+    bool previewVisible() const override;
+    void hidePreview() override;
     void setSpecFolder(const QString& folder) override;
 
     // The queue, in order.
@@ -429,6 +431,30 @@ public:
 private:
     void buildProjectTagMenu();
     tags::frmProjectTagManager* m_projectTagManager = nullptr;
+
+    // DWG versions and the drawing preview (frmMain_dwgversion.cpp).
+public:
+    qint16 StopNow = 0; // the version scan's stop flag: -1 stops it
+    // Shows the drawing in the preview window while that is in use, then brings this window back
+    // to the front.
+    void ShowDWGPreview(const QString& path);
+    queue::frmDWGPreview* dwgPreview() const { return m_dwgPreview; }
+    queue::frmDWGRevScan* dwgRevScan();
+    void mnuReportDWGVersion_Click();
+    void mnuFindDWGsByVersion_Click();
+    void cmdDWGPreviewShow_Click();
+    QAction* mnuReportDWGVersion = nullptr;  // Queue > "R&eport DWG files AutoCAD Version"
+    QAction* mnuReportDWGVersions = nullptr; // the queue popup's "Report DWG Versions"
+    QAction* mnuFindDWGsByVersion = nullptr; // Tools > "&Find DWGs by Version"
+
+private:
+    class RevScanHost;
+    void buildDwgVersionMenus();
+    void buildDwgVersionPopup();
+    void openPreviewAtStart();
+    queue::frmDWGPreview* m_dwgPreview = nullptr;
+    queue::frmDWGRevScan* m_dwgRevScan = nullptr;
+    RevScanHost* m_revScanHost = nullptr; // a child object
 
     // Script filters and command capture (frmMain_scriptfilters.cpp).
 public:

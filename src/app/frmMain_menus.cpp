@@ -89,6 +89,7 @@ void frmMain::buildMenus() {
     connect(mnuReverseOrder2, &QAction::triggered, this, [this] { sortQueue(3, true); });
     connect(mnuRemoveDuplicates, &QAction::triggered, this, &frmMain::removeDuplicates);
     buildFileLists();
+    buildDwgVersionMenus();
 }
 
 void frmMain::buildQueuePopup() {
@@ -172,6 +173,7 @@ void frmMain::buildQueuePopup() {
     };
     for (const auto& [action, which] : copies)
         connect(action, &QAction::triggered, this, [this, w = which] { copyToClipboard(int(w)); });
+    buildDwgVersionPopup();
 }
 
 void frmMain::wireControls() {
@@ -221,7 +223,7 @@ void frmMain::wireControls() {
     });
 
     // What these buttons open is not part of the program yet; they stay visible, greyed out.
-    for (QPushButton* b : {cmdQuickPick, cmdQueueQuickPick, cmdDWGPreviewShow, cmdSCREditOpen, cmdBrowse})
+    for (QPushButton* b : {cmdQuickPick, cmdQueueQuickPick, cmdSCREditOpen, cmdBrowse})
         b->setEnabled(false);
 }
 

@@ -105,6 +105,8 @@ void frmMain::subUpdate_Queue() {
     setEnabledIf(mnuRemoveSelectedFiles, r.mnuRemoveSelectedFiles);
     setEnabledIf(cmdRemoveAllDwg, r.cmdRemoveAllDwg);
     setEnabledIf(mnuRemove, r.mnuRemove);
+    setEnabledIf(mnuReportDWGVersions, r.mnuReportDWGVersions);
+    setEnabledIf(mnuReportDWGVersion, r.mnuReportDWGVersion);
     setEnabledIf(mnuRemoveDuplicates, r.mnuRemoveDuplicates);
     setEnabledIf(mnuRemoveDuplicates2, r.mnuRemoveDuplicates2);
     setEnabledIf(mnuSort, r.mnuSort);
@@ -234,6 +236,8 @@ void frmMain::openSelected() {
 
 void frmMain::List1_Click() {
     refreshSaveAsExample();
+    if (const int row = focusedQueueRow(); row >= 0)
+        ShowDWGPreview(queue().at(row));
     subUpdate_Queue();
 }
 

@@ -66,7 +66,11 @@ void frmMain::tbDWGFilter_Change() {
     cmdAddAll->setEnabled(File1->count() > 0);
 }
 
-void frmMain::File1_Click() { cmdAddDwg->setEnabled(!File1->selectedFileNames().isEmpty()); }
+void frmMain::File1_Click() {
+    if (const QString name = File1->focusedFileName(); !name.isEmpty())
+        ShowDWGPreview(queue::selectorFilePath(File1->path(), name));
+    cmdAddDwg->setEnabled(!File1->selectedFileNames().isEmpty());
+}
 
 void frmMain::File1_DblClick() {
     const QString name = File1->focusedFileName();

@@ -82,6 +82,7 @@ bool frmMain::Form_Load() {
     chkSaveAS->setCheckState(checkState(SAVEAS));
     cbIncludeDebugComments->setCheckState(checkState(DebugComments));
     chkIncludeStatus->setCheckState(checkState(IncludeStatus));
+    openPreviewAtStart();
     SCRChanged = 0;
 
     createOptionsWindow();

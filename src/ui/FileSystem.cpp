@@ -107,6 +107,38 @@ FileError forEachEntry(const QString& folder, const std::function<bool(const Dir
     return FileError::None;
 }
 
+HeadResult readHead(const QString& path, qint64 count) {
+    HeadResult r;
+    if (path.isEmpty() || path.contains(QChar(0))) {
+        r.error = FileError::PathNotFound;
+        r.badName = true;
+        return r;
+    }
+    HANDLE h = CreateFileW(native(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD e = GetLastError();
+        r.badName = e == ERROR_INVALID_NAME || e == ERROR_BAD_PATHNAME || e == ERROR_FILENAME_EXCED_RANGE;
+        r.error = fromWin32(e, path);
+        return r;
+    }
+    r.bytes.resize(qsizetype(qMax<qint64>(count, 0)));
+    qsizetype got = 0;
+    while (got < r.bytes.size()) {
+        DWORD n = 0;
+        if (!ReadFile(h, r.bytes.data() + got, DWORD(r.bytes.size() - got), &n, nullptr)) {
+            r.error = fromWin32(GetLastError(), path);
+            break;
+        }
+        if (n == 0)
+            break;
+        got += qsizetype(n);
+    }
+    CloseHandle(h);
+    r.bytes.truncate(got);
+    return r;
+}
+
 QStringList drives() {
     QStringList out;
     for (const QFileInfo& fi : QDir::drives())
@@ -194,6 +226,40 @@ bool isLocked(const QString& path) {
     }
     ::close(fd);
     return locked;
+}
+
+HeadResult readHead(const QString& path, qint64 count) {
+    HeadResult r;
+    if (path.isEmpty() || path.contains(QChar(0))) {
+        r.error = FileError::PathNotFound;
+        r.badName = true;
+        return r;
+    }
+    // Not blocking: a pipe given a drawing's name must not hang the scan.
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int e = errno;
+        r.badName = e == ENAMETOOLONG || e == EILSEQ;
+        r.error = fromErrno(e, path);
+        return r;
+    }
+    r.bytes.resize(qsizetype(qMax<qint64>(count, 0)));
+    qsizetype got = 0;
+    while (got < r.bytes.size()) {
+        const ssize_t n = ::read(fd, r.bytes.data() + got, size_t(r.bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            r.error = fromErrno(errno, path); // EISDIR: a folder
+            break;
+        }
+        if (n == 0)
+            break;
+        got += qsizetype(n);
+    }
+    ::close(fd);
+    r.bytes.truncate(got);
+    return r;
 }
 
 FileError forEachEntry(const QString& folder, const std::function<bool(const DirEntry&)>& visit) {

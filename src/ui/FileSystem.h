@@ -77,6 +77,17 @@ QStringList drives();
 // Whether the drive or mount point answers (it can be listed).
 bool driveReady(const QString& drive);
 
+// The first count bytes of a file (fewer when the file is shorter), opened for reading only and
+// shared with other programs, so a drawing open elsewhere can still be read. badName is set when
+// the path cannot name a file at all (empty, a character no file name may hold, too long); a
+// folder gives AccessDenied, as Windows does.
+struct HeadResult {
+    QByteArray bytes;
+    FileError error = FileError::None;
+    bool badName = false;
+};
+HeadResult readHead(const QString& path, qint64 count);
+
 QString currentDirectory();
 FileError makeDirectory(const QString& path); // one level
 FileError removeFile(const QString& path);
