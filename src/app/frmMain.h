@@ -57,6 +57,7 @@ class frmVARSetup;
 
 namespace scripts {
 class frmSCRFilter;
+class frmSCRFilterSimple;
 class frmcapture;
 } // namespace scripts
 
@@ -491,6 +492,25 @@ public:
 private:
     void buildFileToolsMenu();
     tools::frmCombineTextFiles* m_combineTextFiles = nullptr;
+
+    // Simple mode (frmMain_simplemode.cpp): with SimpleMode = 1 at start, the "Script Selector"
+    // takes the tabs' place and most of the program is out of sight.
+public:
+    QGroupBox* frameSimpleScrSelect = nullptr;
+    QLineEdit* tbScrSelFilter = nullptr;
+    QPushButton* Command1 = nullptr; // "Filter" in the "Script Selector"
+    ui::FileList* fsSimpleScript = nullptr;
+    // Loads the script picked in fsSimpleScript into the user script.
+    void fsSimpleScript_Click();
+    // "Filter" in the "Script Selector": the simple-mode script filters, modal, as they were left.
+    void Command1_Click();
+    scripts::frmSCRFilterSimple* simpleScriptFilterWindow();
+
+private:
+    QWidget* withScriptSelector(QWidget* tabs);
+    void applySimpleMode(const QString& scriptsFolder);
+    void tbScrSelFilter_Change();
+    scripts::frmSCRFilterSimple* m_scrFilterSimple = nullptr;
 };
 
 } // namespace app

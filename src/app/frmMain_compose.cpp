@@ -84,6 +84,12 @@ public:
 
     void syntaxWarnings(const batch::BatchJob&) override { batch::CheckScriptSyntax(w.syntaxInput(), dialogs()); }
 
+    // The picked file may have been edited since it was picked.
+    void reloadSimpleScript(batch::BatchJob& job) override {
+        w.fsSimpleScript_Click();
+        job.userScript = w.Text1->toPlainText();
+    }
+
     bool verifyQueue(batch::BatchJob& job) override {
         QStringList q = w.queue();
         qint16 stop = 0;

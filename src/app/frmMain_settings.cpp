@@ -53,6 +53,7 @@ bool frmMain::Form_Load() {
     Text1->setPlainText(ws.script);
     Text2->setText(ws.scriptName);
     m_scriptsFolder = out.scriptsFolder;
+    applySimpleMode(out.simpleScriptsFolder);
 
     // Geometry: the bars first, then the window's place and size.
     m_pendingDividers = true;
