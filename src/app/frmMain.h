@@ -24,6 +24,7 @@ class QRadioButton;
 class QSplitter;
 class QStringListModel;
 class QTabWidget;
+class QTimer;
 
 namespace ui {
 class DriveList;
@@ -33,6 +34,7 @@ class FolderList;
 
 namespace batch {
 struct BatchJob;
+struct MetaCommand;
 struct SyntaxCheckInput;
 class frmNightRun;
 class frmScrComplete;
@@ -413,7 +415,6 @@ private:
     void buildFileLists();
     queue::frmFileLists* fileListsWindow();
     bool List1_Drop(QEvent* event);
-    void runMetaScanWithSorts();
     queue::frmFileLists* m_fileLists = nullptr;
 
     // Project tags.
@@ -450,6 +451,23 @@ private:
     queue::frmDWGPreview* m_dwgPreview = nullptr;
     queue::frmDWGRevScan* m_dwgRevScan = nullptr;
     RevScanHost* m_revScanHost = nullptr; // a child object
+
+    // Meta-commands of the user script (frmMain_meta.cpp).
+public:
+    // Reads Text1 for meta-commands and applies them in order, the sorts of the queue only with
+    // IncludeSort; then lets the windows repaint.
+    void ScanForMetaCommands(bool IncludeSort);
+
+private:
+    // After drawings were added: the scan with its sorts, when the live update is on.
+    void runMetaScanWithSorts();
+    // After an edit of Text1: the scan without sorts, when the live update is on.
+    void scheduleLiveMetaScan();
+    void applyMetaCommand(const batch::MetaCommand& command);
+    QTimer* m_metaLive = nullptr;
+    bool m_metaScanning = false;
+    bool m_metaAgain = false;
+    bool m_metaAgainWithSorts = false;
 };
 
 } // namespace app
