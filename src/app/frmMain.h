@@ -57,6 +57,11 @@ class frmProjectTagManager;
 class frmVARSetup;
 } // namespace tags
 
+namespace scripts {
+class frmSCRFilter;
+class frmcapture;
+} // namespace scripts
+
 namespace app {
 class frmAbout;
 class frmOUTDirSelect;
@@ -451,6 +456,23 @@ private:
     queue::frmDWGPreview* m_dwgPreview = nullptr;
     queue::frmDWGRevScan* m_dwgRevScan = nullptr;
     RevScanHost* m_revScanHost = nullptr; // a child object
+
+    // Script filters and command capture (frmMain_scriptfilters.cpp).
+public:
+    QAction* mnuCapture = nullptr;
+    // "Filter" beside the library list: the stored script filters, modal, starting with the
+    // filter text of the list.
+    void cmdFilterUserScriptShow_Click();
+    // Tools > "&Capture AutoCAD® Commands to Script": the command capture, modal.
+    void mnuCapture_Click();
+    // Both windows are created at their first use.
+    scripts::frmSCRFilter* scriptFilterWindow();
+    scripts::frmcapture* captureWindow();
+
+private:
+    void buildCaptureMenu();
+    scripts::frmSCRFilter* m_scrFilter = nullptr;
+    scripts::frmcapture* m_capture = nullptr;
 
     // Meta-commands of the user script (frmMain_meta.cpp).
 public:
