@@ -77,6 +77,7 @@ void frmMain::buildMenus() {
     buildProjectTagMenu();
     buildUserTagMenu();
     buildCaptureMenu();
+    buildFileToolsMenu();
     mnuTools->addSeparator();
     mnuOptions = item(mnuTools, "mnuOptions", QStringLiteral("&Options"));
     mnuOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));

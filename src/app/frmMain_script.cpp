@@ -8,6 +8,7 @@
 #include "ui/FileSystem.h"
 #include "ui/FolderList.h"
 #include "ui/Paths.h"
+#include "ui/TextBoxes.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -46,7 +47,7 @@ void frmMain::File2_Click() {
             Text1->setPlainText(loaded.text);
             Text2->setText(batch::GetFileBaseName(file));
         } else if (!Text1->toPlainText().isEmpty()) {
-            Text1->setPlainText(Text1->toPlainText() + QLatin1String("\r\n") + loaded.text);
+            Text1->setPlainText(ui::boxText(Text1) + QLatin1String("\r\n") + loaded.text);
             Text1->moveCursor(QTextCursor::End);
         } else {
             Text1->setPlainText(loaded.text);
@@ -67,7 +68,7 @@ void frmMain::File2_Click() {
 
 void frmMain::cmdSAVESCR_Click() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = Text1->toPlainText();
+    const QString text = ui::boxText(Text1);
     const QString name = Text2->text();
     if (!text.isEmpty() && !name.isEmpty()) {
         if (scripts::saveScriptFile(m_scriptsFolder, name, text) != ui::FileError::None) {
