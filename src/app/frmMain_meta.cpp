@@ -39,9 +39,10 @@ void setText(QLineEdit* box, const QString& text) {
 } // namespace
 
 void frmMain::ScanForMetaCommands(bool IncludeSort) {
-    // A message box of a scan runs an event loop of its own, in which the live update's timer may
-    // fire. Such a request must not start a second scan inside this one: it is noted and answered
-    // once this scan is through, and only when it could change anything.
+    // A message box of a scan runs an event loop of its own, and the scan lets the window repaint:
+    // the live update's timer may fire in either. Such a request must not start a second scan inside
+    // this one: it is noted and answered once this scan is through, and only when it could change
+    // anything (a pick that put its script into the editor is read once, not twice).
     if (m_metaScanning) {
         m_metaAgain = true;
         m_metaAgainWithSorts = m_metaAgainWithSorts || IncludeSort;

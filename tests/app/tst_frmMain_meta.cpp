@@ -50,7 +50,10 @@ struct Window {
     ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
     std::unique_ptr<frmMain> w;
 
-    explicit Window(ui::Dialogs* dialogs = nullptr) {
+    explicit Window(ui::Dialogs* dialogs = nullptr, bool simpleMode = false) {
+        if (simpleMode)
+            fx.store->WriteSetting(ui::kAppName, QStringLiteral("Startup"), QStringLiteral("SimpleMode"),
+                                   QStringLiteral("1"));
         app::Services s = fx.services();
         s.shell = &shell;
         s.clock = &clock;
@@ -95,6 +98,7 @@ private slots:
     void addingDrawingsAppliesTheScript();
     void pickingAScriptAppliesItWithItsSorts_data();
     void pickingAScriptAppliesItWithItsSorts();
+    void aPickIsReadOnceWithTheLiveUpdateOn();
     void liveUpdateFollowsTheTypingWithoutSorting();
     void aRequestDuringAMessageWaitsForTheScan();
     void templateNameStaysInsideData_data();
@@ -168,48 +172,86 @@ void tst_frmMain_meta::addingDrawingsAppliesTheScript() {
 }
 
 void tst_frmMain_meta::pickingAScriptAppliesItWithItsSorts_data() {
+    QTest::addColumn<bool>("simpleMode");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("meta-commands on") << true;
-    QTest::newRow("meta-commands off") << false;
+    QTest::addColumn<bool>("append");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("library") << false << true << false << true;
+    QTest::newRow("library, meta-commands off") << false << false << false << false;
+    QTest::newRow("library, appended") << false << true << true << true;
+    QTest::newRow("simple mode") << true << true << false << true;
+    QTest::newRow("simple mode, meta-commands off") << true << false << false << false;
+    QTest::newRow("simple mode, Append ticked") << true << true << true << false;
 }
 
-// Picking a script reads it with its sorts without the live update; with meta-commands switched off
-// in the options it changes nothing but the editor.
+// Picking a script reads it with its sorts, live update or not: from the library also when it is
+// appended, from the simple-mode list only when "Append" is off. With meta-commands switched off in
+// the options it changes nothing but the editor.
 void tst_frmMain_meta::pickingAScriptAppliesItWithItsSorts() {
+    QFETCH(bool, simpleMode);
     QFETCH(bool, enabled);
-    Window win;
+    QFETCH(bool, append);
+    QFETCH(bool, applied);
+    Window win(nullptr, simpleMode);
     win.w->METAEnabled = enabled ? 1 : 0;
     win.w->METAImmediate = 0;
     win.fx.app.write(QStringLiteral("DATA/Client.TAG"), tagTemplate("client"));
-    win.fx.app.write(QStringLiteral("SCRIPTS/Meta.scr"),
-                     ";TESTRUN=TRUE\r\n;DELAY=TRUE\r\n;SAVEAS.OVERWRITE=FALSE\r\n;SMARTSORT.DESCENDING\r\n"
-                     ";SAVEAS.THISLOCATION=\"D:\\OUT\\\"\r\n;TAGS.TEMPLATE=\"CLIENT\"\r\n_REGEN\r\n");
-    win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
+    const QByteArray script = ";TESTRUN=TRUE\r\n;DELAY=TRUE\r\n;SAVEAS.OVERWRITE=FALSE\r\n;SMARTSORT.DESCENDING\r\n"
+                              ";SAVEAS.THISLOCATION=\"D:\\OUT\\\"\r\n;TAGS.TEMPLATE=\"CLIENT\"\r\n_REGEN\r\n";
+    win.fx.app.write(QStringLiteral("SCRIPTS/Meta.scr"), script);
+    win.fx.app.write(QStringLiteral("SCRIPTS-SIMPLE/Meta.scr"), script);
     const QStringList q{"C:\\D\\A10.dwg", "C:\\D\\A2.dwg", "C:\\D\\B1.dwg", "C:\\D\\A1.dwg"};
     win.w->setQueue(q);
     win.w->optOriginalLocation->setChecked(true);
     win.w->chkOverwriteExistingFiles->setChecked(true);
+    win.w->chkAppend->setChecked(append);
     const QString tag1 = win.w->TAG[1];
 
-    const QList<QListWidgetItem*> items = win.w->File2->findItems(QStringLiteral("Meta.scr"), Qt::MatchExactly);
-    QCOMPARE(items.size(), 1);
-    win.w->File2->setCurrentItem(items[0]);
-    Q_EMIT win.w->File2->itemClicked(items[0]);
+    if (simpleMode) {
+        win.w->fsSimpleScript->setPath(win.fx.app.path(QStringLiteral("SCRIPTS-SIMPLE")));
+        const QList<QListWidgetItem*> items =
+            win.w->fsSimpleScript->findItems(QStringLiteral("Meta.scr"), Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        items[0]->setSelected(true);
+    } else {
+        win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
+        const QList<QListWidgetItem*> items = win.w->File2->findItems(QStringLiteral("Meta.scr"), Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        win.w->File2->setCurrentItem(items[0]);
+        Q_EMIT win.w->File2->itemClicked(items[0]);
+    }
     QVERIFY(win.w->Text1->toPlainText().startsWith(QLatin1String(";TESTRUN=TRUE")));
 
-    QCOMPARE(win.w->chkTestRun->isChecked(), enabled);
-    QCOMPARE(win.w->chkDelay->isChecked(), enabled);
-    QCOMPARE(win.w->chkOverwriteExistingFiles->isChecked(), !enabled);
-    QCOMPARE(win.w->optSpecFolder->isChecked(), enabled);
-    QCOMPARE(win.w->tbSpecFolder->text(), enabled ? QStringLiteral("D:\\OUT\\") : QString());
+    QCOMPARE(win.w->chkTestRun->isChecked(), applied);
+    QCOMPARE(win.w->chkDelay->isChecked(), applied);
+    QCOMPARE(win.w->chkOverwriteExistingFiles->isChecked(), !applied);
+    QCOMPARE(win.w->optSpecFolder->isChecked(), applied);
+    QCOMPARE(win.w->tbSpecFolder->text(), applied ? QStringLiteral("D:\\OUT\\") : QString());
     // Sort descending, smart sort, reverse: the reverse of the smart order A1, A2, B1, A10.
     QCOMPARE(win.w->queue(),
-             enabled ? QStringList({"C:\\D\\A10.dwg", "C:\\D\\B1.dwg", "C:\\D\\A2.dwg", "C:\\D\\A1.dwg"}) : q);
-    QCOMPARE(win.w->TAG[1], enabled ? QStringLiteral("client 1") : tag1);
-    QCOMPARE(win.w->TAG[50], enabled ? QStringLiteral("client 50") : QString());
-    if (enabled)
+             applied ? QStringList({"C:\\D\\A10.dwg", "C:\\D\\B1.dwg", "C:\\D\\A2.dwg", "C:\\D\\A1.dwg"}) : q);
+    QCOMPARE(win.w->TAG[1], applied ? QStringLiteral("client 1") : tag1);
+    QCOMPARE(win.w->TAG[50], applied ? QStringLiteral("client 50") : QString());
+    if (applied)
         QCOMPARE(win.w->userTagWindow()->cmbTAGSelector->currentText(), QStringLiteral("CLIENT"));
     QCOMPARE(win.fx.dialogs.shown().size(), 0);
+}
+
+// The simple-mode pick puts the script into the editor as an edit, which calls for a live update as
+// well; the pick's own scan covers it, so a faulty value is told once, not twice.
+void tst_frmMain_meta::aPickIsReadOnceWithTheLiveUpdateOn() {
+    Window win(nullptr, true);
+    win.w->METAImmediate = 1;
+    win.fx.app.write(QStringLiteral("SCRIPTS-SIMPLE/Faulty.scr"), ";SAVEAS.PREFIX=\"OLD-\r\n_REGEN\r\n");
+    win.w->fsSimpleScript->setPath(win.fx.app.path(QStringLiteral("SCRIPTS-SIMPLE")));
+    const QList<QListWidgetItem*> items =
+        win.w->fsSimpleScript->findItems(QStringLiteral("Faulty.scr"), Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+                          QStringLiteral("There is an error in saveas.prefix=\""));
+    items[0]->setSelected(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(win.fx.dialogs.shown().size(), 1);
 }
 
 // With the live update on, the window follows the script as it is typed; the sort commands wait
