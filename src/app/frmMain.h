@@ -24,6 +24,7 @@ class QRadioButton;
 class QSplitter;
 class QStringListModel;
 class QTabWidget;
+class QTimer;
 
 namespace ui {
 class DriveList;
@@ -33,6 +34,7 @@ class FolderList;
 
 namespace batch {
 struct BatchJob;
+struct MetaCommand;
 struct SyntaxCheckInput;
 class frmNightRun;
 class frmScrComplete;
@@ -423,7 +425,6 @@ private:
     void buildFileLists();
     queue::frmFileLists* fileListsWindow();
     bool List1_Drop(QEvent* event);
-    void runMetaScanWithSorts();
     queue::frmFileLists* m_fileLists = nullptr;
 
     // Project tags.
@@ -511,6 +512,23 @@ private:
     void applySimpleMode(const QString& scriptsFolder);
     void tbScrSelFilter_Change();
     scripts::frmSCRFilterSimple* m_scrFilterSimple = nullptr;
+
+    // Meta-commands of the user script (frmMain_meta.cpp).
+public:
+    // Reads Text1 for meta-commands and applies them in order, the sorts of the queue only with
+    // IncludeSort; then lets the windows repaint.
+    void ScanForMetaCommands(bool IncludeSort);
+
+private:
+    // After drawings were added: the scan with its sorts, when the live update is on.
+    void runMetaScanWithSorts();
+    // After an edit of Text1: the scan without sorts, when the live update is on.
+    void scheduleLiveMetaScan();
+    void applyMetaCommand(const batch::MetaCommand& command);
+    QTimer* m_metaLive = nullptr;
+    bool m_metaScanning = false;
+    bool m_metaAgain = false;
+    bool m_metaAgainWithSorts = false;
 };
 
 } // namespace app

@@ -166,6 +166,7 @@ void frmMain::afterAdd() {
     subUpdate_Queue();
     if (AutoSortEnabled == 1)
         PerformSort();
+    runMetaScanWithSorts();
     if (AutoADDFavorites == 1)
         addCurrentFolderToFavorites();
     resetFileListMarks();

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace app {
 
@@ -61,6 +62,8 @@ void frmMain::File2_Click() {
         SCRChanged = 1;
         chkAppend->setChecked(false);
     }
+    if (METAEnabled == 1)
+        ScanForMetaCommands(true);
 }
 
 void frmMain::cmdSAVESCR_Click() {
@@ -143,9 +146,11 @@ void frmMain::chkProjDir_Click() {
 // Every edit of the user script marks it unsaved and decides whether there is anything to create.
 void frmMain::Text1_Change() {
     SCRChanged = 1;
-    const bool ready = !Text1->toPlainText().isEmpty() && queueCount() > 0;
+    // Asked of the document: a copy of a long script on every keystroke would slow typing.
+    const bool ready = !Text1->document()->isEmpty() && queueCount() > 0;
     Command1_Compile->setEnabled(ready);
     cmdCreateAndRun->setEnabled(ready);
+    scheduleLiveMetaScan();
 }
 
 static bool confirmTemplate(ui::Dialogs& dialogs, const QString& text) {

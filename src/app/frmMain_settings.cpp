@@ -51,7 +51,12 @@ bool frmMain::Form_Load() {
 
     // The workspace of the last run.
     appendToQueue(ws.queue);
-    Text1->setPlainText(ws.script);
+    {
+        // Putting back the last script is no edit: the stored batch options stand as they were
+        // left, and no live meta-command update overrides them at start.
+        const QSignalBlocker block(Text1);
+        Text1->setPlainText(ws.script);
+    }
     Text2->setText(ws.scriptName);
     m_scriptsFolder = out.scriptsFolder;
     applySimpleMode(out.simpleScriptsFolder);

@@ -132,8 +132,8 @@ void frmMain::fsSimpleScript_Click() {
     }
     if (chkAppend->isChecked())
         SCRChanged = 1;
-    // With METAEnabled = 1 the meta-command scan with its sorts belongs here; the program does not
-    // read meta-commands yet.
+    else if (METAEnabled == 1)
+        ScanForMetaCommands(true);
 }
 
 scripts::frmSCRFilterSimple* frmMain::simpleScriptFilterWindow() {
