@@ -115,6 +115,8 @@ QWidget* RowWizard::buildPage(int first, const RowWizardLook& look) {
         grid->addWidget(Combo1[row], gridRow(row), 3);
     }
     grid->setRowStretch(kRowsPerTab + 1, 1);
+    // Room a hidden column leaves stays empty; the other boxes keep their places.
+    grid->setColumnStretch(5, 1);
     return page;
 }
 

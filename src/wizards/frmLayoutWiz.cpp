@@ -37,6 +37,11 @@ frmLayoutWiz::frmLayoutWiz(WizardHost& host, const app::Services& services, QWid
     row->addStretch();
     Option1[0]->setChecked(true);
     frameLayout()->insertLayout(0, row);
+    // Layout names run longer than attribute tags.
+    for (int r = 0; r < kRows; ++r) {
+        Text1[r]->setMinimumWidth(240);
+        Combo1[r]->setMinimumWidth(240);
+    }
     connect(group, &QButtonGroup::idClicked, this, &frmLayoutWiz::Option1_Click);
 }
 
