@@ -131,6 +131,8 @@ void frmMain::subUpdate_Queue() {
     setEnabledIf(cmdAddDwg, r.cmdAddDwg);
     setEnabledIf(cmdSAVESCR, r.cmdSAVESCR);
     setEnabledIf(cmdDeleteSCR, r.cmdDeleteSCR);
+    setEnabledIf(mnuFileRenamer, r.mnuFileRenamer);
+    setEnabledIf(mnuCombineTextFiles, r.mnuCombineTextFiles);
     lblFilesInQueue->setText(r.lblFilesInQueue);
 }
 

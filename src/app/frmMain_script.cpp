@@ -8,6 +8,7 @@
 #include "ui/FileSystem.h"
 #include "ui/FolderList.h"
 #include "ui/Paths.h"
+#include "ui/TextBoxes.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -45,7 +46,7 @@ void frmMain::File2_Click() {
             Text1->setPlainText(loaded.text);
             Text2->setText(batch::GetFileBaseName(file));
         } else if (!Text1->toPlainText().isEmpty()) {
-            Text1->setPlainText(Text1->toPlainText() + QLatin1String("\r\n") + loaded.text);
+            Text1->setPlainText(ui::boxText(Text1) + QLatin1String("\r\n") + loaded.text);
             Text1->moveCursor(QTextCursor::End);
         } else {
             Text1->setPlainText(loaded.text);
@@ -64,7 +65,7 @@ void frmMain::File2_Click() {
 
 void frmMain::cmdSAVESCR_Click() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = Text1->toPlainText();
+    const QString text = ui::boxText(Text1);
     const QString name = Text2->text();
     if (!text.isEmpty() && !name.isEmpty()) {
         if (scripts::saveScriptFile(m_scriptsFolder, name, text) != ui::FileError::None) {

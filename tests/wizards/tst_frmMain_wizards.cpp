@@ -96,6 +96,12 @@ void tst_frmMain_wizards::menu() {
     QCOMPARE(m.w->mnuWizards->actions(), (QList<QAction*>{m.w->mnuTBWiz, m.w->mnuLayoutWiz}));
     QVERIFY(m.w->mnuTBWiz->isEnabled());
     QVERIFY(m.w->mnuLayoutWiz->isEnabled());
+    QVERIFY(m.w->mnuWizards->menuAction()->isVisible());
+
+    // Simple mode hides the whole menu.
+    Main simple(
+        [](ui::SettingsStore& s) { s.WriteSetting(ui::kAppName, QStringLiteral("Startup"), "SimpleMode", "1"); });
+    QVERIFY(!simple.w->mnuWizards->menuAction()->isVisible());
 }
 
 // AutoCAD LT runs no AutoLISP: the title-block wizard, which loads some, is off with it; the
