@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 
+#include "ui/TextBoxes.h"
 #include "wizards/WizardHost.h"
 #include "wizards/frmLayoutWiz.h"
 #include "wizards/frmTBWiz.h"
@@ -16,7 +17,7 @@ namespace app {
 class frmMain::WizardHost : public QObject, public wizards::WizardHost {
 public:
     explicit WizardHost(frmMain& w) : QObject(&w), m_w(w) {}
-    QString userScript() const override { return m_w.Text1->toPlainText(); }
+    QString userScript() const override { return ui::boxText(m_w.Text1); }
     // Through the editor's own change handler, so that the script counts as edited.
     void setUserScript(const QString& text) override { m_w.Text1->setPlainText(text); }
     int queueCount() const override { return m_w.queueCount(); }
