@@ -33,8 +33,7 @@ void TitleBlockContent::applyLines(const QStringList& lines) {
 }
 
 QString tbLoadLine(const QString& appDir) {
-    QString line = QStringLiteral("(LOAD \"") + appDir + QStringLiteral("/LISP/TB_WIZ1.LSP\")");
-    return line.toUpper().replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return lispLoadLine(appDir, QStringLiteral("TB_WIZ1.LSP"));
 }
 
 QString titleBlockScript(const QString& userScript, const QString& appDir, const TitleBlockContent& content) {

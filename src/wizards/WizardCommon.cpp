@@ -4,6 +4,11 @@
 
 namespace wizards {
 
+QString lispLoadLine(const QString& appDir, const QString& fileName) {
+    QString line = QStringLiteral("(LOAD \"") + appDir + QStringLiteral("/LISP/") + fileName + QStringLiteral("\")");
+    return line.toUpper().replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
 const QStringList& tagPickList() {
     static const QStringList list = [] {
         QStringList l{QString(),

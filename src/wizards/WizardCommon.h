@@ -7,7 +7,7 @@ namespace ui {
 class Dialogs;
 }
 
-// What the row wizards (title-block update, layouts) share.
+// What the script wizards share.
 namespace wizards {
 
 // Rows of a wizard, numbered 1 to 50 on five tabs of ten.
@@ -16,6 +16,10 @@ inline constexpr int kRowsPerTab = 10;
 
 // The comment line that separates the wizards' commands in a script.
 inline const QString kRule = QStringLiteral(";-------------");
+
+// The line that loads one of the product's AutoLISP files: "(LOAD "<appDir>/LISP/<fileName>")",
+// upper-cased, with forward slashes, as AutoLISP wants them in a string.
+QString lispLoadLine(const QString& appDir, const QString& fileName);
 
 // The pick list of a row's value box: an empty entry, the built-in tags a value commonly takes,
 // then $TAG1$ to $TAG50$ (80 entries).

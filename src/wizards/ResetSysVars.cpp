@@ -1,0 +1,53 @@
+#include "wizards/ResetSysVars.h"
+
+#include "app/AppDirs.h"
+#include "batch/Launch.h"
+#include "batch/OutputChecks.h"
+#include "ui/CommandLine.h"
+#include "ui/Dialogs.h"
+#include "ui/FileSystem.h"
+#include "ui/Shell.h"
+
+namespace wizards {
+
+QString resetScriptPath(const app::AppDirs& dirs) {
+    return dirs.dataFile(QStringLiteral("reset.scr"));
+}
+
+QString resetCommandLine(const QString& AutoCADEXE, const QString& scriptPath) {
+    // No stored switches: the reset starts AutoCAD as plainly as it can.
+    return batch::quotedArgument(AutoCADEXE) + QStringLiteral(" /b ") + batch::quotedArgument(scriptPath);
+}
+
+bool runResetScript(const ResetContext& context) {
+    if (!batch::AutoCADExecutableExists(context.AutoCADEXE, context.dialogs)) {
+        batch::showSetupIssue(context.dialogs);
+        if (context.showOptions)
+            context.showOptions();
+        return false;
+    }
+    ui::RunCommandLine(context.shell, context.dialogs, resetCommandLine(context.AutoCADEXE, context.scriptPath),
+                       ui::WindowMode::Normal, context.supportContact);
+    return true;
+}
+
+void editResetScript(const ResetContext& context) {
+    if (!ui::fs::programsEndInExe()) {
+        // No Notepad here: the text editor the user set up in the options.
+        if (batch::OpenInTextEditor(context.scriptPath, context.TextEditor, context.shell, context.dialogs,
+                                    context.supportContact) &&
+            context.showOptions)
+            context.showOptions();
+        return;
+    }
+    const QString line = QStringLiteral("NOTEPAD.EXE ") + batch::quotedArgument(context.scriptPath);
+    const ui::SplitCommand split = ui::splitCommandLine(line);
+    if (context.shell.startProgram(split.program, split.parameters, split.workingDir, ui::WindowMode::Normal) ||
+        context.shell.runDirect(line, ui::WindowMode::Normal))
+        return;
+    context.dialogs.inform(QStringLiteral("Sorry the TEXT EDITOR specified does not exist.\r"
+                                          "Please select menu 'Tools -> Options' and edit it."),
+                           QStringLiteral("Brixondel"));
+}
+
+} // namespace wizards
