@@ -5,7 +5,7 @@
 namespace wizards {
 
 // What a script wizard reaches on the main window: the user script it writes into, the queue size
-// and user tags its previews show, and the user tag manager.
+// and user tags its previews show, the user tag manager, and where the drawing file selector is.
 class WizardHost {
 public:
     virtual ~WizardHost() = default;
@@ -18,6 +18,9 @@ public:
     virtual QString userTag(int n) const = 0;
     // The user tag manager, modal; returns when it is closed.
     virtual void showUserTagManager() = 0;
+    // The drawing file selector's folder and drive.
+    virtual QString selectorFolder() const = 0;
+    virtual QString selectorDrive() const = 0;
 };
 
 } // namespace wizards

@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <QTest>
 
-// The main window as a wizard sees it: a user script, a queue size, fifty user tags and a tag
-// manager that only counts its openings.
+// The main window as a wizard sees it: a user script, a queue size, fifty user tags, a tag manager
+// that only counts its openings, and the drawing file selector's place.
 struct FakeHost : wizards::WizardHost {
     QString script;
     QStringList scriptsSet; // every text the wizard put into the user script, in order
@@ -19,6 +19,8 @@ struct FakeHost : wizards::WizardHost {
     QString tags[51];
     int tagManagerOpened = 0;
     std::function<void()> onTagManager;
+    QString folder; // the drawing file selector's
+    QString drive;
 
     QString userScript() const override { return script; }
     void setUserScript(const QString& text) override {
@@ -32,6 +34,8 @@ struct FakeHost : wizards::WizardHost {
         if (onTagManager)
             onTagManager();
     }
+    QString selectorFolder() const override { return folder; }
+    QString selectorDrive() const override { return drive; }
 };
 
 // A throw-away application directory, scripted boxes, a fixed clock and the fake main window.

@@ -1,0 +1,88 @@
+#include "wizards/ScriptWizard.h"
+
+#include "wizards/WizardCommon.h"
+#include "wizards/WizardHost.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace wizards {
+
+ScriptWizard::ScriptWizard(WizardHost& host, const app::Services& services, const Look& look, QWidget* parent)
+    : QDialog(parent), m_host(host), m_services(services) {
+    setObjectName(QLatin1String(look.objectName));
+    setWindowTitle(look.caption);
+    // A fixed dialog with its close box, without minimize and maximize buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    m_content = new QVBoxLayout;
+
+    optAppend = new QRadioButton(QStringLiteral("Append to User Script"));
+    optAppend->setObjectName(QStringLiteral("optAppend"));
+    optOverWrite = new QRadioButton(QStringLiteral("Overwrite"));
+    optOverWrite->setObjectName(QStringLiteral("optOverWrite"));
+    auto* mode = new QButtonGroup(this);
+    mode->addButton(optAppend);
+    mode->addButton(optOverWrite);
+    optAppend->setChecked(true);
+    auto* modes = new QVBoxLayout;
+    modes->addWidget(optAppend);
+    modes->addWidget(optOverWrite);
+
+    cmdCreate = new QPushButton(look.createCaption);
+    cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
+    cmdCreate->setDefault(true);
+    connect(cmdCreate, &QPushButton::clicked, this, &ScriptWizard::cmdCreate_Click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addLayout(modes);
+    buttons->addStretch();
+    buttons->addWidget(cmdCreate, 0, Qt::AlignBottom);
+    if (look.withCancel) {
+        cmdCancel = new QPushButton(QStringLiteral("Cancel"));
+        cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+        cmdCancel->setAutoDefault(false);
+        connect(cmdCancel, &QPushButton::clicked, this, &QWidget::hide);
+        buttons->addWidget(cmdCancel, 0, Qt::AlignBottom);
+    }
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(m_content);
+    outer->addSpacing(6);
+    outer->addLayout(buttons);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+ScriptWizard::~ScriptWizard() = default;
+
+void ScriptWizard::showModal() {
+    if (!isVisible())
+        exec();
+}
+
+void ScriptWizard::cmdCreate_Click() {
+    if (optOverWrite->isChecked()) {
+        if (!confirmOverwrite(*m_services.dialogs))
+            return;
+        m_host.setUserScript(QString());
+    }
+    m_host.setUserScript(script(m_host.userScript()));
+    hide();
+    reportScriptCreated(*m_services.dialogs);
+}
+
+void ScriptWizard::reject() {
+    if (cmdCancel)
+        QDialog::reject();
+}
+
+void ScriptWizard::closeEvent(QCloseEvent* event) {
+    done(QDialog::Rejected);
+    event->accept();
+}
+
+} // namespace wizards

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/Services.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace wizards {
+
+class WizardHost;
+
+// What the small script wizards (text search, purge, page-setup import) share: the output modes
+// "Append to User Script" (the default) and "Overwrite", the create button (the default button)
+// and, where the window has one, "Cancel", which hides it. The window is made once and only hidden
+// after use, so it keeps its inputs for the run; nothing is stored on disk.
+class ScriptWizard : public QDialog {
+    Q_OBJECT
+
+public:
+    ~ScriptWizard() override;
+
+    // Modal; a window that is up already stays as it is.
+    void showModal();
+    // The create button: after the overwrite question when "Overwrite" is selected, the script
+    // goes into the main window's user script, the window hides and says it is done.
+    void cmdCreate_Click();
+
+    QRadioButton* optAppend = nullptr;
+    QRadioButton* optOverWrite = nullptr;
+    QPushButton* cmdCreate = nullptr;
+    QPushButton* cmdCancel = nullptr; // null in a window without one
+
+protected:
+    struct Look {
+        const char* objectName;
+        QString caption;
+        QString createCaption;
+        bool withCancel;
+    };
+    ScriptWizard(WizardHost& host, const app::Services& services, const Look& look, QWidget* parent);
+
+    // Where a kind puts its inputs, above the output modes and the buttons.
+    QVBoxLayout* contentLayout() const { return m_content; }
+    // What the create button makes of the user script.
+    virtual QString script(const QString& userScript) const = 0;
+
+    // Escape: hides a window with "Cancel", does nothing in one without (its close box still closes).
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+    WizardHost& m_host;
+    app::Services m_services;
+
+private:
+    QVBoxLayout* m_content = nullptr;
+};
+
+} // namespace wizards

@@ -1,0 +1,45 @@
+#include "wizards/frmMtextSNR.h"
+
+#include "wizards/TextSearchScripts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace wizards {
+
+frmMtextSNR::frmMtextSNR(WizardHost& host, const app::Services& services, QWidget* parent)
+    : ScriptWizard(host, services,
+                   {"frmMtextSNR", QStringLiteral("MText Search and Replace"), QStringLiteral("&Create"), false},
+                   parent) {
+    auto* note = new QLabel(QStringLiteral("This Wizard creates a script to perform a \"search and replace\" on MTEXT "
+                                           "and regular text in your drawings."));
+    note->setObjectName(QStringLiteral("lblNote"));
+    note->setWordWrap(true);
+    contentLayout()->addWidget(note);
+
+    auto* grid = new QGridLayout;
+    tbSource = new QLineEdit;
+    tbSource->setObjectName(QStringLiteral("tbSource"));
+    tbSource->setMinimumWidth(300);
+    tbReplace = new QLineEdit;
+    tbReplace->setObjectName(QStringLiteral("tbReplace"));
+    auto* search = new QLabel(QStringLiteral("Search for:"));
+    search->setBuddy(tbSource);
+    auto* replace = new QLabel(QStringLiteral("Replace With:"));
+    replace->setBuddy(tbReplace);
+    grid->addWidget(search, 0, 0);
+    grid->addWidget(tbSource, 0, 1);
+    grid->addWidget(replace, 1, 0);
+    grid->addWidget(tbReplace, 1, 1);
+    contentLayout()->addLayout(grid);
+}
+
+frmMtextSNR::~frmMtextSNR() = default;
+
+QString frmMtextSNR::script(const QString& userScript) const {
+    return mtextScript(userScript, tbSource->text(), tbReplace->text());
+}
+
+} // namespace wizards

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "wizards/ScriptWizard.h"
+
+class QLineEdit;
+
+namespace wizards {
+
+class frmPageSetupWizSelect;
+
+// " PageSetup Wizard (Copies PageSetups from another DWG file)": imports a named page setup from a
+// source drawing into every drawing with "_-PSETUPIN". "Select" opens the file picker, which starts
+// where the main window's drawing file selector is the first time.
+class frmPageSetupInWiz : public ScriptWizard {
+    Q_OBJECT
+
+public:
+    frmPageSetupInWiz(WizardHost& host, const app::Services& services, QWidget* parent = nullptr);
+    ~frmPageSetupInWiz() override;
+
+    void cmdSelect_Click();
+    frmPageSetupWizSelect* picker();
+
+    QLineEdit* Text1 = nullptr; // "Source Drawing:"
+    QLineEdit* Text2 = nullptr; // "PageSetup:"
+    QPushButton* cmdSelect = nullptr;
+
+protected:
+    QString script(const QString& userScript) const override;
+
+private:
+    frmPageSetupWizSelect* m_picker = nullptr;
+};
+
+} // namespace wizards

@@ -1,0 +1,68 @@
+#include "wizards/frmRepTextWiz.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wizards {
+
+frmRepTextWiz::frmRepTextWiz(WizardHost& host, const app::Services& services, QWidget* parent)
+    : ScriptWizard(
+          host, services,
+          {"frmRepTextWiz", QStringLiteral(" Search and Replace Text Wizard"), QStringLiteral("&Create"), true},
+          parent) {
+    auto* grid = new QGridLayout;
+    const auto box = [&](int row, const QString& caption, const char* name) {
+        auto* edit = new QLineEdit;
+        edit->setObjectName(QLatin1String(name));
+        edit->setMinimumWidth(300);
+        auto* label = new QLabel(caption);
+        label->setBuddy(edit);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        return edit;
+    };
+    tbSearchFor = box(0, QStringLiteral("Search for:"), "tbSearchFor");
+    tbReplaceText = box(1, QStringLiteral("Replace with:"), "tbReplaceText");
+    contentLayout()->addLayout(grid);
+
+    const auto check = [&](const QString& caption, const char* name) {
+        auto* c = new QCheckBox(caption);
+        c->setObjectName(QLatin1String(name));
+        contentLayout()->addWidget(c);
+        connect(c, &QCheckBox::clicked, this, &frmRepTextWiz::checkBox_Click);
+        return c;
+    };
+    chkRegText = check(QStringLiteral("Process regular TEXT Entities"), "chkRegText");
+    chkDims = check(QStringLiteral("Process DIMENSION"), "chkDims");
+    chkBlocks = check(QStringLiteral("Process BLOCKS"), "chkBlocks");
+    chkSearchMtext = check(QStringLiteral("Process MTEXT (VBA)"), "chkSearchMtext");
+    chkRegText->setChecked(true);
+}
+
+frmRepTextWiz::~frmRepTextWiz() = default;
+
+RepTextInput frmRepTextWiz::input() const {
+    RepTextInput in;
+    in.search = tbSearchFor->text();
+    in.replacement = tbReplaceText->text();
+    in.regularText = chkRegText->isChecked();
+    in.dimensions = chkDims->isChecked();
+    in.blocks = chkBlocks->isChecked();
+    in.mtext = chkSearchMtext->isChecked();
+    return in;
+}
+
+void frmRepTextWiz::checkBox_Click() {
+    cmdCreate->setEnabled(chkRegText->isChecked() || chkDims->isChecked() || chkBlocks->isChecked() ||
+                          chkSearchMtext->isChecked());
+}
+
+QString frmRepTextWiz::script(const QString& userScript) const {
+    return repTextScript(userScript, m_services.dirs.appDir, input());
+}
+
+} // namespace wizards

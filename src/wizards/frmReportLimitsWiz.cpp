@@ -1,0 +1,33 @@
+#include "wizards/frmReportLimitsWiz.h"
+
+#include "wizards/TextSearchScripts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace wizards {
+
+frmReportLimitsWiz::frmReportLimitsWiz(WizardHost& host, const app::Services& services, QWidget* parent)
+    : ScriptWizard(host, services,
+                   {"frmReportLimitsWiz", QStringLiteral(" Report Limits Wizard"), QStringLiteral("&Create"), true},
+                   parent) {
+    auto* row = new QHBoxLayout;
+    tbOutput = new QLineEdit(kLimitsReportDefault);
+    tbOutput->setObjectName(QStringLiteral("tbOutput"));
+    tbOutput->setMinimumWidth(300);
+    auto* label = new QLabel(QStringLiteral("Report in:"));
+    label->setBuddy(tbOutput);
+    row->addWidget(label);
+    row->addWidget(tbOutput);
+    contentLayout()->addLayout(row);
+}
+
+frmReportLimitsWiz::~frmReportLimitsWiz() = default;
+
+QString frmReportLimitsWiz::script(const QString& userScript) const {
+    return limitsOutScript(userScript, m_services.dirs.appDir, tbOutput->text());
+}
+
+} // namespace wizards
