@@ -68,7 +68,15 @@ class frmCombineTextFiles;
 }
 
 namespace wizards {
+class WizardHost;
+class frmLOGTextWiz;
 class frmLayoutWiz;
+class frmMtextSNR;
+class frmPageSetupInWiz;
+class frmPurgeWiz;
+class frmRepTextWiz;
+class frmReportLimitsWiz;
+class frmResetAcadSysVars;
 class frmTBWiz;
 } // namespace wizards
 
@@ -550,11 +558,42 @@ public:
 private:
     class WizardHost;
     void buildWizardMenus();
+    wizards::WizardHost& wizardHost();
     // The wizard menu items whose scripts need AutoLISP, which AutoCAD LT does not run.
     QList<QAction*> m_lispMenuItems;
     WizardHost* m_wizardHost = nullptr; // a child object
     wizards::frmTBWiz* m_tbWiz = nullptr;
     wizards::frmLayoutWiz* m_layoutWiz = nullptr;
+
+    // The text search, purge and page-setup wizards of the "&Wizards" menu, and Tools > "&Reset
+    // AutoCAD® System Variables" (frmMain_morewizards.cpp).
+public:
+    QAction* mnuRepTextWiz = nullptr;      // "S&earch and Replace Text"
+    QAction* mnuLOGTextWiz = nullptr;      // "Search and &LOG Text"
+    QAction* mnuReportLimitsWiz = nullptr; // "R&eport Limits to File"
+    QAction* mnuMtextSNR = nullptr;        // "Seach and Replace &MTEXT"
+    QAction* mnuPurgeWiz = nullptr;        // "&Purge"
+    QAction* mnuPageSetupInWiz = nullptr;  // "&Import Page Setup"
+    QAction* mnuResetAcadSysVars = nullptr;
+    // Each window is created at its first use and afterwards only hidden.
+    wizards::frmRepTextWiz* repTextWizard();
+    wizards::frmLOGTextWiz* logTextWizard();
+    wizards::frmReportLimitsWiz* reportLimitsWizard();
+    wizards::frmMtextSNR* mtextWizard();
+    wizards::frmPurgeWiz* purgeWizard();
+    wizards::frmPageSetupInWiz* pageSetupWizard();
+    wizards::frmResetAcadSysVars* resetSysVarsWindow();
+
+private:
+    void buildMoreWizardMenus();
+    void buildResetSysVarsMenu();
+    wizards::frmRepTextWiz* m_repTextWiz = nullptr;
+    wizards::frmLOGTextWiz* m_logTextWiz = nullptr;
+    wizards::frmReportLimitsWiz* m_reportLimitsWiz = nullptr;
+    wizards::frmMtextSNR* m_mtextWiz = nullptr;
+    wizards::frmPurgeWiz* m_purgeWiz = nullptr;
+    wizards::frmPageSetupInWiz* m_pageSetupWiz = nullptr;
+    wizards::frmResetAcadSysVars* m_resetSysVars = nullptr;
 };
 
 } // namespace app

@@ -79,6 +79,7 @@ void frmMain::buildMenus() {
     buildUserTagMenu();
     buildCaptureMenu();
     buildFileToolsMenu();
+    buildResetSysVarsMenu();
     mnuTools->addSeparator();
     mnuOptions = item(mnuTools, "mnuOptions", QStringLiteral("&Options"));
     mnuOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));

@@ -23,6 +23,8 @@ public:
     int queueCount() const override { return m_w.queueCount(); }
     QString userTag(int n) const override { return n >= 1 && n <= 50 ? m_w.TAG[n] : QString(); }
     void showUserTagManager() override { m_w.mnuUserTagManager_Click(); }
+    QString selectorFolder() const override { return m_w.selectorFolder(); }
+    QString selectorDrive() const override { return m_w.selectorDrive(); }
 
 private:
     frmMain& m_w;
@@ -38,21 +40,24 @@ void frmMain::buildWizardMenus() {
     mnuLayoutWiz->setObjectName(QStringLiteral("mnuLayoutWiz"));
     connect(mnuTBWiz, &QAction::triggered, this, &frmMain::mnuTBWiz_Click);
     connect(mnuLayoutWiz, &QAction::triggered, this, &frmMain::mnuLayoutWiz_Click);
+    buildMoreWizardMenus();
+}
+
+wizards::WizardHost& frmMain::wizardHost() {
+    if (!m_wizardHost)
+        m_wizardHost = new WizardHost(*this);
+    return *m_wizardHost;
 }
 
 wizards::frmTBWiz* frmMain::titleBlockWizard() {
-    if (!m_wizardHost)
-        m_wizardHost = new WizardHost(*this);
     if (!m_tbWiz)
-        m_tbWiz = new wizards::frmTBWiz(*m_wizardHost, m_services, this);
+        m_tbWiz = new wizards::frmTBWiz(wizardHost(), m_services, this);
     return m_tbWiz;
 }
 
 wizards::frmLayoutWiz* frmMain::layoutWizard() {
-    if (!m_wizardHost)
-        m_wizardHost = new WizardHost(*this);
     if (!m_layoutWiz)
-        m_layoutWiz = new wizards::frmLayoutWiz(*m_wizardHost, m_services, this);
+        m_layoutWiz = new wizards::frmLayoutWiz(wizardHost(), m_services, this);
     return m_layoutWiz;
 }
 

@@ -93,7 +93,7 @@ void tst_frmMain_wizards::menu() {
     QCOMPARE(m.w->findChild<QAction*>(QStringLiteral("mnuTBWiz")), m.w->mnuTBWiz);
     QCOMPARE(m.w->mnuTBWiz->text(), QStringLiteral("&Title-Block Update"));
     QCOMPARE(m.w->mnuLayoutWiz->text(), QStringLiteral("L&ayouts"));
-    QCOMPARE(m.w->mnuWizards->actions(), (QList<QAction*>{m.w->mnuTBWiz, m.w->mnuLayoutWiz}));
+    QCOMPARE(m.w->mnuWizards->actions().mid(0, 2), (QList<QAction*>{m.w->mnuTBWiz, m.w->mnuLayoutWiz}));
     QVERIFY(m.w->mnuTBWiz->isEnabled());
     QVERIFY(m.w->mnuLayoutWiz->isEnabled());
     QVERIFY(m.w->mnuWizards->menuAction()->isVisible());

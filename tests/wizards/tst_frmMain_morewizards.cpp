@@ -1,0 +1,189 @@
+#include "RecordingShell.h"
+#include "ScriptedDialogs.h"
+#include "TestAppDir.h"
+#include "WizardFixture.h"
+#include "app/frmMain.h"
+#include "ui/Clock.h"
+#include "ui/FileSystem.h"
+#include "ui/FolderList.h"
+#include "ui/IniSettingsStore.h"
+#include "ui/SettingsStore.h"
+#include "wizards/WizardCommon.h"
+#include "wizards/frmPageSetupInWiz.h"
+#include "wizards/frmPageSetupWizSelect.h"
+#include "wizards/frmPurgeWiz.h"
+#include "wizards/frmRepTextWiz.h"
+#include "wizards/frmResetAcadSysVars.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using app::frmMain;
+using wizards::kRule;
+
+namespace {
+
+// A main window over a throw-away application directory and store, loaded as at start.
+struct Main {
+    TestAppDir app;
+    QTemporaryDir storeDir;
+    ui::IniSettingsStore store{storeDir.filePath(QStringLiteral("s.ini"))};
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    ui::FixedClock clock{QDateTime(QDate(2009, 1, 5), QTime(14, 7, 9))};
+    std::unique_ptr<frmMain> w;
+
+    explicit Main(const std::function<void(ui::SettingsStore&)>& before = {}) {
+        if (before)
+            before(store);
+        app::Services s;
+        s.store = &store;
+        s.dialogs = &dialogs;
+        s.shell = &shell;
+        s.clock = &clock;
+        s.dirs = app.dirs();
+        s.login = QStringLiteral("alice");
+        s.computer = QStringLiteral("BENCH");
+        w = std::make_unique<frmMain>(s);
+        QVERIFY(w->Form_Load());
+    }
+    ~Main() {
+        if (dialogs.pending())
+            QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
+    }
+
+    // Runs steps while the window the menu item opens is up; closes it if the steps leave it open,
+    // so that a failed step cannot hang the test.
+    void withWindow(QAction* item, QDialog* window, const std::function<void()>& steps) {
+        bool modal = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            modal = window->isVisible() && window->isModal() && window->parentWidget() == w.get();
+            steps();
+            if (window->isVisible())
+                window->close();
+        });
+        item->trigger();
+        QVERIFY(modal);
+    }
+};
+
+QStringList texts(const QList<QAction*>& actions) {
+    QStringList out;
+    for (const QAction* a : actions)
+        out.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+} // namespace
+
+class tst_frmMain_morewizards : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menus();
+    void autoCadLt();
+    void textWizardIntoUserScript();
+    void pageSetupPickerStartsAtSelector();
+    void resetFromToolsMenu();
+};
+
+void tst_frmMain_morewizards::menus() {
+    Main m;
+    QCOMPARE(texts(m.w->mnuWizards->actions()),
+             (QStringList{"&Title-Block Update", "L&ayouts", "-", "S&earch and Replace Text", "Search and &LOG Text",
+                          "R&eport Limits to File", "Seach and Replace &MTEXT", "-", "&Purge", "&Import Page Setup"}));
+    QCOMPARE(m.w->findChild<QAction*>(QStringLiteral("mnuPurgeWiz")), m.w->mnuPurgeWiz);
+    for (QAction* a : m.w->mnuWizards->actions())
+        QVERIFY(a->isEnabled());
+    QVERIFY(m.w->mnuTools->actions().contains(m.w->mnuResetAcadSysVars));
+    QCOMPARE(m.w->mnuResetAcadSysVars->text(), QStringLiteral("&Reset AutoCAD® System Variables"));
+    QCOMPARE(m.w->findChild<QAction*>(QStringLiteral("mnuResetAcadSysVars")), m.w->mnuResetAcadSysVars);
+}
+
+// AutoCAD LT runs neither AutoLISP nor VBA: the text search wizards are off with it; purge and
+// page-setup import write plain commands and stay.
+void tst_frmMain_morewizards::autoCadLt() {
+    Main m([](ui::SettingsStore& s) { s.WriteSetting(ui::kAppName, QStringLiteral("Startup"), "LT", "1"); });
+    const QList<QAction*> lisp{m.w->mnuRepTextWiz, m.w->mnuLOGTextWiz, m.w->mnuReportLimitsWiz, m.w->mnuMtextSNR,
+                               m.w->mnuTBWiz};
+    for (QAction* a : lisp)
+        QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+    for (QAction* a : {m.w->mnuPurgeWiz, m.w->mnuPageSetupInWiz, m.w->mnuLayoutWiz, m.w->mnuResetAcadSysVars})
+        QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+    m.w->setLispMenusEnabled(true);
+    for (QAction* a : lisp)
+        QVERIFY(a->isEnabled());
+}
+
+// The wizard's script goes into the editor as an edit, with the real application directory in
+// the load line; the same window comes back with its inputs.
+void tst_frmMain_morewizards::textWizardIntoUserScript() {
+    Main m;
+    m.w->setQueue({QStringLiteral("C:\\Jobs\\A-101.dwg")});
+    m.w->Text1->setPlainText(QStringLiteral("ZOOM E"));
+    m.w->SCRChanged = 0;
+    wizards::frmRepTextWiz* wiz = m.w->repTextWizard();
+    m.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+    m.withWindow(m.w->mnuRepTextWiz, wiz, [&] {
+        wiz->tbSearchFor->setText(QStringLiteral("OLD"));
+        wiz->tbReplaceText->setText(QStringLiteral("NEW"));
+        wiz->cmdCreate->click();
+    });
+    const QString load = QStringLiteral("(LOAD \"") + m.app.root().toUpper() + QStringLiteral("/LISP/REPTEXT.LSP\")");
+    QCOMPARE(m.w->Text1->toPlainText().split(QLatin1Char('\n')),
+             (QStringList{"ZOOM E", load, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
+    QCOMPARE(m.w->SCRChanged, qint16(1));
+    QVERIFY(m.w->Command1_Compile->isEnabled());
+    m.withWindow(m.w->mnuRepTextWiz, wiz, [&] { QCOMPARE(wiz->tbSearchFor->text(), QStringLiteral("OLD")); });
+
+    // The program ships what the text search scripts load and the reset script.
+    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/");
+    for (const char* file : {"LISP/REPTEXT.LSP", "LISP/LOG_TEXT.LSP", "LISP/LIMITS_OUT.LSP", "LISP/Mtext.bas",
+                             "LISP/README.txt", "DATA/reset.scr"})
+        QVERIFY2(QFile::exists(built + QLatin1String(file)), file);
+}
+
+void tst_frmMain_morewizards::pageSetupPickerStartsAtSelector() {
+    Main m;
+    QTemporaryDir jobs;
+    const QString folder = QDir::toNativeSeparators(jobs.path());
+    m.w->setSelectorFolder(folder);
+    wizards::frmPageSetupInWiz* wiz = m.w->pageSetupWizard();
+    m.withWindow(m.w->mnuPageSetupInWiz, wiz, [&] {
+        QCOMPARE(wiz->picker()->Dir1->path(), m.w->selectorFolder());
+        wiz->cmdCancel->click();
+    });
+    QVERIFY(!wiz->isVisible());
+}
+
+// Tools > "&Reset AutoCAD® System Variables" starts the AutoCAD program of the options on the
+// reset script, and its window stays up.
+void tst_frmMain_morewizards::resetFromToolsMenu() {
+    Main m;
+    QTemporaryDir programs;
+    const QString acad = QDir::toNativeSeparators(programs.filePath(ui::fs::programsEndInExe() ? "acad.exe" : "acad"));
+    QFile f(acad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    wizards::frmResetAcadSysVars* reset = m.w->resetSysVarsWindow();
+    m.withWindow(m.w->mnuResetAcadSysVars, reset, [&] {
+        m.w->AutoCADEXE = acad;
+        reset->cmdReset->click();
+        QVERIFY(reset->isVisible());
+        reset->cmdCancel->click();
+    });
+    QCOMPARE(m.shell.calls.size(), 1);
+    QCOMPARE(m.shell.calls.first().target, acad);
+    QCOMPARE(m.shell.calls.first().parameters,
+             QStringLiteral("/b \"") + m.app.dirs().dataFile(QStringLiteral("reset.scr")) + QLatin1Char('"'));
+}
+
+QTEST_MAIN(tst_frmMain_morewizards)
+#include "tst_frmMain_morewizards.moc"
