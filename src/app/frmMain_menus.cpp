@@ -220,9 +220,10 @@ void frmMain::wireControls() {
             refreshScriptList();
     });
 
+    wireQuickPick();
+
     // What these buttons open is not part of the program yet; they stay visible, greyed out.
-    for (QPushButton* b :
-         {cmdQuickPick, cmdQueueQuickPick, cmdSCREditOpen, cmdBrowse, cmdFilterUserScriptShow})
+    for (QPushButton* b : {cmdSCREditOpen, cmdBrowse, cmdFilterUserScriptShow})
         b->setEnabled(false);
 }
 
