@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 using queue::frmQueueQuickPick;
 
@@ -22,11 +23,11 @@ QStringList texts(const QListWidget* list) {
     return out;
 }
 
-// The close box, as the window system delivers it.
+// The close box, as the window system delivers it: to the native window, which closes the widget.
 void closeByUser(QWidget* w) {
     QCloseEvent byUser;
     QSpontaneKeyEvent::setSpontaneous(&byUser);
-    qApp->notify(w, &byUser);
+    qApp->notify(w->windowHandle(), &byUser);
 }
 
 // A settings store that refuses to write the keys named.

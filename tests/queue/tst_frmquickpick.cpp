@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWindow>
 
 using queue::frmQuickPick;
 
@@ -26,11 +27,11 @@ QStringList names(const ui::FileList* list) {
     return out;
 }
 
-// The close box, as the window system delivers it.
+// The close box, as the window system delivers it: to the native window, which closes the widget.
 void closeByUser(QWidget* w) {
     QCloseEvent byUser;
     QSpontaneKeyEvent::setSpontaneous(&byUser);
-    qApp->notify(w, &byUser);
+    qApp->notify(w->windowHandle(), &byUser);
 }
 
 // A folder of drawings and a note, the selector showing it with the filter *.dwg, and a QuickPick
