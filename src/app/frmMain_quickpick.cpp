@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 namespace app {
 
@@ -39,34 +40,40 @@ public:
             m_w.m_dwgPreview->ShowDWGPreview(path);
     }
 
+    // The preview window stays the main window's child; only the window it is kept above (its
+    // owner on the screen) changes to the QuickPick while that shows it.
     void togglePreview(QWidget* owner) override {
         queue::frmDWGPreview* p = m_w.ensureDwgPreview();
         if (p->isVisible()) {
             p->closePreview();
             return;
         }
-        // Owned by the QuickPick, it stays above it while the main window is hidden.
-        if (p->parentWidget() != owner)
-            p->setParent(owner, p->windowFlags());
+        setOwner(p, owner);
         p->openPreview();
     }
 
     void releasePreview(QWidget* owner) override {
         queue::frmDWGPreview* p = m_w.m_dwgPreview;
-        if (!p || p->parentWidget() != owner)
+        if (!p || !p->windowHandle() || p->windowHandle()->transientParent() != owner->windowHandle())
             return;
-        const bool shown = p->isVisible();
-        const QRect place = p->geometry();
-        p->setParent(&m_w, p->windowFlags()); // hides it
-        p->setGeometry(place);
-        if (shown)
+        setOwner(p, &m_w);
+        if (p->isVisible()) {
+            // The window system hears of a new owner when the window is shown.
+            p->hide();
             p->show();
+        }
     }
 
     void hideMainWindow() override { m_w.hide(); }
     void showMainWindow() override { m_w.show(); }
 
 private:
+    static void setOwner(QWidget* window, QWidget* owner) {
+        window->winId(); // makes the native windows
+        owner->winId();
+        window->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+
     frmMain& m_w;
 };
 

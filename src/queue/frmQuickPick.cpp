@@ -43,10 +43,12 @@ frmQuickPick::frmQuickPick(QuickPickHost& host, QWidget* owner) : QWidget(owner,
     File1->setContextMenuPolicy(Qt::CustomContextMenu);
     cmdRefresh = named(new QPushButton(QStringLiteral("&Refresh")), "cmdRefresh");
     cmdQuickPickOnOff = named(new QPushButton(QStringLiteral("&Preview")), "cmdQuickPickOnOff");
-    // The window is meant to be narrow: the buttons may get narrower than their captions ask.
-    cmdRefresh->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    cmdRefresh->setMinimumWidth(0);
-    cmdQuickPickOnOff->setMinimumWidth(0);
+    // The window is meant to be narrow: the buttons share its width, narrower than their
+    // captions would ask for if need be.
+    for (QPushButton* b : {cmdRefresh, cmdQuickPickOnOff}) {
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        b->setMinimumWidth(0);
+    }
 
     // The controls sit on a page of their own that follows the window only while it is large
     // enough; a smaller window may be made smaller than the controls want and leaves them as they
@@ -61,7 +63,7 @@ frmQuickPick::frmQuickPick(QuickPickHost& host, QWidget* owner) : QWidget(owner,
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(3);
     buttons->addWidget(cmdRefresh, 1);
-    buttons->addWidget(cmdQuickPickOnOff);
+    buttons->addWidget(cmdQuickPickOnOff, 1);
     v->addLayout(buttons);
 
     mnuPopup = new QMenu(this);
@@ -136,11 +138,13 @@ void frmQuickPick::unloadSteps() {
     m_unloaded = true;
     storeQuickPickPlace(m_host.store(), QuickPickKind::Files, quickPickPlaceOf(this));
     ClearAlwaysOnTop(this);
-    m_host.releasePreview(this);
     hide();
     m_host.setSelectorFilterText(tbQPPattern->text());
     m_host.refreshSelectorFiles();
     m_host.showMainWindow();
+    // Once the main window is back on the screen: a window manager keeps the preview above its
+    // owner only when the owner is there first.
+    m_host.releasePreview(this);
 }
 
 void frmQuickPick::Form_Unload() {

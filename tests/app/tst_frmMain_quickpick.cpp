@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(Window::placeOf(win.w->queueQuickPick()), win.placeOf(1000, 1000, 1890, 4110));
     }
 
-    void previewWindowIsOwnedByTheFileQuickPickWhileItIsOpen() {
+    void previewWindowIsKeptAboveTheFileQuickPickWhileItIsOpen() {
         Window win;
         win.w->setQueue({win.jobs + "/C-200.dwg"});
         win.w->subUpdate_Queue();
@@ -183,7 +183,8 @@ private slots:
         QTest::mouseClick(qp->cmdQuickPickOnOff, Qt::LeftButton);
         queue::frmDWGPreview* preview = win.w->dwgPreview();
         QVERIFY(preview && preview->isVisible());
-        QCOMPARE(preview->parentWidget(), qp);
+        QCOMPARE(preview->parentWidget(), win.w.get());
+        QCOMPARE(preview->windowHandle()->transientParent(), qp->windowHandle());
         QVERIFY(!(preview->windowFlags() & Qt::WindowStaysOnTopHint));
         qp->File1->setCurrentRow(1);
         QCOMPARE(preview->DwgThumbnail1->fileName(), win.jobs + "/A-102.dwg");
@@ -198,10 +199,9 @@ private slots:
 
         // The closing QuickPick gives it back to the main window, open where it was.
         closeByUser(qp);
-        QCOMPARE(preview->parentWidget(), win.w.get());
+        QCOMPARE(preview->windowHandle()->transientParent(), win.w->windowHandle());
         QVERIFY(preview->isVisible());
         QCOMPARE(preview->pos(), QPoint(win.px(4500), win.px(1500)));
-        QVERIFY(preview->windowFlags() & Qt::Tool);
 
         // The queue QuickPick shows its drawings in it too.
         QTest::mouseClick(win.w->cmdQueueQuickPick, Qt::LeftButton);
