@@ -64,7 +64,7 @@ frmMain::frmMain(const Services& services, QWidget* parent)
     Picture2 = named(new QSplitter(Qt::Vertical), "Picture2");
     Picture2->setChildrenCollapsible(false);
     Picture2->setHandleWidth(6);
-    Picture2->addWidget(buildTabs());
+    Picture2->addWidget(withScriptSelector(buildTabs()));
     Picture2->addWidget(buildQueueArea());
     Picture2->setStretchFactor(0, 0);
     Picture2->setStretchFactor(1, 1);

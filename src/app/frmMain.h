@@ -25,6 +25,7 @@ class QRadioButton;
 class QSplitter;
 class QStringListModel;
 class QTabWidget;
+class QTimer;
 
 namespace ui {
 class DriveList;
@@ -34,6 +35,7 @@ class FolderList;
 
 namespace batch {
 struct BatchJob;
+struct MetaCommand;
 struct SyntaxCheckInput;
 class frmNightRun;
 class frmScrComplete;
@@ -57,6 +59,16 @@ namespace tags {
 class frmProjectTagManager;
 class frmVARSetup;
 } // namespace tags
+
+namespace scripts {
+class frmSCRFilter;
+class frmSCRFilterSimple;
+class frmcapture;
+} // namespace scripts
+
+namespace tools {
+class frmCombineTextFiles;
+}
 
 namespace app {
 class frmAbout;
@@ -416,7 +428,6 @@ private:
     void buildFileLists();
     queue::frmFileLists* fileListsWindow();
     bool List1_Drop(QEvent* event);
-    void runMetaScanWithSorts();
     queue::frmFileLists* m_fileLists = nullptr;
 
     // Project tags.
@@ -453,6 +464,74 @@ private:
     queue::frmDWGPreview* m_dwgPreview = nullptr;
     queue::frmDWGRevScan* m_dwgRevScan = nullptr;
     RevScanHost* m_revScanHost = nullptr; // a child object
+
+    // Script filters and command capture (frmMain_scriptfilters.cpp).
+public:
+    QAction* mnuCapture = nullptr;
+    // "Filter" beside the library list: the stored script filters, modal, starting with the
+    // filter text of the list.
+    void cmdFilterUserScriptShow_Click();
+    // Tools > "&Capture AutoCAD® Commands to Script": the command capture, modal.
+    void mnuCapture_Click();
+    // Both windows are created at their first use.
+    scripts::frmSCRFilter* scriptFilterWindow();
+    scripts::frmcapture* captureWindow();
+
+private:
+    void buildCaptureMenu();
+    scripts::frmSCRFilter* m_scrFilter = nullptr;
+    scripts::frmcapture* m_capture = nullptr;
+
+    // File tools: the file renamer and the text-file combiner (frmMain_filetools.cpp).
+public:
+    QAction* mnuFileRenamer = nullptr;
+    QAction* mnuCombineTextFiles = nullptr;
+    // Tools > "&File Renamer": duplicates out, the queue verified, a warning, then the renamer;
+    // the queue is rebuilt with the new names when it closes.
+    void mnuFileRenamer_Click();
+    // Tools > "Combine &Text Files".
+    void mnuCombineTextFiles_Click();
+    tools::frmCombineTextFiles* combineTextFiles();
+
+private:
+    void buildFileToolsMenu();
+    tools::frmCombineTextFiles* m_combineTextFiles = nullptr;
+
+    // Simple mode (frmMain_simplemode.cpp): with SimpleMode = 1 at start, the "Script Selector"
+    // takes the tabs' place and most of the program is out of sight.
+public:
+    QGroupBox* frameSimpleScrSelect = nullptr;
+    QLineEdit* tbScrSelFilter = nullptr;
+    QPushButton* Command1 = nullptr; // "Filter" in the "Script Selector"
+    ui::FileList* fsSimpleScript = nullptr;
+    // Loads the script picked in fsSimpleScript into the user script.
+    void fsSimpleScript_Click();
+    // "Filter" in the "Script Selector": the simple-mode script filters, modal, as they were left.
+    void Command1_Click();
+    scripts::frmSCRFilterSimple* simpleScriptFilterWindow();
+
+private:
+    QWidget* withScriptSelector(QWidget* tabs);
+    void applySimpleMode(const QString& scriptsFolder);
+    void tbScrSelFilter_Change();
+    scripts::frmSCRFilterSimple* m_scrFilterSimple = nullptr;
+
+    // Meta-commands of the user script (frmMain_meta.cpp).
+public:
+    // Reads Text1 for meta-commands and applies them in order, the sorts of the queue only with
+    // IncludeSort; then lets the windows repaint.
+    void ScanForMetaCommands(bool IncludeSort);
+
+private:
+    // After drawings were added: the scan with its sorts, when the live update is on.
+    void runMetaScanWithSorts();
+    // After an edit of Text1: the scan without sorts, when the live update is on.
+    void scheduleLiveMetaScan();
+    void applyMetaCommand(const batch::MetaCommand& command);
+    QTimer* m_metaLive = nullptr;
+    bool m_metaScanning = false;
+    bool m_metaAgain = false;
+    bool m_metaAgainWithSorts = false;
 
     // The QuickPick windows (frmMain_quickpick.cpp): made at each opening, gone when closed.
 public:

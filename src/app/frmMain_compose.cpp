@@ -19,6 +19,7 @@
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 #include "ui/TimedProgress.h"
+#include "ui/TextBoxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,10 +39,10 @@ static qint16 flag(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
 
 batch::BatchJob frmMain::batchJob() const {
     batch::BatchJob job = batch::BatchJob::fromMembers(*this);
-    job.Initialize = tbPreBatch->toPlainText();
-    job.PreUserScript = tbPreUserScript->toPlainText();
-    job.PostUserScript = tbPostUserScript->toPlainText();
-    job.Uninitialize = tbPostBatch->toPlainText();
+    job.Initialize = ui::boxText(tbPreBatch);
+    job.PreUserScript = ui::boxText(tbPreUserScript);
+    job.PostUserScript = ui::boxText(tbPostUserScript);
+    job.Uninitialize = ui::boxText(tbPostBatch);
     job.TestRun = flag(chkTestRun);
     job.UseDelay = flag(chkDelay);
     job.SAVEAS = flag(chkSaveAS);
@@ -55,7 +56,7 @@ batch::BatchJob frmMain::batchJob() const {
     job.IncludeStatus = flag(chkIncludeStatus);
     job.Counter = TotalFilesProcessed;
     job.queue = queue();
-    job.userScript = Text1->toPlainText();
+    job.userScript = ui::boxText(Text1);
     job.SCROutputPath = SCROutputPath;
     job.InNightRun = InNightRun;
     return job;
@@ -63,11 +64,11 @@ batch::BatchJob frmMain::batchJob() const {
 
 batch::SyntaxCheckInput frmMain::syntaxInput() const {
     batch::SyntaxCheckInput in;
-    in.userScript = Text1->toPlainText();
-    in.preBatch = tbPreBatch->toPlainText();
-    in.preUserScript = tbPreUserScript->toPlainText();
-    in.postUserScript = tbPostUserScript->toPlainText();
-    in.postBatch = tbPostBatch->toPlainText();
+    in.userScript = ui::boxText(Text1);
+    in.preBatch = ui::boxText(tbPreBatch);
+    in.preUserScript = ui::boxText(tbPreUserScript);
+    in.postUserScript = ui::boxText(tbPostUserScript);
+    in.postBatch = ui::boxText(tbPostBatch);
     in.WarnSpaceInBlank = WarnSpaceInBlank == 1;
     in.WarnLineEndsWithSpace = WarnLineEndsWithSpace == 1;
     in.WarnDoubleSpace = WarnDoubleSpace == 1;
@@ -83,6 +84,12 @@ public:
     explicit MainWindowHooks(frmMain& w) : w(w) {}
 
     void syntaxWarnings(const batch::BatchJob&) override { batch::CheckScriptSyntax(w.syntaxInput(), dialogs()); }
+
+    // The picked file may have been edited since it was picked.
+    void reloadSimpleScript(batch::BatchJob& job) override {
+        w.fsSimpleScript_Click();
+        job.userScript = ui::boxText(w.Text1);
+    }
 
     bool verifyQueue(batch::BatchJob& job) override {
         QStringList q = w.queue();

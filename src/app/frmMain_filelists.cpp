@@ -118,13 +118,6 @@ bool frmMain::loadFileList(const QString& path, bool append) {
     return true;
 }
 
-void frmMain::runMetaScanWithSorts() {
-    if (METAEnabled != 1 || METAImmediate != 1)
-        return;
-    // The meta-command scan of the user script with its sort keywords (ScanForMetaCommands with
-    // IncludeSort true) belongs here; the program does not read meta-commands yet.
-}
-
 bool frmMain::List1_Drop(QEvent* event) {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* e = static_cast<QDropEvent*>(event);

@@ -76,6 +76,8 @@ void frmMain::buildMenus() {
     connect(mnuNightRun, &QAction::triggered, this, &frmMain::mnuNightRun_Click);
     buildProjectTagMenu();
     buildUserTagMenu();
+    buildCaptureMenu();
+    buildFileToolsMenu();
     mnuTools->addSeparator();
     mnuOptions = item(mnuTools, "mnuOptions", QStringLiteral("&Options"));
     mnuOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -215,6 +217,7 @@ void frmMain::wireControls() {
     connect(chkReadOnly, &QCheckBox::clicked, this, &frmMain::chkReadOnly_Click);
     connect(scrFilter, &QLineEdit::textChanged, this, &frmMain::scrFilter_Change);
     connect(chkProjDir, &QCheckBox::clicked, this, &frmMain::chkProjDir_Click);
+    connect(cmdFilterUserScriptShow, &QPushButton::clicked, this, &frmMain::cmdFilterUserScriptShow_Click);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 0)
             refreshScriptList();
@@ -223,7 +226,7 @@ void frmMain::wireControls() {
     wireQuickPick();
 
     // What these buttons open is not part of the program yet; they stay visible, greyed out.
-    for (QPushButton* b : {cmdSCREditOpen, cmdBrowse, cmdFilterUserScriptShow})
+    for (QPushButton* b : {cmdSCREditOpen, cmdBrowse})
         b->setEnabled(false);
 }
 

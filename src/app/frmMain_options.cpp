@@ -31,7 +31,8 @@ bool frmMain::optionsShowing() const { return m_options && m_options->isVisible(
 void frmMain::setTestRunState(bool enabled, bool clear) {
     if (clear)
         chkTestRun->setChecked(false);
-    chkTestRun->setEnabled(enabled);
+    // Simple mode keeps test runs out of reach whatever the options say.
+    chkTestRun->setEnabled(enabled && SimpleMode != 1);
 }
 
 void frmMain::setScriptListFolder(const QString& folder) {

@@ -131,6 +131,8 @@ void frmMain::subUpdate_Queue() {
     setEnabledIf(cmdAddDwg, r.cmdAddDwg);
     setEnabledIf(cmdSAVESCR, r.cmdSAVESCR);
     setEnabledIf(cmdDeleteSCR, r.cmdDeleteSCR);
+    setEnabledIf(mnuFileRenamer, r.mnuFileRenamer);
+    setEnabledIf(mnuCombineTextFiles, r.mnuCombineTextFiles);
     lblFilesInQueue->setText(r.lblFilesInQueue);
 }
 
@@ -164,6 +166,7 @@ void frmMain::afterAdd() {
     subUpdate_Queue();
     if (AutoSortEnabled == 1)
         PerformSort();
+    runMetaScanWithSorts();
     if (AutoADDFavorites == 1)
         addCurrentFolderToFavorites();
     resetFileListMarks();

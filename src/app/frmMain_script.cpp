@@ -8,6 +8,7 @@
 #include "ui/FileSystem.h"
 #include "ui/FolderList.h"
 #include "ui/Paths.h"
+#include "ui/TextBoxes.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace app {
 
@@ -45,7 +47,7 @@ void frmMain::File2_Click() {
             Text1->setPlainText(loaded.text);
             Text2->setText(batch::GetFileBaseName(file));
         } else if (!Text1->toPlainText().isEmpty()) {
-            Text1->setPlainText(Text1->toPlainText() + QLatin1String("\r\n") + loaded.text);
+            Text1->setPlainText(ui::boxText(Text1) + QLatin1String("\r\n") + loaded.text);
             Text1->moveCursor(QTextCursor::End);
         } else {
             Text1->setPlainText(loaded.text);
@@ -60,11 +62,13 @@ void frmMain::File2_Click() {
         SCRChanged = 1;
         chkAppend->setChecked(false);
     }
+    if (METAEnabled == 1)
+        ScanForMetaCommands(true);
 }
 
 void frmMain::cmdSAVESCR_Click() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = Text1->toPlainText();
+    const QString text = ui::boxText(Text1);
     const QString name = Text2->text();
     if (!text.isEmpty() && !name.isEmpty()) {
         if (scripts::saveScriptFile(m_scriptsFolder, name, text) != ui::FileError::None) {
@@ -142,9 +146,11 @@ void frmMain::chkProjDir_Click() {
 // Every edit of the user script marks it unsaved and decides whether there is anything to create.
 void frmMain::Text1_Change() {
     SCRChanged = 1;
-    const bool ready = !Text1->toPlainText().isEmpty() && queueCount() > 0;
+    // Asked of the document: a copy of a long script on every keystroke would slow typing.
+    const bool ready = !Text1->document()->isEmpty() && queueCount() > 0;
     Command1_Compile->setEnabled(ready);
     cmdCreateAndRun->setEnabled(ready);
+    scheduleLiveMetaScan();
 }
 
 static bool confirmTemplate(ui::Dialogs& dialogs, const QString& text) {

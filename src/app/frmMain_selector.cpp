@@ -96,6 +96,7 @@ void frmMain::cmdAddAllSub_Click() {
     resetFileListMarks();
     if (AutoSortEnabled == 1)
         PerformSort();
+    runMetaScanWithSorts();
 }
 
 void frmMain::Command4_explorer_Click() {

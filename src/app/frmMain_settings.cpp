@@ -11,6 +11,7 @@
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
+#include "ui/TextBoxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,9 +51,15 @@ bool frmMain::Form_Load() {
 
     // The workspace of the last run.
     appendToQueue(ws.queue);
-    Text1->setPlainText(ws.script);
+    {
+        // Putting back the last script is no edit: the stored batch options stand as they were
+        // left, and no live meta-command update overrides them at start.
+        const QSignalBlocker block(Text1);
+        Text1->setPlainText(ws.script);
+    }
     Text2->setText(ws.scriptName);
     m_scriptsFolder = out.scriptsFolder;
+    applySimpleMode(out.simpleScriptsFolder);
 
     // Geometry: the bars first, then the window's place and size.
     m_pendingDividers = true;
@@ -155,10 +162,10 @@ MainWindowState frmMain::mainWindowState() const {
         st.hDividerTop = barTop(Picture2, centralWidget());
         st.hLeftDividerTop = barTop(Picture3, centralWidget());
     }
-    st.preBatch = tbPreBatch->toPlainText();
-    st.preUserScript = tbPreUserScript->toPlainText();
-    st.postUserScript = tbPostUserScript->toPlainText();
-    st.postBatch = tbPostBatch->toPlainText();
+    st.preBatch = ui::boxText(tbPreBatch);
+    st.preUserScript = ui::boxText(tbPreUserScript);
+    st.postUserScript = ui::boxText(tbPostUserScript);
+    st.postBatch = ui::boxText(tbPostBatch);
     st.debugComments = flag(cbIncludeDebugComments);
     st.includeStatus = flag(chkIncludeStatus);
     st.testRun = flag(chkTestRun);
@@ -177,7 +184,7 @@ MainWindowState frmMain::mainWindowState() const {
 Workspace frmMain::currentWorkspace() const {
     Workspace ws;
     ws.queue = queue();
-    ws.script = Text1->toPlainText();
+    ws.script = ui::boxText(Text1);
     ws.scriptName = Text2->text();
     ws.drive = selectorDrive();
     ws.folder = selectorFolder();

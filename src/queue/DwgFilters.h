@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StoredFilterList.h"
 #include "ui/FileError.h"
 
 #include <QString>
@@ -12,6 +13,9 @@ struct AppDirs;
 // The stored file-selector filters: a shared file "DWGFilter.DAT" and a personal one named by the
 // login, both in DATA, one filter a line, shown sorted without regard to case.
 namespace queue {
+
+inline const app::StoredFilterFiles kDwgFilterFiles{QStringLiteral("DWGFilter.DAT"),
+                                                    QStringLiteral("DWGFilterPersonal")};
 
 // The file the filter window shows: the personal one when personal is set.
 QString dwgFilterFile(const app::AppDirs& dirs, const QString& login, bool personal);

@@ -15,6 +15,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -105,6 +106,17 @@ FileError forEachEntry(const QString& folder, const std::function<bool(const Dir
     } while (FindNextFileW(h, &fd));
     FindClose(h);
     return FileError::None;
+}
+
+// MoveFileEx without MOVEFILE_REPLACE_EXISTING never replaces a file; it does carry out a change
+// of letter case alone, since that names the same file.
+static FileError nativeRename(const QString& from, const QString& to) {
+    if (MoveFileExW(native(from).c_str(), native(to).c_str(), 0))
+        return FileError::None;
+    const DWORD e = GetLastError();
+    if (e == ERROR_ALREADY_EXISTS || e == ERROR_FILE_EXISTS)
+        return FileError::AccessDenied;
+    return fromWin32(e, from);
 }
 
 HeadResult readHead(const QString& path, qint64 count) {
@@ -300,6 +312,38 @@ FileError forEachEntry(const QString& folder, const std::function<bool(const Dir
     return FileError::None;
 }
 
+// A rename that never replaces an existing file, even one that appears at the last moment: the
+// kernel's no-replace rename, or on file systems without it a hard link (which refuses an existing
+// name) and the removal of the old name.
+static FileError nativeRename(const QString& from, const QString& to) {
+    const QByteArray f = native(from);
+    const QByteArray t = native(to);
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return FileError::None;
+    if (errno == EEXIST)
+        return FileError::AccessDenied;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return fromErrno(errno, from);
+#endif
+    if (::link(f.constData(), t.constData()) == 0) {
+        if (::unlink(f.constData()) == 0)
+            return FileError::None;
+        const int e = errno;
+        ::unlink(t.constData()); // the file keeps its old name
+        return fromErrno(e, from);
+    }
+    if (errno == EEXIST)
+        return FileError::AccessDenied;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK)
+        return fromErrno(errno, from);
+    // No hard links here either (some network and removable file systems): look, then rename.
+    struct stat st {};
+    if (::lstat(t.constData(), &st) == 0)
+        return FileError::AccessDenied;
+    return ::rename(f.constData(), t.constData()) == 0 ? FileError::None : fromErrno(errno, from);
+}
+
 QStringList drives() {
     // The file-system root and the mount points a user would pick a drawing from: local disks,
     // removable media and network shares, not the kernel's pseudo file systems.
@@ -463,9 +507,9 @@ FileError removeFile(const QString& path) {
 FileError renameFile(const QString& from, const QString& to) {
     if (!exists(from))
         return missingKind(from);
-    if (exists(to))
+    if (exists(to) && !path::sameFile(from, to))
         return FileError::AccessDenied;
-    return QFile::rename(from, to) ? FileError::None : FileError::AccessDenied;
+    return nativeRename(from, to);
 }
 
 QDateTime lastModified(const QString& path) {

@@ -71,6 +71,20 @@ QString displayCase(const QString& p) {
 #endif
 }
 
+bool sameFile(const QString& a, const QString& b) {
+    return fileKey(a) == fileKey(b);
+}
+
+QString fileKey(const QString& p) {
+#ifdef Q_OS_WIN
+    QString key = p.toCaseFolded();
+    key.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return key;
+#else
+    return p;
+#endif
+}
+
 QString toForwardSlashes(const QString& p) {
     QString out = p;
     out.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -39,6 +39,13 @@ bool isRoot(const QString& p);
 // case does not matter; unchanged elsewhere, where it does.
 QString displayCase(const QString& p);
 
+// Whether two paths (or two file names) name the same file, going by their text alone: without
+// regard to letter case on Windows, where the file system ignores it; exactly elsewhere, where
+// "PLAN.dwg" and "plan.dwg" are two different files.
+bool sameFile(const QString& a, const QString& b);
+// A text equal for two paths exactly when sameFile says they name one file, for lookups.
+QString fileKey(const QString& p);
+
 // A path written with the platform's separators turned into "/" (for AutoLISP-facing text).
 QString toForwardSlashes(const QString& p);
 

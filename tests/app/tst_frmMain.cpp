@@ -76,6 +76,7 @@ private Q_SLOTS:
     void scriptLibrarySavesTrimmedWithAPersonalCopy();
     void readOnlyScriptLocksSaveAndDelete();
     void userSetsSwapTheWorkspace();
+    void linesLeaveTheBoxesWithCrLf();
 };
 
 void TestFrmMain::controlsCarryTheirNames() {
@@ -412,6 +413,31 @@ void TestFrmMain::userSetsSwapTheWorkspace() {
     win.w->optPage[3]->click();
     QCOMPARE(win.w->queue(), QStringList({"C:\\Other\\B.dwg"}));
     QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("AUDIT Y"));
+}
+
+void TestFrmMain::linesLeaveTheBoxesWithCrLf() {
+    Window win;
+    const QString folder = win.folderWith(QStringLiteral("Jobs"), {"A.dwg"});
+    QDir().mkpath(win.fx.app.path(QStringLiteral("out")));
+    win.w->SCROutputPath = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
+    win.w->ShowSCRComplete = 0;
+    win.w->DebugComments = 0;
+    win.w->cbIncludeDebugComments->setChecked(false);
+    win.w->setQueue({folder + QDir::separator() + "A.dwg"});
+    win.w->tbPreBatch->setPlainText(QStringLiteral("FILEDIA 0\nCMDDIA 0"));
+    win.w->tbPostBatch->clear();
+    win.w->tbPreUserScript->clear();
+    // Typed in the box: a line ending with a blank is what the syntax check is there to see.
+    win.w->Text1->setPlainText(QStringLiteral("REGEN \nZOOM E"));
+    win.fx.dialogs.expect(QStringLiteral("(Only a Warning - Script will still be created)"), ui::Answer::Ok,
+                          QStringLiteral("\r\nOne of the lines in your script ends with a SPACE.\r\n"
+                                         "If this is intentional, no problem..."));
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"));
+    win.w->Command1_Compile_Click();
+    const QByteArray out = win.fx.app.read(QStringLiteral("out/brixondel.scr"));
+    QVERIFY2(out.contains("FILEDIA 0\r\nCMDDIA 0\r\n"), out.constData());
+    QVERIFY2(out.contains("REGEN \r\nZOOM E\r\n"), out.constData());
+    QVERIFY(!QByteArray(out).replace("\r\n", "").contains('\n'));
 }
 
 QTEST_MAIN(TestFrmMain)

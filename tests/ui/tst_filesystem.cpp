@@ -284,6 +284,13 @@ void TestFileSystem::fileOperations() {
     QVERIFY(fs::fileExists(path(QStringLiteral("made/new.dwg"))) && !fs::exists(path(QStringLiteral("made/old.dwg"))));
     QCOMPARE(fs::renameFile(path(QStringLiteral("made/old.dwg")), path(QStringLiteral("made/x.dwg"))),
              FileError::NotFound);
+    // A link to nowhere is a name in use too: the rename must not write through it.
+    QVERIFY(QFile::link(path(QStringLiteral("made/nowhere")), path(QStringLiteral("made/link.dwg"))));
+    QCOMPARE(fs::renameFile(path(QStringLiteral("made/new.dwg")), path(QStringLiteral("made/link.dwg"))),
+             FileError::AccessDenied);
+    QVERIFY(fs::fileExists(path(QStringLiteral("made/new.dwg"))) &&
+            !QFile::exists(path(QStringLiteral("made/nowhere"))));
+    QVERIFY(QFile::remove(path(QStringLiteral("made/link.dwg"))));
     QCOMPARE(fs::removeFile(path(QStringLiteral("made/new.dwg"))), FileError::None);
     QCOMPARE(fs::removeFile(path(QStringLiteral("made/new.dwg"))), FileError::NotFound);
     QCOMPARE(fs::removeFile(path(QStringLiteral("gone/new.dwg"))), FileError::PathNotFound);

@@ -1,0 +1,25 @@
+#include "scripts/frmSCRFilter.h"
+
+#include "scripts/ScriptFilters.h"
+
+#include <QLineEdit>
+
+namespace scripts {
+
+static app::StoredFilterWindow::Setup setup() {
+    app::StoredFilterWindow::Setup s;
+    s.objectName = QStringLiteral("frmSCRFilter");
+    s.caption = QStringLiteral("  Script Filter");
+    s.files = kScriptFilterFiles;
+    s.personalCaption = QStringLiteral("Show Personal Filters");
+    s.textBoxName = QStringLiteral("tbSCRFilter");
+    return s;
+}
+
+frmSCRFilter::frmSCRFilter(ui::SettingsStore& store, app::AppDirs dirs, QString login, QWidget* parent)
+    : app::StoredFilterWindow(setup(), store, std::move(dirs), std::move(login), parent) {
+    tbSCRFilter = filterBox();
+    tbSCRFilter->setText(QStringLiteral("*PLOT*"));
+}
+
+} // namespace scripts

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/StoredFilterWindow.h"
+
+class QLineEdit;
+
+namespace scripts {
+
+// "  Script Filter" for the script library list: the stored filter texts, shared or personal. A
+// double-click hands a filter to the main window's filter box.
+class frmSCRFilter : public app::StoredFilterWindow {
+    Q_OBJECT
+
+public:
+    frmSCRFilter(ui::SettingsStore& store, app::AppDirs dirs, QString login, QWidget* parent = nullptr);
+
+    QLineEdit* tbSCRFilter = nullptr;
+};
+
+} // namespace scripts

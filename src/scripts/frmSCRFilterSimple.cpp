@@ -1,0 +1,25 @@
+#include "scripts/frmSCRFilterSimple.h"
+
+#include "scripts/ScriptFilters.h"
+
+#include <QLineEdit>
+
+namespace scripts {
+
+static app::StoredFilterWindow::Setup setup() {
+    app::StoredFilterWindow::Setup s;
+    s.objectName = QStringLiteral("frmSCRFilterSimple");
+    s.caption = QStringLiteral("  Script Filter");
+    s.files = kSimpleScriptFilterFiles;
+    s.personalCaption = QStringLiteral("Show Personal Settings");
+    s.textBoxName = QStringLiteral("tbSCRFilter");
+    return s;
+}
+
+frmSCRFilterSimple::frmSCRFilterSimple(ui::SettingsStore& store, app::AppDirs dirs, QString login, QWidget* parent)
+    : app::StoredFilterWindow(setup(), store, std::move(dirs), std::move(login), parent) {
+    tbSCRFilter = filterBox();
+    tbSCRFilter->setText(QStringLiteral("*PLOT*"));
+}
+
+} // namespace scripts

@@ -1,0 +1,149 @@
+#include "tools/CombineTextFiles.h"
+
+#include "ui/Dialogs.h"
+#include "ui/FileError.h"
+#include "ui/FileSystem.h"
+#include "ui/Paths.h"
+#include "ui/Shell.h"
+#include "ui/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tools {
+
+namespace {
+
+const QString kWriteOutputFile = QStringLiteral("WriteOutputFile");
+const QString kCmdCombine = QStringLiteral("cmdCombine_Click");
+
+// "<description>", CR LF, "in Brixondel.frmCombineTextFiles.<routine> at line <n>".
+void tellFailure(ui::Dialogs& dialogs, const QString& description, const QString& routine, int line) {
+    dialogs.inform(description + QStringLiteral("\r\nin Brixondel.frmCombineTextFiles.") + routine +
+                       QStringLiteral(" at line ") + QString::number(line),
+                   QString());
+}
+
+void tellFailure(ui::Dialogs& dialogs, ui::FileError e, const QString& routine, int line) {
+    tellFailure(dialogs, ui::errorDescription(e), routine, line);
+}
+
+// Why a queued file could not be opened for reading.
+ui::FileError openFailure(const QString& path) {
+    if (ui::fs::exists(path))
+        return ui::FileError::AccessDenied;
+    return ui::fs::isDirectory(QFileInfo(path).absolutePath()) ? ui::FileError::NotFound : ui::FileError::PathNotFound;
+}
+
+ui::FileError saveFailure(const QSaveFile& f) {
+    switch (f.error()) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        return ui::FileError::AccessDenied;
+    case QFileDevice::RenameError:
+        return ui::FileError::InUse;
+    default:
+        return ui::FileError::Other;
+    }
+}
+
+} // namespace
+
+QString combineExplanation() {
+    const QStringList lines{
+        QStringLiteral("The purpose of this Tool is to facilitate the use of AutoCAD's "),
+        QStringLiteral("EATTEXT command (which normally outputs one CSV file "),
+        QStringLiteral("per DWG file during an attribute extraction)"),
+        QString(),
+        QStringLiteral("ALL CSV and TXT files in the file QUEUE, will be combined "),
+        QStringLiteral("into ONE CONTINUOUS file specified (on the left)."),
+        QString(),
+        QStringLiteral("Specify your OUTPUT filename, and press GO to combine."),
+    };
+    return lines.join(QLatin1String(ui::textfile::CRLF)) + QLatin1String(ui::textfile::CRLF);
+}
+
+QByteArray combinedLines(const QByteArray& input) {
+    QByteArray out;
+    out.reserve(input.size() + input.size() / 16 + 2);
+    const qsizetype n = input.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = input[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        out.append(input.constData() + start, i - start);
+        out.append("\r\n");
+        if (c == '\r' && i + 1 < n && input[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n) {
+        out.append(input.constData() + start, n - start);
+        out.append("\r\n");
+    }
+    return out;
+}
+
+bool cmdCombine_Click(const QStringList& queue, const QString& folder, const QString& fileName, ui::Dialogs& dialogs,
+                      ui::Shell& shell) {
+    const QString outputPath = ui::path::join(folder, fileName);
+    if (ui::fs::fileExists(outputPath) &&
+        dialogs.ask(QStringLiteral("Output file already exists!  Overwrite it?"), QStringLiteral("Overwrite?"),
+                    ui::Buttons::YesNo, ui::Icon::Warning) != ui::Answer::Yes)
+        return false;
+    return WriteOutputFile(queue, outputPath, dialogs, shell);
+}
+
+bool WriteOutputFile(const QStringList& queue, const QString& outputPath, ui::Dialogs& dialogs, ui::Shell& shell) {
+    if (const ui::FileError e = ui::textfile::checkReplaceable(outputPath); e != ui::FileError::None) {
+        tellFailure(dialogs, e, kWriteOutputFile, 100);
+        return false;
+    }
+    QSaveFile out(outputPath);
+    if (!out.open(QIODevice::WriteOnly)) {
+        tellFailure(dialogs, saveFailure(out), kWriteOutputFile, 100);
+        return false;
+    }
+
+    for (const QString& path : queue) {
+        // The old output among the inputs would copy itself into the new one.
+        if (ui::path::sameFile(path, outputPath)) {
+            tellFailure(dialogs, QStringLiteral("File already open"), kWriteOutputFile, 104);
+            continue;
+        }
+        QFile in(path);
+        if (ui::fs::isDirectory(path) || !in.open(QIODevice::ReadOnly)) {
+            tellFailure(dialogs, openFailure(path), kWriteOutputFile, 104);
+            continue;
+        }
+        const QByteArray bytes = in.readAll();
+        if (in.error() != QFileDevice::NoError) {
+            tellFailure(dialogs, ui::FileError::Other, kWriteOutputFile, 108);
+            continue;
+        }
+        const QByteArray lines = combinedLines(bytes);
+        if (out.write(lines) != lines.size()) {
+            tellFailure(dialogs, ui::FileError::Other, kWriteOutputFile, 110);
+            out.cancelWriting();
+            return false;
+        }
+    }
+
+    if (!out.commit()) {
+        tellFailure(dialogs, saveFailure(out), kWriteOutputFile, 116);
+        return false;
+    }
+
+    if (dialogs.ask(QStringLiteral("File Created...\r\n\r\nWould you like to open the file now in it's associated "
+                                   "program?"),
+                    QStringLiteral("Open File?"), ui::Buttons::YesNo, ui::Icon::Warning) == ui::Answer::Yes) {
+        const QString folder = outputPath.left(ui::path::lastSeparator(outputPath) + 1);
+        if (const ui::FileError e = shell.openDocument(outputPath, folder); e != ui::FileError::None)
+            tellFailure(dialogs, e, kWriteOutputFile, 122);
+    }
+    return true;
+}
+
+} // namespace tools

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace tools {
+
+// The classic up-down bar beside a number box: an up arrow that counts up and a down arrow that
+// counts down, within a range.
+class UpDown : public QWidget {
+    Q_OBJECT
+
+public:
+    UpDown(int minimum, int maximum, QWidget* parent = nullptr);
+
+    int value() const { return m_value; }
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+    // Kept within the range; valueChanged only when the value changes.
+    void setValue(int value);
+
+    QToolButton* up = nullptr;
+    QToolButton* down = nullptr;
+
+signals:
+    void valueChanged(int value);
+
+private:
+    int m_minimum;
+    int m_maximum;
+    int m_value;
+};
+
+} // namespace tools

@@ -1,0 +1,169 @@
+#include "queue/frmDWGFilter.h"
+#include "scripts/frmSCRFilter.h"
+#include "scripts/frmSCRFilterSimple.h"
+
+#include "TestAppDir.h"
+#include "ui/IniSettingsStore.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using app::StoredFilterWindow;
+
+class tst_frmSCRFilter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storedFilters_data();
+    void storedFilters();
+};
+
+static std::unique_ptr<StoredFilterWindow> makeWindow(int kind, ui::SettingsStore& store, const app::AppDirs& dirs) {
+    switch (kind) {
+    case 0:
+        return std::make_unique<scripts::frmSCRFilter>(store, dirs, "kim");
+    case 1:
+        return std::make_unique<scripts::frmSCRFilterSimple>(store, dirs, "kim");
+    default:
+        return std::make_unique<queue::frmDWGFilter>(store, dirs, "kim");
+    }
+}
+
+static QStringList entries(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+static QPoint centreOf(QListWidget* list, int row) {
+    return list->visualItemRect(list->item(row)).center();
+}
+
+// The two script filter windows and the file selector's, which share their workings.
+void tst_frmSCRFilter::storedFilters_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("personalCaption");
+    QTest::addColumn<QString>("textBox");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("library list") << 0 << "frmSCRFilter"
+                                  << "  Script Filter"
+                                  << "Show Personal Filters"
+                                  << "tbSCRFilter"
+                                  << "*PLOT*"
+                                  << "SCRFilter.DAT"
+                                  << "SCRFilterPersonal";
+    QTest::newRow("simple mode") << 1 << "frmSCRFilterSimple"
+                                 << "  Script Filter"
+                                 << "Show Personal Settings"
+                                 << "tbSCRFilter"
+                                 << "*PLOT*"
+                                 << "SimpleSCRFilter.DAT"
+                                 << "SCRFilterSimplePersonal";
+    QTest::newRow("file selector") << 2 << "frmDWGFilter"
+                                   << " Manage Filters"
+                                   << "Show Personal Filters"
+                                   << "tbDWGFilter"
+                                   << ""
+                                   << "DWGFilter.DAT"
+                                   << "DWGFilterPersonal";
+}
+
+void tst_frmSCRFilter::storedFilters() {
+    QFETCH(int, kind);
+    QFETCH(QString, objectName);
+    QFETCH(QString, caption);
+    QFETCH(QString, personalCaption);
+    QFETCH(QString, textBox);
+    QFETCH(QString, startText);
+    QFETCH(QString, file);
+    QFETCH(QString, key);
+    TestAppDir app;
+    QTemporaryDir storeDir;
+    ui::IniSettingsStore store(storeDir.filePath("s.ini"));
+    const QString shared = app.path("DATA/" + file);
+    const QString personal = app.path("DATA/kim-" + file);
+
+    std::unique_ptr<StoredFilterWindow> w = makeWindow(kind, store, app.dirs());
+    QCOMPARE(w->objectName(), objectName);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->chkPersonalSettings->text(), personalCaption);
+    auto* text = w->findChild<QLineEdit*>(textBox);
+    QVERIFY(text);
+    QCOMPARE(text->text(), startText);
+    QCOMPARE(w->cmdRemove->text(), QStringLiteral("&Remove"));
+    QCOMPARE(w->cmdAdd->text(), QStringLiteral("&Add"));
+
+    // The first opening creates the empty shared file.
+    w->show();
+    QVERIFY(QFile::exists(shared));
+    QCOMPARE(app.read("DATA/" + file), QByteArray());
+    QCOMPARE(w->List1->count(), 0);
+    QVERIFY(!w->cmdRemove->isEnabled());
+    text->clear();
+    QVERIFY(!w->cmdAdd->isEnabled());
+
+    // Each add saves at once; only the exact same text is refused.
+    for (const char* t : {"plot", "PLOT", "PLOT", "A*"}) {
+        text->setText(QLatin1String(t));
+        QVERIFY(w->cmdAdd->isEnabled());
+        w->cmdAdd->click();
+    }
+    QCOMPARE(entries(w->List1), (QStringList{"A*", "plot", "PLOT"}));
+    QCOMPARE(app.read("DATA/" + file), QByteArray("A*\r\nplot\r\nPLOT\r\n"));
+
+    // The personal list is a file of its own, created empty on first use.
+    w->chkPersonalSettings->click();
+    QCOMPARE(w->List1->count(), 0);
+    QVERIFY(QFile::exists(personal));
+    text->setText("MINE");
+    w->cmdAdd->click();
+    QCOMPARE(app.read("DATA/kim-" + file), QByteArray("MINE\r\n"));
+    QCOMPARE(app.read("DATA/" + file), QByteArray("A*\r\nplot\r\nPLOT\r\n"));
+    w->chkPersonalSettings->click();
+    QCOMPARE(entries(w->List1), (QStringList{"A*", "plot", "PLOT"}));
+
+    // A click takes the entry into the box and allows "&Remove", which saves at once.
+    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, centreOf(w->List1, 1));
+    QCOMPARE(text->text(), QStringLiteral("plot"));
+    QVERIFY(w->cmdRemove->isEnabled());
+    w->cmdRemove->click();
+    QCOMPARE(entries(w->List1), (QStringList{"A*", "PLOT"}));
+    QCOMPARE(app.read("DATA/" + file), QByteArray("A*\r\nPLOT\r\n"));
+    QVERIFY(!w->cmdRemove->isEnabled());
+
+    // A double-click hands the entry on and hides the window, which writes the personal choice.
+    store.WriteSetting(ui::kAppName, "Startup", key, "1");
+    QSignalSpy chosen(w.get(), &StoredFilterWindow::filterChosen);
+    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, centreOf(w->List1, 1));
+    QTest::mouseDClick(w->List1->viewport(), Qt::LeftButton, {}, centreOf(w->List1, 1));
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().toString(), QStringLiteral("PLOT"));
+    QCOMPARE(text->text(), QStringLiteral("PLOT"));
+    QVERIFY(!w->isVisible());
+    QCOMPARE(store.ReadSetting(ui::kAppName, "Startup", key), QStringLiteral("0"));
+
+    // Shown again as it was left; closing it stores the personal choice for the next window.
+    w->show();
+    QCOMPARE(entries(w->List1), (QStringList{"A*", "PLOT"}));
+    w->chkPersonalSettings->click();
+    w->reject();
+    QCOMPARE(store.ReadSetting(ui::kAppName, "Startup", key), QStringLiteral("1"));
+    std::unique_ptr<StoredFilterWindow> again = makeWindow(kind, store, app.dirs());
+    again->show();
+    QVERIFY(again->chkPersonalSettings->isChecked());
+    QCOMPARE(entries(again->List1), QStringList{"MINE"});
+}
+
+QTEST_MAIN(tst_frmSCRFilter)
+#include "tst_frmSCRFilter.moc"
