@@ -70,6 +70,11 @@ namespace tools {
 class frmCombineTextFiles;
 }
 
+namespace wizards {
+class frmLayoutWiz;
+class frmTBWiz;
+} // namespace wizards
+
 namespace app {
 class frmAbout;
 class frmOUTDirSelect;
@@ -532,6 +537,27 @@ private:
     bool m_metaScanning = false;
     bool m_metaAgain = false;
     bool m_metaAgainWithSorts = false;
+
+    // Script wizards (frmMain_wizards.cpp): the "&Wizards" menu and the wizards it opens, which
+    // write into the user script.
+public:
+    QMenu* mnuWizards = nullptr;
+    QAction* mnuTBWiz = nullptr;     // "&Title-Block Update"
+    QAction* mnuLayoutWiz = nullptr; // "L&ayouts"
+    // Each wizard is created at its first use and afterwards only hidden.
+    wizards::frmTBWiz* titleBlockWizard();
+    wizards::frmLayoutWiz* layoutWizard();
+    void mnuTBWiz_Click();
+    void mnuLayoutWiz_Click();
+
+private:
+    class WizardHost;
+    void buildWizardMenus();
+    // The wizard menu items whose scripts need AutoLISP, which AutoCAD LT does not run.
+    QList<QAction*> m_lispMenuItems;
+    WizardHost* m_wizardHost = nullptr; // a child object
+    wizards::frmTBWiz* m_tbWiz = nullptr;
+    wizards::frmLayoutWiz* m_layoutWiz = nullptr;
 
     // The QuickPick windows (frmMain_quickpick.cpp): made at each opening, gone when closed.
 public:

@@ -69,6 +69,7 @@ void frmMain::buildMenus() {
     mnuCheckSyntax = item(mnuScript, "mnuCheckSyntax", QStringLiteral("&Check Script Syntax"));
     connect(mnuCheckSyntax, &QAction::triggered, this,
             [this] { batch::CheckScriptSyntax(syntaxInput(), *m_services.dialogs); });
+    buildWizardMenus();
 
     mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnuTools->setObjectName(QStringLiteral("mnuTools"));

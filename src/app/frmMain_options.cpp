@@ -45,8 +45,11 @@ void frmMain::refreshScriptList() {
     File2->addItems(ui::fs::listFiles(m_scriptsFolder, QLatin1Char('*') + SCRPattern + QLatin1String("*.scr")));
 }
 
-// The wizards whose scripts need AutoLISP are not part of this window yet; nothing to switch.
-void frmMain::setLispMenusEnabled(bool enabled) { (void)enabled; }
+// AutoCAD LT runs no AutoLISP: the wizards whose scripts load it are switched off with it.
+void frmMain::setLispMenusEnabled(bool enabled) {
+    for (QAction* item : m_lispMenuItems)
+        item->setEnabled(enabled);
+}
 
 void frmMain::resetMainWindowGeometry() {
     if (isMinimized() || isMaximized())

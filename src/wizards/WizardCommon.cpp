@@ -1,0 +1,67 @@
+#include "wizards/WizardCommon.h"
+
+#include "ui/Dialogs.h"
+
+namespace wizards {
+
+const QStringList& tagPickList() {
+    static const QStringList list = [] {
+        QStringList l{QString(),
+                      QStringLiteral("$DATE$"),
+                      QStringLiteral("$MM/DD/YY$"),
+                      QStringLiteral("$DD/MM/YY$"),
+                      QStringLiteral("$YY/MM/DD$"),
+                      QStringLiteral("$YYYY$"),
+                      QStringLiteral("$YY$"),
+                      QStringLiteral("$MM$"),
+                      QStringLiteral("$MM-1$"),
+                      QStringLiteral("$MM-2$"),
+                      QStringLiteral("$MM-3$"),
+                      QStringLiteral("$DD$"),
+                      QStringLiteral("$TIME_12$"),
+                      QStringLiteral("$TIME_24$"),
+                      QStringLiteral("$FILENAME$"),
+                      QStringLiteral("$FILEPATH$"),
+                      QStringLiteral("$FILEPATH-1$"),
+                      QStringLiteral("$FILEPATH-2$"),
+                      QStringLiteral("$FILEPATH-3$"),
+                      QStringLiteral("$FILEDRIVE$"),
+                      QStringLiteral("$FILEDRIVE+1$"),
+                      QStringLiteral("$FILEDRIVE+2$"),
+                      QStringLiteral("$FILEDRIVE+3$"),
+                      QStringLiteral("$FIRSTFILECHARS$"),
+                      QStringLiteral("$SHEET$"),
+                      QStringLiteral("$COUNTER$"),
+                      QStringLiteral("$FILECOUNTINQUEUE$"),
+                      QStringLiteral("$BRX_PATH$"),
+                      QStringLiteral("$USER$"),
+                      QStringLiteral("$COMPUTER$")};
+        for (int n = 1; n <= 50; ++n)
+            l.append(QStringLiteral("$TAG%1$").arg(n));
+        return l;
+    }();
+    return list;
+}
+
+bool confirmOverwrite(ui::Dialogs& dialogs) {
+    return dialogs.ask(QStringLiteral("Continuing will overwrite any currently displayed script\r\n"
+                                      "in the Brixondel user-script editor....\r\n\r\nContinue?\r\n"),
+                       QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Icon::Warning) == ui::Answer::Yes;
+}
+
+void reportScriptCreated(ui::Dialogs& dialogs) {
+    dialogs.inform(QStringLiteral("The Wizard has created the user-script.\r\n\r\n"
+                                  "You can now use this script to create a BATCH script.\r\n"
+                                  "1)  Add your drawings to the queue and press CREATE."),
+                   QStringLiteral("Done"), ui::Icon::Warning);
+}
+
+QString fileLine(const QString& value) {
+    QString line = value;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
+} // namespace wizards

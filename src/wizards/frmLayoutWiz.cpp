@@ -1,0 +1,102 @@
+#include "wizards/frmLayoutWiz.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace wizards {
+
+static const RowWizardLook kLook{"frmLayoutWiz",
+                                 QStringLiteral(" Layout Wizard"),
+                                 QStringLiteral(" Commands"),
+                                 QString(),
+                                 QString(),
+                                 QStringLiteral("Tab Name"),
+                                 QStringLiteral("New Tab Name"),
+                                 "cmbLTWSelector",
+                                 "cmdSaveLTW",
+                                 "cmdDeleteLTW"};
+
+frmLayoutWiz::frmLayoutWiz(WizardHost& host, const app::Services& services, QWidget* parent)
+    : RowWizard(host, services, layoutFiles(), kLook, parent), cmbLTWSelector(m_selector), cmdSaveLTW(m_save),
+      cmdDeleteLTW(m_delete) {
+    const QString captions[] = {QStringLiteral("Copy"), QStringLiteral("Delete"), QStringLiteral("New"),
+                                QStringLiteral("Rename")};
+    auto* group = new QButtonGroup(this);
+    auto* row = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        Option1[i] = new QRadioButton(captions[i]);
+        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        group->addButton(Option1[i], i);
+        row->addWidget(Option1[i]);
+    }
+    row->addStretch();
+    Option1[0]->setChecked(true);
+    frameLayout()->insertLayout(0, row);
+    // Layout names run longer than attribute tags.
+    for (int r = 0; r < kRows; ++r) {
+        Text1[r]->setMinimumWidth(240);
+        Combo1[r]->setMinimumWidth(240);
+    }
+    connect(group, &QButtonGroup::idClicked, this, &frmLayoutWiz::Option1_Click);
+}
+
+frmLayoutWiz::~frmLayoutWiz() = default;
+
+LayoutCommand frmLayoutWiz::command() const {
+    if (Option1[1]->isChecked())
+        return LayoutCommand::Delete;
+    if (Option1[2]->isChecked())
+        return LayoutCommand::New;
+    if (Option1[3]->isChecked())
+        return LayoutCommand::Rename;
+    return LayoutCommand::Copy;
+}
+
+void frmLayoutWiz::Option1_Click() {
+    // Hidden boxes keep their text; it comes back with Copy or Rename.
+    const bool shown = takesNewName(command());
+    for (QLabel* head : lblValueHead)
+        head->setVisible(shown);
+    for (int r = 0; r < kRows; ++r) {
+        lblTo[r]->setVisible(shown);
+        Combo1[r]->setVisible(shown);
+    }
+}
+
+LayoutContent frmLayoutWiz::content() const {
+    LayoutContent c;
+    c.tabNames = rowNames();
+    c.newNames = rowValues();
+    return c;
+}
+
+void frmLayoutWiz::setContent(const LayoutContent& c) {
+    for (int r = 0; r < kRows; ++r)
+        setRow(r, c.tabNames.value(r), c.newNames.value(r));
+}
+
+QStringList frmLayoutWiz::fields() const {
+    return content().toLines();
+}
+
+void frmLayoutWiz::setFields(const QStringList& lines) {
+    LayoutContent c = content();
+    c.applyLines(lines);
+    setContent(c);
+}
+
+QString frmLayoutWiz::script(const QString& userScript) const {
+    return layoutScript(userScript, command(), content());
+}
+
+void frmLayoutWiz::resetContent() {
+    Option1[0]->setChecked(true);
+    Option1_Click();
+}
+
+} // namespace wizards
