@@ -7,6 +7,7 @@
 #include "app/Workspace.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 class QAction;
@@ -49,6 +50,8 @@ class frmDWGRevScan;
 class frmDirSelector;
 class frmDirWideBrowser;
 class frmFileLists;
+class frmQueueQuickPick;
+class frmQuickPick;
 class frmScanStop;
 } // namespace queue
 
@@ -594,6 +597,22 @@ private:
     wizards::frmPurgeWiz* m_purgeWiz = nullptr;
     wizards::frmPageSetupInWiz* m_pageSetupWiz = nullptr;
     wizards::frmResetAcadSysVars* m_resetSysVars = nullptr;
+
+    // The QuickPick windows (frmMain_quickpick.cpp): made at each opening, gone when closed.
+public:
+    // "&QuickPick" and "Quic&kQueue": the window opens in place of this one, which hides.
+    void cmdQuickPick_Click();
+    void cmdQueueQuickPick_Click();
+    queue::frmQuickPick* quickPick() const;
+    queue::frmQueueQuickPick* queueQuickPick() const;
+
+private:
+    class QuickPickHostImpl;
+    void wireQuickPick();
+    queue::frmDWGPreview* ensureDwgPreview();
+    QuickPickHostImpl* m_quickPickHost = nullptr; // a child object
+    QPointer<queue::frmQuickPick> m_quickPick;
+    QPointer<queue::frmQueueQuickPick> m_queueQuickPick;
 };
 
 } // namespace app

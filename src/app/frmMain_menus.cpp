@@ -225,8 +225,10 @@ void frmMain::wireControls() {
             refreshScriptList();
     });
 
+    wireQuickPick();
+
     // What these buttons open is not part of the program yet; they stay visible, greyed out.
-    for (QPushButton* b : {cmdQuickPick, cmdQueueQuickPick, cmdSCREditOpen, cmdBrowse})
+    for (QPushButton* b : {cmdSCREditOpen, cmdBrowse})
         b->setEnabled(false);
 }
 
