@@ -141,11 +141,7 @@ frmSCREdit::frmSCREdit(ui::SettingsStore& store, std::function<bool()> autoCadLt
     buttons->addWidget(cmdOk);
     v->addLayout(buttons);
 
-    // The least size, or what the frames need where the fonts make them wider.
-    const QSize frameSize = app::frameAllowance(this);
-    const QSize needed = v->totalMinimumSize();
-    setMinimumSize(qMax(app::twipsToPixels(kEditorMinimumWidth, this) - frameSize.width(), needed.width()),
-                   qMax(app::twipsToPixels(kEditorMinimumHeight, this) - frameSize.height(), needed.height()));
+    applyMinimumSize();
 
     connect(cmbDynamicTags, &QComboBox::activated, this, [this] { pick(cmbDynamicTags, false); });
     connect(Combo1, &QComboBox::activated, this, [this] { pick(Combo1, false); });
@@ -166,6 +162,15 @@ frmSCREdit::frmSCREdit(ui::SettingsStore& store, std::function<bool()> autoCadLt
     connect(cmdCancel, &QPushButton::clicked, this, &frmSCREdit::cmdCancel_Click);
 
     setCodePickersAvailable(false, false);
+}
+
+// The least outer size, or what the frames need where the fonts make them wider. The frame of the
+// window is known once it is shown, so the size is set again then.
+void frmSCREdit::applyMinimumSize() {
+    const QSize frameSize = app::frameAllowance(this);
+    const QSize needed = layout()->totalMinimumSize();
+    setMinimumSize(qMax(app::twipsToPixels(kEditorMinimumWidth, this) - frameSize.width(), needed.width()),
+                   qMax(app::twipsToPixels(kEditorMinimumHeight, this) - frameSize.height(), needed.height()));
 }
 
 void frmSCREdit::setScript(const QString& userScript) {
@@ -200,6 +205,7 @@ bool frmSCREdit::event(QEvent* e) {
 }
 
 void frmSCREdit::Form_Activate() {
+    applyMinimumSize();
     placeFromSettings(kEditorLeftTopOnActivate);
     txtSCREdit->setFocus();
     // AutoCAD LT runs no AutoLISP.

@@ -84,6 +84,7 @@ public:
     void reject() override; // the frame's close and Escape work as "&Cancel"
 
 private:
+    void applyMinimumSize();
     void Form_Activate();
     void Form_Deactivate();
     void pick(QComboBox* list, bool metaCommand);
