@@ -7,6 +7,7 @@
 #include "app/Workspace.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 class QAction;
@@ -49,6 +50,8 @@ class frmDWGRevScan;
 class frmDirSelector;
 class frmDirWideBrowser;
 class frmFileLists;
+class frmQueueQuickPick;
+class frmQuickPick;
 class frmScanStop;
 } // namespace queue
 
@@ -577,6 +580,22 @@ private:
     void buildEditorMenus();
     scripts::frmSCREdit* m_scriptEditor = nullptr;
     scripts::frmScrBrowser* m_scriptBrowser = nullptr;
+
+    // The QuickPick windows (frmMain_quickpick.cpp): made at each opening, gone when closed.
+public:
+    // "&QuickPick" and "Quic&kQueue": the window opens in place of this one, which hides.
+    void cmdQuickPick_Click();
+    void cmdQueueQuickPick_Click();
+    queue::frmQuickPick* quickPick() const;
+    queue::frmQueueQuickPick* queueQuickPick() const;
+
+private:
+    class QuickPickHostImpl;
+    void wireQuickPick();
+    queue::frmDWGPreview* ensureDwgPreview();
+    QuickPickHostImpl* m_quickPickHost = nullptr; // a child object
+    QPointer<queue::frmQuickPick> m_quickPick;
+    QPointer<queue::frmQueueQuickPick> m_queueQuickPick;
 };
 
 } // namespace app

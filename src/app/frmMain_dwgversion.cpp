@@ -91,11 +91,7 @@ void frmMain::mnuFindDWGsByVersion_Click() {
     dwgRevScan()->showModal();
 }
 
-void frmMain::cmdDWGPreviewShow_Click() {
-    if (!m_dwgPreview)
-        m_dwgPreview = new queue::frmDWGPreview(*m_services.store, this);
-    m_dwgPreview->toggle();
-}
+void frmMain::cmdDWGPreviewShow_Click() { ensureDwgPreview()->toggle(); }
 
 void frmMain::openPreviewAtStart() {
     if (DWGPreviewShow != 1)

@@ -225,9 +225,7 @@ void frmMain::wireControls() {
             refreshScriptList();
     });
 
-    // What these buttons open is not part of the program yet; they stay visible, greyed out.
-    for (QPushButton* b : {cmdQuickPick, cmdQueueQuickPick})
-        b->setEnabled(false);
+    wireQuickPick();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

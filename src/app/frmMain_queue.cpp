@@ -126,7 +126,7 @@ void frmMain::subUpdate_Queue() {
     setEnabledIf(mnuCopy, r.mnuCopy);
     setEnabledIf(Command1_Compile, r.Command1_Compile);
     setEnabledIf(cmdCreateAndRun, r.cmdCreateAndRun);
-    // "Quic&kQueue" opens a window the program does not have yet: it stays greyed out.
+    setEnabledIf(cmdQueueQuickPick, r.cmdQueueQuickPick);
     setEnabledIf(cmdAddAll, r.cmdAddAll);
     setEnabledIf(cmdAddDwg, r.cmdAddDwg);
     setEnabledIf(cmdSAVESCR, r.cmdSAVESCR);

@@ -1,0 +1,106 @@
+#include "queue/QuickPick.h"
+
+#include "batch/PathPieces.h"
+#include "queue/FileSelector.h"
+#include "queue/QueueOps.h"
+#include "ui/Dialogs.h"
+#include "ui/FileError.h"
+#include "ui/Paths.h"
+#include "ui/SettingsStore.h"
+#include "ui/Shell.h"
+
+namespace queue {
+
+namespace {
+
+const QString kStartup = QStringLiteral("Startup");
+
+struct PlaceKey {
+    const char* name;
+    int QuickPickPlace::*field;
+};
+
+// In the order they are written.
+constexpr PlaceKey kPlaceKeys[] = {
+    {"Left", &QuickPickPlace::left},
+    {"Top", &QuickPickPlace::top},
+    {"Width", &QuickPickPlace::width},
+    {"Height", &QuickPickPlace::height},
+};
+
+} // namespace
+
+QString placeKeyPrefix(QuickPickKind kind) {
+    return kind == QuickPickKind::Files ? QStringLiteral("QP") : QStringLiteral("QPQueue");
+}
+
+QuickPickPlace readQuickPickPlace(const ui::SettingsStore& store, QuickPickKind kind) {
+    const QuickPickPlace defaults;
+    QuickPickPlace place;
+    for (const PlaceKey& k : kPlaceKeys) {
+        const int def = defaults.*k.field;
+        bool ok = false;
+        const int v =
+            store
+                .ReadSetting(ui::kAppName, kStartup, placeKeyPrefix(kind) + QLatin1String(k.name), QString::number(def))
+                .trimmed()
+                .toInt(&ok);
+        place.*k.field = ok ? v : def;
+    }
+    return place;
+}
+
+QList<int> storeQuickPickPlace(ui::SettingsStore& store, QuickPickKind kind, const QuickPickPlace& place) {
+    QList<int> refused;
+    int step = 0;
+    for (const PlaceKey& k : kPlaceKeys) {
+        ++step;
+        if (!store.WriteSetting(ui::kAppName, kStartup, placeKeyPrefix(kind) + QLatin1String(k.name),
+                                QString::number(place.*k.field)))
+            refused.append(step);
+    }
+    return refused;
+}
+
+QString queueUnloadFailureText(const QString& description, int step) {
+    return description + QLatin1String("\r\n") + QLatin1String("in Brixondel.frmQueueQuickPick.Form_Unload ") +
+           QLatin1String("at line ") + QString::number(step);
+}
+
+bool quickPickFollowsSize(int widthTwips, int heightTwips) {
+    return heightTwips > 900 && widthTwips > 1000;
+}
+
+QString quickPickPattern(const QString& filterText) {
+    return QLatin1Char('*') + filterText + QLatin1Char('*');
+}
+
+QueuePickLists queuePickLists(const QStringList& queue) {
+    QueuePickLists lists;
+    lists.fileNames.reserve(queue.size());
+    for (const QString& entry : queue)
+        lists.fileNames.append(batch::GetFileNameExt(entry));
+    lists.paths = queue;
+    return lists;
+}
+
+int openQuickPickFiles(const QString& selectorFolder, const QStringList& selectedNames, int ResourceWarning,
+                       int ResourceFileLimit, ui::Shell& shell, ui::Dialogs& dialogs) {
+    QStringList paths;
+    paths.reserve(selectedNames.size());
+    for (const QString& name : selectedNames)
+        paths.append(selectorFilePath(selectorFolder, name));
+    const QList<bool> all(paths.size(), true);
+    return openSelected(paths, all, selectorFolder, ResourceWarning, ResourceFileLimit, shell, dialogs);
+}
+
+void openQueuePickEntry(const QString& path, const QString& selectorFolder, const QString& supportContact,
+                        ui::Shell& shell, ui::Dialogs& dialogs) {
+    const ui::FileError e = shell.openDocument(path, ui::path::root(selectorFolder));
+    if (e == ui::FileError::NotFound || e == ui::FileError::PathNotFound)
+        dialogs.inform(QLatin1String(" Please contact ") + supportContact + QLatin1String(" to report this error.") +
+                           QLatin1String("\r\n") + path,
+                       QString::number(ui::errorNumber(e)));
+}
+
+} // namespace queue
