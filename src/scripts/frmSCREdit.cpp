@@ -204,15 +204,23 @@ bool frmSCREdit::event(QEvent* e) {
     return QDialog::event(e);
 }
 
+// A maximized window keeps its size and the place it had before stays stored.
+bool frmSCREdit::normalState() const {
+    return !isMaximized() && !isMinimized() && !isFullScreen();
+}
+
 void frmSCREdit::Form_Activate() {
     applyMinimumSize();
-    placeFromSettings(kEditorLeftTopOnActivate);
+    if (normalState())
+        placeFromSettings(kEditorLeftTopOnActivate);
     txtSCREdit->setFocus();
     // AutoCAD LT runs no AutoLISP.
     setCodePickersAvailable(m_lispPicker, m_vbaPicker);
 }
 
 void frmSCREdit::Form_Deactivate() {
+    if (!normalState())
+        return;
     const QRect outer = frameGeometry();
     writeEditorPlace(m_store, {app::pixelsToTwips(outer.x(), this), app::pixelsToTwips(outer.y(), this),
                                app::pixelsToTwips(outer.width(), this), app::pixelsToTwips(outer.height(), this)});
@@ -253,8 +261,10 @@ void frmSCREdit::cmdDoIt_Click() {
 }
 
 void frmSCREdit::cmdOk_Click() {
-    const QRect outer = frameGeometry();
-    writeEditorPosition(m_store, app::pixelsToTwips(outer.x(), this), app::pixelsToTwips(outer.y(), this));
+    if (normalState()) {
+        const QRect outer = frameGeometry();
+        writeEditorPosition(m_store, app::pixelsToTwips(outer.x(), this), app::pixelsToTwips(outer.y(), this));
+    }
     emit scriptAccepted(script());
     leave(QDialog::Accepted);
 }

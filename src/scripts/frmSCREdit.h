@@ -85,6 +85,7 @@ public:
 
 private:
     void applyMinimumSize();
+    bool normalState() const;
     void Form_Activate();
     void Form_Deactivate();
     void pick(QComboBox* list, bool metaCommand);

@@ -244,7 +244,7 @@ void tst_frmSCREdit::placeAndSize() {
     // Moved and sized by the user, then another window takes the focus.
     w.move(px(3000, &w), px(1500, &w));
     w.resize(w.minimumWidth() + 100, w.minimumHeight() + 50);
-    QWidget other;
+    QWidget other(&w, Qt::Window); // a window the modal editor lets take the focus
     other.show();
     QApplication::setActiveWindow(&other);
     QVERIFY(QTest::qWaitForWindowActive(&other));
@@ -257,16 +257,28 @@ void tst_frmSCREdit::placeAndSize() {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(w.frameGeometry(), before);
 
-    // "&Ok" stores where the window stands, not its size.
+    // Maximized, it stays so and leaves the stored place and size as they are.
+    w.showMaximized();
+    QTRY_VERIFY(w.isMaximized());
+    const QRect maximized = w.frameGeometry();
+    e.store4(1500, 1200, 18000, 10500);
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(e.stored("SCREditLeft"), QStringLiteral("1500"));
+    QCOMPARE(e.stored("SCREditWidth"), QStringLiteral("18000"));
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.isMaximized());
+    QCOMPARE(w.frameGeometry(), maximized);
+    w.showNormal();
+    QTRY_VERIFY(!w.isMaximized());
+
+    // "&Ok" stores where the window stands.
     e.store4(1, 2, 16000, 9000);
     w.move(px(600, &w), px(450, &w));
-    e.w.setEnabled(true);
-    QSignalSpy ok(&w, &frmSCREdit::scriptAccepted);
-    {
-        // Nothing else runs between the click and the check: no deactivation can write the size.
-        const QSignalBlocker quiet(&w);
-        w.cmdOk->click();
-    }
+    QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(px(600, &w), px(450, &w)));
+    w.cmdOk->click();
+    QVERIFY(!w.isVisible());
     QCOMPARE(e.stored("SCREditLeft"), QString::number(app::pixelsToTwips(w.frameGeometry().x(), &w)));
     QCOMPARE(e.stored("SCREditTop"), QString::number(app::pixelsToTwips(w.frameGeometry().y(), &w)));
 }
