@@ -63,6 +63,8 @@ class frmVARSetup;
 namespace scripts {
 class frmSCRFilter;
 class frmSCRFilterSimple;
+class frmSCREdit;
+class frmScrBrowser;
 class frmcapture;
 } // namespace scripts
 
@@ -597,6 +599,26 @@ private:
     wizards::frmPurgeWiz* m_purgeWiz = nullptr;
     wizards::frmPageSetupInWiz* m_pageSetupWiz = nullptr;
     wizards::frmResetAcadSysVars* m_resetSysVars = nullptr;
+
+    // The script editor window and the script browser (frmMain_editor.cpp), both created at their
+    // first use and afterwards only hidden.
+public:
+    QAction* mnuScriptEditor = nullptr;  // Script > "Script &Editor"
+    QAction* mnuScriptBrowser = nullptr; // Script > "Script &Browser"
+    scripts::frmSCREdit* scriptEditor();
+    scripts::frmScrBrowser* scriptBrowser();
+    // "&Editor", a double click in the library list and Script > "Script &Editor": the editor,
+    // modal, on the user script; its "&Ok" puts the edited text back.
+    void cmdSCREditOpen_Click();
+    // "&Browse": the browser, modal, on the drawing file selector's drive and folder.
+    void cmdBrowse_Click();
+    // Script > "Script &Browser": the browser, modal, as it was left.
+    void mnuScriptBrowser_Click();
+
+private:
+    void buildEditorMenus();
+    scripts::frmSCREdit* m_scriptEditor = nullptr;
+    scripts::frmScrBrowser* m_scriptBrowser = nullptr;
 
     // The QuickPick windows (frmMain_quickpick.cpp): made at each opening, gone when closed.
 public:

@@ -66,6 +66,7 @@ void frmMain::buildMenus() {
 
     mnuScript = menuBar()->addMenu(QStringLiteral("&Script"));
     mnuScript->setObjectName(QStringLiteral("mnuScript"));
+    buildEditorMenus();
     mnuCheckSyntax = item(mnuScript, "mnuCheckSyntax", QStringLiteral("&Check Script Syntax"));
     connect(mnuCheckSyntax, &QAction::triggered, this,
             [this] { batch::CheckScriptSyntax(syntaxInput(), *m_services.dialogs); });
@@ -226,10 +227,6 @@ void frmMain::wireControls() {
     });
 
     wireQuickPick();
-
-    // What these buttons open is not part of the program yet; they stay visible, greyed out.
-    for (QPushButton* b : {cmdSCREditOpen, cmdBrowse})
-        b->setEnabled(false);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -71,6 +71,22 @@ bool isSortCommand(MetaKind kind) {
     return kind >= MetaKind::SortAuto;
 }
 
+static const Keyword& keyword(MetaKind kind) {
+    for (const Keyword& k : kKeywords) {
+        if (k.kind == kind)
+            return k;
+    }
+    Q_UNREACHABLE();
+}
+
+QLatin1String metaKeyword(MetaKind kind) {
+    return keyword(kind).word;
+}
+
+bool takesValue(MetaKind kind) {
+    return !keyword(kind).valued.isEmpty();
+}
+
 QList<MetaCommand> parseMetaCommands(QStringView script, bool includeSort) {
     QList<MetaCommand> found;
     const QString folded = foldAscii(script);

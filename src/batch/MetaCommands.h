@@ -44,6 +44,11 @@ struct MetaCommand {
 // Whether the command reorders the queue (acted on only when the scan includes sorting).
 bool isSortCommand(MetaKind kind);
 
+// The keyword the scan looks for, in small letters ("testrun=true", "saveas.prefix=").
+QLatin1String metaKeyword(MetaKind kind);
+// Whether a quoted value follows the keyword.
+bool takesValue(MetaKind kind);
+
 // Every meta-command the script holds, in the order above. A keyword counts wherever it stands,
 // in any letter case, inside a longer word or a command line too; only the first occurrence of a
 // value keyword counts. A value keyword written without its opening double quote

@@ -1,0 +1,37 @@
+#include "scripts/ScriptBrowsing.h"
+
+#include "batch/PathPieces.h"
+#include "queue/TreeScan.h"
+#include "scripts/ScriptLibrary.h"
+#include "ui/Dialogs.h"
+
+namespace scripts {
+
+std::optional<QString> previewScript(const QString& path) {
+    LoadedScript loaded = loadScriptFile(path);
+    if (loaded.failure != LoadFailure::None)
+        return std::nullopt;
+    return std::move(loaded.text);
+}
+
+QString scriptNameOf(const QString& path) {
+    const QString name = batch::GetFileNameExt(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+int addScriptsBelow(const QString& folder, QStringList& found, ui::Progress& progress) {
+    return queue::AddTreeToList(folder, QStringLiteral("*.SCR"), found, progress).found;
+}
+
+std::optional<ScriptCopy> copyToMain(ui::Dialogs& dialogs, const QString& userScript, const QString& preview,
+                                     const QString& previewedPath) {
+    if (!userScript.isEmpty() &&
+        dialogs.ask(QStringLiteral("Are you sure you want to overwrite the existing script in Brixondel?"),
+                    QStringLiteral("Overwrite?"), ui::Buttons::YesNo, ui::Icon::Warning,
+                    ui::Answer::No) != ui::Answer::Yes)
+        return std::nullopt;
+    return ScriptCopy{preview, previewedPath.isEmpty() ? QString() : scriptNameOf(previewedPath)};
+}
+
+} // namespace scripts
