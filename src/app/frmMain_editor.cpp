@@ -6,6 +6,8 @@
 #include "scripts/frmSCREdit.h"
 #include "scripts/frmScrBrowser.h"
 #include "ui/TextBoxes.h"
+#include "wizards/frmLispSelector.h"
+#include "wizards/frmVBAselector.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -43,10 +45,15 @@ scripts::frmSCREdit* frmMain::scriptEditor() {
     });
     connect(m_scriptEditor, &scripts::frmSCREdit::userTagSetupRequested, this, &frmMain::mnuUserTagManager_Click);
     connect(m_scriptEditor, &scripts::frmSCREdit::projectTagSetupRequested, this, &frmMain::mnuProjectTagManager_Click);
-    // "&Load Lisp" and "Load &VBA" open the AutoLISP file picker wizards::frmLispSelector and the
-    // VBA routine picker wizards::frmVBAselector, whose lineChosen goes to the editor's appendLine.
-    // Neither picker is part of the program yet, so both buttons stay disabled.
-    m_scriptEditor->setCodePickersAvailable(false, false);
+    // "&Load Lisp" and "Load &VBA": the AutoLISP file picker and the VBA routine picker, made once
+    // over the editor; the line a picker gives goes to the end of the editor's text.
+    auto* lisp = new wizards::frmLispSelector(m_scriptEditor);
+    auto* vba = new wizards::frmVBAselector(m_scriptEditor);
+    connect(m_scriptEditor, &scripts::frmSCREdit::lispPickerRequested, lisp, &wizards::frmLispSelector::showModal);
+    connect(m_scriptEditor, &scripts::frmSCREdit::vbaPickerRequested, vba, &wizards::frmVBAselector::showModal);
+    connect(lisp, &wizards::frmLispSelector::lineChosen, m_scriptEditor, &scripts::frmSCREdit::appendLine);
+    connect(vba, &wizards::frmVBAselector::lineChosen, m_scriptEditor, &scripts::frmSCREdit::appendLine);
+    m_scriptEditor->setCodePickersAvailable(true, true);
     return m_scriptEditor;
 }
 
