@@ -3,17 +3,21 @@
 #include "TestAppDir.h"
 #include "WizardFixture.h"
 #include "app/frmMain.h"
+#include "scripts/frmSCREdit.h"
 #include "ui/Clock.h"
+#include "ui/FileList.h"
 #include "ui/FileSystem.h"
 #include "ui/FolderList.h"
 #include "ui/IniSettingsStore.h"
 #include "ui/SettingsStore.h"
 #include "wizards/WizardCommon.h"
+#include "wizards/frmLispSelector.h"
 #include "wizards/frmPageSetupInWiz.h"
 #include "wizards/frmPageSetupWizSelect.h"
 #include "wizards/frmPurgeWiz.h"
 #include "wizards/frmRepTextWiz.h"
 #include "wizards/frmResetAcadSysVars.h"
+#include "wizards/frmVBAselector.h"
 
 #include <QAction>
 #include <QDir>
@@ -91,6 +95,7 @@ private slots:
     void textWizardIntoUserScript();
     void pageSetupPickerStartsAtSelector();
     void resetFromToolsMenu();
+    void editorCodePickers();
 };
 
 void tst_frmMain_morewizards::menus() {
@@ -183,6 +188,52 @@ void tst_frmMain_morewizards::resetFromToolsMenu() {
     QCOMPARE(m.shell.calls.first().target, acad);
     QCOMPARE(m.shell.calls.first().parameters,
              QStringLiteral("/b \"") + m.app.dirs().dataFile(QStringLiteral("reset.scr")) + QLatin1Char('"'));
+}
+
+// The script editor's "&Load Lisp" and "Load &VBA" open the pickers, which start in the current
+// directory; the line of "&Ok" goes to the end of the editor's text.
+void tst_frmMain_morewizards::editorCodePickers() {
+    QTemporaryDir dir;
+    for (const char* name : {"Util.lsp", "Tools.dvb"}) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Main m;
+    m.w->Text1->setPlainText(QStringLiteral("ZOOM E"));
+    scripts::frmSCREdit* editor = m.w->scriptEditor();
+    QDir::setCurrent(before);
+    auto* lisp = editor->findChild<wizards::frmLispSelector*>();
+    auto* vba = editor->findChild<wizards::frmVBAselector*>();
+    QVERIFY(lisp && vba);
+    const auto choose = [](wizards::WizardFilePicker* p, QPushButton* ok, const QString& name) {
+        QTimer::singleShot(0, p, [=] {
+            p->File1->setCurrentItem(p->File1->findItems(name, Qt::MatchExactly).value(0));
+            ok->click();
+            if (p->isVisible())
+                p->hide();
+        });
+    };
+    QTimer::singleShot(0, editor, [&] {
+        QVERIFY(editor->cmdLoadLisp->isEnabled() && editor->cmdLoadVBA->isEnabled());
+        choose(lisp, lisp->cmdOK, QStringLiteral("Util.lsp"));
+        editor->cmdLoadLisp->click();
+        choose(vba, vba->cmdOK, QStringLiteral("Tools.dvb"));
+        editor->cmdLoadVBA->click();
+        editor->cmdOk->click();
+        if (editor->isVisible())
+            editor->hide();
+    });
+    m.w->cmdSCREditOpen_Click();
+    const QString folder = QDir::toNativeSeparators(dir.path()).toUpper();
+    QString vbaFolder = folder;
+    vbaFolder.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("/"), QLatin1String("\\\\"));
+    QCOMPARE(m.w->Text1->toPlainText().split(QLatin1Char('\n')),
+             (QStringList{"ZOOM E",
+                          "(LOAD \"" + QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/')) + "/UTIL.LSP\")",
+                          ";REPLACE \"YOURMODULE.YOURMACRO\" WITH THE APPROPRIATE SUBROUTINE CALL",
+                          "(COMMAND \"-VBARUN\" \"" + vbaFolder + "\\\\TOOLS.DVB!YOURMODULE.YOURMACRO\")", ""}));
 }
 
 QTEST_MAIN(tst_frmMain_morewizards)
