@@ -73,15 +73,8 @@ namespace {
 QString dataName(const app::AppDirs& dirs, const QString& name) {
     if (name.isEmpty() || ui::fs::exists(dirs.dataFile(name)))
         return name;
-    QString found = name;
-    ui::fs::forEachEntry(dirs.data(), [&](const ui::fs::DirEntry& e) {
-        if (!e.isDirectory && e.name.compare(name, Qt::CaseInsensitive) == 0) {
-            found = e.name;
-            return false;
-        }
-        return true;
-    });
-    return found;
+    const QString found = ui::fs::findFileName(dirs.data(), name);
+    return found.isEmpty() ? name : found;
 }
 
 } // namespace

@@ -4,10 +4,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FileSystem.h"
 #include "ui/Paths.h"
-#include "ui/TextCompare.h"
 #include "ui/TextFile.h"
-
-#include <algorithm>
 
 namespace tags {
 
@@ -16,7 +13,7 @@ namespace {
 const QLatin1String kExtension(".TAG");
 
 bool holdsSeparator(const QString& name) {
-    return std::any_of(name.begin(), name.end(), [](QChar c) { return ui::path::isSeparator(c); });
+    return ui::path::lastSeparator(name) >= 0;
 }
 
 void reportError(ui::Dialogs& dialogs, int number, const QString& description, const char* routine) {
@@ -30,15 +27,6 @@ void reportError(ui::Dialogs& dialogs, ui::FileError e, const char* routine) {
     reportError(dialogs, ui::errorNumber(e), ui::errorDescription(e), routine);
 }
 
-// One template line: the value as it stands, a line end inside it turned into a blank.
-QString templateLine(const QString& value) {
-    QString line = value;
-    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return line;
-}
-
 } // namespace
 
 QString TagTemplates::fileName(const QString& name) {
@@ -46,33 +34,14 @@ QString TagTemplates::fileName(const QString& name) {
 }
 
 QStringList TagTemplates::names() const {
-    QStringList out;
-    ui::fs::forEachEntry(m_dataDir, [&](const ui::fs::DirEntry& e) {
-        // Every file counts, a dot-file ".TAG" (a template saved with an empty name) included.
-        if (!e.isDirectory && e.name.endsWith(kExtension, Qt::CaseInsensitive))
-            out.append(e.name.left(e.name.size() - 4).toUpper());
-        return true;
-    });
-    // Two files that differ only in letter case (possible here, not on Windows) are one template.
-    out.removeDuplicates();
-    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
-        const int c = ui::TextCompare::compare(a, b);
-        return c != 0 ? c < 0 : a < b;
-    });
-    return out;
+    // Every file counts, a dot-file ".TAG" (a template saved with an empty name) included.
+    return ui::fs::namesWithExtension(m_dataDir, kExtension);
 }
 
 QString TagTemplates::locate(const QString& fileName) const {
     if (holdsSeparator(fileName))
         return QString();
-    QString match;
-    ui::fs::forEachEntry(m_dataDir, [&](const ui::fs::DirEntry& e) {
-        if (e.isDirectory || e.name.compare(fileName, Qt::CaseInsensitive) != 0)
-            return true;
-        if (match.isEmpty() || e.name == fileName)
-            match = e.name;
-        return e.name != fileName;
-    });
+    const QString match = ui::fs::findFileName(m_dataDir, fileName);
     return match.isEmpty() ? QString() : ui::path::join(m_dataDir, match);
 }
 
@@ -117,7 +86,7 @@ ui::FileError TagTemplates::SaveTAG(ui::Dialogs& dialogs, const QString& fileNam
     QStringList lines;
     lines.reserve(kTemplateTags);
     for (int n = 0; n < kTemplateTags; ++n)
-        lines.append(templateLine(values.value(n)));
+        lines.append(ui::textfile::asOneLine(values.value(n)));
 
     QString path = locate(fileName);
     if (path.isEmpty())

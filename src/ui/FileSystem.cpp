@@ -479,6 +479,30 @@ QStringList listFolders(const QString& folder) {
     return names;
 }
 
+QString findFileName(const QString& folder, const QString& name) {
+    QString match;
+    forEachEntry(folder, [&](const DirEntry& e) {
+        if (e.isDirectory || e.name.compare(name, Qt::CaseInsensitive) != 0)
+            return true;
+        if (match.isEmpty() || e.name == name)
+            match = e.name;
+        return e.name != name;
+    });
+    return match;
+}
+
+QStringList namesWithExtension(const QString& folder, const QString& extension) {
+    QStringList names;
+    forEachEntry(folder, [&](const DirEntry& e) {
+        if (!e.isDirectory && e.name.endsWith(extension, Qt::CaseInsensitive))
+            names.append(e.name.left(e.name.size() - extension.size()).toUpper());
+        return true;
+    });
+    names.removeDuplicates();
+    sortNames(names);
+    return names;
+}
+
 bool driveReady(const QString& drive) {
     const QFileInfo fi(drive);
     return fi.exists() && fi.isDir() && fi.isReadable() && QDir(drive).exists();

@@ -72,6 +72,18 @@ QStringList listFiles(const QString& folder, const QString& patterns);
 // The sub-folders of folder, sorted without regard to case.
 QStringList listFolders(const QString& folder);
 
+// The name of the file (not a folder) of folder whose name equals name without regard to case:
+// name itself when a file is named exactly so, else the first such file the listing gives; empty
+// when there is none. Names the program shows in capitals find their file this way on a
+// case-sensitive file system too.
+QString findFileName(const QString& folder, const QString& name);
+
+// The names of the files of folder ending in extension (any case), hidden ones included, with the
+// extension cut off, in capitals, sorted as file lists are, each once: two files that differ only
+// in letter case (possible here, not on Windows) are one name. A file named just the extension
+// gives an empty name.
+QStringList namesWithExtension(const QString& folder, const QString& extension);
+
 // Drive letters ("C:\") on Windows; mount points elsewhere.
 QStringList drives();
 // Whether the drive or mount point answers (it can be listed).

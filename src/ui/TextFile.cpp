@@ -44,6 +44,14 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
+QString asOneLine(const QString& value) {
+    QString line = value;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
 // Why a path that cannot be opened for reading failed.
 static FileError readFailure(const QString& path) {
     const QFileInfo fi(path);

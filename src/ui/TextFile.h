@@ -35,6 +35,11 @@ QString decode(const QByteArray& bytes, bool* fallback = nullptr);
 // Splits at CR LF, LF or a lone CR. A final line end does not start another line.
 QStringList splitLines(const QString& text);
 
+// A value as one line of a file that holds one field a line (the tag and wizard templates): a line
+// end inside it would add lines and shift every later field, so each is written as a blank, which
+// means the same to AutoCAD.
+QString asOneLine(const QString& value);
+
 ReadResult readAll(const QString& path);
 LinesResult readLines(const QString& path);
 // The first line of a file (empty when the file is empty).

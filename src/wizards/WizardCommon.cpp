@@ -61,12 +61,4 @@ void reportScriptCreated(ui::Dialogs& dialogs) {
                    QStringLiteral("Done"), ui::Icon::Warning);
 }
 
-QString fileLine(const QString& value) {
-    QString line = value;
-    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return line;
-}
-
 } // namespace wizards

@@ -31,8 +31,4 @@ bool confirmOverwrite(ui::Dialogs& dialogs);
 // The message after a wizard wrote its script.
 void reportScriptCreated(ui::Dialogs& dialogs);
 
-// A value as one line of a template or state file: a line end inside it would shift every later
-// field, so it is written as a blank, which means the same to AutoCAD.
-QString fileLine(const QString& value);
-
 } // namespace wizards

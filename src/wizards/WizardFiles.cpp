@@ -4,18 +4,14 @@
 #include "ui/Dialogs.h"
 #include "ui/FileSystem.h"
 #include "ui/Paths.h"
-#include "ui/TextCompare.h"
 #include "ui/TextFile.h"
-#include "wizards/WizardCommon.h"
-
-#include <algorithm>
 
 namespace wizards {
 
 namespace {
 
 bool holdsSeparator(const QString& name) {
-    return std::any_of(name.begin(), name.end(), [](QChar c) { return ui::path::isSeparator(c); });
+    return ui::path::lastSeparator(name) >= 0;
 }
 
 } // namespace
@@ -33,19 +29,9 @@ const WizardFileKind& layoutFiles() {
 }
 
 QStringList WizardFiles::names() const {
-    const qsizetype cut = m_kind.extension.size();
-    QStringList out;
-    ui::fs::forEachEntry(m_dataDir, [&](const ui::fs::DirEntry& e) {
-        if (!e.isDirectory && e.name.size() > cut && e.name.endsWith(m_kind.extension, Qt::CaseInsensitive))
-            out.append(e.name.left(e.name.size() - cut).toUpper());
-        return true;
-    });
-    // Two files that differ only in letter case (possible here, not on Windows) are one template.
-    out.removeDuplicates();
-    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
-        const int c = ui::TextCompare::compare(a, b);
-        return c != 0 ? c < 0 : a < b;
-    });
+    QStringList out = ui::fs::namesWithExtension(m_dataDir, m_kind.extension);
+    // The wizards save no template without a name, so a file named just the extension is none.
+    out.removeAll(QString());
     return out;
 }
 
@@ -53,14 +39,7 @@ QString WizardFiles::templatePath(const QString& name) const {
     if (holdsSeparator(name))
         return QString();
     const QString fileName = name + m_kind.extension;
-    QString match;
-    ui::fs::forEachEntry(m_dataDir, [&](const ui::fs::DirEntry& e) {
-        if (e.isDirectory || e.name.compare(fileName, Qt::CaseInsensitive) != 0)
-            return true;
-        if (match.isEmpty() || e.name == fileName)
-            match = e.name;
-        return e.name != fileName;
-    });
+    const QString match = ui::fs::findFileName(m_dataDir, fileName);
     return ui::path::join(m_dataDir, match.isEmpty() ? fileName : match);
 }
 
@@ -108,7 +87,7 @@ ui::FileError WizardFiles::write(ui::Dialogs& dialogs, const QString& path, cons
     QStringList lines;
     lines.reserve(m_kind.lines);
     for (int n = 0; n < m_kind.lines; ++n)
-        lines.append(fileLine(fields.value(n)));
+        lines.append(ui::textfile::asOneLine(fields.value(n)));
     const ui::FileError e = ui::textfile::writeLines(path, lines);
     switch (e) {
     case ui::FileError::None:

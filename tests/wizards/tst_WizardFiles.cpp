@@ -141,12 +141,13 @@ void tst_WizardFiles::missingFile() {
     QCOMPARE(f.dialogs.shown().size(), 0);
 }
 
-// The list shows the templates of its kind, in capitals, without the extension; the state files
-// and the other kind's templates are not among them.
+// The list shows the templates of its kind, in capitals, without the extension; the state files,
+// the other kind's templates and a file named just the extension (the wizards save none without a
+// name) are not among them.
 void tst_WizardFiles::names() {
     Fixture f;
     for (const char* name : {"b-side.tbw", "Alpha.TBW", "ALPHA.tbw", "plan.ltw", "Sheets.LTW", "alice-tbw.tmp",
-                             "alice-LTW.tmp", "TBW", "notes.TBW.bak"})
+                             "alice-LTW.tmp", "TBW", "notes.TBW.bak", ".tbw", ".LTW"})
         f.write(QLatin1String(name), "x\r\n");
     QDir().mkpath(f.data(QStringLiteral("folder.TBW")));
     QCOMPARE(f.tbw.names(), (QStringList{"ALPHA", "B-SIDE"}));
