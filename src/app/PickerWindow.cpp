@@ -9,12 +9,12 @@
 #include "ui/FileList.h"
 #include "ui/FileSystem.h"
 #include "ui/FolderList.h"
+#include "ui/Placement.h"
 
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace app {
@@ -86,12 +86,10 @@ void PickerWindow::showPicker(QWidget* centreOn) {
     if (!m_placed) {
         m_placed = true;
         adjustSize();
-        QRect r = frameGeometry();
         if (centreOn && centreOn->isVisible())
-            r.moveCenter(centreOn->frameGeometry().center());
-        else if (const QScreen* s = centreOn ? centreOn->screen() : screen())
-            r.moveCenter(s->availableGeometry().center());
-        move(r.topLeft());
+            ui::centreOver(this, centreOn);
+        else
+            ui::centreOnScreen(this, centreOn ? centreOn->screen() : screen());
     }
     exec();
 }

@@ -1,13 +1,13 @@
 #include "app/frmAbout.h"
 
 #include "app/Version.h"
+#include "ui/Placement.h"
 #include "ui/Shell.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace app {
@@ -94,11 +94,7 @@ frmAbout::frmAbout(const Links& links, ui::Shell& shell, QWidget* parent) : QDia
 void frmAbout::showModal() {
     lblVersion->setText(QStringLiteral("Version ") + programVersion());
     adjustSize();
-    if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(s->availableGeometry().center());
-        move(r.topLeft());
-    }
+    ui::centreOnScreen(this, parentWidget() ? parentWidget()->screen() : screen());
     cmdOK->setFocus();
     exec();
 }

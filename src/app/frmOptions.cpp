@@ -13,6 +13,7 @@
 #include "app/frmTXTEDITORDirSelect.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSystem.h"
+#include "ui/Placement.h"
 #include "ui/SettingsStore.h"
 #include "ui/Shell.h"
 
@@ -23,7 +24,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -90,11 +90,7 @@ void frmOptions::showModal() {
     if (!m_placed) {
         m_placed = true;
         adjustSize();
-        if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
+        ui::centreOnScreen(this, parentWidget() ? parentWidget()->screen() : screen());
     }
     exec();
 }

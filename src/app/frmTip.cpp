@@ -1,5 +1,6 @@
 #include "app/frmTip.h"
 
+#include "ui/Placement.h"
 #include "ui/SettingsStore.h"
 
 #include <QCheckBox>
@@ -76,11 +77,8 @@ void frmTip::showModal() {
     if (!m_placed) {
         m_placed = true;
         adjustSize();
-        if (parentWidget() && parentWidget()->isVisible()) {
-            QRect r = frameGeometry();
-            r.moveCenter(parentWidget()->frameGeometry().center());
-            move(r.topLeft());
-        }
+        if (parentWidget() && parentWidget()->isVisible())
+            ui::centreOver(this, parentWidget());
     }
     cmdClose->setFocus();
     exec();

@@ -6,6 +6,7 @@
 #include "ui/DriveList.h"
 #include "ui/FolderList.h"
 #include "ui/Paths.h"
+#include "ui/Placement.h"
 #include "ui/TimedProgress.h"
 
 #include <QCheckBox>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace queue {
@@ -169,11 +169,7 @@ void frmDWGRevScan::showModal() {
     if (!m_placed) {
         m_placed = true;
         adjustSize();
-        if (const QScreen* s = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
+        ui::centreOnScreen(this, screen());
     }
     exec();
 }

@@ -1,6 +1,7 @@
 #include "queue/frmFileErrorReport.h"
 
 #include "queue/QueueOps.h"
+#include "ui/Placement.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace queue {
@@ -77,11 +77,7 @@ void frmFileErrorReport::showReport(FileErrorReport& report, QStringList& queue,
     lblOR->setVisible(true);
     lblReadOnly->setText(QLatin1String(kReadOnlyText));
     refresh();
-    if (const QScreen* screen = (parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())) {
-        QRect r = frameGeometry();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    ui::centreOnScreen(this, parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen());
     exec();
     m_report = nullptr;
     m_queue = nullptr;

@@ -1,13 +1,13 @@
 #include "queue/frmFileListRename.h"
 
 #include "queue/FileLists.h"
+#include "ui/Placement.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace queue {
 
@@ -47,11 +47,7 @@ void frmFileListRename::setList(const QString& folder, const QString& fileName) 
 
 void frmFileListRename::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(s->availableGeometry().center());
-        move(r.topLeft());
-    }
+    ui::centreOnScreen(this, screen() ? screen() : QGuiApplication::primaryScreen());
     tbNewName->setFocus();
     tbNewName->selectAll();
 }

@@ -4,6 +4,7 @@
 #include "queue/frmFileListRename.h"
 #include "ui/FileList.h"
 #include "ui/Paths.h"
+#include "ui/Placement.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace queue {
@@ -122,11 +122,7 @@ void frmFileLists::refreshList() {
 
 void frmFileLists::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(s->availableGeometry().center());
-        move(r.topLeft());
-    }
+    ui::centreOnScreen(this, screen() ? screen() : QGuiApplication::primaryScreen());
 }
 
 bool frmFileLists::event(QEvent* event) {

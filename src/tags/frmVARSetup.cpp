@@ -2,8 +2,9 @@
 
 #include "app/MainMembers.h"
 #include "app/SettingsKeys.h"
+#include "ui/ComboBoxes.h"
 #include "ui/Dialogs.h"
-#include "ui/TextCompare.h"
+#include "ui/Placement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,8 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -229,11 +228,7 @@ void frmVARSetup::showModal() {
     if (m_centre) {
         m_centre = false;
         adjustSize();
-        if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
+        ui::centreOnScreen(this, parentWidget() ? parentWidget()->screen() : screen());
     }
     exec();
 }
@@ -251,15 +246,8 @@ void frmVARSetup::closeEvent(QCloseEvent* event) {
 // Template list and lock.
 
 void frmVARSetup::refreshTemplateList() {
-    const QString text = cmbTAGSelector->currentText();
     setCursor(Qt::WaitCursor);
-    {
-        const QSignalBlocker block(cmbTAGSelector);
-        cmbTAGSelector->clear();
-        cmbTAGSelector->addItems(m_templates.names());
-        cmbTAGSelector->setCurrentIndex(-1);
-        cmbTAGSelector->setEditText(text);
-    }
+    ui::refillKeepingText(cmbTAGSelector, m_templates.names());
     unsetCursor();
     updateLockState();
 }
@@ -311,12 +299,7 @@ void frmVARSetup::cmdSaveTAG_Click() {
     if (isEntry || text.isEmpty())
         return;
     // Sorted in as typed; the next refresh shows it in capitals.
-    int at = 0;
-    while (at < cmbTAGSelector->count() && ui::TextCompare::compare(cmbTAGSelector->itemText(at), text) <= 0)
-        ++at;
-    const QSignalBlocker block(cmbTAGSelector);
-    cmbTAGSelector->insertItem(at, text);
-    cmbTAGSelector->setEditText(text);
+    ui::insertSorted(cmbTAGSelector, text);
 }
 
 void frmVARSetup::cmdDelTAG_Click() {

@@ -1,6 +1,6 @@
 #include "wizards/RowWizard.h"
 
-#include "ui/TextCompare.h"
+#include "ui/ComboBoxes.h"
 #include "wizards/WizardHost.h"
 
 #include <QButtonGroup>
@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -276,12 +275,7 @@ void RowWizard::writeState() {
 }
 
 void RowWizard::refreshTemplateList() {
-    const QString text = m_selector->currentText();
-    const QSignalBlocker block(m_selector);
-    m_selector->clear();
-    m_selector->addItems(m_files.names());
-    m_selector->setCurrentIndex(-1);
-    m_selector->setEditText(text);
+    ui::refillKeepingText(m_selector, m_files.names());
 }
 
 void RowWizard::templateSelector_Click(int index) {
@@ -303,12 +297,7 @@ void RowWizard::cmdSaveTemplate_Click() {
         return;
     // Sorted in as typed, whether or not the file could be written; the next refill shows the
     // templates that are there, in capitals.
-    int at = 0;
-    while (at < m_selector->count() && ui::TextCompare::compare(m_selector->itemText(at), name) <= 0)
-        ++at;
-    const QSignalBlocker block(m_selector);
-    m_selector->insertItem(at, name);
-    m_selector->setEditText(name);
+    ui::insertSorted(m_selector, name);
 }
 
 void RowWizard::cmdDeleteTemplate_Click() {
