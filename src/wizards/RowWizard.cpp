@@ -247,11 +247,8 @@ void RowWizard::cmdConfigureVars_Click() {
 // Creating the script.
 
 void RowWizard::Command1_Click() {
-    if (optOverWrite->isChecked()) {
-        if (!confirmOverwrite(*m_services.dialogs))
-            return;
-        m_host.setUserScript(QString());
-    }
+    if (!startScript(*m_services.dialogs, m_host, optOverWrite->isChecked()))
+        return;
     writeState();
     m_host.setUserScript(script(m_host.userScript()));
     hide();

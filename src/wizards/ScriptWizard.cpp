@@ -65,11 +65,8 @@ void ScriptWizard::showModal() {
 }
 
 void ScriptWizard::cmdCreate_Click() {
-    if (optOverWrite->isChecked()) {
-        if (!confirmOverwrite(*m_services.dialogs))
-            return;
-        m_host.setUserScript(QString());
-    }
+    if (!startScript(*m_services.dialogs, m_host, optOverWrite->isChecked()))
+        return;
     m_host.setUserScript(script(m_host.userScript()));
     hide();
     reportScriptCreated(*m_services.dialogs);

@@ -1,6 +1,7 @@
 #include "wizards/WizardCommon.h"
 
 #include "ui/Dialogs.h"
+#include "wizards/WizardHost.h"
 
 namespace wizards {
 
@@ -48,10 +49,15 @@ const QStringList& tagPickList() {
     return list;
 }
 
-bool confirmOverwrite(ui::Dialogs& dialogs) {
-    return dialogs.ask(QStringLiteral("Continuing will overwrite any currently displayed script\r\n"
-                                      "in the Brixondel user-script editor....\r\n\r\nContinue?\r\n"),
-                       QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Icon::Warning) == ui::Answer::Yes;
+bool startScript(ui::Dialogs& dialogs, WizardHost& host, bool overwrite) {
+    if (!overwrite)
+        return true;
+    if (dialogs.ask(QStringLiteral("Continuing will overwrite any currently displayed script\r\n"
+                                   "in the Brixondel user-script editor....\r\n\r\nContinue?\r\n"),
+                    QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Icon::Warning) != ui::Answer::Yes)
+        return false;
+    host.setUserScript(QString());
+    return true;
 }
 
 void reportScriptCreated(ui::Dialogs& dialogs) {

@@ -10,6 +10,8 @@ class Dialogs;
 // What the script wizards share.
 namespace wizards {
 
+class WizardHost;
+
 // Rows of a wizard, numbered 1 to 50 on five tabs of ten.
 inline constexpr int kRows = 50;
 inline constexpr int kRowsPerTab = 10;
@@ -25,8 +27,9 @@ QString lispLoadLine(const QString& appDir, const QString& fileName);
 // then $TAG1$ to $TAG50$ (80 entries).
 const QStringList& tagPickList();
 
-// "Overwrite" asks before the user script is thrown away; true on Yes.
-bool confirmOverwrite(ui::Dialogs& dialogs);
+// The start of a wizard's create button. With "Overwrite" chosen it asks before the user script
+// is thrown away and, on Yes, empties it; false when the user said No and nothing may change.
+bool startScript(ui::Dialogs& dialogs, WizardHost& host, bool overwrite);
 
 // The message after a wizard wrote its script.
 void reportScriptCreated(ui::Dialogs& dialogs);
