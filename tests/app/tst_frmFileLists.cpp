@@ -1,9 +1,6 @@
-#include "AppFixture.h"
-#include "RecordingShell.h"
-#include "app/frmMain.h"
+#include "MainWindowFixture.h"
 #include "queue/frmFileListRename.h"
 #include "queue/frmFileLists.h"
-#include "ui/Clock.h"
 #include "ui/FileList.h"
 #include "ui/Paths.h"
 
@@ -21,29 +18,11 @@
 #include <QUrl>
 #include <functional>
 
-using app::frmMain;
 using queue::frmFileLists;
 
 namespace {
 
-struct Window {
-    AppFixture fx;
-    RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
-    std::unique_ptr<frmMain> w;
-
-    Window() {
-        app::Services s = fx.services();
-        s.shell = &shell;
-        s.clock = &clock;
-        w = std::make_unique<frmMain>(s);
-        QVERIFY(w->Form_Load());
-    }
-    ~Window() {
-        if (fx.dialogs.pending())
-            QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
-    }
-
+struct Window : MainWindowFixture {
     // Opens the file-list window from the button and runs steps while it is up; whatever the
     // steps leave open is closed so that a failed step cannot hang the test.
     void withFileLists(const std::function<void(frmFileLists&)>& steps) {

@@ -1,11 +1,8 @@
-#include "AppFixture.h"
-#include "RecordingShell.h"
+#include "MainWindowFixture.h"
 #include "app/Links.h"
 #include "app/Version.h"
 #include "app/frmAbout.h"
-#include "app/frmMain.h"
 #include "app/frmTip.h"
-#include "ui/Clock.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,29 +14,19 @@
 #include <QTimer>
 #include <functional>
 
-using app::frmMain;
 using app::frmTip;
 
 namespace {
 
-// A main window over a throw-away application directory, loaded as at start.
-struct Window {
-    AppFixture fx;
-    RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
-    std::unique_ptr<frmMain> w;
-
-    explicit Window(const QByteArray& tips = QByteArray(), const char* tipsShow = nullptr) {
-        if (!tips.isNull())
-            fx.app.write(QStringLiteral("DATA/tips.txt"), tips);
-        if (tipsShow)
-            fx.store->WriteSetting(ui::kAppName, "Startup", "TipsShow", QLatin1String(tipsShow));
-        app::Services s = fx.services();
-        s.shell = &shell;
-        s.clock = &clock;
-        w = std::make_unique<frmMain>(s);
-        QVERIFY(w->Form_Load());
-    }
+// A main window that starts with these tips and this TipsShow setting.
+struct Window : MainWindowFixture {
+    explicit Window(const QByteArray& tips = QByteArray(), const char* tipsShow = nullptr)
+        : MainWindowFixture([&](AppFixture& f) {
+              if (!tips.isNull())
+                  f.app.write(QStringLiteral("DATA/tips.txt"), tips);
+              if (tipsShow)
+                  f.store->WriteSetting(ui::kAppName, "Startup", "TipsShow", QLatin1String(tipsShow));
+          }) {}
 
     QString stored(const char* key) const { return fx.store->ReadSetting(ui::kAppName, "Startup", key); }
     frmTip* tip() const { return w->findChild<frmTip*>(); }

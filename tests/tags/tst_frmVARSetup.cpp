@@ -1,10 +1,9 @@
-#include "RecordingShell.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
 #include "app/SettingsKeys.h"
 #include "app/frmMain.h"
 #include "tags/frmVARSetup.h"
-#include "ui/Clock.h"
 #include "ui/FileSystem.h"
 #include "ui/IniSettingsStore.h"
 
@@ -418,21 +417,8 @@ void tst_frmVARSetup::lockFromWindow() {
 
 // Tools > "User Tag M&anager" on the main window, and a template loaded by name through it.
 void tst_frmVARSetup::mainWindowMenuAndMetaLoad() {
-    TestAppDir dir;
-    QTemporaryDir storeDir;
-    ui::IniSettingsStore store(storeDir.filePath(QStringLiteral("s.ini")));
-    ScriptedDialogs dialogs;
-    RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
-    app::Services s;
-    s.store = &store;
-    s.dialogs = &dialogs;
-    s.shell = &shell;
-    s.clock = &clock;
-    s.dirs = dir.dirs();
-    s.login = QStringLiteral("alice");
-    app::frmMain main(s);
-    QVERIFY(main.Form_Load());
+    MainWindowFixture m;
+    app::frmMain& main = *m.w;
 
     QAction* item = main.findChild<QAction*>(QStringLiteral("mnuUserTagManager"));
     QVERIFY(item);
@@ -440,7 +426,7 @@ void tst_frmVARSetup::mainWindowMenuAndMetaLoad() {
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     QVERIFY(main.mnuTools->actions().contains(item));
 
-    dir.write(QStringLiteral("DATA/Job.TAG"), "job one\r\njob two\r\n");
+    m.fx.app.write(QStringLiteral("DATA/Job.TAG"), "job one\r\njob two\r\n");
     main.loadTagTemplate(QStringLiteral("JOB"));
     QCOMPARE(main.TAG[1], QStringLiteral("job one"));
     QCOMPARE(main.TAG[2], QStringLiteral("job two"));
@@ -448,7 +434,7 @@ void tst_frmVARSetup::mainWindowMenuAndMetaLoad() {
     QCOMPARE(main.lblUpdate->text(), QStringLiteral("JOB.TAG Found"));
     QCOMPARE(main.userTagWindow()->tbTag[2]->text(), QStringLiteral("job two"));
     QCOMPARE(main.userTagWindow()->cmbTAGSelector->currentText(), QStringLiteral("JOB"));
-    QCOMPARE(dialogs.shown().size(), 0);
+    QCOMPARE(m.fx.dialogs.shown().size(), 0);
 }
 
 QTEST_MAIN(tst_frmVARSetup)

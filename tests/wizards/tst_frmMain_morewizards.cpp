@@ -1,14 +1,9 @@
-#include "RecordingShell.h"
-#include "ScriptedDialogs.h"
-#include "TestAppDir.h"
+#include "MainWindowFixture.h"
 #include "WizardFixture.h"
-#include "app/frmMain.h"
 #include "scripts/frmSCREdit.h"
-#include "ui/Clock.h"
 #include "ui/FileList.h"
 #include "ui/FileSystem.h"
 #include "ui/FolderList.h"
-#include "ui/IniSettingsStore.h"
 #include "ui/SettingsStore.h"
 #include "wizards/WizardCommon.h"
 #include "wizards/frmLispSelector.h"
@@ -25,7 +20,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 using app::frmMain;
@@ -33,48 +27,15 @@ using wizards::kRule;
 
 namespace {
 
-// A main window over a throw-away application directory and store, loaded as at start.
-struct Main {
-    TestAppDir app;
-    QTemporaryDir storeDir;
-    ui::IniSettingsStore store{storeDir.filePath(QStringLiteral("s.ini"))};
-    ScriptedDialogs dialogs;
-    RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2009, 1, 5), QTime(14, 7, 9))};
-    std::unique_ptr<frmMain> w;
-
-    explicit Main(const std::function<void(ui::SettingsStore&)>& before = {}) {
-        if (before)
-            before(store);
-        app::Services s;
-        s.store = &store;
-        s.dialogs = &dialogs;
-        s.shell = &shell;
-        s.clock = &clock;
-        s.dirs = app.dirs();
-        s.login = QStringLiteral("alice");
-        s.computer = QStringLiteral("BENCH");
-        w = std::make_unique<frmMain>(s);
-        QVERIFY(w->Form_Load());
-    }
-    ~Main() {
-        if (dialogs.pending())
-            QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
-    }
-
-    // Runs steps while the window the menu item opens is up; closes it if the steps leave it open,
-    // so that a failed step cannot hang the test.
-    void withWindow(QAction* item, QDialog* window, const std::function<void()>& steps) {
-        bool modal = false;
-        QTimer::singleShot(0, w.get(), [&] {
-            modal = window->isVisible() && window->isModal() && window->parentWidget() == w.get();
-            steps();
-            if (window->isVisible())
-                window->close();
-        });
-        item->trigger();
-        QVERIFY(modal);
-    }
+// The main window as the wizards' tests start it: a clock of their own, the store written first.
+struct Main : MainWindowFixture {
+    explicit Main(const std::function<void(ui::SettingsStore&)>& before = {})
+        : MainWindowFixture(
+              [&](AppFixture& f) {
+                  if (before)
+                      before(*f.store);
+              },
+              QDateTime(QDate(2009, 1, 5), QTime(14, 7, 9))) {}
 };
 
 QStringList texts(const QList<QAction*>& actions) {
@@ -134,13 +95,13 @@ void tst_frmMain_morewizards::textWizardIntoUserScript() {
     m.w->Text1->setPlainText(QStringLiteral("ZOOM E"));
     m.w->SCRChanged = 0;
     wizards::frmRepTextWiz* wiz = m.w->repTextWizard();
-    m.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+    m.fx.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
     m.withWindow(m.w->mnuRepTextWiz, wiz, [&] {
         wiz->tbSearchFor->setText(QStringLiteral("OLD"));
         wiz->tbReplaceText->setText(QStringLiteral("NEW"));
         wiz->cmdCreate->click();
     });
-    const QString load = QStringLiteral("(LOAD \"") + m.app.root().toUpper() + QStringLiteral("/LISP/REPTEXT.LSP\")");
+    const QString load = QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/REPTEXT.LSP\")");
     QCOMPARE(m.w->Text1->toPlainText().split(QLatin1Char('\n')),
              (QStringList{"ZOOM E", load, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
     QCOMPARE(m.w->SCRChanged, qint16(1));
@@ -187,7 +148,7 @@ void tst_frmMain_morewizards::resetFromToolsMenu() {
     QCOMPARE(m.shell.calls.size(), 1);
     QCOMPARE(m.shell.calls.first().target, acad);
     QCOMPARE(m.shell.calls.first().parameters,
-             QStringLiteral("/b \"") + m.app.dirs().dataFile(QStringLiteral("reset.scr")) + QLatin1Char('"'));
+             QStringLiteral("/b \"") + m.fx.app.dirs().dataFile(QStringLiteral("reset.scr")) + QLatin1Char('"'));
 }
 
 // The script editor's "&Load Lisp" and "Load &VBA" open the pickers, which start in the current

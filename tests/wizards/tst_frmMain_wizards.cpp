@@ -1,11 +1,6 @@
-#include "RecordingShell.h"
-#include "ScriptedDialogs.h"
-#include "TestAppDir.h"
+#include "MainWindowFixture.h"
 #include "WizardFixture.h"
-#include "app/frmMain.h"
 #include "tags/frmVARSetup.h"
-#include "ui/Clock.h"
-#include "ui/IniSettingsStore.h"
 #include "ui/SettingsStore.h"
 #include "wizards/frmLayoutWiz.h"
 #include "wizards/frmTBWiz.h"
@@ -19,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -28,48 +22,15 @@ using wizards::kRule;
 
 namespace {
 
-// A main window over a throw-away application directory and store, loaded as at start.
-struct Main {
-    TestAppDir app;
-    QTemporaryDir storeDir;
-    ui::IniSettingsStore store{storeDir.filePath(QStringLiteral("s.ini"))};
-    ScriptedDialogs dialogs;
-    RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2009, 1, 5), QTime(14, 7, 9))};
-    std::unique_ptr<frmMain> w;
-
-    explicit Main(const std::function<void(ui::SettingsStore&)>& before = {}) {
-        if (before)
-            before(store);
-        app::Services s;
-        s.store = &store;
-        s.dialogs = &dialogs;
-        s.shell = &shell;
-        s.clock = &clock;
-        s.dirs = app.dirs();
-        s.login = QStringLiteral("alice");
-        s.computer = QStringLiteral("BENCH");
-        w = std::make_unique<frmMain>(s);
-        QVERIFY(w->Form_Load());
-    }
-    ~Main() {
-        if (dialogs.pending())
-            QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
-    }
-
-    // Runs steps while the wizard the menu item opens is up; closes it if the steps leave it open,
-    // so that a failed step cannot hang the test.
-    void withWizard(QAction* item, QDialog* wizard, const std::function<void()>& steps) {
-        bool modal = false;
-        QTimer::singleShot(0, w.get(), [&] {
-            modal = wizard->isVisible() && wizard->isModal() && wizard->parentWidget() == w.get();
-            steps();
-            if (wizard->isVisible())
-                wizard->close();
-        });
-        item->trigger();
-        QVERIFY(modal);
-    }
+// The main window as the wizards' tests start it: a clock of their own, the store written first.
+struct Main : MainWindowFixture {
+    explicit Main(const std::function<void(ui::SettingsStore&)>& before = {})
+        : MainWindowFixture(
+              [&](AppFixture& f) {
+                  if (before)
+                      before(*f.store);
+              },
+              QDateTime(QDate(2009, 1, 5), QTime(14, 7, 9))) {}
 };
 
 } // namespace
@@ -128,8 +89,8 @@ void tst_frmMain_wizards::titleBlockIntoUserScript() {
     m.w->SCRChanged = 0;
     m.w->Command1_Compile->setEnabled(false);
     wizards::frmTBWiz* wiz = m.w->titleBlockWizard();
-    m.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
-    m.withWizard(m.w->mnuTBWiz, wiz, [&] {
+    m.fx.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+    m.withWindow(m.w->mnuTBWiz, wiz, [&] {
         wiz->tbBlockName->setText(QStringLiteral("TITLE"));
         wiz->Text1[0]->setText(QStringLiteral("DATE"));
         wiz->Combo1[0]->setEditText(QStringLiteral("$DATE$"));
@@ -137,7 +98,7 @@ void tst_frmMain_wizards::titleBlockIntoUserScript() {
         wiz->Command1->click();
     });
     QVERIFY(!wiz->isVisible());
-    const QString load = QStringLiteral("(LOAD \"") + m.app.root().toUpper() + QStringLiteral("/LISP/TB_WIZ1.LSP\")");
+    const QString load = QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/TB_WIZ1.LSP\")");
     QCOMPARE(m.w->Text1->toPlainText().split(QLatin1Char('\n')),
              (QStringList{"ZOOM E", load, kRule, "TB_WIZ1", "\"TITLE\"", "DATE", "$DATE$", "REGEN", kRule}));
     QCOMPARE(m.w->SCRChanged, qint16(1));
@@ -148,16 +109,16 @@ void tst_frmMain_wizards::titleBlockIntoUserScript() {
     QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/LISP/TB_WIZ1.LSP")));
 
     // The same window comes back with its content.
-    m.withWizard(m.w->mnuTBWiz, wiz, [&] { QCOMPARE(wiz->Text1[0]->text(), QStringLiteral("DATE")); });
+    m.withWindow(m.w->mnuTBWiz, wiz, [&] { QCOMPARE(wiz->Text1[0]->text(), QStringLiteral("DATE")); });
 }
 
 void tst_frmMain_wizards::layoutsOverwriteUserScript() {
     Main m;
     m.w->Text1->setPlainText(QStringLiteral("ZOOM E\r\nQSAVE"));
     wizards::frmLayoutWiz* wiz = m.w->layoutWizard();
-    m.dialogs.expect(QStringLiteral("Warning"), ui::Answer::Yes, kOverwriteText);
-    m.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
-    m.withWizard(m.w->mnuLayoutWiz, wiz, [&] {
+    m.fx.dialogs.expect(QStringLiteral("Warning"), ui::Answer::Yes, kOverwriteText);
+    m.fx.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+    m.withWindow(m.w->mnuLayoutWiz, wiz, [&] {
         wiz->Option1[2]->click();
         wiz->Text1[0]->setText(QStringLiteral("SITE"));
         wiz->optOverWrite->setChecked(true);
@@ -174,7 +135,7 @@ void tst_frmMain_wizards::configureTags() {
     Main m;
     wizards::frmTBWiz* wiz = m.w->titleBlockWizard();
     bool managerUp = false;
-    m.withWizard(m.w->mnuTBWiz, wiz, [&] {
+    m.withWindow(m.w->mnuTBWiz, wiz, [&] {
         wiz->Combo1[4]->setEditText(QStringLiteral("$TAG3$"));
         QTimer::singleShot(0, wiz, [&] {
             tags::frmVARSetup* t = m.w->userTagWindow();

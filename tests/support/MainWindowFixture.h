@@ -1,0 +1,56 @@
+#pragma once
+
+#include "AppFixture.h"
+#include "RecordingShell.h"
+#include "app/frmMain.h"
+#include "ui/Clock.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+// A main window over a throw-away application directory and store, with a recording shell and a
+// fixed clock, loaded as at start. before runs first, for the files and settings the start is to
+// find. A message box the test queued but that never came fails the test.
+struct MainWindowFixture {
+    AppFixture fx;
+    RecordingShell shell;
+    ui::FixedClock clock;
+    std::unique_ptr<app::frmMain> w;
+
+    explicit MainWindowFixture(const std::function<void(AppFixture&)>& before = {},
+                               const QDateTime& now = QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32)))
+        : clock(now) {
+        if (before)
+            before(fx);
+        app::Services s = fx.services();
+        s.shell = &shell;
+        s.clock = &clock;
+        w = std::make_unique<app::frmMain>(s);
+        QVERIFY(w->Form_Load());
+    }
+    MainWindowFixture(const MainWindowFixture&) = delete;
+    MainWindowFixture& operator=(const MainWindowFixture&) = delete;
+    ~MainWindowFixture() {
+        if (fx.dialogs.pending())
+            QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
+    }
+
+    // Runs steps while the window the menu item opens is up, and fails unless it came up modal over
+    // the main window; closes it if the steps leave it open, so that a failed step cannot hang the
+    // test.
+    void withWindow(QAction* item, QDialog* window, const std::function<void()>& steps) {
+        bool modal = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            modal = window->isVisible() && window->isModal() && window->parentWidget() == w.get();
+            steps();
+            if (window->isVisible())
+                window->close();
+        });
+        item->trigger();
+        QVERIFY(modal);
+    }
+};
