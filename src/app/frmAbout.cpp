@@ -1,6 +1,7 @@
 #include "app/frmAbout.h"
 
 #include "app/Version.h"
+#include "ui/Named.h"
 #include "ui/Placement.h"
 #include "ui/Shell.h"
 
@@ -12,10 +13,7 @@
 
 namespace app {
 
-template <typename W> static W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using ui::named;
 
 static const QString kMailTo = QStringLiteral("mailto:");
 

@@ -2,6 +2,8 @@
 
 #include "app/frmOptions.h"
 
+#include "ui/Named.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -21,10 +23,7 @@ namespace app {
 
 namespace {
 
-template <typename W> W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using ui::named;
 
 template <typename W> W* named(W* w, const char* name, int index) {
     w->setObjectName(QLatin1String(name) + QLatin1Char('_') + QString::number(index));

@@ -1,5 +1,6 @@
 #include "app/frmTip.h"
 
+#include "ui/Named.h"
 #include "ui/Placement.h"
 #include "ui/SettingsStore.h"
 
@@ -13,10 +14,7 @@
 
 namespace app {
 
-template <typename W> static W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using ui::named;
 
 frmTip::frmTip(ui::SettingsStore& store, const QString& tipsFile, qint16 tipsShow, QWidget* parent)
     : QDialog(parent), m_store(store), m_tips(Tips::read(tipsFile)) {

@@ -5,6 +5,7 @@
 #include "queue/TreeScan.h"
 #include "ui/DriveList.h"
 #include "ui/FolderList.h"
+#include "ui/Named.h"
 #include "ui/Paths.h"
 #include "ui/Placement.h"
 #include "ui/TimedProgress.h"
@@ -23,10 +24,7 @@ namespace queue {
 
 namespace {
 
-template <typename W> W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using ui::named;
 
 // The search's progress: the status label, window events on a timer, the main window's StopNow,
 // and the lists' new entries shown as they are found.

@@ -3,6 +3,7 @@
 #include "queue/FileLists.h"
 #include "queue/frmFileListRename.h"
 #include "ui/FileList.h"
+#include "ui/Named.h"
 #include "ui/Paths.h"
 #include "ui/Placement.h"
 
@@ -18,10 +19,7 @@
 
 namespace queue {
 
-template <typename W> static W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using ui::named;
 
 frmFileLists::frmFileLists(ui::Dialogs& dialogs, app::AppDirs dirs, QString login, FileListsHost host, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_dirs(std::move(dirs)), m_login(std::move(login)), m_host(std::move(host)) {

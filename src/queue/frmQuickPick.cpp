@@ -6,6 +6,7 @@
 #include "queue/QuickPickHost.h"
 #include "queue/QuickPickWindow.h"
 #include "ui/FileList.h"
+#include "ui/Named.h"
 #include "ui/WindowOrder.h"
 
 #include <QAction>
@@ -23,10 +24,7 @@ namespace queue {
 
 namespace {
 
-template <typename W> W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using ui::named;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "tags/frmProjectTagManagerFS.h"
 #include "ui/Dialogs.h"
 #include "ui/Like.h"
+#include "ui/Named.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,10 +21,7 @@ namespace tags {
 
 namespace {
 
-template <typename W> W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using ui::named;
 
 QPushButton* button(const QString& caption, const char* name) {
     auto* b = named(new QPushButton(caption), name);

@@ -4,6 +4,7 @@
 #include "app/SettingsKeys.h"
 #include "ui/ComboBoxes.h"
 #include "ui/Dialogs.h"
+#include "ui/Named.h"
 #include "ui/Placement.h"
 
 #include <QCheckBox>
@@ -25,14 +26,7 @@ namespace tags {
 
 namespace {
 
-template <typename W> W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-template <typename W> W* named(W* w, const char* name) {
-    return named(w, QLatin1String(name));
-}
+using ui::named;
 
 QLabel* label(const QString& caption) {
     return new QLabel(caption);

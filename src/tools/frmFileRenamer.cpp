@@ -6,6 +6,7 @@
 #include "tools/UpDown.h"
 #include "tools/frmManualEdit.h"
 #include "ui/Dialogs.h"
+#include "ui/Named.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,10 +23,7 @@ namespace tools {
 
 namespace {
 
-template <typename W> W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+using ui::named;
 
 QLineEdit* box(const char* name, const QString& text = QString(), int width = 0) {
     auto* e = named(new QLineEdit(text), name);

@@ -1,6 +1,7 @@
 #include "wizards/RowWizard.h"
 
 #include "ui/ComboBoxes.h"
+#include "ui/Named.h"
 #include "wizards/WizardHost.h"
 
 #include <QButtonGroup>
@@ -22,14 +23,7 @@ namespace wizards {
 
 namespace {
 
-template <typename W> W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-template <typename W> W* named(W* w, const char* name) {
-    return named(w, QLatin1String(name));
-}
+using ui::named;
 
 QPushButton* button(const char* name, const QString& caption) {
     auto* b = named(new QPushButton(caption), name);
