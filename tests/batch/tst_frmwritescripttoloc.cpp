@@ -2,6 +2,7 @@
 
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
+#include "WidgetHelpers.h"
 #include "ui/TextFile.h"
 
 #include <QComboBox>
@@ -25,12 +26,6 @@ class TestFrmWriteScriptToLoc : public QObject {
     QString m_folder;
     QString file(const QString& name) const { return QDir::toNativeSeparators(m_tmp->filePath(name)); }
 
-    static QStringList items(const QListWidget* list) {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out.append(list->item(i)->text());
-        return out;
-    }
     static void whileShown(frmWriteScriptToLoc& w, std::function<void()> steps) {
         QTimer::singleShot(0, &w, [&w, steps] {
             steps();
@@ -69,8 +64,8 @@ private slots:
         whileShown(w, [&] {
             QCOMPARE(w.windowTitle(), QStringLiteral(" Create Script in Another Location"));
             QCOMPARE(w.tbPattern->text(), QStringLiteral("*.scr"));
-            QCOMPARE(items(w.File1), QStringList{"old.scr"});
-            QVERIFY(items(w.Dir1).contains(QStringLiteral("Sub")));
+            QCOMPARE(listTexts(w.File1), QStringList{"old.scr"});
+            QVERIFY(listTexts(w.Dir1).contains(QStringLiteral("Sub")));
             QVERIFY(!w.cmdCreate->isEnabled());
             QVERIFY(w.cmdCreate->isDefault());
             w.tbFileName->setText(QStringLiteral("job1"));
@@ -81,7 +76,7 @@ private slots:
         w.Show(m_folder);
         QCOMPARE(targets, QStringList{target});
         QCOMPARE(dialogs.pending(), 0);
-        QCOMPARE(items(w.File1), (QStringList{"job1.SCR", "old.scr"}));
+        QCOMPARE(listTexts(w.File1), (QStringList{"job1.SCR", "old.scr"}));
     }
 
     void abandonedRunSaysNothing() {
@@ -103,10 +98,10 @@ private slots:
         frmWriteScriptToLoc w(dialogs, shell, QString(), {});
         w.setFolder(m_folder);
         w.tbPattern->setText(QStringLiteral("*.txt;*.scr"));
-        QCOMPARE(items(w.File1), (QStringList{"notes.txt", "old.scr"}));
+        QCOMPARE(listTexts(w.File1), (QStringList{"notes.txt", "old.scr"}));
         emit w.Dir1->itemDoubleClicked(w.Dir1->findItems(QStringLiteral("Sub"), Qt::MatchExactly).value(0));
         QCOMPARE(w.folder(), file(QStringLiteral("Sub")));
-        QVERIFY(items(w.File1).isEmpty());
+        QVERIFY(listTexts(w.File1).isEmpty());
         emit w.Dir1->itemDoubleClicked(w.Dir1->findItems(QStringLiteral(".."), Qt::MatchExactly).value(0));
         QCOMPARE(w.folder(), m_folder);
     }
@@ -120,11 +115,11 @@ private slots:
         dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::No,
                        QStringLiteral("Are you sure you want to delete old.scr?"));
         w.cmdDelete->click();
-        QCOMPARE(items(w.File1), QStringList{"old.scr"});
+        QCOMPARE(listTexts(w.File1), QStringList{"old.scr"});
         pick(w.File1, QStringLiteral("old.scr"));
         dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::Yes);
         w.cmdDelete->click();
-        QVERIFY(items(w.File1).isEmpty());
+        QVERIFY(listTexts(w.File1).isEmpty());
         QVERIFY(!QFile::exists(file(QStringLiteral("old.scr"))));
 
         w.tbPattern->setText(QStringLiteral("*.txt"));

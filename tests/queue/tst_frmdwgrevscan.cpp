@@ -1,6 +1,7 @@
 #include "queue/frmDWGRevScan.h"
 
 #include "ScriptedDialogs.h"
+#include "WidgetHelpers.h"
 #include "ui/DriveList.h"
 #include "ui/FolderList.h"
 #include "ui/Paths.h"
@@ -41,13 +42,6 @@ void write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-QStringList items(const QListWidget* l) {
-    QStringList out;
-    for (int i = 0; i < l->count(); ++i)
-        out.append(l->item(i)->text());
-    return out;
 }
 
 QStringList sorted(QStringList l) {
@@ -117,8 +111,8 @@ private slots:
         host.scripted.expect("Scan Complete", ui::Answer::Ok, QStringLiteral("2 Files Added to Queue."));
         QTest::mouseClick(w.cmdStart, Qt::LeftButton);
         QCOMPARE(host.stop, 0);
-        QCOMPARE(sorted(items(w.List1)), (QStringList{p("a.dwg"), p("sub/b.DWG")}));
-        QCOMPARE(items(w.lstProblemFiles), QStringList{p("sub/tiny.dwg")});
+        QCOMPARE(sorted(listTexts(w.List1)), (QStringList{p("a.dwg"), p("sub/b.DWG")}));
+        QCOMPARE(listTexts(w.lstProblemFiles), QStringList{p("sub/tiny.dwg")});
         QCOMPARE(w.lblStatus->text(), QStringLiteral("Ready"));
         QVERIFY(w.cmdStart->isEnabled() && !w.cmdStop->isEnabled());
         QVERIFY(w.cmdClear->isEnabled() && w.cmdCopyToQueue->isEnabled() && w.cmdClose->isEnabled());
@@ -135,7 +129,7 @@ private slots:
                              QStringLiteral("4 File Names have been copied to the File Queue.\r\n"
                                             "You may now close the DWG Version Scan Window."));
         QTest::mouseClick(w.cmdCopyToQueue, Qt::LeftButton);
-        QCOMPARE(host.entries, items(w.List1));
+        QCOMPARE(host.entries, listTexts(w.List1));
         QCOMPARE(host.scripted.shown().last().icon, ui::Icon::Warning);
         QCOMPARE(host.refreshes, 1);
 

@@ -1,34 +1,18 @@
 #include "queue/frmQueueQuickPick.h"
 
 #include "FakeQuickPickHost.h"
+#include "WidgetHelpers.h"
 #include "app/Twips.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QSpontaneKeyEvent>
 #include <QTest>
-#include <QWindow>
 
 using queue::frmQueueQuickPick;
 
 namespace {
-
-QStringList texts(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-// The close box, as the window system delivers it: to the native window, which closes the widget.
-void closeByUser(QWidget* w) {
-    QCloseEvent byUser;
-    QSpontaneKeyEvent::setSpontaneous(&byUser);
-    qApp->notify(w->windowHandle(), &byUser);
-}
 
 // A settings store that refuses to write the keys named.
 class RefusingStore : public ui::IniSettingsStore {
@@ -89,8 +73,8 @@ private slots:
         QCOMPARE(f.w->pos(), QPoint(f.px(600), f.px(2100)));
         QCOMPARE(f.w->size(), QSize(f.px(2600 - 150), f.px(4800 - 375)));
 
-        QCOMPARE(texts(f.w->lstFileNames), (QStringList{"A-101.dwg", "A-101.dwg", "B-200.dwg"}));
-        QCOMPARE(texts(f.w->lstPaths), kQueue);
+        QCOMPARE(listTexts(f.w->lstFileNames), (QStringList{"A-101.dwg", "A-101.dwg", "B-200.dwg"}));
+        QCOMPARE(listTexts(f.w->lstPaths), kQueue);
         QVERIFY(!f.w->lstPaths->isVisible());
         // The list fills the window.
         QCOMPARE(f.w->lstFileNames->geometry(), f.w->rect());

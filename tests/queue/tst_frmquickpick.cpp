@@ -2,19 +2,17 @@
 
 #include "FakeQuickPickHost.h"
 #include "TestAppDir.h"
+#include "WidgetHelpers.h"
 #include "app/Twips.h"
 #include "ui/FileList.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpontaneKeyEvent>
 #include <QTest>
-#include <QWindow>
 
 using queue::frmQuickPick;
 
@@ -25,13 +23,6 @@ QStringList names(const ui::FileList* list) {
     for (int i = 0; i < list->count(); ++i)
         out.append(list->fileName(i));
     return out;
-}
-
-// The close box, as the window system delivers it: to the native window, which closes the widget.
-void closeByUser(QWidget* w) {
-    QCloseEvent byUser;
-    QSpontaneKeyEvent::setSpontaneous(&byUser);
-    qApp->notify(w->windowHandle(), &byUser);
 }
 
 // A folder of drawings and a note, the selector showing it with the filter *.dwg, and a QuickPick

@@ -3,6 +3,7 @@
 #include "scripts/frmSCRFilterSimple.h"
 
 #include "TestAppDir.h"
+#include "WidgetHelpers.h"
 #include "ui/IniSettingsStore.h"
 
 #include <QCheckBox>
@@ -33,13 +34,6 @@ static std::unique_ptr<StoredFilterWindow> makeWindow(int kind, ui::SettingsStor
     default:
         return std::make_unique<queue::frmDWGFilter>(store, dirs, "kim");
     }
-}
-
-static QStringList entries(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
 }
 
 static QPoint centreOf(QListWidget* list, int row) {
@@ -119,7 +113,7 @@ void tst_frmSCRFilter::storedFilters() {
         QVERIFY(w->cmdAdd->isEnabled());
         w->cmdAdd->click();
     }
-    QCOMPARE(entries(w->List1), (QStringList{"A*", "plot", "PLOT"}));
+    QCOMPARE(listTexts(w->List1), (QStringList{"A*", "plot", "PLOT"}));
     QCOMPARE(app.read("DATA/" + file), QByteArray("A*\r\nplot\r\nPLOT\r\n"));
 
     // The personal list is a file of its own, created empty on first use.
@@ -131,14 +125,14 @@ void tst_frmSCRFilter::storedFilters() {
     QCOMPARE(app.read("DATA/kim-" + file), QByteArray("MINE\r\n"));
     QCOMPARE(app.read("DATA/" + file), QByteArray("A*\r\nplot\r\nPLOT\r\n"));
     w->chkPersonalSettings->click();
-    QCOMPARE(entries(w->List1), (QStringList{"A*", "plot", "PLOT"}));
+    QCOMPARE(listTexts(w->List1), (QStringList{"A*", "plot", "PLOT"}));
 
     // A click takes the entry into the box and allows "&Remove", which saves at once.
     QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, centreOf(w->List1, 1));
     QCOMPARE(text->text(), QStringLiteral("plot"));
     QVERIFY(w->cmdRemove->isEnabled());
     w->cmdRemove->click();
-    QCOMPARE(entries(w->List1), (QStringList{"A*", "PLOT"}));
+    QCOMPARE(listTexts(w->List1), (QStringList{"A*", "PLOT"}));
     QCOMPARE(app.read("DATA/" + file), QByteArray("A*\r\nPLOT\r\n"));
     QVERIFY(!w->cmdRemove->isEnabled());
 
@@ -155,14 +149,14 @@ void tst_frmSCRFilter::storedFilters() {
 
     // Shown again as it was left; closing it stores the personal choice for the next window.
     w->show();
-    QCOMPARE(entries(w->List1), (QStringList{"A*", "PLOT"}));
+    QCOMPARE(listTexts(w->List1), (QStringList{"A*", "PLOT"}));
     w->chkPersonalSettings->click();
     w->reject();
     QCOMPARE(store.ReadSetting(ui::kAppName, "Startup", key), QStringLiteral("1"));
     std::unique_ptr<StoredFilterWindow> again = makeWindow(kind, store, app.dirs());
     again->show();
     QVERIFY(again->chkPersonalSettings->isChecked());
-    QCOMPARE(entries(again->List1), QStringList{"MINE"});
+    QCOMPARE(listTexts(again->List1), QStringList{"MINE"});
 }
 
 QTEST_MAIN(tst_frmSCRFilter)

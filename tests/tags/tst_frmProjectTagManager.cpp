@@ -1,6 +1,7 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
+#include "WidgetHelpers.h"
 #include "app/Services.h"
 #include "tags/ProjectTags.h"
 #include "tags/frmProjectTagManager.h"
@@ -19,13 +20,6 @@
 using tags::frmProjectTagManager;
 
 namespace {
-
-QStringList items(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
 
 // A manager over a throw-away application directory, scripted boxes and a shell that starts
 // nothing; the main window's selector shows selector.
@@ -83,7 +77,7 @@ void tst_frmProjectTagManager::saveMakeInactiveDone() {
     f.project(QStringLiteral("ALPHA.PRJ"), QStringLiteral("C:\\JOBS\\"), QStringList(40, QStringLiteral("a")));
     f.open();
     QCOMPARE(f.w->windowTitle(), QStringLiteral(" Project Tag Manager"));
-    QCOMPARE(items(f.w->ProjectList), QStringList{QStringLiteral("ALPHA.PRJ")});
+    QCOMPARE(listTexts(f.w->ProjectList), QStringList{QStringLiteral("ALPHA.PRJ")});
     for (QPushButton* b : {f.w->cmdSave, f.w->cmdDelete, f.w->cmdProjMode})
         QVERIFY(!b->isEnabled());
 
@@ -99,7 +93,7 @@ void tst_frmProjectTagManager::saveMakeInactiveDone() {
     QVERIFY(!f.w->changed());
     QCOMPARE(f.data(QStringLiteral("JOB.PRJ")),
              "C:\\JOBS\\JOB\\\r\nJ-1\r\n" + QByteArray("\r\n").repeated(38) + "forty\r\n");
-    QCOMPARE(items(f.w->ProjectList), (QStringList{QStringLiteral("ALPHA.PRJ"), QStringLiteral("JOB.PRJ")}));
+    QCOMPARE(listTexts(f.w->ProjectList), (QStringList{QStringLiteral("ALPHA.PRJ"), QStringLiteral("JOB.PRJ")}));
 
     // Clicked in the list and made inactive.
     QCOMPARE(f.w->ProjectList->currentRow(), -1);
@@ -108,8 +102,8 @@ void tst_frmProjectTagManager::saveMakeInactiveDone() {
     QVERIFY(f.w->cmdProjMode->isEnabled());
     QCOMPARE(f.w->cmdProjMode->text(), QStringLiteral("Make Inactive"));
     f.w->cmdProjMode->click();
-    QCOMPARE(items(f.w->ProjectList), QStringList{QStringLiteral("ALPHA.PRJ")});
-    QCOMPARE(items(f.w->ProjectInactiveList), QStringList{QStringLiteral("JOB.PRX")});
+    QCOMPARE(listTexts(f.w->ProjectList), QStringList{QStringLiteral("ALPHA.PRJ")});
+    QCOMPARE(listTexts(f.w->ProjectInactiveList), QStringList{QStringLiteral("JOB.PRX")});
     QVERIFY(!f.w->cmdProjMode->isEnabled());
     QVERIFY(!f.w->cmdDelete->isEnabled());
     QCOMPARE(f.data(QStringLiteral("JOB.PRX")).left(14), "C:\\JOBS\\JOB\\\r\n");
@@ -129,7 +123,7 @@ void tst_frmProjectTagManager::saveMakeInactiveDone() {
     f.project(QStringLiteral("BETA.PRX"), QString(), {});
     QStringList inactive;
     QTimer::singleShot(0, f.w.get(), [&] {
-        inactive = items(f.w->ProjectInactiveList);
+        inactive = listTexts(f.w->ProjectInactiveList);
         f.w->cmdClose->click();
     });
     f.w->showManager();
@@ -198,7 +192,7 @@ void tst_frmProjectTagManager::loadingAsksAboutChanges() {
 
     // "&Delete" removes the shown project without asking.
     f.w->cmdDelete->click();
-    QCOMPARE(items(f.w->ProjectList), QStringList{QStringLiteral("B.PRJ")});
+    QCOMPARE(listTexts(f.w->ProjectList), QStringList{QStringLiteral("B.PRJ")});
     QVERIFY(!f.w->cmdDelete->isEnabled());
     QCOMPARE(f.dialogs.pending(), 0);
 }

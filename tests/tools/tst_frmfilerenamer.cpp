@@ -1,4 +1,5 @@
 #include "ScriptedDialogs.h"
+#include "WidgetHelpers.h"
 #include "tools/RenameCommit.h"
 #include "tools/UpDown.h"
 #include "tools/frmFileRenamer.h"
@@ -17,17 +18,6 @@
 #include <QToolButton>
 
 using tools::frmFileRenamer;
-
-namespace {
-
-QStringList texts(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-} // namespace
 
 class tst_frmFileRenamer : public QObject {
     Q_OBJECT
@@ -67,9 +57,9 @@ void tst_frmFileRenamer::loadsPreviewsAndRenames() {
                    QStringLiteral("All Files in Queue are Available to be renamed."));
     w.Form_Load(queue, true);
     QCOMPARE(dialogs.pending(), 0);
-    QCOMPARE(texts(w.lstMainList), queue);
+    QCOMPARE(listTexts(w.lstMainList), queue);
     QVERIFY(w.lstMainList->isHidden());
-    QCOMPARE(texts(w.lstSource), (QStringList{"S-B.dwg", "S-A.dwg", "PLAN.dwg"}));
+    QCOMPARE(listTexts(w.lstSource), (QStringList{"S-B.dwg", "S-A.dwg", "PLAN.dwg"}));
     QCOMPARE(w.lstSource->item(2)->toolTip(), queue[2]);
     QCOMPARE(w.lstDestination->toolTip(), QStringLiteral("Double-Click to Manually Rename"));
     QCOMPARE(w.tbRenumberDigits->text(), QStringLiteral("3"));
@@ -81,10 +71,10 @@ void tst_frmFileRenamer::loadsPreviewsAndRenames() {
     w.optAppend->setChecked(true);
     w.tbStartAt->setText(QStringLiteral("7"));
     w.cmdRenumberPreview->click();
-    QCOMPARE(texts(w.lstDestination), (QStringList{"S-B007.dwg", "S-A008.dwg", "PLAN009.dwg"}));
+    QCOMPARE(listTexts(w.lstDestination), (QStringList{"S-B007.dwg", "S-A008.dwg", "PLAN009.dwg"}));
     QVERIFY(w.cmdDoIt->isEnabled() && w.cmdClear->isEnabled() && !w.cmdCompound->isEnabled());
     w.cmdClear->click();
-    QVERIFY(texts(w.lstDestination).isEmpty());
+    QVERIFY(listTexts(w.lstDestination).isEmpty());
     QVERIFY(!w.cmdDoIt->isEnabled() && !w.cmdClear->isEnabled());
 
     // A preview that stops part-way is nothing to commit. Opening the tab selects Overwrite.
@@ -95,7 +85,7 @@ void tst_frmFileRenamer::loadsPreviewsAndRenames() {
     w.tbStep->setText(QStringLiteral("1000"));
     dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("String Length Error."));
     w.cmdRenumberPreview->click();
-    QCOMPARE(texts(w.lstDestination), QStringList{"001.dwg"});
+    QCOMPARE(listTexts(w.lstDestination), QStringList{"001.dwg"});
     QVERIFY(!w.cmdDoIt->isEnabled() && w.cmdClear->isEnabled());
 
     // Replacer, then Compound: the two S- files swap their letters, PLAN becomes PLAN-X.
@@ -113,14 +103,14 @@ void tst_frmFileRenamer::loadsPreviewsAndRenames() {
     w.tbReplace2Replace->setText(QStringLiteral("PLAN."));
     w.tbReplace2ReplaceWith->setText(QStringLiteral("PLAN-X."));
     w.cmdCompound->click();
-    QCOMPARE(texts(w.lstDestination), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
+    QCOMPARE(listTexts(w.lstDestination), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
 
     w.cmdDoIt->click();
     QCOMPARE(dialogs.pending(), 0);
     QVERIFY(holds("a", "S-A.dwg", "S-B.dwg") && holds("a", "S-B.dwg", "S-A.dwg"));
     QVERIFY(holds("b", "PLAN-X.dwg", "PLAN.dwg"));
-    QCOMPARE(texts(w.lstSource), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
-    QVERIFY(texts(w.lstDestination).isEmpty());
+    QCOMPARE(listTexts(w.lstSource), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
+    QVERIFY(listTexts(w.lstDestination).isEmpty());
     QVERIFY(!w.cmdDoIt->isEnabled());
     QCOMPARE(w.rebuiltQueue(), (QStringList{m_dir->filePath("a/S-A.dwg"), m_dir->filePath("a/S-B.dwg"),
                                             m_dir->filePath("b/PLAN-X.dwg")}));
@@ -134,8 +124,8 @@ void tst_frmFileRenamer::loadsPreviewsAndRenames() {
     dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::No);
     w.cmdDoIt->click();
     QCOMPARE(dialogs.pending(), 0);
-    QCOMPARE(texts(w.lstSource), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
-    QCOMPARE(texts(w.lstDestination), (QStringList{"S-A-1.dwg", "S-B-1.dwg", "TAKEN.dwg"}));
+    QCOMPARE(listTexts(w.lstSource), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
+    QCOMPARE(listTexts(w.lstDestination), (QStringList{"S-A-1.dwg", "S-B-1.dwg", "TAKEN.dwg"}));
 }
 
 // " Manual Edit" from a double-click on "After"; the pad character box, the tabs' options and the
@@ -148,7 +138,7 @@ void tst_frmFileRenamer::manualEditAndTheSmallControls() {
     w.tabRules->setCurrentIndex(4);
     w.optPadFromStart->setChecked(true);
     w.cmdPadPreview->click();
-    QCOMPARE(texts(w.lstDestination), (QStringList{"0A1.dwg", "A10.dwg"}));
+    QCOMPARE(listTexts(w.lstDestination), (QStringList{"0A1.dwg", "A10.dwg"}));
 
     const auto editRow = [&](int row, const QString& text, bool ok) {
         QTimer::singleShot(0, &w, [&w, text, ok] {
@@ -169,7 +159,7 @@ void tst_frmFileRenamer::manualEditAndTheSmallControls() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     editRow(0, QStringLiteral("by hand.dwg"), true);
     editRow(1, QStringLiteral("dropped.dwg"), false);
-    QCOMPARE(texts(w.lstDestination), (QStringList{"by hand.dwg", "A10.dwg"}));
+    QCOMPARE(listTexts(w.lstDestination), (QStringList{"by hand.dwg", "A10.dwg"}));
 
     dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
                    QStringLiteral("Please select a SINGLE character to Pad with."));
