@@ -1,5 +1,6 @@
 #include "queue/DwgVersions.h"
 
+#include "ListingOrder.h"
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
 #include "ui/FileSystem.h"
@@ -56,20 +57,6 @@ class TestDwgVersions : public QObject {
 
     QTemporaryDir m_tmp;
     QString m_tree;
-
-    // Where the listing puts each wanted file, sub-folders' trees in their places.
-    QStringList listingOrder(const QString& folder, const QStringList& wanted) {
-        QStringList out;
-        ui::fs::forEachEntry(folder, [&](const ui::fs::DirEntry& e) {
-            const QString p = folder + '/' + e.name;
-            if (e.isDirectory && !e.isSymLink)
-                out += listingOrder(p, wanted);
-            else if (wanted.contains(p))
-                out.append(p);
-            return true;
-        });
-        return out;
-    }
 
 private slots:
     void initTestCase() {

@@ -2,6 +2,7 @@
 #include "ui/FileSystem.h"
 #include "ui/Progress.h"
 
+#include "ListingOrder.h"
 #include "ScriptedDialogs.h"
 
 #include <QDir>
@@ -43,21 +44,6 @@ class TestTreeScan : public QObject {
     QTemporaryDir m_tmp;
     QString m_root;
 
-    // Where each folder's own enumeration puts its entries: the expected order is the files of a
-    // folder in that order, each sub-folder's whole tree standing in its place.
-    QStringList expectedOrder(const QString& folder, const QSet<QString>& wanted) {
-        QStringList out;
-        ui::fs::forEachEntry(folder, [&](const ui::fs::DirEntry& e) {
-            const QString p = folder + '/' + e.name;
-            if (e.isDirectory && !e.isSymLink)
-                out += expectedOrder(p, wanted);
-            else if (wanted.contains(p))
-                out.append(p);
-            return true;
-        });
-        return out;
-    }
-
 private slots:
     void initTestCase() {
         QVERIFY(m_tmp.isValid());
@@ -83,7 +69,7 @@ private slots:
                                    m_root + "/sub/b.DWG",     m_root + "/sub/deeper/c.dwg",
                                    m_root + "/sub/alias.dwg", m_root + "/.hiddendir/in.dwg"};
         QCOMPARE(QSet<QString>(got.begin(), got.end()), wanted);
-        QCOMPARE(got, expectedOrder(m_root, wanted));
+        QCOMPARE(got, listingOrder(m_root, wanted));
         QCOMPARE(r.found, int(wanted.size()));
         QVERIFY(!r.stopped);
         QCOMPARE(progress.last, QStringLiteral("8 files found"));
