@@ -3,10 +3,10 @@
 //
 //   bench_meta [--lines N,N,...]
 
+#include "BenchTiming.h"
 #include "batch/MetaCommands.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <cstdio>
 #include <functional>
@@ -32,17 +32,6 @@ QString generateScript(int lines, bool withKeywords) {
         s += QStringLiteral(";TESTRUN=TRUE\r\n;SAVEAS.PREFIX=\"OLD-\"\r\n;SAVEAS.THISLOCATION=\"D:\\OUT\\\"\r\n"
                             ";TAGS.TEMPLATE=\"CLIENT\"\r\n;SMARTSORT.DESCENDING\r\n");
     return s;
-}
-
-double bestOf(int runs, const std::function<void()>& f) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 } // namespace

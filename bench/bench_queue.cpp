@@ -5,6 +5,7 @@
 //
 // A --tree folder that does not exist yet is generated and kept for later runs.
 
+#include "BenchTiming.h"
 #include "queue/Duplicates.h"
 #include "queue/QueueSort.h"
 #include "queue/TreeScan.h"
@@ -46,17 +47,6 @@ QStringList generateQueue(int n, quint32 seed) {
                 .arg(rng.bounded(4) == 0 ? QStringLiteral("_rev") + QString::number(rng.bounded(1, 9)) : QString()));
     }
     return q;
-}
-
-double bestOf(int runs, const std::function<void()>& f) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 // 100,000 files by default: folders of folders, a quarter of them drawings in either case.
