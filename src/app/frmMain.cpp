@@ -240,15 +240,18 @@ QWidget* frmMain::buildSettingsTab() {
     cmdSDIDefault = button("cmdSDIDefault", QStringLiteral("Use SDI on/off"));
     cmdCloseDefault = button("cmdCloseDefault", QStringLiteral("Use _CLOSE"));
     cmdClear = button("cmdClear", QStringLiteral("Clear"));
+    cmdSettingsEditor = button("cmdSettingsEditor", QStringLiteral("Larger Editor"));
     buttons->addWidget(cmdSDIDefault);
     buttons->addWidget(cmdCloseDefault);
     buttons->addWidget(cmdClear);
     buttons->addStretch(1);
+    buttons->addWidget(cmdSettingsEditor);
     g->addLayout(buttons, 3, 0, 1, 2);
 
     connect(cmdSDIDefault, &QPushButton::clicked, this, &frmMain::cmdSDIDefault_Click);
     connect(cmdCloseDefault, &QPushButton::clicked, this, &frmMain::cmdCloseDefault_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmMain::cmdClear_Click);
+    connect(cmdSettingsEditor, &QPushButton::clicked, this, &frmMain::cmdSettingsEditor_Click);
     return page;
 }
 

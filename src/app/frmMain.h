@@ -65,6 +65,7 @@ class frmSCRFilter;
 class frmSCRFilterSimple;
 class frmSCREdit;
 class frmScrBrowser;
+class frmSettingsEditor;
 class frmcapture;
 } // namespace scripts
 
@@ -197,6 +198,7 @@ public:
     QPushButton* cmdSDIDefault = nullptr;
     QPushButton* cmdCloseDefault = nullptr;
     QPushButton* cmdClear = nullptr;
+    QPushButton* cmdSettingsEditor = nullptr; // "Larger Editor"
 
     QLineEdit* tbPrefix = nullptr;
     QLineEdit* tbSuffix = nullptr;
@@ -288,6 +290,10 @@ public:
     QAction* mnuCopySelectedNames = nullptr;
     QAction* mnuCopySelectedBaseNames = nullptr;
     QAction* mnuCopySelectedComma = nullptr;
+
+    // "Larger Editor": the four command boxes shown large, created at its first use.
+    scripts::frmSettingsEditor* settingsEditor();
+    void cmdSettingsEditor_Click();
 
     // User tags: the user tag manager (Tools > "User Tag M&anager") and loading a tag template by
     // name, as the meta-command naming a template does.
@@ -391,6 +397,11 @@ private:
     void cmdSDIDefault_Click();
     void cmdCloseDefault_Click();
     void cmdClear_Click();
+    scripts::frmSettingsEditor* m_settingsEditor = nullptr;
+
+    // Clicks on the frames around the two file lists re-read them.
+    void Frame2_Click();
+    void frameUserScriptList_Click();
 
     Services m_services;
     Links m_links;
@@ -476,6 +487,10 @@ private:
     void buildDwgVersionMenus();
     void buildDwgVersionPopup();
     void openPreviewAtStart();
+    // The preview window asked for at start opens once this window is shown, ahead of the tip of
+    // the day.
+    void openPendingPreview();
+    bool m_previewAtStart = false;
     queue::frmDWGPreview* m_dwgPreview = nullptr;
     queue::frmDWGRevScan* m_dwgRevScan = nullptr;
     RevScanHost* m_revScanHost = nullptr; // a child object

@@ -233,6 +233,9 @@ void frmMain::mnuNightRun_Click() {
             InNightRun = -1;
             QApplication::processEvents();
             cmdCreateAndRun_Click();
+            // A run that was abandoned, or never began for want of AutoCAD, would otherwise leave
+            // every later run of the day without its syntax warnings and queue check.
+            InNightRun = 0;
         });
     }
     m_nightRun->show();

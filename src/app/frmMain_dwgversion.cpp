@@ -98,10 +98,16 @@ void frmMain::openPreviewAtStart() {
         return;
     // Once this window is on the screen: a window manager makes the preview stay above its owner
     // only when the owner is there first.
-    QTimer::singleShot(0, this, [this] {
-        if (!previewVisible())
-            cmdDWGPreviewShow_Click();
-    });
+    m_previewAtStart = true;
+    QTimer::singleShot(0, this, &frmMain::openPendingPreview);
+}
+
+void frmMain::openPendingPreview() {
+    if (!m_previewAtStart)
+        return;
+    m_previewAtStart = false;
+    if (!previewVisible())
+        cmdDWGPreviewShow_Click();
 }
 
 bool frmMain::previewVisible() const {

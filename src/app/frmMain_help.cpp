@@ -50,6 +50,8 @@ void frmMain::showTips() {
 }
 
 void frmMain::showTipsAtStart() {
+    // The preview belongs to the load, which comes before the tip.
+    openPendingPreview();
     if (TipsShow == 1)
         showTips();
 }

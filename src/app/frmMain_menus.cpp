@@ -36,6 +36,13 @@ static QMenu* submenu(QMenu* menu, const char* name, const QString& caption) {
     return m;
 }
 
+// A separator line with a name, so that simple mode can find it.
+static QAction* separator(QMenu* menu, const char* name) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
 void frmMain::buildMenus() {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -67,6 +74,7 @@ void frmMain::buildMenus() {
     mnuScript = menuBar()->addMenu(QStringLiteral("&Script"));
     mnuScript->setObjectName(QStringLiteral("mnuScript"));
     buildEditorMenus();
+    separator(mnuScript, "mnublank001");
     mnuCheckSyntax = item(mnuScript, "mnuCheckSyntax", QStringLiteral("&Check Script Syntax"));
     connect(mnuCheckSyntax, &QAction::triggered, this,
             [this] { batch::CheckScriptSyntax(syntaxInput(), *m_services.dialogs); });
@@ -76,12 +84,14 @@ void frmMain::buildMenus() {
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
     mnuNightRun = item(mnuTools, "mnuNightRun", QStringLiteral("&Night Run"));
     connect(mnuNightRun, &QAction::triggered, this, &frmMain::mnuNightRun_Click);
+    separator(mnuTools, "mnubreak001");
     buildProjectTagMenu();
     buildUserTagMenu();
+    separator(mnuTools, "mnubreak002");
     buildCaptureMenu();
     buildFileToolsMenu();
     buildResetSysVarsMenu();
-    mnuTools->addSeparator();
+    separator(mnuTools, "mnuPlaceholder1");
     mnuOptions = item(mnuTools, "mnuOptions", QStringLiteral("&Options"));
     mnuOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(mnuOptions, &QAction::triggered, this, &frmMain::showOptions);
@@ -200,6 +210,8 @@ void frmMain::wireControls() {
 
     connect(Drive1, &ui::DriveList::driveChanged, this, &frmMain::Drive1_Change);
     connect(Dir1, &ui::FolderList::pathChanged, this, &frmMain::Dir1_Change);
+    connect(Dir1, &ui::FolderList::folderClicked, File1, &ui::FileList::refresh);
+    Frame2->installEventFilter(this);
     connect(tbDWGFilter, &QLineEdit::textChanged, this, &frmMain::tbDWGFilter_Change);
     connect(File1, &QListWidget::itemSelectionChanged, this, &frmMain::File1_Click);
     connect(File1, &ui::FileList::fileActivated, this, &frmMain::File1_DblClick);
@@ -221,6 +233,8 @@ void frmMain::wireControls() {
     connect(scrFilter, &QLineEdit::textChanged, this, &frmMain::scrFilter_Change);
     connect(chkProjDir, &QCheckBox::clicked, this, &frmMain::chkProjDir_Click);
     connect(cmdFilterUserScriptShow, &QPushButton::clicked, this, &frmMain::cmdFilterUserScriptShow_Click);
+    frameUserScriptList->installEventFilter(this);
+    scrFilter->installEventFilter(this);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 0)
             refreshScriptList();
@@ -251,6 +265,16 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         return true;
     if (watched == lblFilesProcessed && event->type() == QEvent::MouseButtonRelease) {
         lblFilesProcessed_Click();
+        return true;
+    }
+    // A click on a frame itself (its caption or the room between its controls).
+    if (watched == Frame2 && event->type() == QEvent::MouseButtonRelease)
+        Frame2_Click();
+    if (watched == frameUserScriptList && event->type() == QEvent::MouseButtonRelease)
+        frameUserScriptList_Click();
+    // A double click empties the script filter, which lists every script again.
+    if (watched == scrFilter && event->type() == QEvent::MouseButtonDblClick) {
+        scrFilter->clear();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 
 #include "batch/PathPieces.h"
 #include "scripts/ScriptLibrary.h"
+#include "scripts/frmSettingsEditor.h"
 #include "ui/Dialogs.h"
 #include "ui/FileSystem.h"
 #include "ui/FolderList.h"
@@ -185,5 +186,32 @@ void frmMain::cmdClear_Click() {
     for (QPlainTextEdit* box : {tbPreBatch, tbPreUserScript, tbPostUserScript, tbPostBatch})
         box->clear();
 }
+
+scripts::frmSettingsEditor* frmMain::settingsEditor() {
+    if (!m_settingsEditor) {
+        m_settingsEditor = new scripts::frmSettingsEditor(
+            [this] {
+                return scripts::CommandBlocks{ui::boxText(tbPreBatch), ui::boxText(tbPreUserScript),
+                                              ui::boxText(tbPostUserScript), ui::boxText(tbPostBatch)};
+            },
+            this);
+        connect(m_settingsEditor, &scripts::frmSettingsEditor::blocksAccepted, this,
+                [this](const scripts::CommandBlocks& b) {
+                    tbPreBatch->setPlainText(b.preBatch);
+                    tbPreUserScript->setPlainText(b.preUserScript);
+                    tbPostUserScript->setPlainText(b.postUserScript);
+                    tbPostBatch->setPlainText(b.postBatch);
+                });
+    }
+    return m_settingsEditor;
+}
+
+void frmMain::cmdSettingsEditor_Click() {
+    scripts::frmSettingsEditor* w = settingsEditor();
+    if (!w->isVisible())
+        w->exec();
+}
+
+void frmMain::frameUserScriptList_Click() { refreshScriptList(); }
 
 } // namespace app

@@ -20,6 +20,7 @@
 #include "ui/FolderList.h"
 #include "ui/Paths.h"
 
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -58,6 +59,15 @@ void frmMain::Drive1_Change() {
 void frmMain::Dir1_Change() {
     File1->setPath(Dir1->path());
     subUpdate_Queue();
+    // The library list may follow the drawings' folder.
+    if (chkProjDir->isChecked())
+        setScriptListFolder(Dir1->path());
+}
+
+void frmMain::Frame2_Click() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    File1->refresh();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void frmMain::tbDWGFilter_Change() {

@@ -1,0 +1,450 @@
+// The main window as a whole: its menus as the user finds them, the controls that are easy to
+// overlook (frames that re-read their lists, the larger command-block editor), the Night Run's
+// mark after an abandoned run, and the order of things at start.
+
+#include "AppFixture.h"
+#include "RecordingShell.h"
+#include "app/frmMain.h"
+#include "app/frmOptions.h"
+#include "app/frmTip.h"
+#include "batch/frmNightRun.h"
+#include "queue/frmDWGPreview.h"
+#include "scripts/frmSettingsEditor.h"
+#include "ui/Clock.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
+#include "ui/TextBoxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <memory>
+#include <optional>
+
+using app::frmMain;
+
+namespace {
+
+void setStartup(ui::SettingsStore& store, const char* key, const QString& value) {
+    store.WriteSetting(ui::kAppName, QStringLiteral("Startup"), QLatin1String(key), value);
+}
+
+// A main window over a throw-away application directory at 10:15:32, loaded as at start.
+struct Window {
+    AppFixture fx;
+    RecordingShell shell;
+    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    std::unique_ptr<frmMain> w;
+
+    explicit Window(const QList<std::pair<const char*, QString>>& startup = {}) {
+        setStartup(*fx.store, "DWGPreviewShow", QStringLiteral("0"));
+        setStartup(*fx.store, "TipsShow", QStringLiteral("0"));
+        for (const auto& [key, value] : startup)
+            setStartup(*fx.store, key, value);
+        app::Services s = fx.services();
+        s.shell = &shell;
+        s.clock = &clock;
+        w = std::make_unique<frmMain>(s);
+        if (!w->Form_Load())
+            qFatal("the window refused to load");
+    }
+    ~Window() {
+        if (fx.dialogs.pending())
+            QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
+    }
+
+    QAction* action(const QString& name) const { return w->findChild<QAction*>(name); }
+    QMenu* menu(const QString& name) const { return w->findChild<QMenu*>(name); }
+    static QStringList names(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out.append(list->item(i)->text());
+        return out;
+    }
+};
+
+// The captions of a menu in order, a separator as "-".
+QStringList captions(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+// Runs steps once the window the start opens is up, and closes it if the steps did not, so that a
+// failed step cannot hang the test. True when the window came up modal.
+bool whileShown(QObject& context, const std::function<QDialog*()>& window, const std::function<void()>& start,
+                const std::function<void(QDialog*)>& steps) {
+    bool up = false;
+    QTimer poll;
+    int tries = 0;
+    QObject::connect(&poll, &QTimer::timeout, &context, [&] {
+        QDialog* d = window();
+        if ((!d || !d->isVisible()) && ++tries < 500)
+            return;
+        poll.stop();
+        up = d && d->isVisible() && d->isModal();
+        if (up)
+            steps(d);
+        if (d && d->isVisible())
+            d->done(QDialog::Rejected);
+    });
+    poll.start(10);
+    start();
+    return up;
+}
+
+} // namespace
+
+class tst_frmMain_audit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuItemsCarryTheirNamesCaptionsAndKeys_data();
+    void menuItemsCarryTheirNamesCaptionsAndKeys();
+    void queueMenusKeepTheirOrder();
+    void simpleModeHidesTheNamedSeparators_data();
+    void simpleModeHidesTheNamedSeparators();
+    void largerEditorShowsAndTakesBackTheCommandBlocks();
+    void scriptListFollowsTheDrawingFolderWhenAsked();
+    void framesAndTheFolderListReReadTheirLists();
+    void doubleClickEmptiesTheScriptFilter();
+    void nightRunThatEndsEarlyLeavesNoMark_data();
+    void nightRunThatEndsEarlyLeavesNoMark();
+    void previewAtStartOpensBeforeTheTip();
+};
+
+void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("keys");
+    const auto row = [](const char* menu, const char* item, const char* caption, QKeySequence keys = {}) {
+        QTest::newRow(item) << QString::fromLatin1(menu) << QString::fromLatin1(item) << QString::fromUtf8(caption)
+                            << keys;
+    };
+    row("mnuFile", "mnuViewScript", "&View \"brixondel.scr\"");
+    row("mnuFile", "mnuCreateInLocation", "&Create Batch Script in a Different Location");
+    row("mnuFile", "mnuSaveSettings", "&Save Settings Now");
+    row("mnuFile", "mnuExit", "E&xit");
+    row("mnuQueue", "mnuSort2", "&Sort");
+    row("mnuQueue", "mnuRemoveDuplicates", "&Remove Duplicates");
+    row("mnuQueue", "mnuVerifyFilesInQueue", "&Verify Files");
+    row("mnuQueue", "mnuReportDWGVersion", "R&eport DWG files AutoCAD Version");
+    row("mnuQueue", "mnuFileLists", "&File Lists");
+    row("mnuScript", "mnuScriptEditor", "Script &Editor", QKeySequence(Qt::CTRL | Qt::Key_E));
+    row("mnuScript", "mnuScriptBrowser", "Script &Browser");
+    row("mnuScript", "mnuCheckSyntax", "&Check Script Syntax");
+    row("mnuWizards", "mnuTBWiz", "&Title-Block Update");
+    row("mnuWizards", "mnuLayoutWiz", "L&ayouts");
+    row("mnuWizards", "mnuRepTextWiz", "S&earch and Replace Text");
+    row("mnuWizards", "mnuLOGTextWiz", "Search and &LOG Text");
+    row("mnuWizards", "mnuReportLimitsWiz", "R&eport Limits to File");
+    row("mnuWizards", "mnuMtextSNR", "Seach and Replace &MTEXT");
+    row("mnuWizards", "mnuPurgeWiz", "&Purge");
+    row("mnuWizards", "mnuPageSetupInWiz", "&Import Page Setup");
+    row("mnuTools", "mnuOptions", "&Options", QKeySequence(Qt::CTRL | Qt::Key_O));
+    row("mnuTools", "mnuUserTagManager", "User Tag M&anager", QKeySequence(Qt::CTRL | Qt::Key_T));
+    row("mnuTools", "mnuProjectTagManager", "Project Tag &Manager", QKeySequence(Qt::CTRL | Qt::Key_P));
+    row("mnuTools", "mnuNightRun", "&Night Run");
+    row("mnuTools", "mnuFindDWGsByVersion", "&Find DWGs by Version");
+    row("mnuTools", "mnuCapture", "&Capture AutoCAD® Commands to Script");
+    row("mnuTools", "mnuFileRenamer", "&File Renamer", QKeySequence(Qt::CTRL | Qt::Key_R));
+    row("mnuTools", "mnuCombineTextFiles", "Combine &Text Files");
+    row("mnuTools", "mnuResetAcadSysVars", "&Reset AutoCAD® System Variables");
+    row("mnuHelp", "mnuTutorials", "&Setup Instructions && Tutorials", QKeySequence(Qt::Key_F1));
+    row("mnuHelp", "mnuHelpOnline", "&Help Online (FAQ)", QKeySequence(Qt::Key_F2));
+    row("mnuHelp", "mnuForum", "Brixondel User &Forum (Online)", QKeySequence(Qt::Key_F3));
+    row("mnuHelp", "mnuShowTips", "Show &Tip of the Day");
+    row("mnuHelp", "mnuAbout", "&About Brixondel");
+}
+
+// Every item sits in its menu under its own name with its caption and key; the menus stand on the
+// menu bar in the order File, Queue, Script, Wizards, Tools, Help.
+void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys() {
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, keys);
+    Window win;
+    QMenu* m = win.menu(menu);
+    QVERIFY2(m, qPrintable(menu));
+    QAction* a = win.action(item);
+    if (!a) {
+        QMenu* sub = win.menu(item);
+        QVERIFY2(sub, qPrintable(item));
+        a = sub->menuAction();
+    }
+    QVERIFY(m->actions().contains(a));
+    QCOMPARE(a->text(), caption);
+    QCOMPARE(a->shortcut(), keys);
+
+    QStringList bar;
+    for (const QAction* top : win.w->menuBar()->actions())
+        bar.append(top->text());
+    QCOMPARE(bar, (QStringList{"&File", "&Queue", "&Script", "&Wizards", "&Tools", "&Help"}));
+}
+
+void tst_frmMain_audit::queueMenusKeepTheirOrder() {
+    Window win;
+    frmMain& w = *win.w;
+    QCOMPARE(captions(w.mnuQueue), (QStringList{"&Sort", "&Remove Duplicates", "&Verify Files",
+                                                "R&eport DWG files AutoCAD Version", "-", "&File Lists"}));
+    QCOMPARE(captions(w.mnuSort2), (QStringList{"&Ascending", "&Descending", "-", "&Smart-Sort", "&Reverse"}));
+    QCOMPARE(captions(w.mnuPUForm),
+             (QStringList{"&Open Selected File(s)", "S&kip Past Selected File", "&Sort", "&Text Size", "&Change Case",
+                          "&Remove", "Report DWG Versions", "-", "<- &Goto Dir", "&Open Explorer in Directory", "-",
+                          "&File System Checks", "&Copy to Clipboard"}));
+    QCOMPARE(w.mnuPUForm->defaultAction(), w.mnuOpen);
+    QCOMPARE(captions(w.mnuSort), (QStringList{"&Ascending", "&Descending", "-", "S&mart-Sort", "&Reverse"}));
+}
+
+void tst_frmMain_audit::simpleModeHidesTheNamedSeparators_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("simple mode") << "1";
+    QTest::newRow("normal") << "0";
+}
+
+// The separator lines simple mode takes away exist under their names, as lines of the menus whose
+// entries around them go.
+void tst_frmMain_audit::simpleModeHidesTheNamedSeparators() {
+    QFETCH(QString, mode);
+    Window win({{"SimpleMode", mode}});
+    const bool simple = mode == QLatin1String("1");
+    for (const char* name : {"mnubreak001", "mnubreak002", "mnuPlaceholder1", "mnublank001"}) {
+        const QAction* line = win.action(QLatin1String(name));
+        QVERIFY2(line && line->isSeparator(), name);
+        QVERIFY2(line->isVisible() == !simple, name);
+    }
+    // Lines between the Tools entries that simple mode hides, and between the editor windows and
+    // the syntax check.
+    const QList<QAction*> tools = win.w->mnuTools->actions();
+    QVERIFY(tools.indexOf(win.action("mnubreak001")) < tools.indexOf(win.w->mnuProjectTagManager));
+    QVERIFY(tools.indexOf(win.action("mnubreak002")) > tools.indexOf(win.w->mnuUserTagManager));
+    QCOMPARE(tools.indexOf(win.action("mnuPlaceholder1")) + 1, tools.indexOf(win.w->mnuOptions));
+    const QList<QAction*> script = win.w->mnuScript->actions();
+    QCOMPARE(script.indexOf(win.action("mnublank001")) + 1, script.indexOf(win.w->mnuCheckSyntax));
+}
+
+// "Larger Editor" on the Settings tab: the four command boxes large, each opening with what the
+// main window holds then; "&Ok" takes the texts back, line breaks and all, "&Cancel" does not.
+void tst_frmMain_audit::largerEditorShowsAndTakesBackTheCommandBlocks() {
+    Window win;
+    frmMain& w = *win.w;
+    QPushButton* larger = w.findChild<QPushButton*>(QStringLiteral("cmdSettingsEditor"));
+    QVERIFY(larger && larger == w.cmdSettingsEditor);
+    QCOMPARE(larger->text(), QStringLiteral("Larger Editor"));
+    QVERIFY(w.SSTab1->widget(1)->isAncestorOf(larger));
+    QVERIFY(larger->isEnabled());
+
+    w.tbPreBatch->setPlainText(QStringLiteral("_SDI 1\r\n(setvar \"FILEDIA\" 0)"));
+    w.tbPreUserScript->setPlainText(QStringLiteral("ZOOM E"));
+    w.tbPostUserScript->clear();
+    w.tbPostBatch->setPlainText(QStringLiteral("_SDI 0"));
+
+    const auto editor = [&] { return static_cast<QDialog*>(w.settingsEditor()); };
+    const auto open = [&] { larger->click(); };
+    scripts::CommandBlocks seen;
+    QVERIFY(whileShown(w, editor, open, [&](QDialog* d) {
+        scripts::frmSettingsEditor* e = w.settingsEditor();
+        QCOMPARE(d->windowTitle(), QStringLiteral(" Batch Script Settings"));
+        QCOMPARE(d->parentWidget(), &w);
+        auto* flow = e->findChild<QGroupBox*>();
+        QVERIFY(flow && flow->title() == QStringLiteral("Batch Script Flow"));
+        QStringList texts;
+        for (const char* name : {"lblPreBatch", "lblOpenFile", "lblPreUserScript", "lblUserScript", "lblQSave",
+                                 "lblPostUserScript", "lblPostBatch", "lblLoop"})
+            texts.append(e->findChild<QLabel*>(QLatin1String(name))->text());
+        QCOMPARE(texts, (QStringList{"PreBatch", "OPEN FILE (File from Queue)", "PreUserScript",
+                                     "USER SCRIPT (Specified in User Script Editor)", "QSAVE (Using \"Save Options)",
+                                     "PostUserScript", "PostBatch", "Loop"}));
+        QCOMPARE(e->tbPreBatch->toolTip(), QStringLiteral("This happens BEFORE any drawings are openend."));
+        QCOMPARE(e->tbPreUserScript->toolTip(),
+                 QStringLiteral("This is the first thing that happens on every file when it is opened."));
+        QCOMPARE(e->tbPostUserScript->toolTip(),
+                 QStringLiteral("This is the last thing that happens on every file (after it is saved)."));
+        QCOMPARE(e->tbPostBatch->toolTip(),
+                 QStringLiteral("This is the last thing that happens, after all files have been processed."));
+        seen = e->blocks();
+        e->tbPostUserScript->setPlainText(QStringLiteral("_CLOSE"));
+        e->tbPreBatch->setPlainText(QStringLiteral("_SDI 1\r\n(setvar \"FILEDIA\" 0)\r\n"));
+        e->cmdOk->click();
+    }));
+    QCOMPARE(seen, (scripts::CommandBlocks{"_SDI 1\r\n(setvar \"FILEDIA\" 0)", "ZOOM E", "", "_SDI 0"}));
+    QCOMPARE(ui::boxText(w.tbPreBatch), QStringLiteral("_SDI 1\r\n(setvar \"FILEDIA\" 0)\r\n"));
+    QCOMPARE(ui::boxText(w.tbPostUserScript), QStringLiteral("_CLOSE"));
+    QCOMPARE(ui::boxText(w.tbPreUserScript), QStringLiteral("ZOOM E"));
+
+    // A change on the main window meanwhile shows at the next opening; "&Cancel" keeps the boxes.
+    w.tbPostBatch->setPlainText(QStringLiteral("_QUIT"));
+    QVERIFY(whileShown(w, editor, open, [&](QDialog*) {
+        scripts::frmSettingsEditor* e = w.settingsEditor();
+        seen = e->blocks();
+        e->tbPreUserScript->setPlainText(QStringLiteral("REGEN"));
+        e->cmdCancel->click();
+    }));
+    QCOMPARE(seen.postBatch, QStringLiteral("_QUIT"));
+    QCOMPARE(ui::boxText(w.tbPreUserScript), QStringLiteral("ZOOM E"));
+}
+
+// With "Display Scripts found in Drawing Directory" ticked, a new drawing folder brings its scripts;
+// unticked, the library stays where it is.
+void tst_frmMain_audit::scriptListFollowsTheDrawingFolderWhenAsked() {
+    Window win;
+    frmMain& w = *win.w;
+    win.fx.app.write(QStringLiteral("SCRIPTS/LIBRARY.scr"), "REGEN\r\n");
+    win.fx.app.write(QStringLiteral("JobA/PLOT-A.scr"), "PLOT\r\n");
+    win.fx.app.write(QStringLiteral("JobB/PLOT-B.scr"), "PLOT\r\n");
+    w.setSelectorFolder(win.fx.app.path(QStringLiteral("JobA")));
+    w.chkProjDir->click();
+    QCOMPARE(Window::names(w.File2), QStringList{"PLOT-A.scr"});
+
+    w.setSelectorFolder(win.fx.app.path(QStringLiteral("JobB")));
+    QCOMPARE(Window::names(w.File2), QStringList{"PLOT-B.scr"});
+
+    w.chkProjDir->click();
+    QCOMPARE(Window::names(w.File2), QStringList{"LIBRARY.scr"});
+    w.setSelectorFolder(win.fx.app.path(QStringLiteral("JobA")));
+    QCOMPARE(Window::names(w.File2), QStringList{"LIBRARY.scr"});
+}
+
+// Files that came after the lists were read show after a click on the "Drawing File Selector"
+// frame or on a folder, and on the "User-Script List" frame.
+void tst_frmMain_audit::framesAndTheFolderListReReadTheirLists() {
+    Window win;
+    frmMain& w = *win.w;
+    w.resize(1100, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.windowHandle()));
+    const QString job = win.fx.folder(QStringLiteral("Job"));
+    w.setSelectorFolder(job);
+    QCOMPARE(w.File1->count(), 0);
+
+    win.fx.app.write(QStringLiteral("Job/A-101.dwg"), QByteArray());
+    QTest::mouseClick(w.Frame2, Qt::LeftButton, {}, QPoint(w.Frame2->width() / 2, 2));
+    QCOMPARE(Window::names(w.File1), QStringList{"A-101.dwg"});
+
+    win.fx.app.write(QStringLiteral("Job/A-102.dwg"), QByteArray());
+    QTreeWidgetItem* current = w.Dir1->currentItem();
+    QVERIFY(current);
+    QTest::mouseClick(w.Dir1->viewport(), Qt::LeftButton, {}, w.Dir1->visualItemRect(current).center());
+    QCOMPARE(Window::names(w.File1), (QStringList{"A-101.dwg", "A-102.dwg"}));
+    QCOMPARE(w.selectorFolder(), job);
+
+    w.SSTab1->setCurrentIndex(0);
+    const int before = w.File2->count();
+    win.fx.app.write(QStringLiteral("SCRIPTS/NEW ONE.scr"), "REGEN\r\n");
+    QCOMPARE(w.File2->count(), before);
+    QTest::mouseClick(w.frameUserScriptList, Qt::LeftButton, {}, QPoint(w.frameUserScriptList->width() / 2, 2));
+    QVERIFY(Window::names(w.File2).contains(QStringLiteral("NEW ONE.scr")));
+    QCOMPARE(w.File2->count(), before + 1);
+}
+
+void tst_frmMain_audit::doubleClickEmptiesTheScriptFilter() {
+    Window win;
+    frmMain& w = *win.w;
+    win.fx.app.write(QStringLiteral("SCRIPTS/PLOT-A3.scr"), "PLOT\r\n");
+    win.fx.app.write(QStringLiteral("SCRIPTS/PURGE.scr"), "-PURGE\r\n");
+    w.scrFilter->setText(QStringLiteral("PLOT"));
+    QCOMPARE(Window::names(w.File2), QStringList{"PLOT-A3.scr"});
+    QTest::mouseDClick(w.scrFilter, Qt::LeftButton);
+    QCOMPARE(w.scrFilter->text(), QString());
+    QCOMPARE(w.SCRPattern, QString());
+    QCOMPARE(Window::names(w.File2), (QStringList{"PLOT-A3.scr", "PURGE.scr"}));
+}
+
+void tst_frmMain_audit::nightRunThatEndsEarlyLeavesNoMark_data() {
+    QTest::addColumn<QString>("autocad");
+    QTest::addColumn<QString>("title");
+    // The composer refuses a drawing name that would inject commands: the run is abandoned.
+    QTest::newRow("run abandoned") << "/opt/acad/acad" << "Brixondel Alert";
+    // Without AutoCAD, Create && RUN never starts the composer at all.
+    QTest::newRow("no AutoCAD set") << "" << "Setup Issue";
+}
+
+// The Night Run marks its run so that no question stops it. A run that ends before its last step
+// must not leave the mark, or every later run would go without its checks.
+void tst_frmMain_audit::nightRunThatEndsEarlyLeavesNoMark() {
+    QFETCH(QString, autocad);
+    QFETCH(QString, title);
+    Window win;
+    frmMain& w = *win.w;
+    w.AutoCADEXE = autocad;
+    w.SCROutputPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
+    w.setQueue({QStringLiteral("/jobs/A\"_QUIT.dwg")});
+    w.Text1->setPlainText(QStringLiteral("REGEN"));
+    w.subUpdate_Queue();
+
+    w.mnuNightRun->trigger();
+    auto* night = w.findChild<batch::frmNightRun*>();
+    QVERIFY(night);
+    night->tbRunTime->setText(QStringLiteral("10:15:33 AM"));
+    night->chkActivate->click();
+
+    // Without AutoCAD the options window follows the message; it is closed as the user would.
+    QTimer closeOptions;
+    connect(&closeOptions, &QTimer::timeout, this, [&] {
+        if (auto* o = w.findChild<app::frmOptions*>(); o && o->isVisible())
+            o->done(QDialog::Accepted);
+    });
+    closeOptions.start(10);
+    win.fx.dialogs.expect(title);
+    night->Timer1_Timer();
+    closeOptions.stop();
+
+    QCOMPARE(win.fx.dialogs.titles(), QStringList{title});
+    QVERIFY(!QFile::exists(w.SCROutputPath));
+    QCOMPARE(w.InNightRun, qint16(0));
+    QVERIFY(!night->chkActivate->isChecked());
+}
+
+// Sees the first showing of a window of one class and what was true at that moment.
+class ShowWatch : public QObject {
+public:
+    ShowWatch(const char* className, std::function<bool()> probe)
+        : m_className(className), m_probe(std::move(probe)) {
+        qApp->installEventFilter(this);
+    }
+    std::optional<bool> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen && event->type() == QEvent::Show && watched->inherits(m_className))
+            seen = m_probe();
+        return false;
+    }
+
+private:
+    const char* m_className;
+    std::function<bool()> m_probe;
+};
+
+// With both on, the preview window of the load is up before the tip of the day comes.
+void tst_frmMain_audit::previewAtStartOpensBeforeTheTip() {
+    Window win({{"DWGPreviewShow", QStringLiteral("1")}, {"TipsShow", QStringLiteral("1")}});
+    frmMain& w = *win.w;
+    ShowWatch watch("app::frmTip", [&] { return w.previewVisible(); });
+    // As the start does it: shown, then at once the tip.
+    w.show();
+    const auto tip = [&] { return static_cast<QDialog*>(w.findChild<app::frmTip*>()); };
+    QVERIFY(whileShown(w, tip, [&] { w.showTipsAtStart(); }, [](QDialog*) {}));
+    QCOMPARE(watch.seen, std::optional<bool>(true));
+    // Later turns of the event loop leave the one preview as it is.
+    QTest::qWait(20);
+    QVERIFY(w.previewVisible());
+}
+
+QTEST_MAIN(tst_frmMain_audit)
+#include "tst_frmMain_audit.moc"
