@@ -76,8 +76,13 @@ frmScrBrowser::frmScrBrowser(ui::Dialogs& dialogs, std::function<QString()> user
 
     connect(Drive1, &ui::DriveList::driveChanged, this, &frmScrBrowser::Drive1_Change);
     connect(Dir1, &ui::FolderList::pathChanged, File1, &ui::FileList::setPath);
+    // The arrow keys move the selection; a click previews even an entry that is still selected,
+    // after a script of the other list or an edited preview. A click that also moves the selection
+    // reads the file twice, which is cheap.
     connect(File1, &QListWidget::itemSelectionChanged, this, &frmScrBrowser::File1_Click);
+    connect(File1, &QListWidget::itemClicked, this, &frmScrBrowser::File1_Click);
     connect(lstSCRPath, &QListWidget::itemSelectionChanged, this, &frmScrBrowser::lstSCRPath_Click);
+    connect(lstSCRPath, &QListWidget::itemClicked, this, &frmScrBrowser::lstSCRPath_Click);
     connect(tbScriptBrowse, &QPlainTextEdit::textChanged, this,
             [this] { cmdCopyToBrixondel->setEnabled(!tbScriptBrowse->document()->isEmpty()); });
     connect(cmdGetSubScripts, &QPushButton::clicked, this, &frmScrBrowser::cmdGetSubScripts_Click);

@@ -22,6 +22,7 @@ class tst_frmScrBrowser : public QObject {
 private slots:
     void previewAndCopy();
     void foundScripts();
+    void clickPreviewsAgain();
     void overwriteQuestion();
 };
 
@@ -123,6 +124,36 @@ void tst_frmScrBrowser::foundScripts() {
     // The window keeps what it showed for the next opening.
     QCOMPARE(w.lstSCRPath->count(), 4);
     QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("-LAYER\nS\n0\n"));
+}
+
+// A click previews its script even when that entry is still selected from before: after a script
+// of the other list, or after the preview was edited.
+void tst_frmScrBrowser::clickPreviewsAgain() {
+    TestAppDir dir;
+    dir.write("tree/a.scr", "ZOOM E\r\n");
+    dir.write("tree/sub/B.SCR", "-LAYER\r\n");
+    ScriptedDialogs dialogs;
+    frmScrBrowser w(dialogs, [] { return QString(); });
+    const QString tree = dir.path("tree");
+    w.setFolder(tree, tree);
+    w.cmdGetSubScripts->click();
+    const int b = rowOf(w.lstSCRPath, ui::path::join(w.Dir1->path(), "sub/B.SCR"));
+    QVERIFY(b >= 0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    clickRow(w.File1, rowOf(w.File1, "a.scr"));
+    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("ZOOM E"));
+    clickRow(w.lstSCRPath, b);
+    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("-LAYER"));
+    clickRow(w.File1, rowOf(w.File1, "a.scr"));
+    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("ZOOM E"));
+    clickRow(w.lstSCRPath, b);
+    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("-LAYER"));
+
+    w.tbScriptBrowse->setPlainText("edited");
+    clickRow(w.lstSCRPath, b);
+    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("-LAYER"));
 }
 
 // With a user script in the main window the copy asks first; No keeps everything, window included.
