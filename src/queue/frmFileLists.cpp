@@ -88,6 +88,9 @@ frmFileLists::frmFileLists(ui::Dialogs& dialogs, app::AppDirs dirs, QString logi
 
     Frame1->installEventFilter(this);
     connect(File1, &QListWidget::itemSelectionChanged, this, &frmFileLists::File1_Click);
+    // A list that stays selected while the buttons were switched off (after a save, a rename, or
+    // when the window is opened again) gets them back by a click on it.
+    connect(File1, &ui::FileList::fileClicked, this, &frmFileLists::File1_Click);
     connect(File1, &ui::FileList::fileActivated, this, &frmFileLists::File1_DblClick);
     connect(chkShowTXT, &QCheckBox::clicked, this, [this] { filterChanged(chkShowTXT); });
     connect(chkShowPersonal, &QCheckBox::clicked, this, [this] { filterChanged(chkShowPersonal); });
