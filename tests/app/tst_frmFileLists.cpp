@@ -84,6 +84,7 @@ private Q_SLOTS:
     void loadsAListIntoTheQueueAndMarksTheWindow();
     void savesViewsRenamesAndDeletes();
     void clickOnTheSelectedListGivesItsButtonsBack();
+    void enterOnTheListClosesTheWindowWithoutLoading();
     void dropsOnTheQueue();
 };
 
@@ -221,6 +222,20 @@ void TestFrmFileLists::clickOnTheSelectedListGivesItsButtonsBack() {
         Window::select(f.File1, "PLANS.LST");
         QVERIFY(listButtonsOn(f));
     });
+}
+
+void TestFrmFileLists::enterOnTheListClosesTheWindowWithoutLoading() {
+    Window win;
+    win.fx.app.write("DATA/PLANS.LST", "C:\\B\\1.dwg\r\n");
+    const QStringList q{"C:\\A\\1.dwg"};
+    win.w->setQueue(q);
+    win.withFileLists([&](frmFileLists& f) {
+        Window::select(f.File1, "PLANS.LST");
+        QTest::keyClick(f.File1, Qt::Key_Return);
+        QVERIFY(!f.isVisible());
+    });
+    QCOMPARE(win.w->queue(), q);
+    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
 }
 
 void TestFrmFileLists::dropsOnTheQueue() {
