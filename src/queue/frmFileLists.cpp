@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -87,7 +88,11 @@ frmFileLists::frmFileLists(ui::Dialogs& dialogs, app::AppDirs dirs, QString logi
     setListButtons(false);
 
     Frame1->installEventFilter(this);
+    File1->installEventFilter(this);
     connect(File1, &QListWidget::itemSelectionChanged, this, &frmFileLists::File1_Click);
+    // A list that stays selected while the buttons were switched off (after a save, a rename, or
+    // when the window is opened again) gets them back by a click on it.
+    connect(File1, &ui::FileList::fileClicked, this, &frmFileLists::File1_Click);
     connect(File1, &ui::FileList::fileActivated, this, &frmFileLists::File1_DblClick);
     connect(chkShowTXT, &QCheckBox::clicked, this, [this] { filterChanged(chkShowTXT); });
     connect(chkShowPersonal, &QCheckBox::clicked, this, [this] { filterChanged(chkShowPersonal); });
@@ -132,6 +137,15 @@ bool frmFileLists::event(QEvent* event) {
 bool frmFileLists::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Frame1 && event->type() == QEvent::MouseButtonPress)
         refreshList();
+    // Only a double-click loads a list: Enter on the list is the default button's, "&Close", as
+    // everywhere else in the window, and never replaces the queue.
+    if (watched == File1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdClose->click();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

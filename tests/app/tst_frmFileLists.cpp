@@ -83,6 +83,8 @@ class TestFrmFileLists : public QObject {
 private Q_SLOTS:
     void loadsAListIntoTheQueueAndMarksTheWindow();
     void savesViewsRenamesAndDeletes();
+    void clickOnTheSelectedListGivesItsButtonsBack();
+    void enterOnTheListClosesTheWindowWithoutLoading();
     void dropsOnTheQueue();
 };
 
@@ -191,6 +193,48 @@ void TestFrmFileLists::savesViewsRenamesAndDeletes() {
         QVERIFY(!f.cmdDelete->isEnabled());
     });
     QCOMPARE(win.w->queue(), q); // saving leaves the queue alone
+    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
+}
+
+void TestFrmFileLists::clickOnTheSelectedListGivesItsButtonsBack() {
+    Window win;
+    win.fx.app.write("DATA/PLANS.LST", "C:\\B\\1.dwg\r\n");
+    win.w->setQueue({"C:\\A\\1.dwg"});
+    const auto listButtonsOn = [](frmFileLists& f) {
+        return f.cmdView->isEnabled() && f.cmdRename->isEnabled() && f.cmdDelete->isEnabled();
+    };
+
+    win.withFileLists([&](frmFileLists& f) {
+        Window::select(f.File1, "PLANS.LST");
+        QVERIFY(listButtonsOn(f));
+        // A save switches the buttons off and leaves the list selected.
+        f.txtbxListName->setText(QStringLiteral("OTHER"));
+        f.cmdSaveNew->click();
+        QCOMPARE(f.File1->selectedFileNames(), QStringList({"PLANS.LST"}));
+        QVERIFY(!f.cmdView->isEnabled());
+        Window::select(f.File1, "PLANS.LST");
+        QVERIFY(listButtonsOn(f));
+    });
+    // Opened again, the list is still selected and its buttons are off until it is clicked.
+    win.withFileLists([&](frmFileLists& f) {
+        QCOMPARE(f.File1->selectedFileNames(), QStringList({"PLANS.LST"}));
+        QVERIFY(!f.cmdView->isEnabled());
+        Window::select(f.File1, "PLANS.LST");
+        QVERIFY(listButtonsOn(f));
+    });
+}
+
+void TestFrmFileLists::enterOnTheListClosesTheWindowWithoutLoading() {
+    Window win;
+    win.fx.app.write("DATA/PLANS.LST", "C:\\B\\1.dwg\r\n");
+    const QStringList q{"C:\\A\\1.dwg"};
+    win.w->setQueue(q);
+    win.withFileLists([&](frmFileLists& f) {
+        Window::select(f.File1, "PLANS.LST");
+        QTest::keyClick(f.File1, Qt::Key_Return);
+        QVERIFY(!f.isVisible());
+    });
+    QCOMPARE(win.w->queue(), q);
     QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
 }
 

@@ -129,6 +129,26 @@ private slots:
         QCOMPARE(f.host.previewToggles, QList<QWidget*>{f.w.data()});
     }
 
+    void everyClickShowsTheDrawingOnce() {
+        Fixture f;
+        f.w->openQuickPick();
+        const auto clickRow = [&](int row) {
+            QTest::mouseClick(f.w->File1->viewport(), Qt::LeftButton, {},
+                              f.w->File1->visualItemRect(f.w->File1->item(row)).center());
+        };
+        clickRow(1);
+        QCOMPARE(f.host.previewed, QStringList{f.host.folder + "/A-102.dwg"});
+        // Again on the file already selected: the selection stays, the drawing is shown again.
+        clickRow(1);
+        QCOMPARE(f.host.previewed, QStringList(2, f.host.folder + "/A-102.dwg"));
+        // Picked by the keyboard, then clicked.
+        f.w->File1->setCurrentRow(2);
+        clickRow(2);
+        QCOMPARE(f.host.previewed.mid(2), QStringList(2, f.host.folder + "/B-10.dwg"));
+        clickRow(3);
+        QCOMPARE(f.host.previewed.mid(4), QStringList{f.host.folder + "/C-200.dwg"});
+    }
+
     void doubleClickEnterAndPopupOpenTheSelectedFiles() {
         Fixture f;
         f.w->openQuickPick();
