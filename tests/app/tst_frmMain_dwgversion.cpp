@@ -9,6 +9,7 @@
 #include "ui/FolderList.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -140,6 +141,13 @@ private slots:
         QCOMPARE(found.size(), 1);
         win.w->File1->setCurrentItem(found.first());
         QCOMPARE(win.viewer()->image().size(), QSize(597, 448));
+
+        // A click on the file already selected shows it again, as it is now on the disk.
+        win.viewer()->setFileName(QString());
+        const QRect row = win.w->File1->visualItemRect(found.first());
+        QTest::mouseClick(win.w->File1->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(QFileInfo(win.viewer()->fileName()).canonicalFilePath(),
+                 QFileInfo(sample("sample_2018.dwg")).canonicalFilePath());
 
         // A closed preview window is not brought back by a click.
         QTest::mouseClick(win.w->cmdDWGPreviewShow, Qt::LeftButton);
