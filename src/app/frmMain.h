@@ -411,7 +411,6 @@ private:
     bool m_endWithoutSaving = false;
     QStringList m_favorites;
     bool m_favoritesLoaded = false;
-    bool m_file1PressSelected = false; // the selection changed since the last press in File1
     queue::frmScanStop* m_scanStop = nullptr;
     queue::frmDirSelector* m_dirSelector = nullptr;
     queue::frmDirWideBrowser* m_wideBrowser = nullptr;

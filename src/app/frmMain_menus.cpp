@@ -213,17 +213,7 @@ void frmMain::wireControls() {
     connect(Dir1, &ui::FolderList::folderClicked, File1, &ui::FileList::refresh);
     Frame2->installEventFilter(this);
     connect(tbDWGFilter, &QLineEdit::textChanged, this, &frmMain::tbDWGFilter_Change);
-    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
-        m_file1PressSelected = true;
-        File1_Click();
-    });
-    // A click that leaves the selection as it was (on the file already selected, say after the
-    // drawing was saved again) shows the drawing all the same.
-    File1->viewport()->installEventFilter(this);
-    connect(File1, &ui::FileList::fileClicked, this, [this] {
-        if (!m_file1PressSelected)
-            File1_Click();
-    });
+    connect(File1, &ui::FileList::filePicked, this, &frmMain::File1_Click);
     connect(File1, &ui::FileList::fileActivated, this, &frmMain::File1_DblClick);
     connect(File1, &ui::FileList::insertPressed, this, &frmMain::cmdAddDwg_Click);
     connect(Command4_explorer, &QPushButton::clicked, this, &frmMain::Command4_explorer_Click);
@@ -269,8 +259,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == File1->viewport() && event->type() == QEvent::MouseButtonPress)
-        m_file1PressSelected = false;
     if (watched == Dir1->viewport() && folderListDrop(event))
         return true;
     if (watched == List1->viewport() && List1_Drop(event))

@@ -76,17 +76,9 @@ frmQuickPick::frmQuickPick(QuickPickHost& host, QWidget* owner) : QWidget(owner,
     connect(tbQPPattern, &QLineEdit::textChanged, this, &frmQuickPick::applyFilter);
     connect(cmdRefresh, &QPushButton::clicked, File1, &ui::FileList::refresh);
     connect(cmdQuickPickOnOff, &QPushButton::clicked, this, [this] { m_host.togglePreview(this); });
-    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
-        m_pressSelected = true;
-        File1_Click();
-    });
-    // A click that leaves the selection as it was (on the file already selected, say after the
-    // preview window was opened or the drawing saved again) shows the drawing all the same.
-    File1->viewport()->installEventFilter(this);
-    connect(File1, &ui::FileList::fileClicked, this, [this] {
-        if (!m_pressSelected)
-            File1_Click();
-    });
+    // Also a click on the file already selected (say after the preview window was opened or the
+    // drawing saved again) shows the drawing.
+    connect(File1, &ui::FileList::filePicked, this, &frmQuickPick::File1_Click);
     connect(File1, &ui::FileList::fileActivated, this, &frmQuickPick::openSelectedFiles);
     connect(File1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { mnuPopup->popup(File1->viewport()->mapToGlobal(at)); });
@@ -126,12 +118,6 @@ void frmQuickPick::openSelectedFiles() {
     openQuickPickFiles(m_host.selectorFolder(), File1->selectedFileNames(), m_host.resourceWarning(),
                        m_host.resourceFileLimit(), m_host.shell(), m_host.dialogs());
     QGuiApplication::restoreOverrideCursor();
-}
-
-bool frmQuickPick::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == File1->viewport() && event->type() == QEvent::MouseButtonPress)
-        m_pressSelected = false;
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmQuickPick::mouseReleaseEvent(QMouseEvent* event) {

@@ -49,7 +49,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void unloadSteps();
@@ -58,7 +57,6 @@ private:
     QuickPickHost& m_host;
     QWidget* m_page = nullptr; // the controls
     bool m_unloaded = false;
-    bool m_pressSelected = false; // the mouse press in hand changed the selection (and so previewed)
 };
 
 } // namespace queue

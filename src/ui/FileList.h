@@ -34,6 +34,9 @@ public:
 signals:
     // A click on a file (focused is the file clicked).
     void fileClicked(const QString& focused);
+    // Once for each change of the selection, and for a click that left the selection as it was
+    // (on the file already selected): the moments a picker shows the file picked.
+    void filePicked();
     // A double-click on a file, or Enter.
     void fileActivated(const QString& focused);
     // The Insert key.
@@ -41,10 +44,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QString m_path;
     QString m_pattern = QStringLiteral("*");
+    bool m_pressSelected = false; // the press in hand changed the selection (and so was told)
 };
 
 } // namespace ui
