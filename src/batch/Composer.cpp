@@ -14,7 +14,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
-#include <cmath>
 #include <limits>
 
 namespace batch {
@@ -264,8 +263,17 @@ QString shortestNumber(double value) {
 }
 
 QString progressCaption(qint64 counter, qsizetype entries) {
-    const double share = std::nearbyint(double(counter) / double(entries) * 100.0); // half to even
-    return QStringLiteral("Progress = ") + shortestNumber(share) + QLatin1Char('%');
+    // In whole numbers: in binary 23 / 40 falls just short of 0.575 and would round down.
+    const qint64 n = entries;
+    qint64 share = counter * 100 / n;
+    qint64 rest = counter * 100 % n;
+    if (rest < 0) {
+        rest += n;
+        --share;
+    }
+    if (2 * rest > n || (2 * rest == n && share % 2 != 0)) // a half goes to the even number
+        ++share;
+    return QStringLiteral("Progress = ") + QString::number(share) + QLatin1Char('%');
 }
 
 ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks& hooks) {

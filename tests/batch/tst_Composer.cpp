@@ -147,6 +147,8 @@ private slots:
     void scenarios();
     void realDrawingStates();
     void totalsAndCaptions();
+    void progressCaptions_data();
+    void progressCaptions();
     void hooksInOrder();
     void abandonedRuns();
     void refusesUnsafeQueue();
@@ -450,6 +452,27 @@ void tst_Composer::totalsAndCaptions() {
         QCOMPARE(r.lblFilesProcessed, std::optional<QString>(QStringLiteral("Processed = 5")));
         QCOMPARE(f.progress.captions, QStringList{"Ready"});
     }
+}
+
+void tst_Composer::progressCaptions_data() {
+    QTest::addColumn<qint64>("counter");
+    QTest::addColumn<qsizetype>("entries");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("a third") << qint64(1) << qsizetype(3) << "Progress = 33%";
+    QTest::newRow("half down to even") << qint64(1) << qsizetype(8) << "Progress = 12%";
+    QTest::newRow("half up to even") << qint64(3) << qsizetype(8) << "Progress = 38%";
+    // 0.575 and 1.225 are not exact in binary; they are halves all the same.
+    QTest::newRow("23 of 40") << qint64(23) << qsizetype(40) << "Progress = 58%";
+    QTest::newRow("49 of 40") << qint64(49) << qsizetype(40) << "Progress = 122%";
+    QTest::newRow("negative half") << qint64(-23) << qsizetype(40) << "Progress = -58%";
+    QTest::newRow("all") << qint64(40) << qsizetype(40) << "Progress = 100%";
+}
+
+void tst_Composer::progressCaptions() {
+    QFETCH(qint64, counter);
+    QFETCH(qsizetype, entries);
+    QFETCH(QString, caption);
+    QCOMPARE(progressCaption(counter, entries), caption);
 }
 
 void tst_Composer::hooksInOrder() {
