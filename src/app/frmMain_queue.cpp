@@ -205,7 +205,8 @@ void frmMain::moveFocused(int delta) {
     QStringList q = queue();
     const int focused = focusedQueueRow();
     const int now = delta < 0 ? queue::moveFocusedUp(q, focused) : queue::moveFocusedDown(q, focused);
-    if (q == queue())
+    // Beside an equal neighbour the text stays the same, but the entry still moves past it.
+    if (now == focused)
         return;
     setQueue(q);
     if (now >= 0) {

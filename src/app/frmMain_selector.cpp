@@ -50,7 +50,8 @@ queue::frmScanStop* frmMain::scanStop() {
 void frmMain::Drive1_Change() {
     const QString drive = Drive1->drive();
     if (!queue::driveResponds(drive, *m_services.dialogs)) {
-        Drive1->setDrive(Drive1->drives().value(0));
+        // The folder list goes along, so that the two lists show the same drive.
+        setSelectorFolder(queue::systemDrive());
         return;
     }
     Dir1->setPath(drive);

@@ -5,6 +5,8 @@
 #include "ui/Paths.h"
 #include "ui/Shell.h"
 
+#include <QDir>
+
 namespace queue {
 
 QString selectorFilePath(const QString& folder, const QString& name) {
@@ -27,6 +29,10 @@ bool driveResponds(const QString& drive, ui::Dialogs& dialogs) {
     dialogs.inform(QStringLiteral("That Drive is not responding...\rPlease select another drive!"),
                    QStringLiteral("Brixondel Alert"));
     return false;
+}
+
+QString systemDrive() {
+    return QDir::toNativeSeparators(QDir::rootPath());
 }
 
 QString droppedFolder(const QStringList& droppedPaths) {

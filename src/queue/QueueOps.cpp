@@ -75,11 +75,20 @@ void removeUnselected(QStringList& list, const QList<bool>& selected) {
     removeWhere(list, selected, false);
 }
 
+// One character for one, as the file system matches names: the full mapping would make "Straße"
+// "STRASSE", another folder.
+static QString recased(const QString& entry, bool upper) {
+    QList<uint> chars = entry.toUcs4();
+    for (uint& c : chars)
+        c = upper ? QChar::toUpper(char32_t(c)) : QChar::toLower(char32_t(c));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size());
+}
+
 QStringList changeCase(const QStringList& list, bool upper) {
     QStringList out;
     out.reserve(list.size());
     for (const QString& e : list)
-        out.append(upper ? e.toUpper() : e.toLower());
+        out.append(recased(e, upper));
     return out;
 }
 

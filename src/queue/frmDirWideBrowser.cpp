@@ -40,8 +40,13 @@ void frmDirWideBrowser::setFolder(const QString& folder) {
 void frmDirWideBrowser::driveChanged() {
     const QString drive = Drive1->drive();
     if (!driveResponds(drive, m_dialogs)) {
-        const QSignalBlocker block(Drive1);
-        Drive1->setDrive(Drive1->drives().value(0));
+        // Both folder lists go along, as for a drive that answers.
+        const QString system = systemDrive();
+        {
+            const QSignalBlocker block(Drive1);
+            Drive1->setDrive(system);
+        }
+        Dir1->setPath(system);
         return;
     }
     Dir1->setPath(drive);

@@ -236,6 +236,21 @@ void TestFrmMain::ctrlUpMovesTheFocusedEntry() {
     win.w->List1->setCurrentIndex(win.w->List1->model()->index(0, 0));
     QTest::keyClick(win.w->List1, Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(win.w->queue(), QStringList({"a", "c", "b"}));
+
+    // An entry travels past an equal neighbour too, instead of sticking below it.
+    win.w->setQueue({"x", "a", "a"});
+    win.w->List1->setCurrentIndex(win.w->List1->model()->index(2, 0));
+    QTest::keyClick(win.w->List1, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(win.w->focusedQueueRow(), 1);
+    QTest::keyClick(win.w->List1, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(win.w->queue(), QStringList({"a", "x", "a"}));
+    QCOMPARE(win.w->focusedQueueRow(), 0);
+    win.w->setQueue({"a", "a", "x"});
+    win.w->List1->setCurrentIndex(win.w->List1->model()->index(0, 0));
+    QTest::keyClick(win.w->List1, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(win.w->List1, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(win.w->queue(), QStringList({"a", "x", "a"}));
+    QCOMPARE(win.w->focusedQueueRow(), 2);
 }
 
 void TestFrmMain::workspaceSurvivesARestart() {

@@ -9,8 +9,10 @@
 #include "app/frmTip.h"
 #include "batch/frmNightRun.h"
 #include "queue/frmDWGPreview.h"
+#include "queue/frmDirWideBrowser.h"
 #include "scripts/frmSettingsEditor.h"
 #include "ui/Clock.h"
+#include "ui/DriveList.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 #include "ui/TextBoxes.h"
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +123,7 @@ private slots:
     void largerEditorShowsAndTakesBackTheCommandBlocks();
     void scriptListFollowsTheDrawingFolderWhenAsked();
     void framesAndTheFolderListReReadTheirLists();
+    void driveThatDoesNotAnswerTakesTheFolderListsBack();
     void doubleClickEmptiesTheScriptFilter();
     void nightRunThatEndsEarlyLeavesNoMark_data();
     void nightRunThatEndsEarlyLeavesNoMark();
@@ -350,6 +354,47 @@ void tst_frmMain_audit::framesAndTheFolderListReReadTheirLists() {
     QTest::mouseClick(w.frameUserScriptList, Qt::LeftButton, {}, QPoint(w.frameUserScriptList->width() / 2, 2));
     QVERIFY(Window::names(w.File2).contains(QStringLiteral("NEW ONE.scr")));
     QCOMPARE(w.File2->count(), before + 1);
+}
+
+// A drive that does not answer takes the drive list back to the system drive and the folder list
+// with it, in the selector and in the wide browser, whose folder list moves the selector's.
+void tst_frmMain_audit::driveThatDoesNotAnswerTakesTheFolderListsBack() {
+    Window win;
+    frmMain& w = *win.w;
+    const QString system = QDir::toNativeSeparators(QDir::rootPath());
+    const QStringList drives{system, win.fx.app.path(QStringLiteral("no-such-drive"))};
+    const QString job = win.fx.folder(QStringLiteral("Job"));
+    const auto expectAlert = [&] {
+        win.fx.dialogs.expect(QStringLiteral("Brixondel Alert"), ui::Answer::Ok,
+                              QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
+    };
+
+    w.setSelectorFolder(job);
+    w.Drive1->setDrives(drives);
+    expectAlert();
+    w.Drive1->setCurrentIndex(1);
+    emit w.Drive1->activated(1);
+    QCOMPARE(win.fx.dialogs.pending(), 0);
+    QCOMPARE(w.Drive1->drive(), system);
+    QCOMPARE(w.selectorFolder(), system);
+    QCOMPARE(w.File1->path(), system);
+
+    w.setSelectorFolder(job);
+    const auto browser = [&] { return static_cast<QDialog*>(w.findChild<queue::frmDirWideBrowser*>()); };
+    QVERIFY(whileShown(
+        w, browser, [&] { w.cmdDirWideBrowser->click(); },
+        [&](QDialog* d) {
+            auto* b = static_cast<queue::frmDirWideBrowser*>(d);
+            QCOMPARE(b->Dir1->path(), job);
+            b->Drive1->setDrives(drives);
+            expectAlert();
+            b->Drive1->setCurrentIndex(1);
+            emit b->Drive1->activated(1);
+            QCOMPARE(b->Drive1->drive(), system);
+            QCOMPARE(b->Dir1->path(), system);
+        }));
+    QCOMPARE(win.fx.dialogs.pending(), 0);
+    QCOMPARE(w.selectorFolder(), system);
 }
 
 void tst_frmMain_audit::doubleClickEmptiesTheScriptFilter() {

@@ -141,6 +141,11 @@ private slots:
         QCOMPARE(b, QStringList{"C:\\A.dwg"});
         QCOMPARE(changeCase(q, true), (QStringList{"C:\\A.DWG", "C:\\B.DWG", "C:\\C.DWG"}));
         QCOMPARE(changeCase(q, false), (QStringList{"c:\\a.dwg", "c:\\b.dwg", "c:\\c.dwg"}));
+        // Each letter changes on its own, so every entry still names its file.
+        QCOMPARE(changeCase({QString::fromUtf8("C:\\Straße\\Plan.dwg")}, true),
+                 QStringList{QString::fromUtf8("C:\\STRAßE\\PLAN.DWG")});
+        QCOMPARE(changeCase({QString::fromUtf8("C:\\İzmir\\Ölçü.DWG")}, false),
+                 QStringList{QString::fromUtf8("c:\\İzmir\\ölçü.dwg")});
         // No fixed buffer: larger than the old 15001 entries.
         const QStringList big(20000, QStringLiteral("x.dwg"));
         QCOMPARE(changeCase(big, true).size(), big.size());
