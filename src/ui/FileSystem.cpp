@@ -100,7 +100,10 @@ FileError forEachEntry(const QString& folder, const std::function<bool(const Dir
         e.name = name;
         e.isDirectory = fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
         e.isHidden = fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN;
-        e.isSymLink = fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
+        // Only links and junctions count as links: cloud-synced folders are reparse points too and
+        // must still be walked.
+        e.isSymLink = (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+                      (fd.dwReserved0 == IO_REPARSE_TAG_SYMLINK || fd.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
         if (!visit(e))
             break;
     } while (FindNextFileW(h, &fd));
