@@ -84,7 +84,12 @@ QString findDataFile(const app::AppDirs& dirs, const QString& name) {
 }
 
 QString projectFileName(const QString& projectName, bool inactive) {
-    if (ui::Like(QStringView(projectName).right(3), u"PR?"))
+    // A name typed with its extension (JOB.PRJ) is the whole file name. Only the two extensions
+    // the lists show count: any other ending (APR1, SUPER-PRO, JOB.PRK) would give a file that
+    // neither list shows, so the project would seem lost the moment it is saved.
+    const QStringView end = QStringView(projectName).right(4);
+    if (projectName.size() > 4 && (end.compare(kActiveExtension, Qt::CaseInsensitive) == 0 ||
+                                   end.compare(kInactiveExtension, Qt::CaseInsensitive) == 0))
         return projectName;
     return projectName + (inactive ? kInactiveExtension : kActiveExtension);
 }

@@ -49,7 +49,7 @@ QStringList listProjects(const app::AppDirs& dirs, bool inactive);
 QString findDataFile(const app::AppDirs& dirs, const QString& name);
 
 // The file name "&Save" writes for a project name: name + ".PRX" on the inactive tab, name +
-// ".PRJ" otherwise; a name whose last three characters match "PR?" (for example JOB.PRJ) is the
+// ".PRJ" otherwise; a name that ends in ".PRJ" or ".PRX" in any case (for example JOB.PRJ) is the
 // whole file name already.
 QString projectFileName(const QString& projectName, bool inactive);
 

@@ -7,6 +7,7 @@
 #include "ui/Like.h"
 #include "ui/Named.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,10 +56,22 @@ frmProjectTagManager::frmProjectTagManager(const app::Services& services, const 
     layout->addLayout(bottom);
 
     connect(SSTabProjMode, &QTabWidget::currentChanged, this, &frmProjectTagManager::SSTabProjMode_Click);
-    connect(ProjectList, &QListWidget::currentRowChanged, this,
-            [this](int row) { ManageProjectLists(ProjectList, row); });
-    connect(ProjectInactiveList, &QListWidget::currentRowChanged, this,
-            [this](int row) { ManageProjectLists(ProjectInactiveList, row); });
+    // A project loads when the user picks it: a click (also on the one still picked, which loads
+    // it again) or the arrow keys. Tabbing into a list makes its first row current without picking
+    // it, and that loads nothing.
+    for (QListWidget* list : {ProjectList, ProjectInactiveList}) {
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+            m_pickedByPress = true;
+            const QList<QListWidgetItem*> picked = list->selectedItems();
+            if (!picked.isEmpty())
+                ManageProjectLists(list, list->row(picked.first()));
+        });
+        connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
+            if (!m_pickedByPress && item->isSelected())
+                ManageProjectLists(list, list->row(item));
+        });
+        list->viewport()->installEventFilter(this);
+    }
     connect(tbProjectName, &QLineEdit::textChanged, this, &frmProjectTagManager::tbProjectName_Change);
     connect(tbPath, &QLineEdit::textChanged, this, &frmProjectTagManager::markChanged);
     for (QLineEdit* box : tbPD1)
@@ -141,6 +154,13 @@ QWidget* frmProjectTagManager::buildTags() {
     layout->addWidget(SSTabTags, 1);
     layout->addLayout(clearRow);
     return box;
+}
+
+bool frmProjectTagManager::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == ProjectList->viewport() || watched == ProjectInactiveList->viewport()))
+        m_pickedByPress = false;
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmProjectTagManager::showManager() {

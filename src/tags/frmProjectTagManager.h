@@ -50,6 +50,9 @@ public:
     // The folder window, once "&Browse" has opened it.
     frmProjectTagManagerFS* folderWindow() const { return m_folders; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* buildProjects();
     QWidget* buildPath();
@@ -77,7 +80,8 @@ private:
     std::function<QString()> m_selectorFolder;
     frmProjectTagManagerFS* m_folders = nullptr;
     bool m_changed = false;
-    bool m_quiet = false; // the window itself is filling its controls
+    bool m_quiet = false;         // the window itself is filling its controls
+    bool m_pickedByPress = false; // the press of the click under way changed the pick
 };
 
 } // namespace tags

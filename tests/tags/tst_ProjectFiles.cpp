@@ -104,7 +104,10 @@ void tst_ProjectFiles::fileName_data() {
     QTest::newRow("typed with its extension") << "JOB.PRJ" << false << "JOB.PRJ";
     QTest::newRow("typed .PRJ on the inactive tab") << "JOB.PRJ" << true << "JOB.PRJ";
     QTest::newRow("lower case") << "job.prx" << false << "job.prx";
-    QTest::newRow("any third character") << "APR1" << false << "APR1";
+    // Other endings would give a file neither list shows: the tab's extension goes on.
+    QTest::newRow("PR and one more character") << "APR1" << false << "APR1.PRJ";
+    QTest::newRow("PR? without the dot") << "SUPER-PRO" << true << "SUPER-PRO.PRX";
+    QTest::newRow("another PR? extension") << "JOB.PRK" << false << "JOB.PRK.PRJ";
     QTest::newRow("too short for the rule") << "PR" << false << "PR.PRJ";
     QTest::newRow("PR earlier in the name") << "PRJ-A" << true << "PRJ-A.PRX";
 }
@@ -119,6 +122,8 @@ void tst_ProjectFiles::fileName() {
     ScriptedDialogs dialogs;
     QCOMPARE(saveProject(dir.dirs(), dialogs, name, inactive, QStringLiteral("P"), {}), file);
     QVERIFY(ui::fs::fileExists(dir.path(QStringLiteral("DATA/") + file)));
+    // What was saved shows in one of the manager's lists.
+    QVERIFY(listProjects(dir.dirs(), false).contains(file) || listProjects(dir.dirs(), true).contains(file));
 }
 
 void tst_ProjectFiles::reservedCharacters_data() {

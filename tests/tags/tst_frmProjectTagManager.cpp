@@ -9,7 +9,9 @@
 #include "ui/DriveList.h"
 #include "ui/FolderList.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -61,6 +63,12 @@ struct Fixture {
     }
 };
 
+// A mouse click on the row of the list, as the user makes it.
+void clickItem(QListWidget* list, int row) {
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
 } // namespace
 
 class tst_frmProjectTagManager : public QObject {
@@ -69,6 +77,7 @@ class tst_frmProjectTagManager : public QObject {
 private slots:
     void saveMakeInactiveDone();
     void loadingAsksAboutChanges();
+    void onlyAPickLoadsAProject();
     void browse();
 };
 
@@ -194,6 +203,41 @@ void tst_frmProjectTagManager::loadingAsksAboutChanges() {
     f.w->cmdDelete->click();
     QCOMPARE(listTexts(f.w->ProjectList), QStringList{QStringLiteral("B.PRJ")});
     QVERIFY(!f.w->cmdDelete->isEnabled());
+    QCOMPARE(f.dialogs.pending(), 0);
+}
+
+void tst_frmProjectTagManager::onlyAPickLoadsAProject() {
+    Fixture f;
+    f.project(QStringLiteral("A.PRJ"), QStringLiteral("C:\\A\\"), QStringList(40, QStringLiteral("a")));
+    f.project(QStringLiteral("B.PRX"), QStringLiteral("C:\\B\\"), QStringList(40, QStringLiteral("b")));
+    f.open();
+
+    // Tabbing into a list with nothing picked: the project being typed stays, and nothing asks.
+    f.w->tbProjectName->setText(QStringLiteral("NEW"));
+    f.w->tbPath->setText(QStringLiteral("C:\\NEW\\"));
+    for (QListWidget* list : {f.w->ProjectList, f.w->ProjectInactiveList}) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(list, &in);
+    }
+    QCOMPARE(f.w->tbProjectName->text(), QStringLiteral("NEW"));
+    QCOMPARE(f.w->tbPath->text(), QStringLiteral("C:\\NEW\\"));
+    QVERIFY(f.w->changed());
+    QCOMPARE(f.dialogs.shown().size(), 0);
+
+    // After a tab change has switched the buttons off, a click on the project still picked
+    // loads it again and gives them back.
+    f.dialogs.expect(QStringLiteral("Settings Changed"), ui::Answer::No);
+    clickItem(f.w->ProjectList, 0);
+    QCOMPARE(f.w->tbProjectName->text(), QStringLiteral("A"));
+    f.w->SSTabProjMode->setCurrentIndex(1);
+    f.w->SSTabProjMode->setCurrentIndex(0);
+    QVERIFY(!f.w->cmdDelete->isEnabled());
+    f.w->tbPD1[0]->setText(QStringLiteral("edited"));
+    f.dialogs.expect(QStringLiteral("Settings Changed"), ui::Answer::No);
+    clickItem(f.w->ProjectList, 0);
+    QCOMPARE(f.w->tbPD1[0]->text(), QStringLiteral("a"));
+    for (QPushButton* b : {f.w->cmdSave, f.w->cmdDelete, f.w->cmdProjMode})
+        QVERIFY(b->isEnabled());
     QCOMPARE(f.dialogs.pending(), 0);
 }
 
