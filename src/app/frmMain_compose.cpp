@@ -134,7 +134,9 @@ public:
     void scanMissingFolders(const QString& path) override { batch::FolderScan(path, dialogs()); }
     void scanProjectTags(const QString& path) override { batch::ProjectTagScan(path, dialogs()); }
     void openInEditor(const QString& path) override { w.OpenInTextEditor(path); }
-    void showComplete() override { w.showComplete(); }
+    // The path written, not SCROutputPath: an options window confirmed since (the text editor's
+    // setup) may have chosen another one.
+    void showComplete(const QString& path) override { w.showComplete(path); }
     void minimize() override { w.showMinimized(); }
 
 private:
@@ -210,10 +212,10 @@ batch::frmScrComplete* frmMain::completeWindow() {
     return m_complete;
 }
 
-void frmMain::showComplete() {
+void frmMain::showComplete(const QString& outputPath) {
     if (optionsShowing())
         return;
-    completeWindow()->Show(SCROutputPath);
+    completeWindow()->Show(outputPath);
 }
 
 void frmMain::OpenInTextEditor(const QString& path) {

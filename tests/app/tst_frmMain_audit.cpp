@@ -1,6 +1,7 @@
 // The main window as a whole: its menus as the user finds them, the controls that are easy to
 // overlook (frames that re-read their lists, the larger command-block editor, the queue behind the
-// file report), the Night Run's mark after an abandoned run, and the order of things at start.
+// file report), the Night Run's mark after an abandoned run, the file the completion window
+// names, and the order of things at start.
 
 #include "AppFixture.h"
 #include "RecordingShell.h"
@@ -8,6 +9,7 @@
 #include "app/frmOptions.h"
 #include "app/frmTip.h"
 #include "batch/frmNightRun.h"
+#include "batch/frmScrComplete.h"
 #include "queue/frmDWGPreview.h"
 #include "queue/frmFileErrorReport.h"
 #include "scripts/frmSettingsEditor.h"
@@ -127,6 +129,7 @@ private slots:
     void nightRunThatEndsEarlyLeavesNoMark();
     void previewAtStartOpensBeforeTheTip();
     void fileReportRemovalShowsInTheQueueBehindIt();
+    void completionWindowNamesTheFileWritten();
 };
 
 void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys_data() {
@@ -478,6 +481,45 @@ void tst_frmMain_audit::fileReportRemovalShowsInTheQueueBehindIt() {
     QCOMPARE(behind, QStringList{kept});
     QCOMPARE(w.queue(), QStringList{kept});
     ui::fs::setReadOnly(frozen, false);
+}
+
+// With no text editor set, the editor step of a run brings up the options window before the
+// completion window. A different output path chosen there is for later runs; the completion
+// window names the file this run wrote.
+void tst_frmMain_audit::completionWindowNamesTheFileWritten() {
+    Window win({{"AutoLaunchEditor", QStringLiteral("1")}});
+    frmMain& w = *win.w;
+    win.fx.app.write(QStringLiteral("Jobs/A-101.dwg"), QByteArray("AC1015"));
+    w.TextEditor.clear();
+    w.SCROutputPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
+    const QString written = w.SCROutputPath;
+    const QString later = win.fx.app.path(QStringLiteral("alt.scr"));
+    w.setQueue({win.fx.app.path(QStringLiteral("Jobs/A-101.dwg"))});
+    w.Text1->setPlainText(QStringLiteral("REGEN"));
+    w.subUpdate_Queue();
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+                          QStringLiteral("Please select menu 'Tools -> Options' and setup a text editor"));
+
+    QString shownPath;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto* o = w.findChild<app::frmOptions*>(); o && o->isVisible()) {
+            o->Text1->setText(later); // "Batch Script Output Path"
+            o->Command2->click();
+        } else if (auto* c = w.findChild<batch::frmScrComplete*>(); c && c->isVisible()) {
+            shownPath = c->lblOutputPathAndFile->text();
+            c->cmdOK->click();
+            poll.stop();
+        }
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, &poll, &QTimer::stop);
+    w.Command1_Compile_Click();
+    poll.stop();
+
+    QVERIFY(QFile::exists(written));
+    QCOMPARE(w.SCROutputPath, later);
+    QCOMPARE(shownPath, written);
 }
 
 QTEST_MAIN(tst_frmMain_audit)
