@@ -383,7 +383,7 @@ private:
     void mnuVerifyFiles_Click();
     void List1_SkipFile();
     batch::frmScrComplete* completeWindow();
-    void showComplete();
+    void showComplete(const QString& outputPath);
     void mnuNightRun_Click();
     void mnuCreateInLocation_Click();
     void chkTestRun_Click();

@@ -18,8 +18,8 @@
 #include "queue/frmScanStop.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
-#include "ui/TimedProgress.h"
 #include "ui/TextBoxes.h"
+#include "ui/TimedProgress.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +35,9 @@
 
 namespace app {
 
-static qint16 flag(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
+static qint16 flag(const QCheckBox* c) {
+    return c->isChecked() ? 1 : 0;
+}
 
 batch::BatchJob frmMain::batchJob() const {
     batch::BatchJob job = batch::BatchJob::fromMembers(*this);
@@ -132,7 +134,9 @@ public:
     void scanMissingFolders(const QString& path) override { batch::FolderScan(path, dialogs()); }
     void scanProjectTags(const QString& path) override { batch::ProjectTagScan(path, dialogs()); }
     void openInEditor(const QString& path) override { w.OpenInTextEditor(path); }
-    void showComplete() override { w.showComplete(); }
+    // The path written, not SCROutputPath: an options window confirmed since (the text editor's
+    // setup) may have chosen another one.
+    void showComplete(const QString& path) override { w.showComplete(path); }
     void minimize() override { w.showMinimized(); }
 
 private:
@@ -144,8 +148,8 @@ void frmMain::Command1_Compile_Click() {
     StopBatch = 0;
     MainWindowHooks hooks(*this);
     ui::TimedProgress progress(lblUpdate);
-    batch::ComposeEnvironment env{*m_services.clock,     *m_services.dialogs, m_services.dirs, m_services.login,
-                                  m_services.computer,   m_links.supportContact, &progress, {}};
+    batch::ComposeEnvironment env{*m_services.clock,   *m_services.dialogs,    m_services.dirs, m_services.login,
+                                  m_services.computer, m_links.supportContact, &progress,       {}};
     const batch::BatchJob job = batchJob();
     // The queue check may have taken entries out; the run works on what it left.
     const batch::ComposeResult r = batch::Compose(job, env, hooks);
@@ -166,8 +170,14 @@ void frmMain::verifyQueue(QStringList& q, qint16& stop) {
 }
 
 queue::frmFileErrorReport* frmMain::fileErrorReport() {
-    if (!m_fileErrorReport)
+    if (!m_fileErrorReport) {
         m_fileErrorReport = new queue::frmFileErrorReport(*m_services.dialogs, this);
+        // The queue behind the report shows each removal at once, as the report's list does.
+        connect(m_fileErrorReport, &queue::frmFileErrorReport::queueChanged, this, [this](const QStringList& q) {
+            setQueue(q);
+            subUpdate_Queue();
+        });
+    }
     return m_fileErrorReport;
 }
 
@@ -202,10 +212,10 @@ batch::frmScrComplete* frmMain::completeWindow() {
     return m_complete;
 }
 
-void frmMain::showComplete() {
+void frmMain::showComplete(const QString& outputPath) {
     if (optionsShowing())
         return;
-    completeWindow()->Show(SCROutputPath);
+    completeWindow()->Show(outputPath);
 }
 
 void frmMain::OpenInTextEditor(const QString& path) {
@@ -273,6 +283,5 @@ void frmMain::refreshSaveAsExample() {
     if (const std::optional<QString> example = batch::SaveAsExample(batchJob(), env))
         tbSAVEASExOutput->setText(*example);
 }
-
 
 } // namespace app

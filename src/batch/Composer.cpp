@@ -348,7 +348,7 @@ ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
     if (job.AutoLaunchEditor == 1)
         hooks.openInEditor(path);
     if (job.ShowSCRComplete == 1)
-        hooks.showComplete();
+        hooks.showComplete(path);
     if (job.AutoMinimize == 1)
         hooks.minimize();
     result.InNightRun = 0;

@@ -85,9 +85,9 @@ public:
     virtual void scanProjectTags(const QString& path) { (void)path; }
     // AutoLaunchEditor = 1: open the batch script in the text editor.
     virtual void openInEditor(const QString& path) { (void)path; }
-    // ShowSCRComplete = 1: the completion window, modal (the window skips it while the options
-    // window is showing).
-    virtual void showComplete() {}
+    // ShowSCRComplete = 1: the completion window for the file written at path, modal (the window
+    // skips it while the options window is showing).
+    virtual void showComplete(const QString& path) { (void)path; }
     // AutoMinimize = 1: minimize the main window.
     virtual void minimize() {}
 };

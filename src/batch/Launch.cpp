@@ -42,6 +42,9 @@ CreateAndRunResult cmdCreateAndRun(const app::MainMembers& m, const CreateAndRun
         return setupIssue();
     if (steps.setRunForm)
         steps.setRunForm(true);
+    // AutoCAD runs the script this run writes, even when the options window, confirmed during the
+    // run, has chosen another output path for the runs to come.
+    const QString script = m.SCROutputPath;
     if (steps.compose)
         steps.compose();
     if (steps.setRunForm)
@@ -51,7 +54,7 @@ CreateAndRunResult cmdCreateAndRun(const app::MainMembers& m, const CreateAndRun
     // The batch script is written by now; it stays for the user to run by hand.
     if (!AutoCADExecutableExists(m.AutoCADEXE, dialogs))
         return setupIssue();
-    ui::RunCommandLine(shell, dialogs, createAndRunCommandLine(m.AutoCADEXE, m.Switches, m.SCROutputPath),
+    ui::RunCommandLine(shell, dialogs, createAndRunCommandLine(m.AutoCADEXE, m.Switches, script),
                        ui::WindowMode::Normal, supportContact);
     return CreateAndRunResult::Started;
 }

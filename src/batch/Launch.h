@@ -42,8 +42,9 @@ enum class CreateAndRunResult {
 };
 
 // The click of cmdCreateAndRun. m is read after the composer has run, so a change made in the
-// options window meanwhile counts. The completion window goes back to its plain form whatever
-// happens, so that a later plain Create shows the plain form.
+// options window meanwhile counts, except for the batch script: AutoCAD gets the one just written.
+// The completion window goes back to its plain form whatever happens, so that a later plain
+// Create shows the plain form.
 CreateAndRunResult cmdCreateAndRun(const app::MainMembers& m, const CreateAndRunSteps& steps, ui::Shell& shell,
                                    ui::Dialogs& dialogs, const QString& supportContact);
 

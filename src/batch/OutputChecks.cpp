@@ -172,7 +172,10 @@ bool composeInAnotherLocation(QString& SCROutputPath, const QString& target, con
     const QString saved = SCROutputPath;
     SCROutputPath = target;
     const bool written = compose();
-    SCROutputPath = saved;
+    // An options window confirmed during the run (the completion window's "&Options", a write
+    // failure) has chosen the output path anew; putting the old one back would undo that choice.
+    if (SCROutputPath == target)
+        SCROutputPath = saved;
     return written;
 }
 

@@ -67,8 +67,9 @@ QString quotedArgument(const QString& path);
 // the name already ends with it (in any letter case).
 QString scriptTargetPath(const QString& folder, const QString& name);
 
-// Runs compose with SCROutputPath set to target for this one run and restores it afterwards.
-// compose returns false when the run was abandoned; so does this.
+// Runs compose with SCROutputPath set to target for this one run and restores it afterwards,
+// unless the run chose a path of its own (the options window confirmed meanwhile). compose
+// returns false when the run was abandoned; so does this.
 bool composeInAnotherLocation(QString& SCROutputPath, const QString& target, const std::function<bool()>& compose);
 
 // " Script Written": where the batch script of another location went.

@@ -1,6 +1,7 @@
 // The main window as a whole: its menus as the user finds them, the controls that are easy to
-// overlook (frames that re-read their lists, the larger command-block editor), the Night Run's
-// mark after an abandoned run, and the order of things at start.
+// overlook (frames that re-read their lists, the larger command-block editor, the queue behind the
+// file report), the Night Run's mark after an abandoned run, the file the completion window
+// names, and the order of things at start.
 
 #include "AppFixture.h"
 #include "RecordingShell.h"
@@ -8,12 +9,15 @@
 #include "app/frmOptions.h"
 #include "app/frmTip.h"
 #include "batch/frmNightRun.h"
+#include "batch/frmScrComplete.h"
 #include "queue/frmDWGPreview.h"
 #include "queue/frmDirWideBrowser.h"
+#include "queue/frmFileErrorReport.h"
 #include "scripts/frmSettingsEditor.h"
 #include "ui/Clock.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
+#include "ui/FileSystem.h"
 #include "ui/FolderList.h"
 #include "ui/TextBoxes.h"
 
@@ -128,6 +132,8 @@ private slots:
     void nightRunThatEndsEarlyLeavesNoMark_data();
     void nightRunThatEndsEarlyLeavesNoMark();
     void previewAtStartOpensBeforeTheTip();
+    void fileReportRemovalShowsInTheQueueBehindIt();
+    void completionWindowNamesTheFileWritten();
 };
 
 void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys_data() {
@@ -414,9 +420,11 @@ void tst_frmMain_audit::nightRunThatEndsEarlyLeavesNoMark_data() {
     QTest::addColumn<QString>("autocad");
     QTest::addColumn<QString>("title");
     // The composer refuses a drawing name that would inject commands: the run is abandoned.
-    QTest::newRow("run abandoned") << "/opt/acad/acad" << "Brixondel Alert";
+    QTest::newRow("run abandoned") << "/opt/acad/acad"
+                                   << "Brixondel Alert";
     // Without AutoCAD, Create && RUN never starts the composer at all.
-    QTest::newRow("no AutoCAD set") << "" << "Setup Issue";
+    QTest::newRow("no AutoCAD set") << ""
+                                    << "Setup Issue";
 }
 
 // The Night Run marks its run so that no question stops it. A run that ends before its last step
@@ -458,8 +466,7 @@ void tst_frmMain_audit::nightRunThatEndsEarlyLeavesNoMark() {
 // Sees the first showing of a window of one class and what was true at that moment.
 class ShowWatch : public QObject {
 public:
-    ShowWatch(const char* className, std::function<bool()> probe)
-        : m_className(className), m_probe(std::move(probe)) {
+    ShowWatch(const char* className, std::function<bool()> probe) : m_className(className), m_probe(std::move(probe)) {
         qApp->installEventFilter(this);
     }
     std::optional<bool> seen;
@@ -484,11 +491,80 @@ void tst_frmMain_audit::previewAtStartOpensBeforeTheTip() {
     // As the start does it: shown, then at once the tip.
     w.show();
     const auto tip = [&] { return static_cast<QDialog*>(w.findChild<app::frmTip*>()); };
-    QVERIFY(whileShown(w, tip, [&] { w.showTipsAtStart(); }, [](QDialog*) {}));
+    QVERIFY(whileShown(
+        w, tip, [&] { w.showTipsAtStart(); }, [](QDialog*) {}));
     QCOMPARE(watch.seen, std::optional<bool>(true));
     // Later turns of the event loop leave the one preview as it is.
     QTest::qWait(20);
     QVERIFY(w.previewVisible());
+}
+
+// "R&emove READ-ONLY Files from Queue" takes the drawings out of the queue the user sees behind
+// the report, not only once the report is gone.
+void tst_frmMain_audit::fileReportRemovalShowsInTheQueueBehindIt() {
+    Window win;
+    frmMain& w = *win.w;
+    win.fx.app.write(QStringLiteral("Jobs/A-101.dwg"), QByteArray("AC1015"));
+    win.fx.app.write(QStringLiteral("Jobs/A-102.dwg"), QByteArray("AC1015"));
+    const QString kept = win.fx.app.path(QStringLiteral("Jobs/A-101.dwg"));
+    const QString frozen = win.fx.app.path(QStringLiteral("Jobs/A-102.dwg"));
+    QCOMPARE(ui::fs::setReadOnly(frozen, true), ui::FileError::None);
+    w.setQueue({kept, frozen});
+    w.subUpdate_Queue();
+
+    QStringList behind;
+    const auto report = [&] { return static_cast<QDialog*>(w.findChild<queue::frmFileErrorReport*>()); };
+    QVERIFY(whileShown(
+        w, report, [&] { w.findChild<QAction*>(QStringLiteral("mnuVerifyFilesInQueue"))->trigger(); },
+        [&](QDialog* d) {
+            auto* r = static_cast<queue::frmFileErrorReport*>(d);
+            QVERIFY(r->cmdRemoveREADONLY->isEnabled());
+            r->cmdRemoveREADONLY->click();
+            behind = w.queue();
+            r->cmdContinue->click();
+        }));
+    QCOMPARE(behind, QStringList{kept});
+    QCOMPARE(w.queue(), QStringList{kept});
+    ui::fs::setReadOnly(frozen, false);
+}
+
+// With no text editor set, the editor step of a run brings up the options window before the
+// completion window. A different output path chosen there is for later runs; the completion
+// window names the file this run wrote.
+void tst_frmMain_audit::completionWindowNamesTheFileWritten() {
+    Window win({{"AutoLaunchEditor", QStringLiteral("1")}});
+    frmMain& w = *win.w;
+    win.fx.app.write(QStringLiteral("Jobs/A-101.dwg"), QByteArray("AC1015"));
+    w.TextEditor.clear();
+    w.SCROutputPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
+    const QString written = w.SCROutputPath;
+    const QString later = win.fx.app.path(QStringLiteral("alt.scr"));
+    w.setQueue({win.fx.app.path(QStringLiteral("Jobs/A-101.dwg"))});
+    w.Text1->setPlainText(QStringLiteral("REGEN"));
+    w.subUpdate_Queue();
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+                          QStringLiteral("Please select menu 'Tools -> Options' and setup a text editor"));
+
+    QString shownPath;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto* o = w.findChild<app::frmOptions*>(); o && o->isVisible()) {
+            o->Text1->setText(later); // "Batch Script Output Path"
+            o->Command2->click();
+        } else if (auto* c = w.findChild<batch::frmScrComplete*>(); c && c->isVisible()) {
+            shownPath = c->lblOutputPathAndFile->text();
+            c->cmdOK->click();
+            poll.stop();
+        }
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, &poll, &QTimer::stop);
+    w.Command1_Compile_Click();
+    poll.stop();
+
+    QVERIFY(QFile::exists(written));
+    QCOMPARE(w.SCROutputPath, later);
+    QCOMPARE(shownPath, written);
 }
 
 QTEST_MAIN(tst_frmMain_audit)

@@ -53,7 +53,7 @@ public:
     void scanMissingFolders(const QString&) override { calls << "scanMissingFolders"; }
     void scanProjectTags(const QString&) override { calls << "scanProjectTags"; }
     void openInEditor(const QString&) override { calls << "openInEditor"; }
-    void showComplete() override { calls << "showComplete"; }
+    void showComplete(const QString&) override { calls << "showComplete"; }
     void minimize() override { calls << "minimize"; }
 };
 

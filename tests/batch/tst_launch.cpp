@@ -38,6 +38,7 @@ class TestLaunch : public QObject {
         app::MainMembers m;
         QStringList steps;
         qint16 stopBatchAfterCompose = 0;
+        QString outputPathAfterCompose; // set: the options window was confirmed during the run
         batch::CreateAndRunSteps wiring() {
             batch::CreateAndRunSteps s;
             s.setRunForm = [this](bool on) {
@@ -46,6 +47,8 @@ class TestLaunch : public QObject {
             s.compose = [this] {
                 steps.append(QStringLiteral("compose"));
                 m.StopBatch = stopBatchAfterCompose;
+                if (!outputPathAfterCompose.isEmpty())
+                    m.SCROutputPath = outputPathAfterCompose;
             };
             s.showOptions = [this] { steps.append(QStringLiteral("options")); };
             return s;
@@ -82,18 +85,27 @@ private slots:
 
     void startsTheProgramOnTheScriptJustWritten_data() {
         QTest::addColumn<QString>("switches");
+        QTest::addColumn<QString>("pathChosenMeanwhile");
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("no switches") << "" << QStringList{"/b", m_script};
+        QTest::newRow("no switches") << ""
+                                     << "" << QStringList{"/b", m_script};
         QTest::newRow("profile switch") << "/p \"/cad/ed map.arg\""
-                                        << QStringList{"/p", "/cad/ed map.arg", "/b", m_script};
+                                        << "" << QStringList{"/p", "/cad/ed map.arg", "/b", m_script};
+        // The completion window's "&Options" may pick another output path before OK starts
+        // AutoCAD; nothing was written there by this run.
+        QTest::newRow("output path changed in the options meanwhile")
+            << "" << QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("Alt/brixondel.scr")))
+            << QStringList{"/b", m_script};
     }
     void startsTheProgramOnTheScriptJustWritten() {
         QFETCH(QString, switches);
+        QFETCH(QString, pathChosenMeanwhile);
         QFETCH(QStringList, arguments);
         Run run;
         run.m.AutoCADEXE = m_acad;
         run.m.Switches = switches;
         run.m.SCROutputPath = m_script;
+        run.outputPathAfterCompose = pathChosenMeanwhile;
         RecordingShell shell;
         ScriptedDialogs dialogs;
         QCOMPARE(batch::cmdCreateAndRun(run.m, run.wiring(), shell, dialogs, QString()),

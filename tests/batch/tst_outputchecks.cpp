@@ -276,6 +276,14 @@ private slots:
         QCOMPARE(SCROutputPath, QStringLiteral("/acad/support/brixondel.scr"));
         QVERIFY(!batch::composeInAnotherLocation(SCROutputPath, QStringLiteral("/out/job2.SCR"), [] { return false; }));
         QCOMPARE(SCROutputPath, QStringLiteral("/acad/support/brixondel.scr"));
+
+        // The options window confirmed during the run (from the completion window, or after a
+        // write failure) sets the path the user chose; that choice stays.
+        QVERIFY(batch::composeInAnotherLocation(SCROutputPath, QStringLiteral("/out/job3.SCR"), [&] {
+            SCROutputPath = QStringLiteral("/new/support/brixondel.scr");
+            return true;
+        }));
+        QCOMPARE(SCROutputPath, QStringLiteral("/new/support/brixondel.scr"));
     }
 };
 
