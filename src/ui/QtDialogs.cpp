@@ -71,7 +71,14 @@ Answer QtDialogs::show(const Message& message) {
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    // A box shown in the middle of long work would otherwise carry the hourglass over its buttons.
+    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int clicked = box.exec();
+    if (busy)
+        QGuiApplication::restoreOverrideCursor();
+    switch (clicked) {
     case QMessageBox::Ok:
         return Answer::Ok;
     case QMessageBox::Cancel:

@@ -1,13 +1,16 @@
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
+#include "ui/QtDialogs.h"
 #include "ui/TimedProgress.h"
 #include "ui/WindowOrder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,6 +36,7 @@ private slots:
     void alwaysOnTopKeepsThePlace();
     void timedProgress();
     void timedProgressPumpsAtMostOncePerInterval();
+    void messageBoxShowsTheArrowDuringBusyWork();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -312,6 +316,34 @@ void TestWidgets::timedProgressPumpsAtMostOncePerInterval() {
         every.pump();
         QCOMPARE(counter.count, i + 1);
     }
+}
+
+void TestWidgets::messageBoxShowsTheArrowDuringBusyWork() {
+    ui::QtDialogs dialogs;
+    ui::Message message;
+    message.text = QStringLiteral("Scan?");
+    // The pointer seen while the box is up, and the box's answer.
+    const auto showBox = [&] {
+        std::optional<Qt::CursorShape> seen;
+        QTimer::singleShot(0, [&] {
+            if (const QCursor* c = QGuiApplication::overrideCursor())
+                seen = c->shape();
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->done(QMessageBox::Ok);
+        });
+        const ui::Answer answer = dialogs.show(message);
+        return std::pair(seen, answer);
+    };
+
+    // No busy pointer: none is set for the box either.
+    QCOMPARE(showBox(), std::pair(std::optional<Qt::CursorShape>(), ui::Answer::Ok));
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QCOMPARE(showBox(), std::pair(std::optional(Qt::ArrowCursor), ui::Answer::Ok));
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor); // the work's pointer is back
+    QGuiApplication::restoreOverrideCursor();
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestWidgets)
