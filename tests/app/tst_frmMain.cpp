@@ -2,10 +2,12 @@
 #include "RecordingShell.h"
 #include "app/Version.h"
 #include "app/frmMain.h"
+#include "app/frmOUTDirSelect.h"
 #include "ui/Clock.h"
 #include "ui/FileList.h"
 #include "ui/FileSystem.h"
 #include "ui/FolderList.h"
+#include "ui/Paths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +21,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using app::frmMain;
 
@@ -76,6 +80,7 @@ private Q_SLOTS:
     void scriptLibrarySavesTrimmedWithAPersonalCopy();
     void readOnlyScriptLocksSaveAndDelete();
     void userSetsSwapTheWorkspace();
+    void outputFolderPickerStartsAtTheSelector();
     void linesLeaveTheBoxesWithCrLf();
 };
 
@@ -425,6 +430,32 @@ void TestFrmMain::userSetsSwapTheWorkspace() {
     QVERIFY(!win.w->optPage[1]->isChecked());
     QCOMPARE(win.w->queue(), QStringList({"C:\\Other\\B.dwg"}));
     QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("AUDIT Y"));
+}
+
+void TestFrmMain::outputFolderPickerStartsAtTheSelector() {
+    Window win;
+    const QString jobs = win.folderWith(QStringLiteral("Jobs"), {"A.dwg"});
+    win.w->setSelectorFolder(jobs);
+    // Away from the middle of the screen, where a picker centred over it would stand elsewhere.
+    win.w->show();
+    win.w->move(0, 0);
+    win.w->resize(win.w->minimumSize());
+
+    QPoint pickerCentre;
+    QPoint screenCentre;
+    QTimer::singleShot(0, win.w.get(), [&] {
+        auto* picker = win.w->findChild<app::frmOUTDirSelect*>();
+        QVERIFY(picker);
+        QCOMPARE(picker->Dir1->path(), jobs);
+        pickerCentre = picker->frameGeometry().center();
+        screenCentre = picker->screen()->availableGeometry().center();
+        picker->cmdOK->click();
+    });
+    win.w->cmdOUTBrowse->click(); // modal: returns once the picker is hidden
+    QVERIFY2(qAbs(pickerCentre.x() - screenCentre.x()) <= 2 && qAbs(pickerCentre.y() - screenCentre.y()) <= 2,
+             "centred on the screen");
+    QCOMPARE(win.w->tbSpecFolder->text(), ui::path::withSeparator(jobs));
+    QVERIFY(win.w->optSpecFolder->isChecked());
 }
 
 void TestFrmMain::linesLeaveTheBoxesWithCrLf() {
