@@ -12,6 +12,7 @@
 #include "app/frmTXTEDITORDirSelect.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
+#include "ui/FileSystem.h"
 #include "ui/FolderList.h"
 #include "ui/Paths.h"
 #include "ui/System.h"
@@ -563,6 +564,17 @@ void tst_frmOptions::textEditorPicker() {
     p->cmdOK->click(); // no file picked: nothing to take
     QVERIFY(p->isVisible());
     QCOMPARE(w.Text2->text(), ui::defaultTextEditor());
+
+    // A file that is no program is not taken either, by OK or by a double click.
+    if (!ui::fs::programsEndInExe()) {
+        const QList<QListWidgetItem*> text = p->File1->findItems(QStringLiteral("readme.txt"), Qt::MatchExactly);
+        QVERIFY(!text.isEmpty());
+        p->File1->setCurrentItem(text.first());
+        p->cmdOK->click();
+        emit p->File1->fileActivated(QStringLiteral("readme.txt"));
+        QVERIFY(p->isVisible());
+        QCOMPARE(w.Text2->text(), ui::defaultTextEditor());
+    }
 
     const QList<QListWidgetItem*> found = p->File1->findItems(QStringLiteral("cad"), Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
