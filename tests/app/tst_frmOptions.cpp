@@ -359,7 +359,7 @@ void tst_frmOptions::switchesCheckedOnLeaving() {
     QTRY_VERIFY(w.tbSwitches->hasFocus());
     w.tbSwitches->setText(switches);
     if (refused)
-        f.app.dialogs.expect(app::programTitle(), ui::Answer::Ok, kSwitchesText);
+        f.app.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, kSwitchesText);
 
     w.tbAutoCadEXE->setFocus(Qt::TabFocusReason);
     // OK pressed while the refusal is on its way does nothing.
@@ -464,7 +464,7 @@ void tst_frmOptions::autoCADPicker() {
     clickFile(p->File1, QStringLiteral("cad"));
     QVERIFY(p->cmdOK->isEnabled());
 
-    f.app.dialogs.expect(app::programTitle(), answer,
+    f.app.dialogs.expect(QStringLiteral("Brixondel"), answer,
                          QStringLiteral("Would you like your \"Batch Script Output Path (brixondel.scr)\" location "
                                         "set automatically?"));
     p->cmdOK->click();
