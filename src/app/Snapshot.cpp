@@ -77,12 +77,17 @@ bool SaveFace(int n, ui::SettingsStore& store) {
     return store.WriteSetting(ui::kAppName, QStringLiteral("Startup"), QStringLiteral("Face"), QString::number(n));
 }
 
-void switchUserSet(int n, Workspace& ws, MainMembers& m, const Services& s) {
+bool switchUserSet(int n, Workspace& ws, MainMembers& m, const Services& s) {
     if (n == m.Face || n < 0 || n > 4)
-        return;
-    SaveSnapshot(m.Face, ws, m, s);
+        return false;
+    const qint16 changed = m.SCRChanged;
+    if (!SaveSnapshot(m.Face, ws, m, s)) {
+        m.SCRChanged = changed;
+        return false;
+    }
     LoadSnapshot(n, ws, s);
     m.Face = qint16(n);
+    return true;
 }
 
 } // namespace app

@@ -30,8 +30,10 @@ void LoadSnapshot(int n, Workspace& ws, const Services& s);
 bool SaveFace(int n, ui::SettingsStore& store);
 
 // A click on optPage button n: the active set is stored, set n comes up and becomes active.
-// Nothing happens when n is already active. The active number reaches the store only through
-// SaveSettings.
-void switchUserSet(int n, Workspace& ws, MainMembers& m, const Services& s);
+// Nothing happens when n is already active. When the active set could not be stored (its
+// messages were shown), it stays active as it is, unsaved-script mark included: bringing up set n
+// would throw away the only copy of its queue and script. False when no switch took place. The
+// active number reaches the store only through SaveSettings.
+bool switchUserSet(int n, Workspace& ws, MainMembers& m, const Services& s);
 
 } // namespace app

@@ -39,7 +39,7 @@ void frmAutoCADEXEBrowse::cmdOK_Click() {
     m_options.tbAutoCadEXE->setText(ui::path::join(folder, name));
     const ui::Answer a = host().services().dialogs->ask(
         QStringLiteral("Would you like your \"Batch Script Output Path (brixondel.scr)\" location set automatically?"),
-        programTitle(), ui::Buttons::YesNo, ui::Icon::Warning);
+        kProductName, ui::Buttons::YesNo, ui::Icon::Warning);
     if (a == ui::Answer::Yes)
         m_options.Text1->setText(
             ui::path::join(ui::path::join(folder, QStringLiteral("SUPPORT")), QStringLiteral("brixondel.scr")));

@@ -68,7 +68,8 @@ void frmMain::setSpecFolder(const QString& folder) {
 void frmMain::cmdOUTBrowse_Click() {
     if (!m_outDirSelect)
         m_outDirSelect = new frmOUTDirSelect(*this, this);
-    m_outDirSelect->showPicker(this);
+    // Centred on the screen, not over this window.
+    m_outDirSelect->showPicker();
 }
 
 } // namespace app

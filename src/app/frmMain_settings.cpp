@@ -216,7 +216,11 @@ void frmMain::optPage_Click(int n) {
     Workspace ws = currentWorkspace();
     // The script must not fire its change handler's "unsaved" mark while a set is swapped in.
     const QSignalBlocker block(Text1);
-    switchUserSet(n, ws, *this, m_services);
+    if (!switchUserSet(n, ws, *this, m_services)) {
+        // The set in the window could not be stored: it stays, and so does its button.
+        optPage[Face]->setChecked(true);
+        return;
+    }
     showWorkspace(ws);
     subUpdate_Queue();
 }

@@ -163,7 +163,7 @@ void frmOptions::refuseSwitches() {
     m_host.services().dialogs->inform(QStringLiteral("Switch box must be blank, or contain a valid Switch with "
                                                      "Parameter.\r\n\r\n(See AutoCAD's help for more information on "
                                                      "this feature)"),
-                                      programTitle(), ui::Icon::Warning);
+                                      kProductName, ui::Icon::Warning);
     SSTab1->setCurrentIndex(0);
     tbSwitches->setFocus(Qt::OtherFocusReason);
     // Only now: a click on OK that arrives while the message is up is refused as well.

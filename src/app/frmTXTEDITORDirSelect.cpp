@@ -18,9 +18,10 @@ frmTXTEDITORDirSelect::frmTXTEDITORDirSelect(frmOptions& options)
 }
 
 void frmTXTEDITORDirSelect::cmdOK_Click() {
-    // Without a file picked there is nothing to take; the picker stays.
+    // Without a program picked there is nothing to take; the picker stays. Where the list shows
+    // every file, a document picked by mistake would leave an editor that cannot be started.
     const QString name = File1->focusedFileName();
-    if (name.isEmpty())
+    if (name.isEmpty() || !ui::fs::isProgramFile(ui::path::join(File1->path(), name)))
         return;
     m_options.Text2->setText(ui::path::join(File1->path(), name));
     hide();

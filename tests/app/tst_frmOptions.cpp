@@ -12,6 +12,7 @@
 #include "app/frmTXTEDITORDirSelect.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
+#include "ui/FileSystem.h"
 #include "ui/FolderList.h"
 #include "ui/Paths.h"
 #include "ui/System.h"
@@ -358,7 +359,7 @@ void tst_frmOptions::switchesCheckedOnLeaving() {
     QTRY_VERIFY(w.tbSwitches->hasFocus());
     w.tbSwitches->setText(switches);
     if (refused)
-        f.app.dialogs.expect(app::programTitle(), ui::Answer::Ok, kSwitchesText);
+        f.app.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, kSwitchesText);
 
     w.tbAutoCadEXE->setFocus(Qt::TabFocusReason);
     // OK pressed while the refusal is on its way does nothing.
@@ -463,7 +464,7 @@ void tst_frmOptions::autoCADPicker() {
     clickFile(p->File1, QStringLiteral("cad"));
     QVERIFY(p->cmdOK->isEnabled());
 
-    f.app.dialogs.expect(app::programTitle(), answer,
+    f.app.dialogs.expect(QStringLiteral("Brixondel"), answer,
                          QStringLiteral("Would you like your \"Batch Script Output Path (brixondel.scr)\" location "
                                         "set automatically?"));
     p->cmdOK->click();
@@ -563,6 +564,17 @@ void tst_frmOptions::textEditorPicker() {
     p->cmdOK->click(); // no file picked: nothing to take
     QVERIFY(p->isVisible());
     QCOMPARE(w.Text2->text(), ui::defaultTextEditor());
+
+    // A file that is no program is not taken either, by OK or by a double click.
+    if (!ui::fs::programsEndInExe()) {
+        const QList<QListWidgetItem*> text = p->File1->findItems(QStringLiteral("readme.txt"), Qt::MatchExactly);
+        QVERIFY(!text.isEmpty());
+        p->File1->setCurrentItem(text.first());
+        p->cmdOK->click();
+        emit p->File1->fileActivated(QStringLiteral("readme.txt"));
+        QVERIFY(p->isVisible());
+        QCOMPARE(w.Text2->text(), ui::defaultTextEditor());
+    }
 
     const QList<QListWidgetItem*> found = p->File1->findItems(QStringLiteral("cad"), Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
