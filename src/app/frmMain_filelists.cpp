@@ -147,9 +147,11 @@ bool frmMain::List1_Drop(QEvent* event) {
         WaitPointer wait;
         // A dropped folder may be a large tree: the window keeps repainting while it is read.
         ui::TimedProgress progress;
-        QStringList q = queue();
-        queue::dropOnQueue(paths, tbDWGFilter->text(), q, progress);
-        setQueue(q);
+        // Collected apart and added to the queue as it is then: a click meanwhile (an add, "Clear
+        // All") keeps its effect.
+        QStringList added;
+        queue::dropOnQueue(paths, tbDWGFilter->text(), added, progress);
+        appendToQueue(added);
     }
     // What was added before a failure stays, so the refresh always follows.
     subUpdate_Queue();

@@ -278,6 +278,15 @@ void TestFrmFileLists::dropsOnTheQueue() {
     QCOMPARE(win.w->queue().last(), drawing);
     QVERIFY(!win.dropOnQueue({drawing}, Qt::MoveAction));
     QCOMPARE(win.w->queueCount(), 4);
+
+    // The window answers clicks while a dropped tree is read; what they do to the queue stays.
+    QTimer::singleShot(0, win.w.get(), [&] {
+        win.fx.dialogs.expect("Sure?", ui::Answer::Yes);
+        win.w->cmdRemoveAllDwg->click();
+        win.w->appendToQueue({QStringLiteral("C:\\A\\added.dwg")});
+    });
+    QVERIFY(win.dropOnQueue({tree}));
+    QCOMPARE(win.w->queue(), QStringList({"C:\\A\\added.dwg", tree + sep + "Sub" + sep + "T1.dwg"}));
 }
 
 QTEST_MAIN(TestFrmFileLists)
