@@ -57,6 +57,16 @@ QStringList droppedFiles(const QMimeData* data) {
     return paths;
 }
 
+// Takes a drag of files as a copy. The drop only reads the paths, and a file manager removes the
+// files it sent once the target says it moved them (as a drag with Shift held proposes).
+bool acceptAsCopy(QDropEvent* e) {
+    if (!(e->possibleActions() & Qt::CopyAction))
+        return false;
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    return true;
+}
+
 } // namespace
 
 void frmMain::buildFileLists() {
@@ -121,9 +131,7 @@ bool frmMain::loadFileList(const QString& path, bool append) {
 bool frmMain::List1_Drop(QEvent* event) {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* e = static_cast<QDropEvent*>(event);
-        if (!droppedFiles(e->mimeData()).isEmpty())
-            e->acceptProposedAction();
-        else
+        if (droppedFiles(e->mimeData()).isEmpty() || !acceptAsCopy(e))
             e->ignore();
         return true;
     }
@@ -131,18 +139,19 @@ bool frmMain::List1_Drop(QEvent* event) {
         return false;
     auto* e = static_cast<QDropEvent*>(event);
     const QStringList paths = droppedFiles(e->mimeData());
-    if (paths.isEmpty()) {
+    if (paths.isEmpty() || !acceptAsCopy(e)) {
         e->ignore();
         return true;
     }
-    e->acceptProposedAction();
     {
         WaitPointer wait;
         // A dropped folder may be a large tree: the window keeps repainting while it is read.
         ui::TimedProgress progress;
-        QStringList q = queue();
-        queue::dropOnQueue(paths, tbDWGFilter->text(), q, progress);
-        setQueue(q);
+        // Collected apart and added to the queue as it is then: a click meanwhile (an add, "Clear
+        // All") keeps its effect.
+        QStringList added;
+        queue::dropOnQueue(paths, tbDWGFilter->text(), added, progress);
+        appendToQueue(added);
     }
     // What was added before a failure stays, so the refresh always follows.
     subUpdate_Queue();

@@ -200,6 +200,9 @@ DwgPreview readPreview(Source& src) {
         return p;
 
     bool damaged = false;
+    // What all pictures together may take: entries may all name one large picture, and each is
+    // read on its own.
+    qint64 budget = kMaxImageBytes;
     for (qint64 i = 0; i < count; ++i) {
         const qsizetype at = qsizetype(9 * i);
         const int code = static_cast<unsigned char>(directory.at(at));
@@ -207,7 +210,7 @@ DwgPreview readPreview(Source& src) {
         const qint64 length = le32(directory, at + 5);
         if (code != Bmp && code != Png && code != Wmf)
             continue; // the header data and codes nobody knows
-        if (length == 0 || length > kMaxImageBytes || start + length > fileSize) {
+        if (length == 0 || length > budget || start + length > fileSize) {
             damaged = true;
             continue;
         }
@@ -234,10 +237,12 @@ DwgPreview readPreview(Source& src) {
             img.bytes = data;
             break;
         }
-        if (ok)
+        if (ok) {
             p.images.append(img);
-        else
+            budget -= length;
+        } else {
             damaged = true;
+        }
     }
     if (!p.images.isEmpty())
         p.status = PreviewStatus::Ok;

@@ -55,7 +55,8 @@ struct DwgPreview {
 
 // Reads the preview of a drawing. Only the header, the section's directory and the pictures are
 // read, each after checking that it lies inside the file; a picture larger than any preview
-// (32 MiB, or more than 4096 pixels a side) is taken for damage.
+// (32 MiB, or more than 4096 pixels a side) is taken for damage, and so are the pictures past the
+// first 32 MiB of pictures kept.
 DwgPreview readDwgPreview(const QString& path);
 // The same over the bytes of a whole file.
 DwgPreview readDwgPreviewFromBytes(const QByteArray& file);

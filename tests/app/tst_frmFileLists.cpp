@@ -56,8 +56,10 @@ struct Window : MainWindowFixture {
         return out;
     }
 
-    // Sends a drag of these local paths over the queue and drops it.
-    bool dropOnQueue(const QStringList& paths) {
+    // Sends a drag of these local paths over the queue and drops it; done gets the action the
+    // queue told the sender it took.
+    bool dropOnQueue(const QStringList& paths, Qt::DropActions offered = Qt::CopyAction,
+                     Qt::KeyboardModifiers keys = Qt::NoModifier, Qt::DropAction* done = nullptr) {
         QMimeData data;
         QList<QUrl> urls;
         for (const QString& p : paths)
@@ -65,12 +67,14 @@ struct Window : MainWindowFixture {
         data.setUrls(urls);
         QWidget* vp = w->List1->viewport();
         const QPoint at = vp->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, keys);
         QCoreApplication::sendEvent(vp, &enter);
         if (!enter.isAccepted())
             return false;
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, keys);
         QCoreApplication::sendEvent(vp, &drop);
+        if (done)
+            *done = drop.dropAction();
         return drop.isAccepted();
     }
 };
@@ -264,6 +268,25 @@ void TestFrmFileLists::dropsOnTheQueue() {
     QCoreApplication::sendEvent(win.w->List1->viewport(), &enter);
     QVERIFY(!enter.isAccepted());
     QCOMPARE(win.w->queueCount(), 3);
+
+    // The queue only reads the paths: a drag that proposes a move (Shift held) is taken as a copy,
+    // so that the file manager keeps the files; one that can only be a move is refused.
+    const QString drawing = win.fx.app.write("In/Plan.dwg", "");
+    Qt::DropAction done = Qt::IgnoreAction;
+    QVERIFY(win.dropOnQueue({drawing}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier, &done));
+    QCOMPARE(done, Qt::CopyAction);
+    QCOMPARE(win.w->queue().last(), drawing);
+    QVERIFY(!win.dropOnQueue({drawing}, Qt::MoveAction));
+    QCOMPARE(win.w->queueCount(), 4);
+
+    // The window answers clicks while a dropped tree is read; what they do to the queue stays.
+    QTimer::singleShot(0, win.w.get(), [&] {
+        win.fx.dialogs.expect("Sure?", ui::Answer::Yes);
+        win.w->cmdRemoveAllDwg->click();
+        win.w->appendToQueue({QStringLiteral("C:\\A\\added.dwg")});
+    });
+    QVERIFY(win.dropOnQueue({tree}));
+    QCOMPARE(win.w->queue(), QStringList({"C:\\A\\added.dwg", tree + sep + "Sub" + sep + "T1.dwg"}));
 }
 
 QTEST_MAIN(TestFrmFileLists)

@@ -267,6 +267,33 @@ private slots:
         checkConsistent(p, file.size());
     }
 
+    // A directory whose entries all name one large picture is read to one preview's worth, not
+    // once per entry: a damaged drawing clicked in a list must not take the memory of a hundred.
+    void picturesTogetherStayWithinOnePreview() {
+        const QByteArray big = dib8(1024, 1024); // 1 MB
+        QByteArray f = drawing("AC1018", {{2, big}});
+        const qsizetype seeker = 0x40;
+        // The header entry and the same picture named 254 times: the count byte at its most, the
+        // section and the pictures' offsets moved to fit.
+        const qsizetype first = entryOffset(f, 0);
+        QByteArray copies;
+        for (int i = 0; i < 254; ++i)
+            copies += f.mid(entryOffset(f, 1), 9);
+        f.replace(entryOffset(f, 1), 9, copies);
+        f[seeker + 20] = char(255);
+        putLe32(f, seeker + 16, le32(f, seeker + 16) + 9 * 253);
+        for (qsizetype at = first; at < first + 9 * 255; at += 9)
+            putLe32(f, at + 1, le32(f, at + 1) + 9 * 253);
+        const DwgPreview p = readDwgPreviewFromBytes(f);
+        QCOMPARE(p.status, PreviewStatus::Ok);
+        checkConsistent(p, f.size());
+        QCOMPARE(p.images.first().bytes.mid(14), big);
+        qsizetype kept = 0;
+        for (const PreviewImage& img : p.images)
+            kept += img.bytes.size();
+        QVERIFY2(kept <= 32 * 1024 * 1024 + 14 * p.images.size(), qPrintable(QString::number(kept)));
+    }
+
     void unreadablePaths() {
         QTemporaryDir tmp;
         QCOMPARE(readDwgPreview(QString()).status, PreviewStatus::Unreadable);
