@@ -13,6 +13,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -454,6 +455,8 @@ private:
     void buildFileLists();
     queue::frmFileLists* fileListsWindow();
     bool List1_Drop(QEvent* event);
+    // Takes a drag of files or folders as a copy; false when the sender allows none.
+    static bool acceptDropAsCopy(QDropEvent* e);
     queue::frmFileLists* m_fileLists = nullptr;
 
     // Project tags.

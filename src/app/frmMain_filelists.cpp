@@ -57,17 +57,17 @@ QStringList droppedFiles(const QMimeData* data) {
     return paths;
 }
 
-// Takes a drag of files as a copy. The drop only reads the paths, and a file manager removes the
-// files it sent once the target says it moved them (as a drag with Shift held proposes).
-bool acceptAsCopy(QDropEvent* e) {
+} // namespace
+
+// The drops only read the paths, and a file manager removes the files it sent once the target says
+// it moved them (as a drag with Shift held proposes).
+bool frmMain::acceptDropAsCopy(QDropEvent* e) {
     if (!(e->possibleActions() & Qt::CopyAction))
         return false;
     e->setDropAction(Qt::CopyAction);
     e->accept();
     return true;
 }
-
-} // namespace
 
 void frmMain::buildFileLists() {
     mnuQueue->addSeparator();
@@ -131,7 +131,7 @@ bool frmMain::loadFileList(const QString& path, bool append) {
 bool frmMain::List1_Drop(QEvent* event) {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* e = static_cast<QDropEvent*>(event);
-        if (droppedFiles(e->mimeData()).isEmpty() || !acceptAsCopy(e))
+        if (droppedFiles(e->mimeData()).isEmpty() || !acceptDropAsCopy(e))
             e->ignore();
         return true;
     }
@@ -139,7 +139,7 @@ bool frmMain::List1_Drop(QEvent* event) {
         return false;
     auto* e = static_cast<QDropEvent*>(event);
     const QStringList paths = droppedFiles(e->mimeData());
-    if (paths.isEmpty() || !acceptAsCopy(e)) {
+    if (paths.isEmpty() || !acceptDropAsCopy(e)) {
         e->ignore();
         return true;
     }

@@ -32,9 +32,13 @@
 
 namespace app {
 
-QString frmMain::selectorFolder() const { return Dir1->path(); }
+QString frmMain::selectorFolder() const {
+    return Dir1->path();
+}
 
-QString frmMain::selectorDrive() const { return Drive1->drive(); }
+QString frmMain::selectorDrive() const {
+    return Drive1->drive();
+}
 
 void frmMain::setSelectorFolder(const QString& folder) {
     Drive1->setDrive(ui::path::root(folder));
@@ -188,14 +192,16 @@ void frmMain::cmdFilterFormShow_Click() {
 bool frmMain::folderListDrop(QEvent* event) {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* e = static_cast<QDropEvent*>(event);
-        if (e->mimeData()->hasUrls())
-            e->acceptProposedAction();
-        else
+        if (!e->mimeData()->hasUrls() || !acceptDropAsCopy(e))
             e->ignore();
         return true;
     }
     if (event->type() == QEvent::Drop) {
         auto* e = static_cast<QDropEvent*>(event);
+        if (!acceptDropAsCopy(e)) {
+            e->ignore();
+            return true;
+        }
         QStringList paths;
         for (const QUrl& u : e->mimeData()->urls()) {
             if (u.isLocalFile())
@@ -207,7 +213,6 @@ bool frmMain::folderListDrop(QEvent* event) {
             setSelectorFolder(folder);
             QGuiApplication::restoreOverrideCursor();
         }
-        e->acceptProposedAction();
         subUpdate_Queue();
         return true;
     }

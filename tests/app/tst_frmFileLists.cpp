@@ -2,10 +2,12 @@
 #include "queue/frmFileListRename.h"
 #include "queue/frmFileLists.h"
 #include "ui/FileList.h"
+#include "ui/FolderList.h"
 #include "ui/Paths.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -60,12 +62,17 @@ struct Window : MainWindowFixture {
     // queue told the sender it took.
     bool dropOnQueue(const QStringList& paths, Qt::DropActions offered = Qt::CopyAction,
                      Qt::KeyboardModifiers keys = Qt::NoModifier, Qt::DropAction* done = nullptr) {
+        return dropOn(w->List1->viewport(), paths, offered, keys, done);
+    }
+
+    // The same over any widget (the selector's folder list takes dropped folders).
+    static bool dropOn(QWidget* vp, const QStringList& paths, Qt::DropActions offered = Qt::CopyAction,
+                       Qt::KeyboardModifiers keys = Qt::NoModifier, Qt::DropAction* done = nullptr) {
         QMimeData data;
         QList<QUrl> urls;
         for (const QString& p : paths)
             urls.append(QUrl::fromLocalFile(p));
         data.setUrls(urls);
-        QWidget* vp = w->List1->viewport();
         const QPoint at = vp->rect().center();
         QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, keys);
         QCoreApplication::sendEvent(vp, &enter);
@@ -90,6 +97,7 @@ private Q_SLOTS:
     void clickOnTheSelectedListGivesItsButtonsBack();
     void enterOnTheListClosesTheWindowWithoutLoading();
     void dropsOnTheQueue();
+    void aFolderDroppedOnTheFolderListIsTakenAsACopy();
 };
 
 void TestFrmFileLists::loadsAListIntoTheQueueAndMarksTheWindow() {
@@ -287,6 +295,22 @@ void TestFrmFileLists::dropsOnTheQueue() {
     });
     QVERIFY(win.dropOnQueue({tree}));
     QCOMPARE(win.w->queue(), QStringList({"C:\\A\\added.dwg", tree + sep + "Sub" + sep + "T1.dwg"}));
+}
+
+// The folder list only reads the dropped path: a drag with Shift held must not tell the file
+// manager that the folder was moved, or it would remove it.
+void TestFrmFileLists::aFolderDroppedOnTheFolderListIsTakenAsACopy() {
+    Window win;
+    const QString folder = QFileInfo(win.fx.app.write("Jobs/A/Plan.dwg", "")).absolutePath();
+    QWidget* vp = win.w->Dir1->viewport();
+
+    QVERIFY(!Window::dropOn(vp, {folder}, Qt::MoveAction));
+    QVERIFY(win.w->Dir1->path() != folder);
+
+    Qt::DropAction done = Qt::IgnoreAction;
+    QVERIFY(Window::dropOn(vp, {folder}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier, &done));
+    QCOMPARE(done, Qt::CopyAction);
+    QCOMPARE(win.w->Dir1->path(), folder);
 }
 
 QTEST_MAIN(TestFrmFileLists)
