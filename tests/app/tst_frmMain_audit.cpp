@@ -4,6 +4,7 @@
 
 #include "AppFixture.h"
 #include "RecordingShell.h"
+#include "app/Twips.h"
 #include "app/frmMain.h"
 #include "app/frmOptions.h"
 #include "app/frmTip.h"
@@ -124,6 +125,7 @@ private slots:
     void nightRunThatEndsEarlyLeavesNoMark_data();
     void nightRunThatEndsEarlyLeavesNoMark();
     void previewAtStartOpensBeforeTheTip();
+    void windowComesBackAtTheSizeItWasLeftAt();
 };
 
 void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys_data() {
@@ -444,6 +446,31 @@ void tst_frmMain_audit::previewAtStartOpensBeforeTheTip() {
     // Later turns of the event loop leave the one preview as it is.
     QTest::qWait(20);
     QVERIFY(w.previewVisible());
+}
+
+// Whatever frame the desktop draws (the offscreen one is thinner than a usual frame), a window
+// closed at a size comes back at that size at the next start.
+void tst_frmMain_audit::windowComesBackAtTheSizeItWasLeftAt() {
+    const auto stored = [](Window& win, const char* key) {
+        return win.fx.store->ReadSetting(ui::kAppName, QStringLiteral("Startup"), QLatin1String(key));
+    };
+    const QStringList place{QStringLiteral("1500"), QStringLiteral("1200"), QStringLiteral("16005"),
+                            QStringLiteral("13995")};
+    Window win({{"Left", place[0]}, {"Top", place[1]}, {"Width", place[2]}, {"Height", place[3]}});
+    win.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(win.w.get()));
+    win.w->SaveSettings();
+    QCOMPARE((QStringList{stored(win, "Left"), stored(win, "Top"), stored(win, "Width"), stored(win, "Height")}),
+             place);
+
+    // Below the least size it comes back at the least size, and stays there.
+    Window small({{"Width", QStringLiteral("6000")}, {"Height", QStringLiteral("4000")}});
+    small.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(small.w.get()));
+    QCOMPARE(small.w->size(), small.w->minimumSize());
+    small.w->SaveSettings();
+    QVERIFY(app::twipsToPixels(stored(small, "Width").toInt(), small.w.get()) >=
+            app::twipsToPixels(app::kMinimumWidth, small.w.get()));
 }
 
 QTEST_MAIN(tst_frmMain_audit)
