@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +127,7 @@ private slots:
     void nightRunThatEndsEarlyLeavesNoMark();
     void previewAtStartOpensBeforeTheTip();
     void windowComesBackAtTheSizeItWasLeftAt();
+    void barsMoveAloneUntilLetGo();
 };
 
 void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys_data() {
@@ -471,6 +473,41 @@ void tst_frmMain_audit::windowComesBackAtTheSizeItWasLeftAt() {
     small.w->SaveSettings();
     QVERIFY(app::twipsToPixels(stored(small, "Width").toInt(), small.w.get()) >=
             app::twipsToPixels(app::kMinimumWidth, small.w.get()));
+}
+
+// Pressed, a splitter bar turns black and follows the pointer alone; the panes take their sizes
+// when the button is let go, and never past the bar's limits.
+void tst_frmMain_audit::barsMoveAloneUntilLetGo() {
+    Window win({{"Height", QStringLiteral("14000")}, {"HDividerTop", QStringLiteral("6000")}});
+    frmMain& w = *win.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The pointer at a point of the splitter, wherever the bar is at that moment.
+    const auto send = [](QSplitter* splitter, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QWidget* bar = splitter->handle(1);
+        const QPoint global = splitter->mapToGlobal(at);
+        QMouseEvent e(type, bar->mapFromGlobal(global), global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    };
+    for (QSplitter* splitter : {w.Picture2, w.Picture3}) {
+        QSplitterHandle* bar = splitter->handle(1);
+        QWidget* upper = splitter->widget(0);
+        const int before = upper->height();
+        const QPoint grip = bar->geometry().center();
+        send(splitter, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        QCOMPARE(bar->grab().toImage().pixelColor(bar->rect().center()), QColor(Qt::black));
+        send(splitter, QEvent::MouseMove, grip + QPoint(0, 40), Qt::LeftButton);
+        QCOMPARE(bar->geometry().center(), grip + QPoint(0, 40));
+        QCOMPARE(upper->height(), before);
+        send(splitter, QEvent::MouseButtonRelease, grip + QPoint(0, 40), Qt::NoButton);
+        QCOMPARE(upper->height(), before + 40);
+        QVERIFY(bar->grab().toImage().pixelColor(bar->rect().center()) != QColor(Qt::black));
+
+        // Far up: the bar stops at its limit.
+        send(splitter, QEvent::MouseButtonPress, bar->geometry().center(), Qt::LeftButton);
+        send(splitter, QEvent::MouseButtonRelease, QPoint(grip.x(), -2000), Qt::NoButton);
+        QCOMPARE(upper->height(), upper->minimumHeight());
+    }
 }
 
 QTEST_MAIN(tst_frmMain_audit)
