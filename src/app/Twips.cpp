@@ -25,12 +25,16 @@ QSize frameAllowance(const QWidget* w) {
         if (f.width() > 0 || f.height() > 0)
             return f;
     }
+    return nominalFrame(w);
+}
+
+QSize nominalFrame(const QWidget* w) {
     const double scale = dpi(w) / 96.0;
     return QSize(int(16 * scale), int(39 * scale));
 }
 
 QSize minimumClientSize(const QWidget* w) {
-    const QSize frame = frameAllowance(w);
+    const QSize frame = nominalFrame(w);
     return QSize(twipsToPixels(kMinimumWidth, w) - frame.width(), twipsToPixels(kMinimumHeight, w) - frame.height());
 }
 

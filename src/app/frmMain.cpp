@@ -6,6 +6,7 @@
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
+#include "ui/SplitterBar.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -61,7 +62,7 @@ frmMain::frmMain(const Services& services, QWidget* parent)
     outer->addWidget(Frame2);
 
     auto* right = new QVBoxLayout;
-    Picture2 = named(new QSplitter(Qt::Vertical), "Picture2");
+    Picture2 = named(new ui::SplitterBar(Qt::Vertical), "Picture2");
     Picture2->setChildrenCollapsible(false);
     Picture2->setHandleWidth(6);
     Picture2->addWidget(withScriptSelector(buildTabs()));
@@ -105,7 +106,7 @@ void frmMain::buildSelector() {
     Drive1->setToolTip(QStringLiteral("Select drive"));
     v->addWidget(Drive1);
 
-    Picture3 = named(new QSplitter(Qt::Vertical), "Picture3");
+    Picture3 = named(new ui::SplitterBar(Qt::Vertical), "Picture3");
     Picture3->setChildrenCollapsible(false);
     Picture3->setHandleWidth(6);
     Dir1 = named(new ui::FolderList, "Dir1");

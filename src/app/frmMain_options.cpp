@@ -54,7 +54,7 @@ void frmMain::setLispMenusEnabled(bool enabled) {
 void frmMain::resetMainWindowGeometry() {
     if (isMinimized() || isMaximized())
         return;
-    const QSize frame = frameAllowance(this);
+    const QSize frame = nominalFrame(this);
     move(twipsToPixels(200, this), twipsToPixels(200, this));
     resize(qMax(twipsToPixels(10455, this) - frame.width(), minimumWidth()),
            qMax(twipsToPixels(9225, this) - frame.height(), minimumHeight()));

@@ -63,7 +63,7 @@ bool frmMain::Form_Load() {
 
     // Geometry: the bars first, then the window's place and size.
     m_pendingDividers = true;
-    const QSize frame = frameAllowance(this);
+    const QSize frame = nominalFrame(this);
     move(twipsToPixels(LeftCoord, this), twipsToPixels(TopCoord, this));
     resize(qMax(twipsToPixels(FormWidth, this) - frame.width(), minimumWidth()),
            qMax(twipsToPixels(FormHeight, this) - frame.height(), minimumHeight()));
@@ -150,9 +150,11 @@ void frmMain::showEvent(QShowEvent* event) {
 MainWindowState frmMain::mainWindowState() const {
     MainWindowState st;
     st.minimized = isMinimized();
-    const QRect outer = frameGeometry();
-    st.left = pixelsToTwips(outer.x(), this);
-    st.top = pixelsToTwips(outer.y(), this);
+    // The size with the same frame the load took off, whatever frame the desktop really draws.
+    const QPoint corner = frameGeometry().topLeft();
+    const QSize outer = size() + nominalFrame(this);
+    st.left = pixelsToTwips(corner.x(), this);
+    st.top = pixelsToTwips(corner.y(), this);
     st.width = pixelsToTwips(outer.width(), this);
     st.height = pixelsToTwips(outer.height(), this);
     if (m_pendingDividers) {

@@ -5,6 +5,7 @@
 
 #include "AppFixture.h"
 #include "RecordingShell.h"
+#include "app/Twips.h"
 #include "app/frmMain.h"
 #include "app/frmOptions.h"
 #include "app/frmTip.h"
@@ -33,6 +34,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -134,6 +136,8 @@ private slots:
     void previewAtStartOpensBeforeTheTip();
     void fileReportRemovalShowsInTheQueueBehindIt();
     void completionWindowNamesTheFileWritten();
+    void windowComesBackAtTheSizeItWasLeftAt();
+    void barsMoveAloneUntilLetGo();
 };
 
 void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys_data() {
@@ -565,6 +569,66 @@ void tst_frmMain_audit::completionWindowNamesTheFileWritten() {
     QVERIFY(QFile::exists(written));
     QCOMPARE(w.SCROutputPath, later);
     QCOMPARE(shownPath, written);
+}
+
+// Whatever frame the desktop draws (the offscreen one is thinner than a usual frame), a window
+// closed at a size comes back at that size at the next start.
+void tst_frmMain_audit::windowComesBackAtTheSizeItWasLeftAt() {
+    const auto stored = [](Window& win, const char* key) {
+        return win.fx.store->ReadSetting(ui::kAppName, QStringLiteral("Startup"), QLatin1String(key));
+    };
+    const QStringList place{QStringLiteral("1500"), QStringLiteral("1200"), QStringLiteral("16005"),
+                            QStringLiteral("13995")};
+    Window win({{"Left", place[0]}, {"Top", place[1]}, {"Width", place[2]}, {"Height", place[3]}});
+    win.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(win.w.get()));
+    win.w->SaveSettings();
+    QCOMPARE((QStringList{stored(win, "Left"), stored(win, "Top"), stored(win, "Width"), stored(win, "Height")}),
+             place);
+
+    // Below the least size it comes back at the least size, and stays there.
+    Window small({{"Width", QStringLiteral("6000")}, {"Height", QStringLiteral("4000")}});
+    small.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(small.w.get()));
+    QCOMPARE(small.w->size(), small.w->minimumSize());
+    small.w->SaveSettings();
+    QVERIFY(app::twipsToPixels(stored(small, "Width").toInt(), small.w.get()) >=
+            app::twipsToPixels(app::kMinimumWidth, small.w.get()));
+}
+
+// Pressed, a splitter bar turns black and follows the pointer alone; the panes take their sizes
+// when the button is let go, and never past the bar's limits.
+void tst_frmMain_audit::barsMoveAloneUntilLetGo() {
+    Window win({{"Height", QStringLiteral("14000")}, {"HDividerTop", QStringLiteral("6000")}});
+    frmMain& w = *win.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The pointer at a point of the splitter, wherever the bar is at that moment.
+    const auto send = [](QSplitter* splitter, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QWidget* bar = splitter->handle(1);
+        const QPoint global = splitter->mapToGlobal(at);
+        QMouseEvent e(type, bar->mapFromGlobal(global), global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    };
+    for (QSplitter* splitter : {w.Picture2, w.Picture3}) {
+        QSplitterHandle* bar = splitter->handle(1);
+        QWidget* upper = splitter->widget(0);
+        const int before = upper->height();
+        const QPoint grip = bar->geometry().center();
+        send(splitter, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        QCOMPARE(bar->grab().toImage().pixelColor(bar->rect().center()), QColor(Qt::black));
+        send(splitter, QEvent::MouseMove, grip + QPoint(0, 40), Qt::LeftButton);
+        QCOMPARE(bar->geometry().center(), grip + QPoint(0, 40));
+        QCOMPARE(upper->height(), before);
+        send(splitter, QEvent::MouseButtonRelease, grip + QPoint(0, 40), Qt::NoButton);
+        QCOMPARE(upper->height(), before + 40);
+        QVERIFY(bar->grab().toImage().pixelColor(bar->rect().center()) != QColor(Qt::black));
+
+        // Far up: the bar stops at its limit.
+        send(splitter, QEvent::MouseButtonPress, bar->geometry().center(), Qt::LeftButton);
+        send(splitter, QEvent::MouseButtonRelease, QPoint(grip.x(), -2000), Qt::NoButton);
+        QCOMPARE(upper->height(), upper->minimumHeight());
+    }
 }
 
 QTEST_MAIN(tst_frmMain_audit)
