@@ -354,6 +354,12 @@ void TestFrmMain::scriptLibraryLoadsAppendsAndAsksBeforeDiscarding() {
     win.fx.dialogs.expect(QStringLiteral(" Discard Changes?"), ui::Answer::Yes);
     pick(*win.w, QStringLiteral("Zoom.scr"));
     QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_ZOOM _E"));
+
+    // A script from another editor without a final line end keeps its last characters.
+    win.fx.app.write(QStringLiteral("SCRIPTS/Regen.scr"), "_REGEN");
+    win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
+    pick(*win.w, QStringLiteral("Regen.scr"));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_REGEN"));
 }
 
 void TestFrmMain::scriptLibrarySavesTrimmedWithAPersonalCopy() {
