@@ -74,6 +74,7 @@ private Q_SLOTS:
     void testRunAndSaveAsExcludeEachOther();
     void scriptLibraryLoadsAppendsAndAsksBeforeDiscarding();
     void scriptLibrarySavesTrimmedWithAPersonalCopy();
+    void scriptLibraryDeletesAfterItsQuestion();
     void readOnlyScriptLocksSaveAndDelete();
     void userSetsSwapTheWorkspace();
     void linesLeaveTheBoxesWithCrLf();
@@ -380,6 +381,42 @@ void TestFrmMain::scriptLibrarySavesTrimmedWithAPersonalCopy() {
     win.w->Text1->setPlainText(QStringLiteral("X"));
     QTest::mouseClick(win.w->cmdSAVESCR, Qt::LeftButton);
     QCOMPARE(win.w->SCRChanged, qint16(0));
+}
+
+void TestFrmMain::scriptLibraryDeletesAfterItsQuestion() {
+    Window win;
+    win.fx.app.write(QStringLiteral("SCRIPTS/Purge.scr"), "_-PURGE _A * _N\r\n");
+    win.fx.app.write(QStringLiteral("SCRIPTS/Zoom.scr"), "_ZOOM _E\r\n");
+    win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
+    pick(*win.w, QStringLiteral("Purge.scr"));
+
+    win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::No,
+                          QStringLiteral("Are you sure you want to delete Purge.scr?"));
+    QTest::mouseClick(win.w->cmdDeleteSCR, Qt::LeftButton);
+    QVERIFY(QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Purge.scr"))));
+    QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
+
+    // The script in the editor, edited: file, script and name go, and nothing is left unsaved.
+    win.w->Text1->appendPlainText(QStringLiteral("_REGEN"));
+    win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::Yes);
+    QTest::mouseClick(win.w->cmdDeleteSCR, Qt::LeftButton);
+    QVERIFY(!QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Purge.scr"))));
+    QVERIFY(!scriptItem(*win.w, QStringLiteral("Purge.scr")));
+    QVERIFY(win.w->Text1->toPlainText().isEmpty() && win.w->Text2->text().isEmpty());
+    QCOMPARE(win.w->SCRChanged, qint16(0));
+
+    // Another script moved to with the arrow keys: it goes, the unsaved edits in the editor stay.
+    win.w->Text1->setPlainText(QStringLiteral("AUDIT Y"));
+    win.w->Text2->setText(QStringLiteral("Audit"));
+    win.w->File2->setCurrentItem(scriptItem(*win.w, QStringLiteral("Zoom.scr")));
+    win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::Yes,
+                          QStringLiteral("Are you sure you want to delete Zoom.scr?"));
+    QTest::mouseClick(win.w->cmdDeleteSCR, Qt::LeftButton);
+    QVERIFY(!QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Zoom.scr"))));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("AUDIT Y"));
+    QCOMPARE(win.w->Text2->text(), QStringLiteral("Audit"));
+    QCOMPARE(win.w->SCRChanged, qint16(1));
+    QCOMPARE(win.fx.dialogs.pending(), 0);
 }
 
 void TestFrmMain::readOnlyScriptLocksSaveAndDelete() {
