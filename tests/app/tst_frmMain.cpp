@@ -78,6 +78,7 @@ private Q_SLOTS:
     void readOnlyScriptLocksSaveAndDelete();
     void userSetsSwapTheWorkspace();
     void linesLeaveTheBoxesWithCrLf();
+    void commandBlockTemplatesAskFirst();
 };
 
 void TestFrmMain::controlsCarryTheirNames() {
@@ -481,6 +482,43 @@ void TestFrmMain::linesLeaveTheBoxesWithCrLf() {
     QVERIFY2(out.contains("FILEDIA 0\r\nCMDDIA 0\r\n"), out.constData());
     QVERIFY2(out.contains("REGEN \r\nZOOM E\r\n"), out.constData());
     QVERIFY(!QByteArray(out).replace("\r\n", "").contains('\n'));
+}
+
+// Each template asks first; No keeps the boxes. "Use _CLOSE" keeps the PreUserScript box.
+void TestFrmMain::commandBlockTemplatesAskFirst() {
+    const QString change = QStringLiteral(
+        "By continuing, your SETTINGS tab information will be changed to a default setting.\r\n\r\nContinue?");
+    const QString clear = QStringLiteral("Are you sure you want to clear the PREBATCH COMMAND, PREUSERSCRIPT, "
+                                         "POSTUSERSCRIPT and POSTBATCH Command boxes.");
+    struct Case {
+        const char* button;
+        QString question;
+        QStringList boxes; // PreBatch, PreUserScript, PostUserScript, PostBatch after Yes
+    };
+    const Case cases[] = {
+        {"cmdSDIDefault", change, {"_SDI 1", "", "", "_SDI 0"}},
+        {"cmdCloseDefault", change, {"", "MINE", "_CLOSE", ""}},
+        {"cmdClear", clear, {"", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        Window win;
+        QPlainTextEdit* boxes[] = {win.w->tbPreBatch, win.w->tbPreUserScript, win.w->tbPostUserScript,
+                                   win.w->tbPostBatch};
+        const QStringList before{"PRE", "MINE", "POST", "LAST"};
+        for (int i = 0; i < 4; ++i)
+            boxes[i]->setPlainText(before[i]);
+        auto* button = win.w->findChild<QPushButton*>(QLatin1String(c.button));
+        QVERIFY2(button, c.button);
+        win.fx.dialogs.expect(QStringLiteral("Warning!"), ui::Answer::No, c.question);
+        button->click();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(boxes[i]->toPlainText(), before[i]);
+        win.fx.dialogs.expect(QStringLiteral("Warning!"), ui::Answer::Yes, c.question);
+        button->click();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(boxes[i]->toPlainText(), c.boxes[i]);
+        QCOMPARE(win.fx.dialogs.pending(), 0);
+    }
 }
 
 QTEST_MAIN(TestFrmMain)
