@@ -93,16 +93,23 @@ void frmMain::cmdDeleteSCR_Click() {
     QListWidgetItem* item = File2->currentItem();
     if (!item || !item->isSelected())
         return;
-    if (!scripts::confirmDelete(*m_services.dialogs, item->text()))
+    const QString file = item->text();
+    if (!scripts::confirmDelete(*m_services.dialogs, file))
         return;
-    ui::fs::removeFile(ui::path::join(m_scriptsFolder, item->text()));
-    {
-        const QSignalBlocker block(Text1);
-        Text1->clear();
+    ui::fs::removeFile(ui::path::join(m_scriptsFolder, file));
+    // The editor goes with the script it holds. A script under another name, reached by the arrow
+    // keys or after a No to the discard question, is not what was deleted, and its edits stay.
+    const bool holdsDeleted = Text2->text().compare(batch::GetFileBaseName(file), Qt::CaseInsensitive) == 0;
+    if (holdsDeleted) {
+        {
+            const QSignalBlocker block(Text1);
+            Text1->clear();
+        }
+        Text2->clear();
     }
-    Text2->clear();
     refreshScriptList();
-    SCRChanged = 0;
+    if (holdsDeleted)
+        SCRChanged = 0;
 }
 
 void frmMain::cmdClearSCREditor_Click() {
@@ -212,6 +219,8 @@ void frmMain::cmdSettingsEditor_Click() {
         w->exec();
 }
 
-void frmMain::frameUserScriptList_Click() { refreshScriptList(); }
+void frmMain::frameUserScriptList_Click() {
+    refreshScriptList();
+}
 
 } // namespace app

@@ -33,7 +33,14 @@ LoadedScript loadScriptFile(const QString& path) {
         out.failure = LoadFailure::Unreadable;
         return out;
     }
-    out.text = r.text.left(r.text.size() - 2);
+    // The final line end goes; a file written elsewhere may end in LF alone or in no line end at
+    // all, and its last characters are then part of the last command.
+    qsizetype keep = r.text.size();
+    if (r.text.endsWith(QLatin1String("\r\n")))
+        keep -= 2;
+    else if (r.text.endsWith(QLatin1Char('\n')) || r.text.endsWith(QLatin1Char('\r')))
+        keep -= 1;
+    out.text = r.text.left(keep);
     return out;
 }
 

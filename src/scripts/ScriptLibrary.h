@@ -10,8 +10,8 @@ class Dialogs;
 }
 
 // The user-script library: plain AutoCAD script files ("<name>.scr") in a folder. A script file is
-// the editor text without its leading and trailing blanks, followed by CR LF; reading drops the
-// last two characters again.
+// the editor text without its leading and trailing blanks, followed by CR LF; reading drops that
+// line end again.
 namespace scripts {
 
 // The pattern of the library list for a filter text: "*<filter>*.scr".
@@ -22,8 +22,8 @@ struct LoadedScript {
     QString text;
     LoadFailure failure = LoadFailure::None;
 };
-// The content of a script file less its final two characters. A file shorter than two
-// characters counts as unreadable.
+// The content of a script file less its final line end (CR LF, or a lone LF or CR). A file
+// shorter than two characters counts as unreadable.
 LoadedScript loadScriptFile(const QString& path);
 
 // " The previously saved working-path is unavailable ..." for a library folder that has gone.

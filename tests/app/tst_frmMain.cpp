@@ -78,10 +78,12 @@ private Q_SLOTS:
     void testRunAndSaveAsExcludeEachOther();
     void scriptLibraryLoadsAppendsAndAsksBeforeDiscarding();
     void scriptLibrarySavesTrimmedWithAPersonalCopy();
+    void scriptLibraryDeletesAfterItsQuestion();
     void readOnlyScriptLocksSaveAndDelete();
     void userSetsSwapTheWorkspace();
     void outputFolderPickerStartsAtTheSelector();
     void linesLeaveTheBoxesWithCrLf();
+    void commandBlockTemplatesAskFirst();
 };
 
 void TestFrmMain::controlsCarryTheirNames() {
@@ -374,6 +376,12 @@ void TestFrmMain::scriptLibraryLoadsAppendsAndAsksBeforeDiscarding() {
     win.fx.dialogs.expect(QStringLiteral(" Discard Changes?"), ui::Answer::Yes);
     pick(*win.w, QStringLiteral("Zoom.scr"));
     QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_ZOOM _E"));
+
+    // A script from another editor without a final line end keeps its last characters.
+    win.fx.app.write(QStringLiteral("SCRIPTS/Regen.scr"), "_REGEN");
+    win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
+    pick(*win.w, QStringLiteral("Regen.scr"));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_REGEN"));
 }
 
 void TestFrmMain::scriptLibrarySavesTrimmedWithAPersonalCopy() {
@@ -394,6 +402,42 @@ void TestFrmMain::scriptLibrarySavesTrimmedWithAPersonalCopy() {
     win.w->Text1->setPlainText(QStringLiteral("X"));
     QTest::mouseClick(win.w->cmdSAVESCR, Qt::LeftButton);
     QCOMPARE(win.w->SCRChanged, qint16(0));
+}
+
+void TestFrmMain::scriptLibraryDeletesAfterItsQuestion() {
+    Window win;
+    win.fx.app.write(QStringLiteral("SCRIPTS/Purge.scr"), "_-PURGE _A * _N\r\n");
+    win.fx.app.write(QStringLiteral("SCRIPTS/Zoom.scr"), "_ZOOM _E\r\n");
+    win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
+    pick(*win.w, QStringLiteral("Purge.scr"));
+
+    win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::No,
+                          QStringLiteral("Are you sure you want to delete Purge.scr?"));
+    QTest::mouseClick(win.w->cmdDeleteSCR, Qt::LeftButton);
+    QVERIFY(QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Purge.scr"))));
+    QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
+
+    // The script in the editor, edited: file, script and name go, and nothing is left unsaved.
+    win.w->Text1->appendPlainText(QStringLiteral("_REGEN"));
+    win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::Yes);
+    QTest::mouseClick(win.w->cmdDeleteSCR, Qt::LeftButton);
+    QVERIFY(!QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Purge.scr"))));
+    QVERIFY(!scriptItem(*win.w, QStringLiteral("Purge.scr")));
+    QVERIFY(win.w->Text1->toPlainText().isEmpty() && win.w->Text2->text().isEmpty());
+    QCOMPARE(win.w->SCRChanged, qint16(0));
+
+    // Another script moved to with the arrow keys: it goes, the unsaved edits in the editor stay.
+    win.w->Text1->setPlainText(QStringLiteral("AUDIT Y"));
+    win.w->Text2->setText(QStringLiteral("Audit"));
+    win.w->File2->setCurrentItem(scriptItem(*win.w, QStringLiteral("Zoom.scr")));
+    win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::Yes,
+                          QStringLiteral("Are you sure you want to delete Zoom.scr?"));
+    QTest::mouseClick(win.w->cmdDeleteSCR, Qt::LeftButton);
+    QVERIFY(!QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Zoom.scr"))));
+    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("AUDIT Y"));
+    QCOMPARE(win.w->Text2->text(), QStringLiteral("Audit"));
+    QCOMPARE(win.w->SCRChanged, qint16(1));
+    QCOMPARE(win.fx.dialogs.pending(), 0);
 }
 
 void TestFrmMain::readOnlyScriptLocksSaveAndDelete() {
@@ -496,6 +540,43 @@ void TestFrmMain::linesLeaveTheBoxesWithCrLf() {
     QVERIFY2(out.contains("FILEDIA 0\r\nCMDDIA 0\r\n"), out.constData());
     QVERIFY2(out.contains("REGEN \r\nZOOM E\r\n"), out.constData());
     QVERIFY(!QByteArray(out).replace("\r\n", "").contains('\n'));
+}
+
+// Each template asks first; No keeps the boxes. "Use _CLOSE" keeps the PreUserScript box.
+void TestFrmMain::commandBlockTemplatesAskFirst() {
+    const QString change = QStringLiteral(
+        "By continuing, your SETTINGS tab information will be changed to a default setting.\r\n\r\nContinue?");
+    const QString clear = QStringLiteral("Are you sure you want to clear the PREBATCH COMMAND, PREUSERSCRIPT, "
+                                         "POSTUSERSCRIPT and POSTBATCH Command boxes.");
+    struct Case {
+        const char* button;
+        QString question;
+        QStringList boxes; // PreBatch, PreUserScript, PostUserScript, PostBatch after Yes
+    };
+    const Case cases[] = {
+        {"cmdSDIDefault", change, {"_SDI 1", "", "", "_SDI 0"}},
+        {"cmdCloseDefault", change, {"", "MINE", "_CLOSE", ""}},
+        {"cmdClear", clear, {"", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        Window win;
+        QPlainTextEdit* boxes[] = {win.w->tbPreBatch, win.w->tbPreUserScript, win.w->tbPostUserScript,
+                                   win.w->tbPostBatch};
+        const QStringList before{"PRE", "MINE", "POST", "LAST"};
+        for (int i = 0; i < 4; ++i)
+            boxes[i]->setPlainText(before[i]);
+        auto* button = win.w->findChild<QPushButton*>(QLatin1String(c.button));
+        QVERIFY2(button, c.button);
+        win.fx.dialogs.expect(QStringLiteral("Warning!"), ui::Answer::No, c.question);
+        button->click();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(boxes[i]->toPlainText(), before[i]);
+        win.fx.dialogs.expect(QStringLiteral("Warning!"), ui::Answer::Yes, c.question);
+        button->click();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(boxes[i]->toPlainText(), c.boxes[i]);
+        QCOMPARE(win.fx.dialogs.pending(), 0);
+    }
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -210,6 +210,10 @@ void tst_frmMain_simplemode::pickLoadsTheScriptAndCreateReloadsIt() {
     QCOMPARE(w.Text1->toPlainText(), QStringLiteral("ZOOM E"));
     QCOMPARE(w.Text2->text(), QStringLiteral("KEEP"));
     QVERIFY(w.Command1_Compile->isEnabled() && w.cmdCreateAndRun->isEnabled());
+    // A click on the script still picked reads it again, over a script put in meanwhile.
+    w.Text1->setPlainText("FROM A USER SET");
+    win.pick("PURGE.scr");
+    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("ZOOM E"));
 
     // The user script of the run's drawing, its lines joined by LF.
     const auto userScriptOfTheRun = [&] {

@@ -23,6 +23,10 @@ void tst_ScriptBrowsing::preview() {
     TestAppDir dir;
     QCOMPARE(previewScript(dir.write("a/PLOT-A3.scr", "-PLOT\r\nY\r\n\r\n")), QStringLiteral("-PLOT\r\nY\r\n"));
     QCOMPARE(previewScript(dir.write("a/empty.scr", "\r\n")), QString());
+    // Written by another editor: only a line end that is there goes, never the last command's end.
+    QCOMPARE(previewScript(dir.write("a/unix.scr", "-PLOT\nY\n")), QStringLiteral("-PLOT\nY"));
+    QCOMPARE(previewScript(dir.write("a/open.scr", "ZOOM\r\nE")), QStringLiteral("ZOOM\r\nE"));
+    QCOMPARE(previewScript(dir.write("a/mac.scr", "ZOOM E\r")), QStringLiteral("ZOOM E"));
     // Gone, in a folder that is gone, or too short to have lost its line end: nothing.
     QCOMPARE(previewScript(dir.path("a/gone.scr")), std::nullopt);
     QCOMPARE(previewScript(dir.path("gone/PLOT-A3.scr")), std::nullopt);
