@@ -528,6 +528,10 @@ FileError makeDirectory(const QString& path) {
 FileError removeFile(const QString& path) {
     if (!fileExists(path))
         return missingKind(path);
+    // A read-only file is not deleted, on every system: unlink would ignore the missing write bit
+    // that stands for the attribute here, and a script or project locked by the user would go.
+    if (attributes(path).attributes & ReadOnly)
+        return FileError::AccessDenied;
     return QFile::remove(path) ? FileError::None : FileError::AccessDenied;
 }
 

@@ -291,6 +291,11 @@ void TestFileSystem::fileOperations() {
     QVERIFY(fs::fileExists(path(QStringLiteral("made/new.dwg"))) &&
             !QFile::exists(path(QStringLiteral("made/nowhere"))));
     QVERIFY(QFile::remove(path(QStringLiteral("made/link.dwg"))));
+    // A read-only file stays, as the read-only attribute keeps it on Windows.
+    QCOMPARE(fs::setReadOnly(path(QStringLiteral("made/new.dwg")), true), FileError::None);
+    QCOMPARE(fs::removeFile(path(QStringLiteral("made/new.dwg"))), FileError::AccessDenied);
+    QVERIFY(fs::fileExists(path(QStringLiteral("made/new.dwg"))));
+    QCOMPARE(fs::setReadOnly(path(QStringLiteral("made/new.dwg")), false), FileError::None);
     QCOMPARE(fs::removeFile(path(QStringLiteral("made/new.dwg"))), FileError::None);
     QCOMPARE(fs::removeFile(path(QStringLiteral("made/new.dwg"))), FileError::NotFound);
     QCOMPARE(fs::removeFile(path(QStringLiteral("gone/new.dwg"))), FileError::PathNotFound);
