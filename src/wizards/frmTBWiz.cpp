@@ -46,6 +46,8 @@ frmTBWiz::frmTBWiz(WizardHost& host, const app::Services& services, QWidget* par
         Label7[row]->setObjectName(QStringLiteral("Label7_%1").arg(row));
         Label7[row]->setMinimumWidth(220);
         Label7[row]->setFrameShape(QFrame::StyledPanel);
+        // A value is shown as it stands, even one that looks like markup.
+        Label7[row]->setTextFormat(Qt::PlainText);
         Label7[row]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         gridOf(row)->addWidget(Label7[row], gridRow(row), 4);
         // A pick or a keystroke in any row refreshes every example.

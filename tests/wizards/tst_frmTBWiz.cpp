@@ -288,6 +288,11 @@ void tst_frmTBWiz::examples() {
     QCOMPARE(f.w->Label7[0]->text(), QStringLiteral("Acme Corp."));
     f.w->Combo1[0]->setEditText(QStringLiteral("Plain"));
     QCOMPARE(f.w->Label7[0]->text(), QString());
+    // A tag's text that looks like markup shows as typed, not formatted.
+    f.host.tags[4] = QStringLiteral("<b>Acme</b> & Co.");
+    f.w->Combo1[0]->setEditText(QStringLiteral("$TAG4$"));
+    QCOMPARE(f.w->Label7[0]->text(), QStringLiteral("<b>Acme</b> & Co."));
+    QCOMPARE(f.w->Label7[0]->textFormat(), Qt::PlainText);
 
     // A pick from the list.
     const int at = f.w->Combo1[9]->findText(QStringLiteral("$FILECOUNTINQUEUE$"));
