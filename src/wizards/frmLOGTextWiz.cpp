@@ -1,5 +1,6 @@
 #include "wizards/frmLOGTextWiz.h"
 
+#include "ui/TextBoxes.h"
 #include "wizards/TextSearchScripts.h"
 
 #include <QGridLayout>
@@ -51,6 +52,8 @@ frmLOGTextWiz::frmLOGTextWiz(WizardHost& host, const app::Services& services, QW
                                 QStringLiteral("# (pound) - matches any single numeric digit")})
         lines->addWidget(new QLabel(text));
     contentLayout()->addWidget(wildcards);
+    // A value pasted with its line end stays one line of the script.
+    ui::keepOneLine(this);
 }
 
 frmLOGTextWiz::~frmLOGTextWiz() = default;

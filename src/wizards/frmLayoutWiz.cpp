@@ -1,5 +1,7 @@
 #include "wizards/frmLayoutWiz.h"
 
+#include "ui/TextBoxes.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -43,6 +45,8 @@ frmLayoutWiz::frmLayoutWiz(WizardHost& host, const app::Services& services, QWid
         Combo1[r]->setMinimumWidth(240);
     }
     connect(group, &QButtonGroup::idClicked, this, &frmLayoutWiz::Option1_Click);
+    // A value pasted with its line end stays one line of the script.
+    ui::keepOneLine(this);
 }
 
 frmLayoutWiz::~frmLayoutWiz() = default;

@@ -1,5 +1,6 @@
 #include "wizards/frmMtextSNR.h"
 
+#include "ui/TextBoxes.h"
 #include "wizards/TextSearchScripts.h"
 
 #include <QGridLayout>
@@ -34,6 +35,8 @@ frmMtextSNR::frmMtextSNR(WizardHost& host, const app::Services& services, QWidge
     grid->addWidget(replace, 1, 0);
     grid->addWidget(tbReplace, 1, 1);
     contentLayout()->addLayout(grid);
+    // A value pasted with its line end stays one line of the script.
+    ui::keepOneLine(this);
 }
 
 frmMtextSNR::~frmMtextSNR() = default;

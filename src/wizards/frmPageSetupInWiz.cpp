@@ -1,5 +1,6 @@
 #include "wizards/frmPageSetupInWiz.h"
 
+#include "ui/TextBoxes.h"
 #include "wizards/OtherScripts.h"
 #include "wizards/WizardHost.h"
 #include "wizards/frmPageSetupWizSelect.h"
@@ -44,6 +45,8 @@ frmPageSetupInWiz::frmPageSetupInWiz(WizardHost& host, const app::Services& serv
     grid->addWidget(Text2, 1, 1);
     contentLayout()->addLayout(grid);
     connect(cmdSelect, &QPushButton::clicked, this, &frmPageSetupInWiz::cmdSelect_Click);
+    // A value pasted with its line end stays one line of the script.
+    ui::keepOneLine(this);
 }
 
 frmPageSetupInWiz::~frmPageSetupInWiz() = default;

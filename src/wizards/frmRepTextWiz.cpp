@@ -1,5 +1,7 @@
 #include "wizards/frmRepTextWiz.h"
 
+#include "ui/TextBoxes.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -41,6 +43,8 @@ frmRepTextWiz::frmRepTextWiz(WizardHost& host, const app::Services& services, QW
     chkBlocks = check(QStringLiteral("Process BLOCKS"), "chkBlocks");
     chkSearchMtext = check(QStringLiteral("Process MTEXT (VBA)"), "chkSearchMtext");
     chkRegText->setChecked(true);
+    // A value pasted with its line end stays one line of the script.
+    ui::keepOneLine(this);
 }
 
 frmRepTextWiz::~frmRepTextWiz() = default;

@@ -1,5 +1,6 @@
 #include "wizards/frmReportLimitsWiz.h"
 
+#include "ui/TextBoxes.h"
 #include "wizards/TextSearchScripts.h"
 
 #include <QHBoxLayout>
@@ -22,6 +23,8 @@ frmReportLimitsWiz::frmReportLimitsWiz(WizardHost& host, const app::Services& se
     row->addWidget(label);
     row->addWidget(tbOutput);
     contentLayout()->addLayout(row);
+    // A value pasted with its line end stays one line of the script.
+    ui::keepOneLine(this);
 }
 
 frmReportLimitsWiz::~frmReportLimitsWiz() = default;

@@ -1,5 +1,6 @@
 #include "wizards/frmTBWiz.h"
 
+#include "ui/TextBoxes.h"
 #include "wizards/WizardHost.h"
 
 #include <QComboBox>
@@ -56,6 +57,8 @@ frmTBWiz::frmTBWiz(WizardHost& host, const app::Services& services, QWidget* par
                 refreshExamples();
         });
     }
+    // A value pasted with its line end stays one line of the script.
+    ui::keepOneLine(this);
 }
 
 frmTBWiz::~frmTBWiz() = default;

@@ -6,7 +6,10 @@
 #include "ui/Clock.h"
 #include "wizards/WizardHost.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 
@@ -76,6 +79,12 @@ struct WizardFixture {
             QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
     }
 };
+
+// What the user pastes into a box at its cursor, as copied (a spreadsheet cell ends in CR LF).
+inline void paste(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->paste();
+}
 
 inline const QString kDoneText = QStringLiteral("The Wizard has created the user-script.\r\n\r\n"
                                                 "You can now use this script to create a BATCH script.\r\n"

@@ -95,7 +95,9 @@ void tst_frmLayoutWiz::renameExample() {
     f.open();
     f.command(3);
     f.row(1, QStringLiteral("Layout1"), QStringLiteral("$FILENAME$"));
-    f.row(2, QStringLiteral("Layout2"), QStringLiteral("PLAN"));
+    // Pasted with its line end, as a spreadsheet cell comes: still one line.
+    f.row(2, QStringLiteral("Layout2"), QString());
+    paste(f.w->Combo1[1]->lineEdit(), QStringLiteral("PLAN\r\n"));
     f.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
     f.w->show();
     f.w->Command1->click();

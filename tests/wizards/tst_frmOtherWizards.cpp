@@ -99,7 +99,8 @@ void tst_frmOtherWizards::pageSetup() {
 
     // An untouched page setup name goes out as "<default>" in quotes.
     w.show();
-    w.Text1->setText(QStringLiteral("C:\\Std\\Setups.dwg"));
+    // The path pasted with its line end stays one line.
+    paste(w.Text1, QStringLiteral("C:\\Std\\Setups.dwg\r\n"));
     f.create(w);
     QCOMPARE(f.scriptLines(), (QStringList{kRule, "_EXPERT 2", "_-PSETUPIN", "\"C:\\Std\\Setups.dwg\"", "\"<default>\"",
                                            "_EXPERT 0", kRule}));

@@ -64,6 +64,7 @@ private slots:
     void createScript_data();
     void createScript();
     void overwriteDeclined();
+    void pastedLineEnds();
     void stateFile();
     void shortStateFile();
     void templates();
@@ -168,6 +169,29 @@ void tst_frmTBWiz::overwriteDeclined() {
     QVERIFY(f.host.scriptsSet.isEmpty());
     QVERIFY(!QFile::exists(f.data(QStringLiteral("alice-tbw.tmp"))));
     QVERIFY(f.w->isVisible());
+}
+
+// Values pasted with their line ends, or several lines at once, stay one script line each, and the
+// state file keeps its 101 lines.
+void tst_frmTBWiz::pastedLineEnds() {
+    Window f;
+    f.open();
+    paste(f.w->tbBlockName, QStringLiteral("TITLE\r\n"));
+    paste(f.w->Text1[0], QStringLiteral("DRAWN\r\n"));
+    paste(f.w->Combo1[0]->lineEdit(), QStringLiteral("J. Smith\n"));
+    f.row(2, QStringLiteral("AB"), QStringLiteral("$TAG1$"));
+    f.w->Text1[1]->setCursorPosition(1);
+    paste(f.w->Text1[1], QStringLiteral("1\r\n2\r"));
+    QCOMPARE(f.w->Text1[1]->text(), QStringLiteral("A12B"));
+    QCOMPARE(f.w->Text1[1]->cursorPosition(), 3);
+    f.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+    f.w->show();
+    f.w->Command1->click();
+    QCOMPARE(f.host.script.split(QStringLiteral("\r\n")),
+             (QStringList{f.appDirLoadLine(), kRule, "TB_WIZ1", "\"TITLE\"", "DRAWN", "J. Smith", kRule, "TB_WIZ1",
+                          "\"TITLE\"", "A12B", "$TAG1$", "REGEN", kRule}));
+    QCOMPARE(f.dataLines(QStringLiteral("alice-tbw.tmp")),
+             stateLines(QStringLiteral("TITLE"), {{"DRAWN", "J. Smith"}, {"A12B", "$TAG1$"}}));
 }
 
 // The state file fills a new window; closing the window writes it back; each login has its own.

@@ -55,6 +55,7 @@ private slots:
     void logText();
     void reportLimits();
     void mtext();
+    void pastedLineEnds();
 };
 
 // The example: OLD by NEW in regular text only, on an empty script.
@@ -186,6 +187,30 @@ void tst_frmTextSearchWizards::mtext() {
     w.show();
     w.close();
     QVERIFY(!w.isVisible());
+}
+
+// Every box of the four windows takes a pasted line end out, so that each value stays one line of
+// the script.
+void tst_frmTextSearchWizards::pastedLineEnds() {
+    Fixture f;
+    wizards::frmRepTextWiz rep(f.host, f.services());
+    wizards::frmLOGTextWiz log(f.host, f.services());
+    wizards::frmReportLimitsWiz limits(f.host, f.services());
+    wizards::frmMtextSNR mtext(f.host, f.services());
+    for (QWidget* w : std::initializer_list<QWidget*>{&rep, &log, &limits, &mtext}) {
+        const QList<QLineEdit*> boxes = w->findChildren<QLineEdit*>();
+        QVERIFY(!boxes.isEmpty());
+        for (QLineEdit* box : boxes) {
+            box->clear();
+            paste(box, QStringLiteral("OLD\r\n"));
+            QVERIFY2(box->text() == QStringLiteral("OLD"), qPrintable(w->objectName() + box->objectName()));
+        }
+    }
+    rep.tbReplaceText->setText(QStringLiteral("NEW"));
+    rep.show();
+    f.create(rep);
+    QCOMPARE(f.scriptLines(),
+             (QStringList{f.load("REPTEXT.LSP"), kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
 }
 
 QTEST_MAIN(tst_frmTextSearchWizards)
