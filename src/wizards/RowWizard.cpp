@@ -168,6 +168,8 @@ void RowWizard::Form_Load() {
         setRow(row, QString(), QString());
     optAppend->setChecked(true);
     m_selector->setEditText(QString());
+    // A new window shows rows 1 to 10.
+    SSTab1->setCurrentIndex(0);
     resetContent();
     readFile(m_files.statePath(m_services.login));
     refreshTemplateList();

@@ -220,10 +220,13 @@ void tst_frmTBWiz::stateFile() {
     QCOMPARE(f.dataLines(QStringLiteral("alice-tbw.tmp")), stateLines(QStringLiteral("TB-A1"), rows));
     QCOMPARE(f.dataLines(QStringLiteral("bob-tbw.tmp")), stateLines(QStringLiteral("BOBS"), {}));
 
-    // The next showing is a new window's: read back from the file, with the default output mode.
+    // The next showing is a new window's: read back from the file, with the default output mode,
+    // on the first tab.
+    f.w->SSTab1->setCurrentIndex(4);
     QTimer::singleShot(0, f.w.get(), [&] { f.w->close(); });
     f.w->showModal();
     QVERIFY(f.w->optAppend->isChecked());
+    QCOMPARE(f.w->SSTab1->currentIndex(), 0);
     QCOMPARE(f.w->Text1[49]->text(), QStringLiteral("LAST"));
     QCOMPARE(f.dialogs.shown().size(), 0);
 }
