@@ -7,6 +7,7 @@
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 #include "ui/SplitterBar.h"
+#include "ui/TextBoxes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -80,6 +81,8 @@ frmMain::frmMain(const Services& services, QWidget* parent)
 
     // The smallest size at which every control still has its place.
     setMinimumSize(minimumClientSize(this).expandedTo(minimumSizeHint()));
+    // A value pasted with its line end stays one line in the settings and the batch script.
+    ui::keepOneLine(this);
 }
 
 frmMain::~frmMain() = default;

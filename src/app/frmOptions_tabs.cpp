@@ -3,6 +3,7 @@
 #include "app/frmOptions.h"
 
 #include "ui/Named.h"
+#include "ui/TextBoxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -96,6 +97,8 @@ frmOptions::frmOptions(OptionsHost& host, QWidget* parent) : QDialog(parent), m_
     connect(Command1, &QPushButton::clicked, this, &frmOptions::Command1_Click);
     tbSwitches->installEventFilter(this);
     chkResourcesStarved->installEventFilter(this);
+    // A value pasted with its line end stays one line in the settings and the batch script.
+    ui::keepOneLine(this);
 }
 
 frmOptions::~frmOptions() = default;

@@ -6,6 +6,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Like.h"
 #include "ui/Named.h"
+#include "ui/TextBoxes.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -84,6 +85,8 @@ frmProjectTagManager::frmProjectTagManager(const app::Services& services, const 
     connect(cmdClose, &QPushButton::clicked, this, &frmProjectTagManager::cmdClose_Click);
 
     refreshLists();
+    // A value pasted with its line end stays one line in the settings and the batch script.
+    ui::keepOneLine(this);
 }
 
 QWidget* frmProjectTagManager::buildProjects() {

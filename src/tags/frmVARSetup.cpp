@@ -6,6 +6,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Named.h"
 #include "ui/Placement.h"
+#include "ui/TextBoxes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -84,6 +85,8 @@ frmVARSetup::frmVARSetup(app::MainMembers& members, const app::Services& service
     tbSheetChars->installEventFilter(this);
     tbFirstFileChars->installEventFilter(this);
     cmbTAGSelector->lineEdit()->installEventFilter(this);
+    // A value pasted with its line end stays one line in the settings and the batch script.
+    ui::keepOneLine(this);
 }
 
 QWidget* frmVARSetup::buildDynamic() {

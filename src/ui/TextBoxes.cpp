@@ -40,8 +40,10 @@ QString boxText(const QPlainTextEdit* box) {
 }
 
 void keepOneLine(QWidget* window) {
-    for (QLineEdit* box : window->findChildren<QLineEdit*>())
-        box->setValidator(new OneLineValidator(box));
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->validator()) // a box that checks its input already takes no line break
+            box->setValidator(new OneLineValidator(box));
+    }
 }
 
 } // namespace ui

@@ -15,6 +15,7 @@
 #include "queue/frmDirWideBrowser.h"
 #include "queue/frmFileErrorReport.h"
 #include "scripts/frmSettingsEditor.h"
+#include "tags/frmVARSetup.h"
 #include "ui/Clock.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QValidator>
 #include <memory>
 #include <optional>
 
@@ -138,6 +141,7 @@ private slots:
     void completionWindowNamesTheFileWritten();
     void windowComesBackAtTheSizeItWasLeftAt();
     void barsMoveAloneUntilLetGo();
+    void pastedLineEndsStayOneLine();
 };
 
 void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys_data() {
@@ -629,6 +633,27 @@ void tst_frmMain_audit::barsMoveAloneUntilLetGo() {
         send(splitter, QEvent::MouseButtonRelease, QPoint(grip.x(), -2000), Qt::NoButton);
         QCOMPARE(upper->height(), upper->minimumHeight());
     }
+}
+
+// A value copied with its line end (a spreadsheet cell) pasted into a one-line box of the main
+// window, the options or the user tags would split the line it is written into.
+void tst_frmMain_audit::pastedLineEndsStayOneLine() {
+    Window win;
+    frmMain& w = *win.w;
+    auto* options = w.findChild<app::frmOptions*>();
+    QVERIFY(options);
+    const auto paste = [](QLineEdit* box, const QString& text) {
+        box->clear();
+        QGuiApplication::clipboard()->setText(text);
+        box->paste();
+        return box->text();
+    };
+    QCOMPARE(paste(w.tbPrefix, QStringLiteral("PRE-\r\n")), QStringLiteral("PRE-"));
+    QCOMPARE(paste(w.tbSuffix, QStringLiteral("-A\nB")), QStringLiteral("-AB"));
+    QCOMPARE(paste(options->tbSwitches, QStringLiteral("/p site\r\n")), QStringLiteral("/p site"));
+    QCOMPARE(paste(w.userTagWindow()->tbTag[1], QStringLiteral("ACME LTD\r\n")), QStringLiteral("ACME LTD"));
+    // A box that checks its input keeps its own check.
+    QVERIFY(qobject_cast<const QIntValidator*>(options->tbResourceFileLimit->validator()));
 }
 
 QTEST_MAIN(tst_frmMain_audit)

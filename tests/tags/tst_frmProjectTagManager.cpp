@@ -10,6 +10,7 @@
 #include "ui/FolderList.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -95,7 +96,9 @@ void tst_frmProjectTagManager::saveMakeInactiveDone() {
     QVERIFY(f.w->cmdSave->isEnabled());
     f.w->tbPath->setText(QStringLiteral("C:\\JOBS\\JOB\\"));
     f.w->SSTabTags->setCurrentIndex(3);
-    f.w->tbPD1[0]->setText(QStringLiteral("J-1"));
+    // A value pasted with its line end (a spreadsheet cell) stays one line of the file.
+    QGuiApplication::clipboard()->setText(QStringLiteral("J-1\r\n"));
+    f.w->tbPD1[0]->paste();
     f.w->tbPD1[39]->setText(QStringLiteral("forty"));
     QVERIFY(f.w->changed());
     f.w->cmdSave->click();
