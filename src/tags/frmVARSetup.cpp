@@ -92,8 +92,9 @@ QWidget* frmVARSetup::buildDynamic() {
 
     frameCounter = named(new QGroupBox(QStringLiteral("$COUNTER$")), "frameCounter");
     auto* counter = new QGridLayout(frameCounter);
-    tbCounterStart = numberBox("tbCounterStart", 7);
-    tbCounterStep = numberBox("tbCounterStep", 7);
+    // Room for any 32-bit whole number, sign included.
+    tbCounterStart = numberBox("tbCounterStart", 11);
+    tbCounterStep = numberBox("tbCounterStep", 11);
     chkPadCounter = named(new QCheckBox(QStringLiteral("Pad to")), "chkPadCounter");
     tbPadCounter = numberBox("tbPadCounter", 1);
     tbPadCounter->setReadOnly(true);

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +79,7 @@ private slots:
     void okRefusesBadValues_data();
     void okRefusesBadValues();
     void leavingCountBox();
+    void counterBoxesShowWholeRange();
     void clearAll();
     void padDigitsBar();
     void closeBoxDiscards();
@@ -245,6 +248,26 @@ void tst_frmVARSetup::leavingCountBox() {
     QCOMPARE(t.w->tbFirstFileChars->text(), QStringLiteral("1x"));
     QCOMPARE(t.dialogs.shown().size(), 1);
     t.w->hide();
+}
+
+// A box shows all of a value it can take: the counter's start and step over the whole 32-bit range.
+void tst_frmVARSetup::counterBoxesShowWholeRange() {
+    Window t;
+    t.w->show();
+    for (QLineEdit* box : {t.w->tbCounterStart, t.w->tbCounterStep}) {
+        for (const QString& value : {QStringLiteral("-2147483648"), QStringLiteral("2147483647")}) {
+            box->setText(value);
+            QStyleOptionFrame opt;
+            opt.initFrom(box);
+            opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+            // The text area as the box draws it: the style's contents, less its text margins and
+            // the two pixels it keeps on either side.
+            const QRect text =
+                box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
+            QVERIFY2(box->fontMetrics().horizontalAdvance(value) <= text.width() - 4,
+                     qPrintable(box->objectName() + QLatin1Char(' ') + value));
+        }
+    }
 }
 
 // "Clear All" empties every box on every tab after a Yes; the members wait for OK.
