@@ -47,6 +47,8 @@ UpDownBar::UpDownBar(int minimum, int maximum, QWidget* parent) : QScrollBar(Qt:
     setRange(-maximum, -minimum);
     setSingleStep(1);
     setPageStep(1);
+    // Tab reaches it and the arrow keys count, as with the mouse: the box beside it is read-only.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::valueChanged, this, [this](int v) { emit numberChanged(-v); });
 }
 

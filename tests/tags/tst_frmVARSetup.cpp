@@ -8,6 +8,7 @@
 #include "ui/IniSettingsStore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -314,6 +315,17 @@ void tst_frmVARSetup::padDigitsBar() {
         QTest::mouseClick(bar, Qt::LeftButton, {}, down);
     QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("2"));
     QVERIFY(t.w->tbPadCounter->isReadOnly());
+
+    // From the keyboard: Tab from "Pad to" reaches the bar, and the arrow up counts up.
+    t.w->activateWindow();
+    t.w->chkPadCounter->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(t.w->chkPadCounter, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_Up);
+    QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("3"));
+    QTest::keyClick(bar, Qt::Key_Down);
+    QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("2"));
     t.w->hide();
 }
 
