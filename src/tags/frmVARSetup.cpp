@@ -47,8 +47,6 @@ UpDownBar::UpDownBar(int minimum, int maximum, QWidget* parent) : QScrollBar(Qt:
     setRange(-maximum, -minimum);
     setSingleStep(1);
     setPageStep(1);
-    // Tab reaches it and the arrow keys count, as with the mouse: the box beside it is read-only.
-    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::valueChanged, this, [this](int v) { emit numberChanged(-v); });
 }
 
@@ -85,6 +83,7 @@ frmVARSetup::frmVARSetup(app::MainMembers& members, const app::Services& service
     connect(vsPadCounter, &UpDownBar::numberChanged, this, &frmVARSetup::vsPadCounter_Change);
     tbSheetChars->installEventFilter(this);
     tbFirstFileChars->installEventFilter(this);
+    tbPadCounter->installEventFilter(this);
     cmbTAGSelector->lineEdit()->installEventFilter(this);
 }
 
@@ -366,6 +365,14 @@ bool frmVARSetup::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             cmdOK->click();
+            return true;
+        }
+    }
+    if (watched == tbPadCounter && event->type() == QEvent::KeyPress) {
+        // The box is read-only; in it the arrow keys count as the bar beside it does with the mouse.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            vsPadCounter->setNumber(vsPadCounter->number() + (key == Qt::Key_Up ? 1 : -1));
             return true;
         }
     }

@@ -316,16 +316,18 @@ void tst_frmVARSetup::padDigitsBar() {
     QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("2"));
     QVERIFY(t.w->tbPadCounter->isReadOnly());
 
-    // From the keyboard: Tab from "Pad to" reaches the bar, and the arrow up counts up.
+    // From the keyboard: Tab from "Pad to" reaches the digits box, where the arrow keys count
+    // within the same range.
     t.w->activateWindow();
     t.w->chkPadCounter->setFocus(Qt::TabFocusReason);
     QTest::keyClick(t.w->chkPadCounter, Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), bar);
-    QTest::keyClick(bar, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), t.w->tbPadCounter);
+    QTest::keyClick(t.w->tbPadCounter, Qt::Key_Up);
     QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("3"));
-    QTest::keyClick(bar, Qt::Key_Down);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(t.w->tbPadCounter, Qt::Key_Down);
     QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("2"));
+    QCOMPARE(bar->number(), 2);
     t.w->hide();
 }
 
