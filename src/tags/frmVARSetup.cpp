@@ -84,6 +84,7 @@ frmVARSetup::frmVARSetup(app::MainMembers& members, const app::Services& service
     connect(vsPadCounter, &UpDownBar::numberChanged, this, &frmVARSetup::vsPadCounter_Change);
     tbSheetChars->installEventFilter(this);
     tbFirstFileChars->installEventFilter(this);
+    tbPadCounter->installEventFilter(this);
     cmbTAGSelector->lineEdit()->installEventFilter(this);
     // A value pasted with its line end stays one line in the settings and the batch script.
     ui::keepOneLine(this);
@@ -95,8 +96,9 @@ QWidget* frmVARSetup::buildDynamic() {
 
     frameCounter = named(new QGroupBox(QStringLiteral("$COUNTER$")), "frameCounter");
     auto* counter = new QGridLayout(frameCounter);
-    tbCounterStart = numberBox("tbCounterStart", 7);
-    tbCounterStep = numberBox("tbCounterStep", 7);
+    // Room for any 32-bit whole number, sign included.
+    tbCounterStart = numberBox("tbCounterStart", 11);
+    tbCounterStep = numberBox("tbCounterStep", 11);
     chkPadCounter = named(new QCheckBox(QStringLiteral("Pad to")), "chkPadCounter");
     tbPadCounter = numberBox("tbPadCounter", 1);
     tbPadCounter->setReadOnly(true);
@@ -366,6 +368,14 @@ bool frmVARSetup::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             cmdOK->click();
+            return true;
+        }
+    }
+    if (watched == tbPadCounter && event->type() == QEvent::KeyPress) {
+        // The box is read-only; in it the arrow keys count as the bar beside it does with the mouse.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            vsPadCounter->setNumber(vsPadCounter->number() + (key == Qt::Key_Up ? 1 : -1));
             return true;
         }
     }

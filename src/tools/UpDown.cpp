@@ -1,5 +1,7 @@
 #include "tools/UpDown.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,6 +35,22 @@ void UpDown::setValue(int value) {
         return;
     m_value = value;
     emit valueChanged(m_value);
+}
+
+void UpDown::setBuddy(QLineEdit* box) {
+    m_buddy = box;
+    box->installEventFilter(this);
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_buddy && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            setValue(m_value + (key == Qt::Key_Up ? 1 : -1));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace tools

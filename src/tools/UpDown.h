@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLineEdit;
 class QToolButton;
 
 namespace tools {
@@ -19,6 +20,9 @@ public:
     int maximum() const { return m_maximum; }
     // Kept within the range; valueChanged only when the value changes.
     void setValue(int value);
+    // The box that shows the value: the arrow keys in it count as the arrows here do. The arrows
+    // take no focus themselves, so this is how the keyboard reaches the value.
+    void setBuddy(QLineEdit* box);
 
     QToolButton* up = nullptr;
     QToolButton* down = nullptr;
@@ -26,10 +30,14 @@ public:
 signals:
     void valueChanged(int value);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int m_minimum;
     int m_maximum;
     int m_value;
+    QLineEdit* m_buddy = nullptr;
 };
 
 } // namespace tools

@@ -45,6 +45,7 @@ UpDown* upDown(const char* name, int minimum, int maximum, QLineEdit* buddy) {
     auto* s = named(new UpDown(minimum, maximum), name);
     QObject::connect(s, &UpDown::valueChanged, buddy, [buddy](int v) { buddy->setText(QString::number(v)); });
     buddy->setText(QString::number(s->value()));
+    s->setBuddy(buddy);
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/WindowOrder.h"
 
+#include <QDebug>
 #include <QWidget>
 #include <QWindow>
 
@@ -30,4 +31,27 @@ void SetAlwaysOnTop(QWidget* window) {
 }
 void ClearAlwaysOnTop(QWidget* window) {
     setStaysOnTop(window, false);
+}
+
+void moveToEndOfTabOrder(const QList<QWidget*>& widgets) {
+    if (widgets.isEmpty() || !widgets.first())
+        return;
+    QWidget* window = widgets.first()->window();
+    const auto moved = [&](QWidget* w) {
+        for (QWidget* m : widgets)
+            if (m && (m == w || m->isAncestorOf(w)))
+                return true;
+        return false;
+    };
+    // The last widget that takes the focus and stays where it is: Qt orders only those.
+    QWidget* anchor = window->previousInFocusChain();
+    while (anchor != window && (anchor->focusPolicy() == Qt::NoFocus || moved(anchor)))
+        anchor = anchor->previousInFocusChain();
+    if (anchor == window)
+        return;
+    // Each goes in right behind the anchor, so the last one first. Qt sees the chain as a ring and
+    // would take the first widget of the window as already standing behind the last one.
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it)
+        if (*it)
+            QWidget::setTabOrder(anchor, *it);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/ComboBoxes.h"
 #include "ui/Named.h"
+#include "ui/WindowOrder.h"
 #include "wizards/WizardHost.h"
 
 #include <QButtonGroup>
@@ -189,6 +190,16 @@ void RowWizard::closeEvent(QCloseEvent* event) {
     m_stale = true;
     done(QDialog::Rejected);
     event->accept();
+}
+
+void RowWizard::showEvent(QShowEvent* event) {
+    // What a kind puts above the tabs comes first in the Tab order, then the rows and the bottom.
+    if (!m_tabOrderSet) {
+        m_tabOrderSet = true;
+        moveToEndOfTabOrder(
+            {SSTab1, optAppend, optOverWrite, m_selector, m_delete, m_save, cmdClear, cmdConfigureVars, Command1});
+    }
+    QDialog::showEvent(event);
 }
 
 bool RowWizard::eventFilter(QObject* watched, QEvent* event) {

@@ -107,6 +107,7 @@ protected:
     void setRow(int row, const QString& name, const QString& value);
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // There is no cancel button: Escape does nothing.
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,6 +126,7 @@ private:
     std::array<QGridLayout*, kRows / kRowsPerTab> m_grids{};
     QVBoxLayout* m_frameLayout = nullptr;
     bool m_stale = true;
+    bool m_tabOrderSet = false;
 };
 
 } // namespace wizards

@@ -1,5 +1,6 @@
 #include "wizards/ScriptWizard.h"
 
+#include "ui/WindowOrder.h"
 #include "wizards/WizardCommon.h"
 #include "wizards/WizardHost.h"
 
@@ -80,6 +81,15 @@ void ScriptWizard::reject() {
 void ScriptWizard::closeEvent(QCloseEvent* event) {
     done(QDialog::Rejected);
     event->accept();
+}
+
+void ScriptWizard::showEvent(QShowEvent* event) {
+    // The kind's inputs stand above the output modes and the buttons, so Tab visits them first.
+    if (!m_tabOrderSet) {
+        m_tabOrderSet = true;
+        moveToEndOfTabOrder({optAppend, optOverWrite, cmdCreate, cmdCancel});
+    }
+    QDialog::showEvent(event);
 }
 
 } // namespace wizards

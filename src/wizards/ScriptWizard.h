@@ -50,12 +50,14 @@ protected:
     // Escape: hides a window with "Cancel", does nothing in one without (its close box still closes).
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     WizardHost& m_host;
     app::Services m_services;
 
 private:
     QVBoxLayout* m_content = nullptr;
+    bool m_tabOrderSet = false;
 };
 
 } // namespace wizards

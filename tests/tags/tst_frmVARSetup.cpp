@@ -8,12 +8,15 @@
 #include "ui/IniSettingsStore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +80,7 @@ private slots:
     void okRefusesBadValues_data();
     void okRefusesBadValues();
     void leavingCountBox();
+    void counterBoxesShowWholeRange();
     void clearAll();
     void padDigitsBar();
     void closeBoxDiscards();
@@ -247,6 +251,26 @@ void tst_frmVARSetup::leavingCountBox() {
     t.w->hide();
 }
 
+// A box shows all of a value it can take: the counter's start and step over the whole 32-bit range.
+void tst_frmVARSetup::counterBoxesShowWholeRange() {
+    Window t;
+    t.w->show();
+    for (QLineEdit* box : {t.w->tbCounterStart, t.w->tbCounterStep}) {
+        for (const QString& value : {QStringLiteral("-2147483648"), QStringLiteral("2147483647")}) {
+            box->setText(value);
+            QStyleOptionFrame opt;
+            opt.initFrom(box);
+            opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+            // The text area as the box draws it: the style's contents, less its text margins and
+            // the two pixels it keeps on either side.
+            const QRect text =
+                box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
+            QVERIFY2(box->fontMetrics().horizontalAdvance(value) <= text.width() - 4,
+                     qPrintable(box->objectName() + QLatin1Char(' ') + value));
+        }
+    }
+}
+
 // "Clear All" empties every box on every tab after a Yes; the members wait for OK.
 void tst_frmVARSetup::clearAll() {
     Window t;
@@ -291,6 +315,19 @@ void tst_frmVARSetup::padDigitsBar() {
         QTest::mouseClick(bar, Qt::LeftButton, {}, down);
     QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("2"));
     QVERIFY(t.w->tbPadCounter->isReadOnly());
+
+    // From the keyboard: Tab from "Pad to" reaches the digits box, where the arrow keys count
+    // within the same range.
+    t.w->activateWindow();
+    t.w->chkPadCounter->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(t.w->chkPadCounter, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.w->tbPadCounter);
+    QTest::keyClick(t.w->tbPadCounter, Qt::Key_Up);
+    QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("3"));
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(t.w->tbPadCounter, Qt::Key_Down);
+    QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("2"));
+    QCOMPARE(bar->number(), 2);
     t.w->hide();
 }
 

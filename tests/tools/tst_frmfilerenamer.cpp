@@ -184,6 +184,15 @@ void tst_frmFileRenamer::manualEditAndTheSmallControls() {
         w.vsInsertAtChar->down->click();
     QCOMPARE(w.tbInsertAtChar->text(), QStringLiteral("0"));
     QVERIFY(w.tbRenumberDigits->isReadOnly());
+
+    // The boxes take the arrow keys, so the counts can be set without the mouse.
+    QTest::keyClick(w.tbRenumberDigits, Qt::Key_Down);
+    QCOMPARE(w.tbRenumberDigits->text(), QStringLiteral("8"));
+    QTest::keyClick(w.tbInsertAtChar, Qt::Key_Up);
+    QCOMPARE(w.tbInsertAtChar->text(), QStringLiteral("1"));
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(w.tbReplaceChar, Qt::Key_Up);
+    QCOMPARE(w.tbReplaceChar->text(), QStringLiteral("30"));
 }
 
 QTEST_MAIN(tst_frmFileRenamer)

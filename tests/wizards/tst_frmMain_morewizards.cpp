@@ -15,6 +15,7 @@
 #include "wizards/frmVBAselector.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,6 +39,16 @@ struct Main : MainWindowFixture {
               QDateTime(QDate(2009, 1, 5), QTime(14, 7, 9))) {}
 };
 
+// The controls Tab visits from the window's start, each with its top in the window.
+QList<QPair<QString, int>> tabStops(QWidget* window) {
+    QList<QPair<QString, int>> out;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && !w->focusProxy())
+            out.append({w->objectName(), w->mapTo(window, QPoint(0, 0)).y()});
+    }
+    return out;
+}
+
 QStringList texts(const QList<QAction*>& actions) {
     QStringList out;
     for (const QAction* a : actions)
@@ -57,6 +68,7 @@ private slots:
     void pageSetupPickerStartsAtSelector();
     void resetFromToolsMenu();
     void editorCodePickers();
+    void tabRunsDownEveryWizard();
 };
 
 void tst_frmMain_morewizards::menus() {
@@ -101,7 +113,8 @@ void tst_frmMain_morewizards::textWizardIntoUserScript() {
         wiz->tbReplaceText->setText(QStringLiteral("NEW"));
         wiz->cmdCreate->click();
     });
-    const QString load = QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/REPTEXT.LSP\")");
+    const QString load =
+        QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/REPTEXT.LSP\")");
     QCOMPARE(m.w->Text1->toPlainText().split(QLatin1Char('\n')),
              (QStringList{"ZOOM E", load, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
     QCOMPARE(m.w->SCRChanged, qint16(1));
@@ -195,6 +208,30 @@ void tst_frmMain_morewizards::editorCodePickers() {
                           "(LOAD \"" + QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/')) + "/UTIL.LSP\")",
                           ";REPLACE \"YOURMODULE.YOURMACRO\" WITH THE APPROPRIATE SUBROUTINE CALL",
                           "(COMMAND \"-VBARUN\" \"" + vbaFolder + "\\\\TOOLS.DVB!YOURMODULE.YOURMACRO\")", ""}));
+}
+
+// A wizard's base builds its modes and buttons before the wizard adds its own inputs above them;
+// Tab still starts at the top of the window and goes down, so the keyboard reaches the inputs
+// first. A control may sit a little higher than the one before it in the same row.
+void tst_frmMain_morewizards::tabRunsDownEveryWizard() {
+    Main m;
+    for (QAction* item : m.w->mnuWizards->actions()) {
+        if (item->isSeparator())
+            continue;
+        QList<QPair<QString, int>> stops;
+        QTimer::singleShot(0, m.w.get(), [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            QVERIFY(window);
+            stops = tabStops(window);
+            window->close();
+        });
+        item->trigger();
+        QVERIFY2(stops.size() >= 3, qPrintable(item->text()));
+        for (int i = 1; i < stops.size(); ++i)
+            QVERIFY2(stops.at(i).second >= stops.at(i - 1).second - 8,
+                     qPrintable(item->text() + QLatin1String(": ") + stops.at(i).first + QLatin1String(" after ") +
+                                stops.at(i - 1).first));
+    }
 }
 
 QTEST_MAIN(tst_frmMain_morewizards)
