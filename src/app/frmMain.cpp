@@ -156,6 +156,8 @@ QWidget* frmMain::buildUserScriptTab() {
     Text1 = named(new QPlainTextEdit, "Text1");
     Text1->setToolTip(QStringLiteral("Enter AutoCAD Script (do not include OPEN and QSAVE commands)"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A tab is no script character; Tab moves on, as in the command boxes.
+    Text1->setTabChangesFocus(true);
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
     Text1->setFont(mono);

@@ -138,6 +138,7 @@ private slots:
     void completionWindowNamesTheFileWritten();
     void windowComesBackAtTheSizeItWasLeftAt();
     void barsMoveAloneUntilLetGo();
+    void tabMovesOnFromTheScriptBoxes();
 };
 
 void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys_data() {
@@ -628,6 +629,27 @@ void tst_frmMain_audit::barsMoveAloneUntilLetGo() {
         send(splitter, QEvent::MouseButtonPress, bar->geometry().center(), Qt::LeftButton);
         send(splitter, QEvent::MouseButtonRelease, QPoint(grip.x(), -2000), Qt::NoButton);
         QCOMPARE(upper->height(), upper->minimumHeight());
+    }
+}
+
+// A tab would go into the batch script as it stands; Tab takes the user to the next control
+// instead, from the user script as from the four command boxes.
+void tst_frmMain_audit::tabMovesOnFromTheScriptBoxes() {
+    Window win;
+    frmMain& w = *win.w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const std::pair<int, QPlainTextEdit*> boxes[] = {
+        {0, w.Text1}, {1, w.tbPreBatch}, {1, w.tbPreUserScript}, {1, w.tbPostUserScript}, {1, w.tbPostBatch}};
+    for (const auto& [tab, box] : boxes) {
+        w.SSTab1->setCurrentIndex(tab);
+        box->setPlainText(QStringLiteral("ZOOM E"));
+        box->setFocus();
+        QVERIFY2(box->hasFocus(), qPrintable(box->objectName()));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY2(!box->hasFocus(), qPrintable(box->objectName()));
+        QCOMPARE(box->toPlainText(), QStringLiteral("ZOOM E"));
     }
 }
 
