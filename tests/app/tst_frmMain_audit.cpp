@@ -285,6 +285,9 @@ void tst_frmMain_audit::largerEditorShowsAndTakesBackTheCommandBlocks() {
         QCOMPARE(texts, (QStringList{"PreBatch", "OPEN FILE (File from Queue)", "PreUserScript",
                                      "USER SCRIPT (Specified in User Script Editor)", "QSAVE (Using \"Save Options)",
                                      "PostUserScript", "PostBatch", "Loop"}));
+        // The loop's box leaves room around its word.
+        auto* loop = e->findChild<QLabel*>(QStringLiteral("lblLoop"));
+        QVERIFY(loop->contentsRect().width() >= loop->fontMetrics().horizontalAdvance(loop->text()) + 8);
         QCOMPARE(e->tbPreBatch->toolTip(), QStringLiteral("This happens BEFORE any drawings are openend."));
         QCOMPARE(e->tbPreUserScript->toolTip(),
                  QStringLiteral("This is the first thing that happens on every file when it is opened."));
