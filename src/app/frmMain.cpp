@@ -283,17 +283,19 @@ QWidget* frmMain::buildSaveAsTab() {
     ng->addWidget(tbSuffix, 1, 1);
     ng->addWidget(new QLabel(QStringLiteral("Output Format:")), 2, 0);
     ng->addWidget(cmbOutFormat, 2, 1);
-    ng->addWidget(new QLabel(QStringLiteral("Example Output Filename:")), 3, 0);
-    ng->addWidget(tbSAVEASExOutput, 3, 1);
+    // The example is a whole file name: it gets the frame's full width.
+    ng->addWidget(new QLabel(QStringLiteral("Example Output Filename:")), 3, 0, 1, 2);
+    ng->addWidget(tbSAVEASExOutput, 4, 0, 1, 2);
     g->addWidget(name, 0, 0);
 
     auto* where = new QGroupBox(QStringLiteral("Output Location"));
     auto* wg = new QGridLayout(where);
     wg->addWidget(optOriginalLocation, 0, 0, 1, 2);
-    wg->addWidget(optSpecFolder, 1, 0);
-    wg->addWidget(tbSpecFolder, 1, 1);
-    wg->addWidget(cmdOUTBrowse, 1, 2);
-    wg->addWidget(chkOverwriteExistingFiles, 2, 0, 1, 3);
+    // The folder box has a row of its own, wide enough for a folder path.
+    wg->addWidget(optSpecFolder, 1, 0, 1, 2);
+    wg->addWidget(tbSpecFolder, 2, 0, 1, 2);
+    wg->addWidget(cmdOUTBrowse, 2, 2);
+    wg->addWidget(chkOverwriteExistingFiles, 3, 0, 1, 3);
     g->addWidget(where, 0, 1);
 
     auto* script = new QGroupBox(QStringLiteral("Batch Script"));
@@ -302,6 +304,8 @@ QWidget* frmMain::buildSaveAsTab() {
     sg->addWidget(chkIncludeStatus);
     g->addWidget(script, 1, 0, 1, 2);
     g->setRowStretch(2, 1);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
     return page;
 }
 

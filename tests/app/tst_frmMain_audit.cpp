@@ -139,6 +139,7 @@ private slots:
     void windowComesBackAtTheSizeItWasLeftAt();
     void barsMoveAloneUntilLetGo();
     void tabMovesOnFromTheScriptBoxes();
+    void saveAsBoxesShowAWholeNameAndFolder();
 };
 
 void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys_data() {
@@ -653,6 +654,27 @@ void tst_frmMain_audit::tabMovesOnFromTheScriptBoxes() {
         QTest::keyClick(box, Qt::Key_Tab);
         QVERIFY2(!box->hasFocus(), qPrintable(box->objectName()));
         QCOMPARE(box->toPlainText(), QStringLiteral("ZOOM E"));
+    }
+}
+
+// At the window's smallest size the example box shows a whole example name and the folder box a
+// whole folder path of ordinary length.
+void tst_frmMain_audit::saveAsBoxesShowAWholeNameAndFolder() {
+    Window win;
+    frmMain& w = *win.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.resize(w.minimumSize());
+    w.SSTab1->setCurrentIndex(2);
+    w.setQueue({QStringLiteral("C:\\JOBS\\A-101.DWG")});
+    w.tbSuffix->setText(QStringLiteral("-ISSUED"));
+    w.tbPrefix->setText(QStringLiteral("PROJECT-2026-"));
+    w.tbSpecFolder->setText(QStringLiteral("C:\\Projects\\2026\\Issued\\Sheets\\"));
+    QTest::qWait(0);
+    QCOMPARE(w.tbSAVEASExOutput->text(), QStringLiteral("PROJECT-2026-A-101-ISSUED.DWG"));
+    for (QLineEdit* box : {w.tbSAVEASExOutput, w.tbSpecFolder}) {
+        const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() - 4;
+        QVERIFY2(room >= box->fontMetrics().horizontalAdvance(box->text()), qPrintable(box->objectName()));
     }
 }
 
