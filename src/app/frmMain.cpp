@@ -176,7 +176,6 @@ QWidget* frmMain::buildUserScriptTab() {
     h->addLayout(editor, 1);
 
     frameUserScriptList = named(new QGroupBox(QStringLiteral("User-Script List")), "frameUserScriptList");
-    frameUserScriptList->setMinimumWidth(twipsToPixels(4755, this));
     frameUserScriptList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* g = new QVBoxLayout(frameUserScriptList);
     auto* filterRow = new QHBoxLayout;
@@ -193,6 +192,8 @@ QWidget* frmMain::buildUserScriptTab() {
     auto* nameRow = new QHBoxLayout;
     Label14 = named(new QLabel(QStringLiteral("User Script Name:")), "Label14");
     Text2 = named(new QLineEdit, "Text2");
+    // The designer's width, room for a name such as "Purge Registered Applications".
+    Text2->setMinimumWidth(twipsToPixels(2910, this));
     nameRow->addWidget(Label14);
     nameRow->addWidget(Text2, 1);
     g->addLayout(nameRow);
@@ -206,6 +207,10 @@ QWidget* frmMain::buildUserScriptTab() {
     buttonRow->addWidget(cmdBrowse);
     g->addWidget(chkReadOnly);
     g->addLayout(buttonRow);
+    // The designer's width, or more when the contents need it: a set minimum is all the
+    // window's layout asks of the frame.
+    frameUserScriptList->setMinimumWidth(
+        qMax(twipsToPixels(4755, this), frameUserScriptList->minimumSizeHint().width()));
     h->addWidget(frameUserScriptList, 0);
     return page;
 }

@@ -115,6 +115,13 @@ bool whileShown(QObject& context, const std::function<QDialog*()>& window, const
     return up;
 }
 
+// True when a one-line box lies within its frame and is wide enough to show all of its text.
+bool showsWhole(const QLineEdit* box) {
+    const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() - 4;
+    return box->parentWidget()->contentsRect().contains(box->geometry()) &&
+           room >= box->fontMetrics().horizontalAdvance(box->text());
+}
+
 } // namespace
 
 class tst_frmMain_audit : public QObject {
@@ -139,7 +146,7 @@ private slots:
     void windowComesBackAtTheSizeItWasLeftAt();
     void barsMoveAloneUntilLetGo();
     void tabMovesOnFromTheScriptBoxes();
-    void saveAsBoxesShowAWholeNameAndFolder();
+    void boxesShowAWholeNameAndFolder();
 };
 
 void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys_data() {
@@ -657,9 +664,9 @@ void tst_frmMain_audit::tabMovesOnFromTheScriptBoxes() {
     }
 }
 
-// At the window's smallest size the example box shows a whole example name and the folder box a
-// whole folder path of ordinary length.
-void tst_frmMain_audit::saveAsBoxesShowAWholeNameAndFolder() {
+// At the window's smallest size the example box shows a whole example name, the folder box a
+// whole folder path of ordinary length and the name box a whole script name.
+void tst_frmMain_audit::boxesShowAWholeNameAndFolder() {
     Window win;
     frmMain& w = *win.w;
     w.show();
@@ -672,10 +679,13 @@ void tst_frmMain_audit::saveAsBoxesShowAWholeNameAndFolder() {
     w.tbSpecFolder->setText(QStringLiteral("C:\\Projects\\2026\\Issued\\Sheets\\"));
     QTest::qWait(0);
     QCOMPARE(w.tbSAVEASExOutput->text(), QStringLiteral("PROJECT-2026-A-101-ISSUED.DWG"));
-    for (QLineEdit* box : {w.tbSAVEASExOutput, w.tbSpecFolder}) {
-        const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() - 4;
-        QVERIFY2(room >= box->fontMetrics().horizontalAdvance(box->text()), qPrintable(box->objectName()));
-    }
+    for (QLineEdit* box : {w.tbSAVEASExOutput, w.tbSpecFolder})
+        QVERIFY2(showsWhole(box), qPrintable(box->objectName()));
+
+    // The name of the longest shipped script fits the name box.
+    w.SSTab1->setCurrentIndex(0);
+    w.Text2->setText(QStringLiteral("Purge Registered Applications"));
+    QVERIFY(showsWhole(w.Text2));
 }
 
 QTEST_MAIN(tst_frmMain_audit)
