@@ -159,6 +159,8 @@ QWidget* frmMain::buildUserScriptTab() {
     Text1 = named(new QPlainTextEdit, "Text1");
     Text1->setToolTip(QStringLiteral("Enter AutoCAD Script (do not include OPEN and QSAVE commands)"));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A tab is no script character; Tab moves on, as in the command boxes.
+    Text1->setTabChangesFocus(true);
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
     Text1->setFont(mono);
@@ -177,7 +179,6 @@ QWidget* frmMain::buildUserScriptTab() {
     h->addLayout(editor, 1);
 
     frameUserScriptList = named(new QGroupBox(QStringLiteral("User-Script List")), "frameUserScriptList");
-    frameUserScriptList->setMinimumWidth(twipsToPixels(4755, this));
     frameUserScriptList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* g = new QVBoxLayout(frameUserScriptList);
     auto* filterRow = new QHBoxLayout;
@@ -194,6 +195,8 @@ QWidget* frmMain::buildUserScriptTab() {
     auto* nameRow = new QHBoxLayout;
     Label14 = named(new QLabel(QStringLiteral("User Script Name:")), "Label14");
     Text2 = named(new QLineEdit, "Text2");
+    // The designer's width, room for a name such as "Purge Registered Applications".
+    Text2->setMinimumWidth(twipsToPixels(2910, this));
     nameRow->addWidget(Label14);
     nameRow->addWidget(Text2, 1);
     g->addLayout(nameRow);
@@ -207,6 +210,10 @@ QWidget* frmMain::buildUserScriptTab() {
     buttonRow->addWidget(cmdBrowse);
     g->addWidget(chkReadOnly);
     g->addLayout(buttonRow);
+    // The designer's width, or more when the contents need it: a set minimum is all the
+    // window's layout asks of the frame.
+    frameUserScriptList->setMinimumWidth(
+        qMax(twipsToPixels(4755, this), frameUserScriptList->minimumSizeHint().width()));
     h->addWidget(frameUserScriptList, 0);
     return page;
 }
@@ -284,17 +291,19 @@ QWidget* frmMain::buildSaveAsTab() {
     ng->addWidget(tbSuffix, 1, 1);
     ng->addWidget(new QLabel(QStringLiteral("Output Format:")), 2, 0);
     ng->addWidget(cmbOutFormat, 2, 1);
-    ng->addWidget(new QLabel(QStringLiteral("Example Output Filename:")), 3, 0);
-    ng->addWidget(tbSAVEASExOutput, 3, 1);
+    // The example is a whole file name: it gets the frame's full width.
+    ng->addWidget(new QLabel(QStringLiteral("Example Output Filename:")), 3, 0, 1, 2);
+    ng->addWidget(tbSAVEASExOutput, 4, 0, 1, 2);
     g->addWidget(name, 0, 0);
 
     auto* where = new QGroupBox(QStringLiteral("Output Location"));
     auto* wg = new QGridLayout(where);
     wg->addWidget(optOriginalLocation, 0, 0, 1, 2);
-    wg->addWidget(optSpecFolder, 1, 0);
-    wg->addWidget(tbSpecFolder, 1, 1);
-    wg->addWidget(cmdOUTBrowse, 1, 2);
-    wg->addWidget(chkOverwriteExistingFiles, 2, 0, 1, 3);
+    // The folder box has a row of its own, wide enough for a folder path.
+    wg->addWidget(optSpecFolder, 1, 0, 1, 2);
+    wg->addWidget(tbSpecFolder, 2, 0, 1, 2);
+    wg->addWidget(cmdOUTBrowse, 2, 2);
+    wg->addWidget(chkOverwriteExistingFiles, 3, 0, 1, 3);
     g->addWidget(where, 0, 1);
 
     auto* script = new QGroupBox(QStringLiteral("Batch Script"));
@@ -303,6 +312,8 @@ QWidget* frmMain::buildSaveAsTab() {
     sg->addWidget(chkIncludeStatus);
     g->addWidget(script, 1, 0, 1, 2);
     g->setRowStretch(2, 1);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
     return page;
 }
 

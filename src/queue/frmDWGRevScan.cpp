@@ -78,7 +78,9 @@ frmDWGRevScan::frmDWGRevScan(DwgRevScanHost& host, QWidget* parent) : QDialog(pa
     auto* sv = new QVBoxLayout(source);
     Drive1 = named(new ui::DriveList, "Drive1");
     Dir1 = named(new ui::FolderList, "Dir1");
-    Dir1->setMinimumSize(260, 240);
+    // The window keeps its size, so the lists are sized to let it fit a 1024 by 768 screen.
+    Dir1->setMinimumSize(260, 160);
+    Dir1->setMaximumHeight(170);
     sv->addWidget(Drive1);
     sv->addWidget(Dir1, 1);
 
@@ -110,9 +112,10 @@ frmDWGRevScan::frmDWGRevScan(DwgRevScanHost& host, QWidget* parent) : QDialog(pa
     auto* matching = new QGroupBox(QStringLiteral("Matching files"));
     auto* mv = new QGridLayout(matching);
     List1 = named(new QListWidget, "List1");
-    List1->setMinimumSize(420, 200);
+    List1->setMinimumSize(420, 160);
     lstProblemFiles = named(new QListWidget, "lstProblemFiles");
     lstProblemFiles->setMinimumHeight(80);
+    lstProblemFiles->setMaximumHeight(100);
     cmdClear = named(new QPushButton(QStringLiteral("C&lear")), "cmdClear");
     cmdCopyToQueue = named(new QPushButton(QStringLiteral("&Copy list to Queue")), "cmdCopyToQueue");
     chkAppend = named(new QCheckBox(QStringLiteral("Append to Existing List")), "chkAppend");

@@ -66,6 +66,8 @@ frmSCREdit::frmSCREdit(ui::SettingsStore& store, std::function<bool()> autoCadLt
     txtSCREdit->setObjectName(QStringLiteral("txtSCREdit"));
     txtSCREdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtSCREdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A tab is no script character; Tab moves on to the pick lists.
+    txtSCREdit->setTabChangesFocus(true);
 
     // "Click to Insert": the four pick lists, the user tag manager beside the first two.
     fraInsert = frame("fraInsert", QStringLiteral("Click to Insert"));

@@ -69,6 +69,7 @@ frmSettingsEditor::frmSettingsEditor(std::function<CommandBlocks()> current, QWi
     loop->setObjectName(QStringLiteral("lblLoop"));
     loop->setAlignment(Qt::AlignCenter);
     loop->setFrameShape(QFrame::Box);
+    loop->setMargin(4); // the word would otherwise touch the box on both sides
     loop->setToolTip(QStringLiteral("Repeated for every drawing in the queue"));
     g->addWidget(loop, 2, 0, 6, 1);
     g->addWidget(step("lblOpenFile", QStringLiteral("OPEN FILE (File from Queue)")), 2, 1);

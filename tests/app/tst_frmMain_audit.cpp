@@ -118,6 +118,13 @@ bool whileShown(QObject& context, const std::function<QDialog*()>& window, const
     return up;
 }
 
+// True when a one-line box lies within its frame and is wide enough to show all of its text.
+bool showsWhole(const QLineEdit* box) {
+    const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() - 4;
+    return box->parentWidget()->contentsRect().contains(box->geometry()) &&
+           room >= box->fontMetrics().horizontalAdvance(box->text());
+}
+
 } // namespace
 
 class tst_frmMain_audit : public QObject {
@@ -142,6 +149,8 @@ private slots:
     void windowComesBackAtTheSizeItWasLeftAt();
     void barsMoveAloneUntilLetGo();
     void pastedLineEndsStayOneLine();
+    void tabMovesOnFromTheScriptBoxes();
+    void boxesShowAWholeNameAndFolder();
 };
 
 void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys_data() {
@@ -288,6 +297,9 @@ void tst_frmMain_audit::largerEditorShowsAndTakesBackTheCommandBlocks() {
         QCOMPARE(texts, (QStringList{"PreBatch", "OPEN FILE (File from Queue)", "PreUserScript",
                                      "USER SCRIPT (Specified in User Script Editor)", "QSAVE (Using \"Save Options)",
                                      "PostUserScript", "PostBatch", "Loop"}));
+        // The loop's box leaves room around its word.
+        auto* loop = e->findChild<QLabel*>(QStringLiteral("lblLoop"));
+        QVERIFY(loop->contentsRect().width() >= loop->fontMetrics().horizontalAdvance(loop->text()) + 8);
         QCOMPARE(e->tbPreBatch->toolTip(), QStringLiteral("This happens BEFORE any drawings are openend."));
         QCOMPARE(e->tbPreUserScript->toolTip(),
                  QStringLiteral("This is the first thing that happens on every file when it is opened."));
@@ -654,6 +666,51 @@ void tst_frmMain_audit::pastedLineEndsStayOneLine() {
     QCOMPARE(paste(w.userTagWindow()->tbTag[1], QStringLiteral("ACME LTD\r\n")), QStringLiteral("ACME LTD"));
     // A box that checks its input keeps its own check.
     QVERIFY(qobject_cast<const QIntValidator*>(options->tbResourceFileLimit->validator()));
+}
+
+// A tab would go into the batch script as it stands; Tab takes the user to the next control
+// instead, from the user script as from the four command boxes.
+void tst_frmMain_audit::tabMovesOnFromTheScriptBoxes() {
+    Window win;
+    frmMain& w = *win.w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const std::pair<int, QPlainTextEdit*> boxes[] = {
+        {0, w.Text1}, {1, w.tbPreBatch}, {1, w.tbPreUserScript}, {1, w.tbPostUserScript}, {1, w.tbPostBatch}};
+    for (const auto& [tab, box] : boxes) {
+        w.SSTab1->setCurrentIndex(tab);
+        box->setPlainText(QStringLiteral("ZOOM E"));
+        box->setFocus();
+        QVERIFY2(box->hasFocus(), qPrintable(box->objectName()));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY2(!box->hasFocus(), qPrintable(box->objectName()));
+        QCOMPARE(box->toPlainText(), QStringLiteral("ZOOM E"));
+    }
+}
+
+// At the window's smallest size the example box shows a whole example name, the folder box a
+// whole folder path of ordinary length and the name box a whole script name.
+void tst_frmMain_audit::boxesShowAWholeNameAndFolder() {
+    Window win;
+    frmMain& w = *win.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.resize(w.minimumSize());
+    w.SSTab1->setCurrentIndex(2);
+    w.setQueue({QStringLiteral("C:\\JOBS\\A-101.DWG")});
+    w.tbSuffix->setText(QStringLiteral("-ISSUED"));
+    w.tbPrefix->setText(QStringLiteral("PROJECT-2026-"));
+    w.tbSpecFolder->setText(QStringLiteral("C:\\Projects\\2026\\Issued\\Sheets\\"));
+    QTest::qWait(0);
+    QCOMPARE(w.tbSAVEASExOutput->text(), QStringLiteral("PROJECT-2026-A-101-ISSUED.DWG"));
+    for (QLineEdit* box : {w.tbSAVEASExOutput, w.tbSpecFolder})
+        QVERIFY2(showsWhole(box), qPrintable(box->objectName()));
+
+    // The name of the longest shipped script fits the name box.
+    w.SSTab1->setCurrentIndex(0);
+    w.Text2->setText(QStringLiteral("Purge Registered Applications"));
+    QVERIFY(showsWhole(w.Text2));
 }
 
 QTEST_MAIN(tst_frmMain_audit)

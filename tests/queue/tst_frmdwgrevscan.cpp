@@ -195,6 +195,24 @@ private slots:
         QCOMPARE(w.Dir1->path(), m_tree);
         QCOMPARE(host.scripted.pending(), 0);
     }
+
+    // The window cannot be resized, so it has to fit a 1024 by 768 screen less a taskbar and its
+    // title bar, or "C&lose" and "&Copy list to Queue" are out of reach.
+    void fitsASmallScreen() {
+        FakeHost host;
+        host.folder = m_tree;
+        frmDWGRevScan w(host);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY2(w.height() <= 680, qPrintable(QString::number(w.height())));
+        QVERIFY(w.width() <= 1000);
+        for (QWidget* c : std::initializer_list<QWidget*>{w.List1, w.lstProblemFiles, w.Dir1}) {
+            QVERIFY(c->height() >= 80);
+            QVERIFY(w.rect().contains(QRect(c->mapTo(&w, QPoint(0, 0)), c->size())));
+        }
+        for (QPushButton* b : {w.cmdClear, w.cmdCopyToQueue, w.cmdClose, w.cmdStart, w.cmdStop})
+            QVERIFY(w.rect().contains(QRect(b->mapTo(&w, QPoint(0, 0)), b->size())));
+    }
 };
 
 QTEST_MAIN(TestFrmDWGRevScan)

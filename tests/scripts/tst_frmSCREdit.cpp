@@ -298,7 +298,12 @@ void tst_frmSCREdit::okAndCancel() {
         return w.isVisible() ? -1 : result;
     };
 
-    QCOMPARE(run([&] { w.cmdOk->click(); }), int(QDialog::Accepted));
+    // Tab leaves the text for the next control and puts no tab into the script.
+    QCOMPARE(run([&] {
+                 QTest::keyClick(w.txtSCREdit, Qt::Key_Tab);
+                 w.cmdOk->click();
+             }),
+             int(QDialog::Accepted));
     QCOMPARE(accepted.size(), 1);
     QCOMPARE(accepted.first().first().toString(), QStringLiteral("XZOOM E\r\n-PURGE"));
 
