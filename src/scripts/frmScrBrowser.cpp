@@ -50,6 +50,8 @@ frmScrBrowser::frmScrBrowser(ui::Dialogs& dialogs, std::function<QString()> user
     tbScriptBrowse->setObjectName(QStringLiteral("tbScriptBrowse"));
     tbScriptBrowse->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     tbScriptBrowse->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A tab is no script character; Tab moves on, as in the script boxes of the main window.
+    tbScriptBrowse->setTabChangesFocus(true);
 
     lstSCRPath = new QListWidget;
     lstSCRPath->setObjectName(QStringLiteral("lstSCRPath"));

@@ -67,8 +67,9 @@ void tst_frmScrBrowser::previewAndCopy() {
         clickRow(w.File1, rowOf(w.File1, "PLOT-A3.scr"));
         QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("-PLOT\nY\nA3"));
         QVERIFY(w.cmdCopyToBrixondel->isEnabled());
-        // The preview may be edited before it is copied.
+        // The preview may be edited before it is copied; Tab leaves it and types no tab.
         w.tbScriptBrowse->appendPlainText("QSAVE");
+        QTest::keyClick(w.tbScriptBrowse, Qt::Key_Tab);
         w.cmdCopyToBrixondel->click();
     });
     QCOMPARE(w.exec(), int(QDialog::Accepted));
