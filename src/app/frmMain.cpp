@@ -40,7 +40,9 @@ static QPushButton* button(const char* name, const QString& caption, QWidget* pa
     return named(new QPushButton(caption, parent), name);
 }
 
-static QCheckBox* checkBox(const char* name, const QString& caption) { return named(new QCheckBox(caption), name); }
+static QCheckBox* checkBox(const char* name, const QString& caption) {
+    return named(new QCheckBox(caption), name);
+}
 
 static QPlainTextEdit* commandBox(const char* name) {
     auto* e = named(new QPlainTextEdit, name);

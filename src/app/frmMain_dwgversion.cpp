@@ -91,7 +91,9 @@ void frmMain::mnuFindDWGsByVersion_Click() {
     dwgRevScan()->showModal();
 }
 
-void frmMain::cmdDWGPreviewShow_Click() { ensureDwgPreview()->toggle(); }
+void frmMain::cmdDWGPreviewShow_Click() {
+    ensureDwgPreview()->toggle();
+}
 
 void frmMain::openPreviewAtStart() {
     if (DWGPreviewShow != 1)

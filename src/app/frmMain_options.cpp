@@ -26,7 +26,9 @@ void frmMain::showOptions() {
         m_options->showModal();
 }
 
-bool frmMain::optionsShowing() const { return m_options && m_options->isVisible(); }
+bool frmMain::optionsShowing() const {
+    return m_options && m_options->isVisible();
+}
 
 void frmMain::setTestRunState(bool enabled, bool clear) {
     if (clear)

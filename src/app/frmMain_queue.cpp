@@ -12,8 +12,8 @@
 #include "ui/FileList.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -36,9 +36,13 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-QStringList frmMain::queue() const { return m_queueModel->stringList(); }
+QStringList frmMain::queue() const {
+    return m_queueModel->stringList();
+}
 
-void frmMain::setQueue(const QStringList& entries) { m_queueModel->setStringList(entries); }
+void frmMain::setQueue(const QStringList& entries) {
+    m_queueModel->setStringList(entries);
+}
 
 void frmMain::appendToQueue(const QStringList& entries) {
     if (entries.isEmpty())
@@ -49,7 +53,9 @@ void frmMain::appendToQueue(const QStringList& entries) {
         m_queueModel->setData(m_queueModel->index(at + i), entries[i]);
 }
 
-int frmMain::queueCount() const { return m_queueModel->rowCount(); }
+int frmMain::queueCount() const {
+    return m_queueModel->rowCount();
+}
 
 QList<int> frmMain::selectedQueueRows() const {
     QList<int> rows;
@@ -248,8 +254,8 @@ void frmMain::List1_Click() {
 void frmMain::copyToClipboard(int which) {
     BusyCursor busy;
     const QStringList q = queue();
-    const queue::ClipboardText t = queue::clipboardText(q, queue::selectionFromIndices(q.size(), selectedQueueRows()),
-                                                        queue::CopyItem(which));
+    const queue::ClipboardText t =
+        queue::clipboardText(q, queue::selectionFromIndices(q.size(), selectedQueueRows()), queue::CopyItem(which));
     QGuiApplication::clipboard()->clear();
     QGuiApplication::clipboard()->setText(t.text);
     queue::tellCopied(*m_services.dialogs, t.count);
@@ -310,6 +316,8 @@ void frmMain::changeQueueFont(double delta) {
     }
 }
 
-void frmMain::showQueuePopup(const QPoint& pos) { mnuPUForm->popup(List1->viewport()->mapToGlobal(pos)); }
+void frmMain::showQueuePopup(const QPoint& pos) {
+    mnuPUForm->popup(List1->viewport()->mapToGlobal(pos));
+}
 
 } // namespace app

@@ -31,8 +31,12 @@
 
 namespace app {
 
-static Qt::CheckState checkState(qint16 v) { return v == 1 ? Qt::Checked : Qt::Unchecked; }
-static qint16 flag(const QCheckBox* c) { return c->isChecked() ? 1 : 0; }
+static Qt::CheckState checkState(qint16 v) {
+    return v == 1 ? Qt::Checked : Qt::Unchecked;
+}
+static qint16 flag(const QCheckBox* c) {
+    return c->isChecked() ? 1 : 0;
+}
 
 bool frmMain::Form_Load() {
     Workspace ws;

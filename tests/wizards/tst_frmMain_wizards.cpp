@@ -98,7 +98,8 @@ void tst_frmMain_wizards::titleBlockIntoUserScript() {
         wiz->Command1->click();
     });
     QVERIFY(!wiz->isVisible());
-    const QString load = QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/TB_WIZ1.LSP\")");
+    const QString load =
+        QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/TB_WIZ1.LSP\")");
     QCOMPARE(m.w->Text1->toPlainText().split(QLatin1Char('\n')),
              (QStringList{"ZOOM E", load, kRule, "TB_WIZ1", "\"TITLE\"", "DATE", "$DATE$", "REGEN", kRule}));
     QCOMPARE(m.w->SCRChanged, qint16(1));
