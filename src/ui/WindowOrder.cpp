@@ -1,6 +1,5 @@
 #include "ui/WindowOrder.h"
 
-#include <QDebug>
 #include <QWidget>
 #include <QWindow>
 
