@@ -1,7 +1,8 @@
 // The main window as a whole: its menus as the user finds them, the controls that are easy to
 // overlook (frames that re-read their lists, the larger command-block editor, the queue behind the
-// file report), the Night Run's mark after an abandoned run, the file the completion window
-// names, and the order of things at start.
+// file report, a drive that does not answer), the Night Run's mark after an abandoned run, the
+// file the completion window names, the order of things at start, the window's size and bars
+// across starts, and what Tab and pasted line ends do in its boxes.
 
 #include "AppFixture.h"
 #include "RecordingShell.h"
