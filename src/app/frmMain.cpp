@@ -25,7 +25,10 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStringListModel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace app {
@@ -44,11 +47,34 @@ static QCheckBox* checkBox(const char* name, const QString& caption) {
     return named(new QCheckBox(caption), name);
 }
 
+// A button no narrower than the designer drew it, but otherwise only as wide as its caption needs:
+// the style's usual least width for every button would push the window past its minimum size.
+static void captionWidth(QPushButton* b, int twips) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    const QStyle* st = b->style();
+    const int padding =
+        st->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) + 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+    const int caption = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width();
+    b->setMinimumWidth(qMax(twipsToPixels(twips, b), caption + padding));
+}
+
 static QPlainTextEdit* commandBox(const char* name) {
     auto* e = named(new QPlainTextEdit, name);
     e->setLineWrapMode(QPlainTextEdit::NoWrap);
     e->setTabChangesFocus(true);
+    // Three lines show what a box holds at the window's least height; the larger editor has room
+    // for more.
+    const int frame = 2 * e->frameWidth() + 2 * int(e->document()->documentMargin());
+    e->setMinimumHeight(3 * e->fontMetrics().lineSpacing() + frame);
     return e;
+}
+
+// Margins and spacing for the tabs and frames of the main window, kept tight so that the whole
+// window fits its least size.
+static void tight(QLayout* l) {
+    l->setContentsMargins(4, 4, 4, 4);
+    l->setSpacing(4);
 }
 
 frmMain::frmMain(const Services& services, QWidget* parent)
@@ -60,6 +86,7 @@ frmMain::frmMain(const Services& services, QWidget* parent)
     auto* central = new QWidget;
     auto* outer = new QHBoxLayout(central);
     outer->setContentsMargins(4, 4, 4, 4);
+    outer->setSpacing(4);
 
     buildSelector();
     outer->addWidget(Frame2);
@@ -92,7 +119,7 @@ frmMain::~frmMain() = default;
 void frmMain::buildSelector() {
     Frame2 = named(new QGroupBox(QStringLiteral("Drawing File Selector")), "Frame2");
     // The classic column was 2747 twips wide; today's fonts need a little more room.
-    Frame2->setFixedWidth(qMax(twipsToPixels(2747, this), 250));
+    Frame2->setFixedWidth(qMax(twipsToPixels(2747, this), 228));
     auto* v = new QVBoxLayout(Frame2);
     v->setContentsMargins(6, 6, 6, 6);
 
@@ -102,6 +129,9 @@ void frmMain::buildSelector() {
     Command19 = button("Command19", QStringLiteral("&Add"));
     cmdDirWideBrowser->setToolTip(QStringLiteral("Wide Directory Browser"));
     Command19->setToolTip(QStringLiteral("Add the current directory to your Favorites"));
+    // The short captions give way, so that "Favorites" keeps a button of the usual width.
+    for (QPushButton* b : {cmdDirWideBrowser, Command19})
+        captionWidth(b, 0);
     top->addWidget(cmdDirWideBrowser);
     top->addWidget(Command18, 1);
     top->addWidget(Command19);
@@ -156,6 +186,7 @@ QWidget* frmMain::buildTabs() {
 QWidget* frmMain::buildUserScriptTab() {
     auto* page = new QWidget;
     auto* h = new QHBoxLayout(page);
+    tight(h);
 
     auto* editor = new QVBoxLayout;
     Text1 = named(new QPlainTextEdit, "Text1");
@@ -172,6 +203,9 @@ QWidget* frmMain::buildUserScriptTab() {
     Command2 = button("Command2", QStringLiteral("&Undo"));
     cmdSCREditOpen = button("cmdSCREditOpen", QStringLiteral("&Editor"));
     chkAppend = checkBox("chkAppend", QStringLiteral("Append"));
+    captionWidth(cmdClearSCREditor, 855);
+    captionWidth(Command2, 855);
+    captionWidth(cmdSCREditOpen, 885);
     editorButtons->addWidget(cmdClearSCREditor);
     editorButtons->addWidget(Command2);
     editorButtons->addWidget(cmdSCREditOpen);
@@ -183,6 +217,7 @@ QWidget* frmMain::buildUserScriptTab() {
     frameUserScriptList = named(new QGroupBox(QStringLiteral("User-Script List")), "frameUserScriptList");
     frameUserScriptList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* g = new QVBoxLayout(frameUserScriptList);
+    tight(g);
     auto* filterRow = new QHBoxLayout;
     cmdFilterUserScriptShow = button("cmdFilterUserScriptShow", QStringLiteral("Filter"));
     scrFilter = named(new QLineEdit, "scrFilter");
@@ -207,15 +242,15 @@ QWidget* frmMain::buildUserScriptTab() {
     cmdDeleteSCR = button("cmdDeleteSCR", QStringLiteral("&Delete"));
     chkReadOnly = checkBox("chkReadOnly", QStringLiteral("Read-Only"));
     cmdBrowse = button("cmdBrowse", QStringLiteral("&Browse"));
+    for (QPushButton* b : {cmdSAVESCR, cmdDeleteSCR, cmdBrowse})
+        captionWidth(b, 855);
     buttonRow->addWidget(cmdSAVESCR);
     buttonRow->addWidget(cmdDeleteSCR);
+    buttonRow->addWidget(chkReadOnly);
     buttonRow->addWidget(cmdBrowse);
-    g->addWidget(chkReadOnly);
     g->addLayout(buttonRow);
-    // The designer's width, or more when the contents need it: a set minimum is all the
-    // window's layout asks of the frame.
-    frameUserScriptList->setMinimumWidth(
-        qMax(twipsToPixels(4755, this), frameUserScriptList->minimumSizeHint().width()));
+    // The designer's width, or more when the contents need it, at every size of the window.
+    frameUserScriptList->setFixedWidth(qMax(twipsToPixels(4755, this), frameUserScriptList->minimumSizeHint().width()));
     h->addWidget(frameUserScriptList, 0);
     return page;
 }
@@ -223,6 +258,7 @@ QWidget* frmMain::buildUserScriptTab() {
 QWidget* frmMain::buildSettingsTab() {
     auto* page = new QWidget;
     auto* g = new QGridLayout(page);
+    tight(g);
     const auto flowLabel = [](const QString& text) {
         auto* l = new QLabel(text);
         l->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -240,6 +276,7 @@ QWidget* frmMain::buildSettingsTab() {
 
     auto* loop = named(new QGroupBox(QStringLiteral("This gets Looped")), "frameLoop");
     auto* lg = new QGridLayout(loop);
+    tight(lg);
     lg->addWidget(new QLabel(QStringLiteral("2. OPEN [Filename]")), 0, 0);
     lg->addWidget(flowLabel(QStringLiteral("3. PreUserScript")), 1, 0);
     lg->addWidget(tbPreUserScript, 2, 0);
@@ -271,6 +308,7 @@ QWidget* frmMain::buildSettingsTab() {
 QWidget* frmMain::buildSaveAsTab() {
     auto* page = new QWidget;
     auto* g = new QGridLayout(page);
+    tight(g);
     tbPrefix = named(new QLineEdit, "tbPrefix");
     tbSuffix = named(new QLineEdit, "tbSuffix");
     cmbOutFormat = named(new QComboBox, "cmbOutFormat");
@@ -287,6 +325,7 @@ QWidget* frmMain::buildSaveAsTab() {
 
     auto* name = new QGroupBox(QStringLiteral("Output Filename"));
     auto* ng = new QGridLayout(name);
+    tight(ng);
     ng->addWidget(new QLabel(QStringLiteral("Prefix:")), 0, 0);
     ng->addWidget(tbPrefix, 0, 1);
     ng->addWidget(new QLabel(QStringLiteral("Suffix:")), 1, 0);
@@ -300,16 +339,20 @@ QWidget* frmMain::buildSaveAsTab() {
 
     auto* where = new QGroupBox(QStringLiteral("Output Location"));
     auto* wg = new QGridLayout(where);
+    tight(wg);
     wg->addWidget(optOriginalLocation, 0, 0, 1, 2);
     // The folder box has a row of its own, wide enough for a folder path.
     wg->addWidget(optSpecFolder, 1, 0, 1, 2);
     wg->addWidget(tbSpecFolder, 2, 0, 1, 2);
     wg->addWidget(cmdOUTBrowse, 2, 2);
     wg->addWidget(chkOverwriteExistingFiles, 3, 0, 1, 3);
+    // Room to spare goes to the folder box, not to its button.
+    wg->setColumnStretch(1, 1);
     g->addWidget(where, 0, 1);
 
     auto* script = new QGroupBox(QStringLiteral("Batch Script"));
     auto* sg = new QVBoxLayout(script);
+    tight(sg);
     sg->addWidget(cbIncludeDebugComments);
     sg->addWidget(chkIncludeStatus);
     g->addWidget(script, 1, 0, 1, 2);
@@ -325,6 +368,8 @@ QWidget* frmMain::buildQueueArea() {
     h->setContentsMargins(0, 0, 0, 0);
 
     auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
     auto* addRow = new QHBoxLayout;
     cmdAddAll = button("cmdAddAll", QStringLiteral("Add All"));
     cmdAddAllSub = button("cmdAddAllSub", QStringLiteral("+"));
@@ -344,6 +389,7 @@ QWidget* frmMain::buildQueueArea() {
     column->addWidget(cmdFileList);
     Frame3 = named(new QGroupBox(QStringLiteral("Options")), "Frame3");
     auto* f3 = new QVBoxLayout(Frame3);
+    tight(f3);
     chkSaveAS = checkBox("chkSaveAS", QStringLiteral("SA&VEAS"));
     chkDelay = checkBox("chkDelay", QStringLiteral("Delay"));
     chkTestRun = checkBox("chkTestRun", QStringLiteral("&Test Run"));
@@ -381,8 +427,10 @@ QWidget* frmMain::buildBottomRow() {
     auto* row = new QWidget;
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
 
     auto* labels = new QVBoxLayout;
+    labels->setContentsMargins(0, 0, 0, 0);
     labels->setSpacing(0);
     lblFilesInQueue = named(new QLabel(QStringLiteral("Queue = 0")), "lblFilesInQueue");
     lblFilesProcessed = named(new QLabel(QStringLiteral("Processed =  0")), "lblFilesProcessed");
@@ -400,8 +448,12 @@ QWidget* frmMain::buildBottomRow() {
     Command1_Compile = button("Command1_Compile", QStringLiteral("&Create Batch Script"));
     cmdCreateAndRun = button("cmdCreateAndRun", QStringLiteral("Create && &RUN Batch Script"));
     for (QPushButton* b : {Command1_Compile, cmdCreateAndRun}) {
-        b->setMinimumSize(twipsToPixels(2500, this), twipsToPixels(547, this));
-        h->addWidget(b);
+        // The designer's size where the window has room for it; in a narrow window a button
+        // gives up what its caption does not need.
+        captionWidth(b, 0);
+        b->setMinimumHeight(twipsToPixels(547, this));
+        b->setMaximumWidth(qMax(twipsToPixels(2500, this), b->minimumWidth()));
+        h->addWidget(b, 1);
     }
     h->addStretch(1);
     cmdQueueQuickPick = button("cmdQueueQuickPick", QStringLiteral("Quic&kQueue"));
@@ -409,7 +461,8 @@ QWidget* frmMain::buildBottomRow() {
 
     frmSet = named(new QGroupBox(QStringLiteral("User Set")), "frmSet");
     auto* sets = new QHBoxLayout(frmSet);
-    sets->setContentsMargins(6, 2, 6, 2);
+    sets->setContentsMargins(4, 2, 4, 2);
+    sets->setSpacing(2);
     for (int i = 0; i < 5; ++i) {
         optPage[i] = new QRadioButton;
         connect(optPage[i], &QRadioButton::clicked, this, [this, i] { optPage_Click(i); });

@@ -37,7 +37,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +131,71 @@ bool showsWhole(const QLineEdit* box) {
            room >= box->fontMetrics().horizontalAdvance(box->text());
 }
 
+QString describe(const QWidget* w) {
+    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), QLatin1String(w->metaObject()->className()));
+}
+
+// Where a widget's caption has to fit, and the caption; an empty caption when it shows none.
+std::pair<QRect, QString> captionRoom(const QWidget* w) {
+    const QStyle* st = w->style();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QStyle::SubElement room = qobject_cast<const QCheckBox*>(b)      ? QStyle::SE_CheckBoxContents
+                                        : qobject_cast<const QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                                                               : QStyle::SE_PushButtonContents;
+        return {st->subElementRect(room, &opt, b), b->text()};
+    }
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return {l->contentsRect(), l->text()};
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        // The title's place is as wide as the title; it has to lie within the frame.
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.textAlignment = g->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label = st->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        return {label.intersected(g->rect()), g->title()};
+    }
+    return {};
+}
+
+// What is wrong with the layout of a window as it stands: a control that reaches outside the one
+// it sits in, that covers a neighbour, or whose caption does not fit; a tab or a menu that does
+// not show whole.
+QStringList layoutFaults(const QWidget* parent) {
+    QStringList faults;
+    QList<const QWidget*> shown;
+    for (const QObject* o : parent->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w && !w->isWindow() && w->isVisibleTo(parent))
+            shown.append(w);
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QWidget* w = shown[i];
+        if (!parent->rect().contains(w->geometry()))
+            faults << describe(w) + QStringLiteral(" reaches outside ") + describe(parent);
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            if (w->geometry().intersects(shown[j]->geometry()))
+                faults << describe(w) + QStringLiteral(" covers ") + describe(shown[j]);
+        const auto [room, caption] = captionRoom(w);
+        if (!caption.isEmpty() && room.width() < w->fontMetrics().size(Qt::TextShowMnemonic, caption).width())
+            faults << describe(w) + QStringLiteral(" cuts its caption ") + caption;
+        if (const auto* bar = qobject_cast<const QTabBar*>(w))
+            for (int t = 0; t < bar->count(); ++t)
+                if (!bar->rect().contains(bar->tabRect(t)))
+                    faults << QStringLiteral("the tab ") + bar->tabText(t) + QStringLiteral(" does not show whole");
+        if (const auto* menus = qobject_cast<const QMenuBar*>(w))
+            for (QAction* a : menus->actions())
+                if (a->isVisible() && !menus->rect().contains(menus->actionGeometry(a)))
+                    faults << QStringLiteral("the menu ") + a->text() + QStringLiteral(" does not show on the bar");
+        faults << layoutFaults(w);
+    }
+    return faults;
+}
+
 } // namespace
 
 class tst_frmMain_audit : public QObject {
@@ -152,6 +222,8 @@ private slots:
     void pastedLineEndsStayOneLine();
     void tabMovesOnFromTheScriptBoxes();
     void boxesShowAWholeNameAndFolder();
+    void everyControlFitsTheLeastSize_data();
+    void everyControlFitsTheLeastSize();
 };
 
 void tst_frmMain_audit::menuItemsCarryTheirNamesCaptionsAndKeys_data() {
@@ -712,6 +784,45 @@ void tst_frmMain_audit::boxesShowAWholeNameAndFolder() {
     w.SSTab1->setCurrentIndex(0);
     w.Text2->setText(QStringLiteral("Purge Registered Applications"));
     QVERIFY(showsWhole(w.Text2));
+}
+
+void tst_frmMain_audit::everyControlFitsTheLeastSize_data() {
+    QTest::addColumn<QString>("simpleMode");
+    QTest::newRow("tabs") << QStringLiteral("0");
+    QTest::newRow("simple mode") << QStringLiteral("1");
+}
+
+// The least size of the window (13083 by 10129 twips with a usual frame) is a size the window can
+// really take: a laptop screen of 768 pixels has room for it, Create buttons and all. At that size
+// every control is whole, clear of its neighbours and shows its whole caption, on every tab.
+void tst_frmMain_audit::everyControlFitsTheLeastSize() {
+    QFETCH(QString, simpleMode);
+    Window win({{"SimpleMode", simpleMode}});
+    frmMain& w = *win.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize least = app::minimumClientSize(&w);
+    QCOMPARE(w.minimumSize(), least);
+    // Shown, the window has set the splitter bars' limits; its layout still has to fit.
+    QVERIFY2(least.expandedTo(w.minimumSizeHint()) == least, qPrintable(QStringLiteral("the layout needs %1 x %2")
+                                                                            .arg(w.minimumSizeHint().width())
+                                                                            .arg(w.minimumSizeHint().height())));
+    w.resize(least);
+    QTRY_COMPARE(w.size(), least);
+
+    const int tabs = simpleMode == QLatin1String("1") ? 1 : w.SSTab1->count();
+    for (int tab = 0; tab < tabs; ++tab) {
+        w.SSTab1->setCurrentIndex(tab);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStringList faults = layoutFaults(&w);
+        QVERIFY2(faults.isEmpty(), qPrintable(QString::number(tab) + QStringLiteral(": ") + faults.join('\n')));
+    }
+    // The controls the user needs most are there to be seen.
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w.Command1_Compile, w.cmdCreateAndRun, w.cmdQueueQuickPick, w.frmSet, w.List1,
+                                         w.cmdDWGPreviewShow, w.File1, w.cmdQuickPick, w.Command4_explorer})
+        QVERIFY2(c->isVisibleTo(&w) && w.rect().contains(QRect(c->mapTo(&w, QPoint()), c->size())),
+                 qPrintable(c->objectName()));
 }
 
 QTEST_MAIN(tst_frmMain_audit)
