@@ -442,7 +442,12 @@ QWidget* frmMain::buildBottomRow() {
     labels->addWidget(lblUpdate);
     auto* labelBox = new QWidget;
     labelBox->setLayout(labels);
-    labelBox->setFixedWidth(twipsToPixels(4700 - 2890 - 60, this));
+    // The designer's width, or the longest caption the labels show: the sort's, or a counter of
+    // six digits.
+    int captions = 0;
+    for (const char* text : {"Performing AutoSort", "Processed =  999999"})
+        captions = qMax(captions, lblUpdate->fontMetrics().horizontalAdvance(QLatin1String(text)));
+    labelBox->setFixedWidth(qMax(twipsToPixels(4700 - 2890 - 60, this), captions));
     h->addWidget(labelBox);
 
     Command1_Compile = button("Command1_Compile", QStringLiteral("&Create Batch Script"));

@@ -809,6 +809,10 @@ void tst_frmMain_audit::everyControlFitsTheLeastSize() {
                                                                             .arg(w.minimumSizeHint().height())));
     w.resize(least);
     QTRY_COMPARE(w.size(), least);
+    // The labels under the queue with the longest captions they show: a sort's and a counter that
+    // has grown over the years.
+    w.lblUpdate->setText(QStringLiteral("Performing AutoSort"));
+    w.lblFilesProcessed->setText(QStringLiteral("Processed =  123456"));
 
     const int tabs = simpleMode == QLatin1String("1") ? 1 : w.SSTab1->count();
     for (int tab = 0; tab < tabs; ++tab) {
