@@ -9,6 +9,7 @@
 #include "queue/Duplicates.h"
 #include "queue/QueueSort.h"
 #include "queue/TreeScan.h"
+#include "queue/VerifyQueue.h"
 #include "ui/Progress.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,15 @@ int main(int argc, char** argv) {
         row("remove duplicates", [&] {
             QStringList copy = q;
             queue::removeDuplicates(copy, ui::noProgress());
+        });
+        // "&Continue" in the file error report with every other drawing missing.
+        queue::FileErrorReport missing;
+        for (qsizetype i = 0; i < q.size(); i += 2)
+            missing.lines.append({q[i].toUpper(), queue::FileErrorLine::Missing});
+        row("drop missing files", [&] {
+            QStringList copy = q;
+            queue::FileErrorReport report = missing;
+            queue::continueReport(report, copy, false);
         });
     }
 

@@ -5,6 +5,8 @@
 #include "ui/FileSystem.h"
 #include "ui/Progress.h"
 
+#include <QSet>
+
 namespace queue {
 
 QStringList FileErrorReport::texts() const {
@@ -61,23 +63,22 @@ FileErrorReport collectFileErrors(const QStringList& queue, ui::Dialogs& dialogs
     return report;
 }
 
-// Removes, from the last line of the kind to the first, every queue entry that the line names and
-// then the line. Returns whether any line went.
+// Removes every queue entry that a line of the kind names, and then those lines. Returns whether
+// any line went. One pass over each list: a report of thousands of missing files must not compare
+// every line with every entry.
 static bool removeLines(FileErrorReport& report, QStringList& queue, FileErrorLine::Kind kind) {
-    bool removed = false;
-    for (qsizetype i = report.lines.size() - 1; i >= 0; --i) {
-        const FileErrorLine& line = report.lines.at(i);
-        if (line.kind != kind)
-            continue;
-        for (qsizetype j = queue.size() - 1; j >= 0; --j) {
-            const QString folded = kind == FileErrorLine::Missing ? queue.at(j).toUpper() : queue.at(j).toLower();
-            if (folded == line.text)
-                queue.removeAt(j);
-        }
-        report.lines.removeAt(i);
-        removed = true;
+    QSet<QString> named;
+    for (const FileErrorLine& line : std::as_const(report.lines)) {
+        if (line.kind == kind)
+            named.insert(line.text);
     }
-    return removed;
+    if (named.isEmpty())
+        return false;
+    queue.removeIf([&](const QString& entry) {
+        return named.contains(kind == FileErrorLine::Missing ? entry.toUpper() : entry.toLower());
+    });
+    report.lines.removeIf([kind](const FileErrorLine& line) { return line.kind == kind; });
+    return true;
 }
 
 bool removeReadOnlyFiles(FileErrorReport& report, QStringList& queue) {
