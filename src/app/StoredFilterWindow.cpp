@@ -1,4 +1,5 @@
 #include "app/StoredFilterWindow.h"
+#include "ui/TextBoxes.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -50,6 +51,8 @@ StoredFilterWindow::StoredFilterWindow(const Setup& setup, ui::SettingsStore& st
     });
     connect(cmdAdd, &QPushButton::clicked, this, &StoredFilterWindow::add);
     connect(cmdRemove, &QPushButton::clicked, this, &StoredFilterWindow::remove);
+    // A value pasted with its line end stays one line.
+    ui::keepOneLine(this);
 }
 
 void StoredFilterWindow::setFilterText(const QString& text) {

@@ -3,6 +3,7 @@
 #include "batch/Launch.h"
 #include "batch/NightRun.h"
 #include "ui/Clock.h"
+#include "ui/TextBoxes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,6 +49,8 @@ frmNightRun::frmNightRun(const ui::Clock& clock, QWidget* parent) : QDialog(pare
     connect(chkActivate, &QCheckBox::toggled, this, &frmNightRun::chkActivate_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
     Timer1->start();
+    // A value pasted with its line end stays one line.
+    ui::keepOneLine(this);
 }
 
 void frmNightRun::chkActivate_Click(bool on) {

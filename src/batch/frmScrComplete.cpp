@@ -1,6 +1,7 @@
 #include "batch/frmScrComplete.h"
 
 #include "ui/SettingsStore.h"
+#include "ui/TextBoxes.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -71,6 +72,8 @@ frmScrComplete::frmScrComplete(ui::SettingsStore& store, QWidget* parent) : QDia
 
     connect(cmdOptions, &QPushButton::clicked, this, &frmScrComplete::optionsRequested);
     connect(cmdOK, &QPushButton::clicked, this, &frmScrComplete::cmdOK_Click);
+    // A value pasted with its line end stays one line.
+    ui::keepOneLine(this);
 }
 
 void frmScrComplete::setRunForm(bool run) {

@@ -5,6 +5,7 @@
 #include "ui/FileSystem.h"
 #include "ui/Paths.h"
 #include "ui/Shell.h"
+#include "ui/TextBoxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -91,6 +92,8 @@ frmWriteScriptToLoc::frmWriteScriptToLoc(ui::Dialogs& dialogs, ui::Shell& shell,
     connect(cmdDelete, &QPushButton::clicked, this, &frmWriteScriptToLoc::cmdDelete_Click);
     connect(cmdCreate, &QPushButton::clicked, this, &frmWriteScriptToLoc::cmdCreate_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::hide);
+    // A value pasted with its line end stays one line.
+    ui::keepOneLine(this);
 }
 
 void frmWriteScriptToLoc::Show(const QString& folder) {

@@ -2,6 +2,7 @@
 
 #include "queue/FileLists.h"
 #include "ui/Placement.h"
+#include "ui/TextBoxes.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -37,6 +38,8 @@ frmFileListRename::frmFileListRename(ui::Dialogs& dialogs, QWidget* parent) : QD
     g->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdOk, &QPushButton::clicked, this, &frmFileListRename::cmdOk_Click);
+    // A value pasted with its line end stays one line.
+    ui::keepOneLine(this);
 }
 
 void frmFileListRename::setList(const QString& folder, const QString& fileName) {

@@ -6,6 +6,7 @@
 #include "ui/Named.h"
 #include "ui/Paths.h"
 #include "ui/Placement.h"
+#include "ui/TextBoxes.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -103,6 +104,8 @@ frmFileLists::frmFileLists(ui::Dialogs& dialogs, app::AppDirs dirs, QString logi
     connect(cmdRename, &QPushButton::clicked, this, &frmFileLists::cmdRename_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmFileLists::reject);
     connect(m_rename, &frmFileListRename::renamed, this, &frmFileLists::refreshList);
+    // A value pasted with its line end stays one line.
+    ui::keepOneLine(this);
 }
 
 void frmFileLists::refreshList() {

@@ -7,6 +7,7 @@
 #include "queue/QuickPickWindow.h"
 #include "ui/FileList.h"
 #include "ui/Named.h"
+#include "ui/TextBoxes.h"
 #include "ui/WindowOrder.h"
 
 #include <QAction>
@@ -83,6 +84,8 @@ frmQuickPick::frmQuickPick(QuickPickHost& host, QWidget* owner) : QWidget(owner,
     connect(File1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { mnuPopup->popup(File1->viewport()->mapToGlobal(at)); });
     connect(mnuOpenFiles, &QAction::triggered, this, &frmQuickPick::openSelectedFiles);
+    // A value pasted with its line end stays one line.
+    ui::keepOneLine(this);
 }
 
 void frmQuickPick::openQuickPick() {

@@ -164,6 +164,8 @@ frmSCREdit::frmSCREdit(ui::SettingsStore& store, std::function<bool()> autoCadLt
     connect(cmdCancel, &QPushButton::clicked, this, &frmSCREdit::cmdCancel_Click);
 
     setCodePickersAvailable(false, false);
+    // A value pasted with its line end stays one line.
+    ui::keepOneLine(this);
 }
 
 // The least outer size, or what the frames need where the fonts make them wider. The frame of the

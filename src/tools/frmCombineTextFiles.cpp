@@ -4,6 +4,7 @@
 #include "tools/CombineTextFiles.h"
 #include "ui/DriveList.h"
 #include "ui/FolderList.h"
+#include "ui/TextBoxes.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,6 +61,8 @@ frmCombineTextFiles::frmCombineTextFiles(ui::Dialogs& dialogs, ui::Shell& shell,
 
     connect(Drive1, &ui::DriveList::driveChanged, this, &frmCombineTextFiles::Drive1_Change);
     connect(cmdCombine, &QPushButton::clicked, this, &frmCombineTextFiles::cmdCombine_Click);
+    // A value pasted with its line end stays one line.
+    ui::keepOneLine(this);
 }
 
 void frmCombineTextFiles::showFor(const QStringList& queue, const QString& folder) {

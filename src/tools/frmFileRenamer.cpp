@@ -7,6 +7,7 @@
 #include "tools/frmManualEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/Named.h"
+#include "ui/TextBoxes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -144,6 +145,8 @@ frmFileRenamer::frmFileRenamer(ui::Dialogs& dialogs, RenameDisk& disk, QWidget* 
             [this](int v) { syncScroll(lstDestination, v); });
     connect(lstSource->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int v) { syncScroll(lstSource, v); });
+    // A value pasted with its line end stays one line.
+    ui::keepOneLine(this);
 }
 
 QWidget* frmFileRenamer::buildRenumber() {

@@ -1,4 +1,5 @@
 #include "tools/frmManualEdit.h"
+#include "ui/TextBoxes.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -25,6 +26,8 @@ frmManualEdit::frmManualEdit(QWidget* parent) : QDialog(parent) {
     row->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    // A value pasted with its line end stays one line.
+    ui::keepOneLine(this);
 }
 
 std::optional<QString> frmManualEdit::edit(const QString& name) {

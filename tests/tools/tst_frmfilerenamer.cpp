@@ -5,8 +5,10 @@
 #include "tools/frmFileRenamer.h"
 #include "tools/frmManualEdit.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -101,7 +103,10 @@ void tst_frmFileRenamer::loadsPreviewsAndRenames() {
     w.tbReplace2ReplaceWith->setText(QStringLiteral("S-A"));
     w.cmdCompound->click();
     w.tbReplace2Replace->setText(QStringLiteral("PLAN."));
-    w.tbReplace2ReplaceWith->setText(QStringLiteral("PLAN-X."));
+    // Pasted with its line end, the new text still gives one-line file names.
+    w.tbReplace2ReplaceWith->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("PLAN-X.\r\n"));
+    w.tbReplace2ReplaceWith->paste();
     w.cmdCompound->click();
     QCOMPARE(listTexts(w.lstDestination), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
 
