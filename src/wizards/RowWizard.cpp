@@ -4,8 +4,8 @@
 #include "ui/Named.h"
 #include "ui/WindowOrder.h"
 #include "wizards/WizardHost.h"
+#include "wizards/WizardWidgets.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -119,15 +119,7 @@ QWidget* RowWizard::buildBottom(const RowWizardLook& look) {
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    optAppend = named(new QRadioButton(QStringLiteral("Append to User Script")), "optAppend");
-    optOverWrite = named(new QRadioButton(QStringLiteral("Overwrite")), "optOverWrite");
-    auto* mode = new QButtonGroup(this);
-    mode->addButton(optAppend);
-    mode->addButton(optOverWrite);
-    optAppend->setChecked(true);
-    auto* modes = new QVBoxLayout;
-    modes->addWidget(optAppend);
-    modes->addWidget(optOverWrite);
+    QVBoxLayout* modes = outputModes(this, optAppend, optOverWrite);
     modes->addStretch();
     grid->addLayout(modes, 0, 0);
 

@@ -3,8 +3,8 @@
 #include "ui/WindowOrder.h"
 #include "wizards/WizardCommon.h"
 #include "wizards/WizardHost.h"
+#include "wizards/WizardWidgets.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -23,17 +23,7 @@ ScriptWizard::ScriptWizard(WizardHost& host, const app::Services& services, cons
 
     m_content = new QVBoxLayout;
 
-    optAppend = new QRadioButton(QStringLiteral("Append to User Script"));
-    optAppend->setObjectName(QStringLiteral("optAppend"));
-    optOverWrite = new QRadioButton(QStringLiteral("Overwrite"));
-    optOverWrite->setObjectName(QStringLiteral("optOverWrite"));
-    auto* mode = new QButtonGroup(this);
-    mode->addButton(optAppend);
-    mode->addButton(optOverWrite);
-    optAppend->setChecked(true);
-    auto* modes = new QVBoxLayout;
-    modes->addWidget(optAppend);
-    modes->addWidget(optOverWrite);
+    QVBoxLayout* modes = outputModes(this, optAppend, optOverWrite);
 
     cmdCreate = new QPushButton(look.createCaption);
     cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
