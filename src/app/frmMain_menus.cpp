@@ -213,7 +213,7 @@ void frmMain::wireControls() {
     connect(Dir1, &ui::FolderList::folderClicked, File1, &ui::FileList::refresh);
     Frame2->installEventFilter(this);
     connect(tbDWGFilter, &QLineEdit::textChanged, this, &frmMain::tbDWGFilter_Change);
-    connect(File1, &ui::FileList::filePicked, this, &frmMain::File1_Click);
+    connect(File1, &ui::FileList::picked, this, &frmMain::File1_Click);
     connect(File1, &ui::FileList::fileActivated, this, &frmMain::File1_DblClick);
     connect(File1, &ui::FileList::insertPressed, this, &frmMain::cmdAddDwg_Click);
     connect(Command4_explorer, &QPushButton::clicked, this, &frmMain::Command4_explorer_Click);

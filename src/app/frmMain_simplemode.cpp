@@ -68,7 +68,7 @@ QWidget* frmMain::withScriptSelector(QWidget* tabs) {
     connect(tbScrSelFilter, &QLineEdit::textChanged, this, &frmMain::tbScrSelFilter_Change);
     connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
     // A click on the script already picked reads it again, as a click on any other does.
-    connect(fsSimpleScript, &ui::FileList::filePicked, this, &frmMain::fsSimpleScript_Click);
+    connect(fsSimpleScript, &ui::FileList::picked, this, &frmMain::fsSimpleScript_Click);
 
     // Tabs and selector share one place; only one of them is ever shown.
     auto* place = new QWidget;

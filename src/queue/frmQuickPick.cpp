@@ -79,7 +79,7 @@ frmQuickPick::frmQuickPick(QuickPickHost& host, QWidget* owner) : QWidget(owner,
     connect(cmdQuickPickOnOff, &QPushButton::clicked, this, [this] { m_host.togglePreview(this); });
     // Also a click on the file already selected (say after the preview window was opened or the
     // drawing saved again) shows the drawing.
-    connect(File1, &ui::FileList::filePicked, this, &frmQuickPick::File1_Click);
+    connect(File1, &ui::FileList::picked, this, &frmQuickPick::File1_Click);
     connect(File1, &ui::FileList::fileActivated, this, &frmQuickPick::openSelectedFiles);
     connect(File1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { mnuPopup->popup(File1->viewport()->mapToGlobal(at)); });

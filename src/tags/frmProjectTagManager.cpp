@@ -6,9 +6,9 @@
 #include "ui/Dialogs.h"
 #include "ui/Like.h"
 #include "ui/Named.h"
+#include "ui/PickList.h"
 #include "ui/TextBoxes.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,18 +60,12 @@ frmProjectTagManager::frmProjectTagManager(const app::Services& services, const 
     // A project loads when the user picks it: a click (also on the one still picked, which loads
     // it again) or the arrow keys. Tabbing into a list makes its first row current without picking
     // it, and that loads nothing.
-    for (QListWidget* list : {ProjectList, ProjectInactiveList}) {
-        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
-            m_pickedByPress = true;
+    for (ui::PickList* list : {ProjectList, ProjectInactiveList}) {
+        connect(list, &ui::PickList::picked, this, [this, list] {
             const QList<QListWidgetItem*> picked = list->selectedItems();
             if (!picked.isEmpty())
                 ManageProjectLists(list, list->row(picked.first()));
         });
-        connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
-            if (!m_pickedByPress && item->isSelected())
-                ManageProjectLists(list, list->row(item));
-        });
-        list->viewport()->installEventFilter(this);
     }
     connect(tbProjectName, &QLineEdit::textChanged, this, &frmProjectTagManager::tbProjectName_Change);
     connect(tbPath, &QLineEdit::textChanged, this, &frmProjectTagManager::markChanged);
@@ -92,8 +86,8 @@ frmProjectTagManager::frmProjectTagManager(const app::Services& services, const 
 QWidget* frmProjectTagManager::buildProjects() {
     auto* frame = named(new QGroupBox(QStringLiteral("Defined Projects")), "frameProjects");
     SSTabProjMode = named(new QTabWidget, "SSTabProjMode");
-    ProjectList = named(new QListWidget, "ProjectList");
-    ProjectInactiveList = named(new QListWidget, "ProjectInactiveList");
+    ProjectList = named(new ui::PickList, "ProjectList");
+    ProjectInactiveList = named(new ui::PickList, "ProjectInactiveList");
     SSTabProjMode->addTab(ProjectList, QStringLiteral("Active"));
     SSTabProjMode->addTab(ProjectInactiveList, QStringLiteral("Inactive"));
     SSTabProjMode->setMinimumSize(220, 260);
@@ -157,13 +151,6 @@ QWidget* frmProjectTagManager::buildTags() {
     layout->addWidget(SSTabTags, 1);
     layout->addLayout(clearRow);
     return box;
-}
-
-bool frmProjectTagManager::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress &&
-        (watched == ProjectList->viewport() || watched == ProjectInactiveList->viewport()))
-        m_pickedByPress = false;
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmProjectTagManager::showManager() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Services.h"
+#include "ui/PickList.h"
 
 #include <QDialog>
 #include <functional>
@@ -33,8 +34,8 @@ public:
     bool changed() const { return m_changed; }
 
     QTabWidget* SSTabProjMode = nullptr; // "Active", "Inactive"
-    QListWidget* ProjectList = nullptr;
-    QListWidget* ProjectInactiveList = nullptr;
+    ui::PickList* ProjectList = nullptr;
+    ui::PickList* ProjectInactiveList = nullptr;
     QLineEdit* tbProjectName = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdDelete = nullptr;
@@ -49,9 +50,6 @@ public:
 
     // The folder window, once "&Browse" has opened it.
     frmProjectTagManagerFS* folderWindow() const { return m_folders; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildProjects();
@@ -80,8 +78,7 @@ private:
     std::function<QString()> m_selectorFolder;
     frmProjectTagManagerFS* m_folders = nullptr;
     bool m_changed = false;
-    bool m_quiet = false;         // the window itself is filling its controls
-    bool m_pickedByPress = false; // the press of the click under way changed the pick
+    bool m_quiet = false; // the window itself is filling its controls
 };
 
 } // namespace tags

@@ -7,29 +7,17 @@
 
 namespace ui {
 
-FileList::FileList(QWidget* parent) : QListWidget(parent) {
+FileList::FileList(QWidget* parent) : PickList(parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUniformItemSizes(true);
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        m_pressSelected = true;
-        emit filePicked();
-    });
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (!item)
-            return;
-        if (!m_pressSelected)
-            emit filePicked();
-        emit fileClicked(item->text());
+        if (item)
+            emit fileClicked(item->text());
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item)
             emit fileActivated(item->text());
     });
-}
-
-void FileList::mousePressEvent(QMouseEvent* event) {
-    m_pressSelected = false;
-    QListWidget::mousePressEvent(event);
 }
 
 void FileList::setPath(const QString& folder) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QListWidget>
+#include "ui/PickList.h"
+
 #include <QStringList>
 
 namespace ui {
@@ -9,7 +10,7 @@ namespace ui {
 // one folder that match a pattern (several patterns separated by ";"), sorted without regard to
 // case, with extended multi-selection. The list reads the folder when its path or pattern is set
 // and again on refresh(), never behind the caller's back.
-class FileList : public QListWidget {
+class FileList : public PickList {
     Q_OBJECT
 
 public:
@@ -34,9 +35,6 @@ public:
 signals:
     // A click on a file (focused is the file clicked).
     void fileClicked(const QString& focused);
-    // Once for each change of the selection, and for a click that left the selection as it was
-    // (on the file already selected): the moments a picker shows the file picked.
-    void filePicked();
     // A double-click on a file, or Enter.
     void fileActivated(const QString& focused);
     // The Insert key.
@@ -44,12 +42,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QString m_path;
     QString m_pattern = QStringLiteral("*");
-    bool m_pressSelected = false; // the press in hand changed the selection (and so was told)
 };
 
 } // namespace ui
