@@ -9,9 +9,9 @@
 #include "ui/FileList.h"
 #include "ui/FileSystem.h"
 #include "ui/FolderList.h"
+#include "ui/Paths.h"
 #include "ui/Placement.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -96,7 +96,7 @@ void PickerWindow::showPicker(QWidget* centreOn) {
 
 void PickerWindow::Drive1_Change(const QString& drive) {
     if (!queue::driveResponds(drive, *m_host.services().dialogs)) {
-        const QString system = QDir::toNativeSeparators(QDir::rootPath());
+        const QString system = ui::path::systemDrive();
         Drive1->setDrive(system);
         Dir1->setPath(system);
         return;

@@ -2,10 +2,10 @@
 
 #include "app/AppDirs.h"
 #include "ui/Dialogs.h"
+#include "ui/Paths.h"
 #include "ui/SettingsStore.h"
 #include "ui/System.h"
 
-#include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -146,7 +146,7 @@ QList<SettingKey> buildTable() {
     t.section = kPaths;
     t.writer = Writer::SaveSettings;
     // The root of the system drive: "C:\" on Windows, "/" elsewhere, where a "C:\" would never exist.
-    t.add("Source", Form::Text, QDir::toNativeSeparators(QDir::rootPath()), &M::SourcePath);
+    t.add("Source", Form::Text, ui::path::systemDrive(), &M::SourcePath);
     t.add("DWGOutFolder", Form::Text, "", &M::DWGOutFolder).readApp = kLowerCaseApp;
     t.writer = Writer::Options;
     t.add("AutoCADEXE", Form::Text, "", &M::AutoCADEXE);

@@ -55,7 +55,7 @@ void frmMain::Drive1_Change() {
     const QString drive = Drive1->drive();
     if (!queue::driveResponds(drive, *m_services.dialogs)) {
         // The folder list goes along, so that the two lists show the same drive.
-        setSelectorFolder(queue::systemDrive());
+        setSelectorFolder(ui::path::systemDrive());
         return;
     }
     Dir1->setPath(drive);

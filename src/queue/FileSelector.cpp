@@ -5,8 +5,6 @@
 #include "ui/Paths.h"
 #include "ui/Shell.h"
 
-#include <QDir>
-
 namespace queue {
 
 QString selectorFilePath(const QString& folder, const QString& name) {
@@ -29,10 +27,6 @@ bool driveResponds(const QString& drive, ui::Dialogs& dialogs) {
     dialogs.inform(QStringLiteral("That Drive is not responding...\rPlease select another drive!"),
                    QStringLiteral("Brixondel Alert"));
     return false;
-}
-
-QString systemDrive() {
-    return QDir::toNativeSeparators(QDir::rootPath());
 }
 
 QString droppedFolder(const QStringList& droppedPaths) {

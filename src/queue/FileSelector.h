@@ -21,12 +21,8 @@ void openSelectorFile(ui::Shell& shell, ui::Dialogs& dialogs, const QString& fol
                       const QString& supportContact);
 
 // A drive change: false, after "That Drive is not responding..." (titled "Brixondel Alert"), when
-// the drive or mount point does not answer; the window then goes back to systemDrive().
+// the drive or mount point does not answer; the window then goes back to ui::path::systemDrive().
 bool driveResponds(const QString& drive, ui::Dialogs& dialogs);
-
-// The system drive's root ("C:\" on most Windows machines, "/" elsewhere): where a selector goes,
-// drive and folder list alike, after a drive that does not answer.
-QString systemDrive();
 
 // A drop on the folder list: the first dropped item when it is an existing folder, else empty
 // (the drop then changes nothing).

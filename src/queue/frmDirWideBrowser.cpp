@@ -41,7 +41,7 @@ void frmDirWideBrowser::driveChanged() {
     const QString drive = Drive1->drive();
     if (!driveResponds(drive, m_dialogs)) {
         // Both folder lists go along, as for a drive that answers.
-        const QString system = systemDrive();
+        const QString system = ui::path::systemDrive();
         {
             const QSignalBlocker block(Drive1);
             Drive1->setDrive(system);

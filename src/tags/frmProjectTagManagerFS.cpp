@@ -6,7 +6,6 @@
 #include "ui/FolderList.h"
 #include "ui/Paths.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -66,7 +65,7 @@ std::optional<QString> frmProjectTagManagerFS::pickFolder(const QString& startFo
 
 void frmProjectTagManagerFS::Drive1_Change(const QString& drive) {
     if (!queue::driveResponds(drive, *m_services.dialogs)) {
-        const QString system = QDir::toNativeSeparators(QDir::rootPath());
+        const QString system = ui::path::systemDrive();
         Drive1->setDrive(system);
         Dir1->setPath(system);
         return;

@@ -1,5 +1,7 @@
 #include "ui/Paths.h"
 
+#include <QDir>
+
 namespace ui::path {
 
 QChar separator() {
@@ -52,6 +54,10 @@ QString root(const QString& p) {
 #else
     return p.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
 #endif
+}
+
+QString systemDrive() {
+    return QDir::toNativeSeparators(QDir::rootPath());
 }
 
 bool isRoot(const QString& p) {

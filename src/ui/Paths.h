@@ -32,6 +32,10 @@ QString join(const QString& folder, const QString& name);
 // "/" for an absolute path and empty for a relative one. Stands in wherever a rule needs a drive.
 QString root(const QString& p);
 
+// The system drive's root: "C:\" on most Windows machines, "/" elsewhere. Where a drive list
+// goes back to after a drive that does not answer.
+QString systemDrive();
+
 // Whether p is a file-system root (a drive root on Windows, "/" elsewhere).
 bool isRoot(const QString& p);
 

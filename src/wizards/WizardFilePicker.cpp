@@ -5,8 +5,8 @@
 #include "ui/FileList.h"
 #include "ui/FileSystem.h"
 #include "ui/FolderList.h"
+#include "ui/Paths.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -89,7 +89,7 @@ void WizardFilePicker::Drive1_Change(const QString& drive) {
         return;
     }
     // Back to the system drive; the lists follow.
-    const QString system = QDir::toNativeSeparators(QDir::rootPath());
+    const QString system = ui::path::systemDrive();
     Drive1->setDrive(system);
     Dir1->setPath(system);
     if (m_dialogs && !m_notResponding.isEmpty())
