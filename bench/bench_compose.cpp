@@ -5,15 +5,15 @@
 //
 //   bench_compose [--drawings N] [--runs N]
 
-#include "app/AppDirs.h"
+#include "base/AppDirs.h"
 #include "batch/Composer.h"
 #include "cli/Commands.h"
-#include "ui/Clock.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/IniSettingsStore.h"
-#include "ui/SettingsStore.h"
-#include "ui/TextFile.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/SettingsStore.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,13 +47,13 @@ QString userScript() {
 }
 
 void write(const QString& path, const QString& text) {
-    if (ui::textfile::writeAll(path, text) != ui::FileError::None)
+    if (platform::textfile::writeAll(path, text) != platform::FileError::None)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
 
 struct Setup {
     QTemporaryDir tmp;
-    app::AppDirs dirs;
+    base::AppDirs dirs;
     QStringList queue;
     QString settings;
     QString listFile;
@@ -61,7 +61,7 @@ struct Setup {
 
     explicit Setup(int drawings) {
         const QString root = tmp.path();
-        dirs = app::AppDirs::fromAppDir(root + QStringLiteral("/app"));
+        dirs = base::AppDirs::fromAppDir(root + QStringLiteral("/app"));
         QDir().mkpath(dirs.data());
         QStringList index;
         for (const char* p : kProjects) {
@@ -82,7 +82,7 @@ struct Setup {
             if (f.open(QIODevice::WriteOnly))
                 f.close();
             if (i % 50 == 0)
-                ui::fs::setReadOnly(file, true);
+                platform::fs::setReadOnly(file, true);
             queue << file;
         }
         listFile = root + QStringLiteral("/queue.lst");
@@ -139,9 +139,9 @@ int main(int argc, char** argv) {
     Setup s(drawings);
     qputenv("BRIXONDEL_SETTINGS", QFile::encodeName(s.settings));
     {
-        ui::IniSettingsStore store(s.settings);
+        platform::IniSettingsStore store(s.settings);
         const auto set = [&](const char* section, const char* key, const QString& value) {
-            store.WriteSetting(ui::kAppName, QLatin1String(section), QLatin1String(key), value);
+            store.WriteSetting(platform::kAppName, QLatin1String(section), QLatin1String(key), value);
         };
         set("Startup", "SAVEAS", QStringLiteral("1"));
         set("Startup", "SaveAsType", QStringLiteral("2004"));
@@ -155,8 +155,8 @@ int main(int argc, char** argv) {
         set("Startup", "ScanForRogueTags", QStringLiteral("0"));
     }
 
-    ui::SystemClock clock;
-    ui::StreamDialogs dialogs;
+    platform::SystemClock clock;
+    platform::StreamDialogs dialogs;
     batch::ComposeHooks hooks;
     const batch::ComposeEnvironment env{clock,     dialogs, s.dirs, QStringLiteral("jsmith"), QStringLiteral("CAD-07"),
                                         QString(), nullptr, {}};
@@ -167,9 +167,9 @@ int main(int argc, char** argv) {
         direct.push_back(timeIt([&] { result = batch::Compose(job(s), env, hooks); }));
         if (result.StopBatch == -1)
             return 1;
-        bytes = ui::textfile::encode(result.script).size();
+        bytes = platform::textfile::encode(result.script).size();
         const QString again = s.tmp.path() + QStringLiteral("/again.scr");
-        writes.push_back(timeIt([&] { ui::textfile::writeAll(again, result.script); }));
+        writes.push_back(timeIt([&] { platform::textfile::writeAll(again, result.script); }));
         const QStringList cliArgs{"--appdir", s.dirs.appDir, "--queue", s.listFile,
                                   "--script", s.scriptFile,  "--out",   s.tmp.path() + QStringLiteral("/cli.scr")};
         int code = 0;
@@ -183,6 +183,6 @@ int main(int argc, char** argv) {
     report("brixondel-cli compose", cli);
     report("writing the script file alone", writes);
     for (const QString& f : s.queue)
-        ui::fs::setReadOnly(f, false); // so the temporary folder can be removed
+        platform::fs::setReadOnly(f, false); // so the temporary folder can be removed
     return 0;
 }

@@ -6,11 +6,11 @@
 // A --tree folder that does not exist yet is generated and kept for later runs.
 
 #include "BenchTiming.h"
+#include "platform/Progress.h"
 #include "queue/Duplicates.h"
 #include "queue/QueueSort.h"
 #include "queue/TreeScan.h"
 #include "queue/VerifyQueue.h"
-#include "ui/Progress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         row("reverse", [&] { (void)queue::reversed(q); });
         row("remove duplicates", [&] {
             QStringList copy = q;
-            queue::removeDuplicates(copy, ui::noProgress());
+            queue::removeDuplicates(copy, platform::noProgress());
         });
         // "&Continue" in the file error report with every other drawing missing.
         queue::FileErrorReport missing;
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     int found = 0;
     const double scan = bestOf(5, [&] {
         QStringList out;
-        found = queue::AddTreeToList(treeDir, pattern, out, ui::noProgress()).found;
+        found = queue::AddTreeToList(treeDir, pattern, out, platform::noProgress()).found;
     });
 #ifdef Q_OS_WIN
     const QString find; // find.exe there searches text, it does not walk trees

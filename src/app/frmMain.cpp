@@ -1,13 +1,13 @@
 #include "app/frmMain.h"
 
-#include "app/Startup.h"
-#include "app/Twips.h"
-#include "app/Version.h"
+#include "base/Startup.h"
+#include "base/Version.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 #include "ui/SplitterBar.h"
 #include "ui/TextBoxes.h"
+#include "ui/Twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -56,7 +56,7 @@ static void captionWidth(QPushButton* b, int twips) {
     const int padding =
         st->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) + 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
     const int caption = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width();
-    b->setMinimumWidth(qMax(twipsToPixels(twips, b), caption + padding));
+    b->setMinimumWidth(qMax(ui::twipsToPixels(twips, b), caption + padding));
 }
 
 static QPlainTextEdit* commandBox(const char* name) {
@@ -77,11 +77,11 @@ static void tight(QLayout* l) {
     l->setSpacing(4);
 }
 
-frmMain::frmMain(const Services& services, QWidget* parent)
+frmMain::frmMain(const base::Services& services, QWidget* parent)
     : QMainWindow(parent), m_services(services),
-      m_links(services.store ? Links::load(*services.store) : Links::defaults()) {
+      m_links(services.store ? base::Links::load(*services.store) : base::Links::defaults()) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(programTitle());
+    setWindowTitle(base::programTitle());
 
     auto* central = new QWidget;
     auto* outer = new QHBoxLayout(central);
@@ -109,7 +109,7 @@ frmMain::frmMain(const Services& services, QWidget* parent)
     wireControls();
 
     // The smallest size at which every control still has its place.
-    setMinimumSize(minimumClientSize(this).expandedTo(minimumSizeHint()));
+    setMinimumSize(ui::minimumClientSize(this).expandedTo(minimumSizeHint()));
     // A value pasted with its line end stays one line in the settings and the batch script.
     ui::keepOneLine(this);
 }
@@ -119,7 +119,7 @@ frmMain::~frmMain() = default;
 void frmMain::buildSelector() {
     Frame2 = named(new QGroupBox(QStringLiteral("Drawing File Selector")), "Frame2");
     // The classic column was 2747 twips wide; today's fonts need a little more room.
-    Frame2->setFixedWidth(qMax(twipsToPixels(2747, this), 228));
+    Frame2->setFixedWidth(qMax(ui::twipsToPixels(2747, this), 228));
     auto* v = new QVBoxLayout(Frame2);
     v->setContentsMargins(6, 6, 6, 6);
 
@@ -233,7 +233,7 @@ QWidget* frmMain::buildUserScriptTab() {
     Label14 = named(new QLabel(QStringLiteral("User Script Name:")), "Label14");
     Text2 = named(new QLineEdit, "Text2");
     // The designer's width, room for a name such as "Purge Registered Applications".
-    Text2->setMinimumWidth(twipsToPixels(2910, this));
+    Text2->setMinimumWidth(ui::twipsToPixels(2910, this));
     nameRow->addWidget(Label14);
     nameRow->addWidget(Text2, 1);
     g->addLayout(nameRow);
@@ -250,7 +250,8 @@ QWidget* frmMain::buildUserScriptTab() {
     buttonRow->addWidget(cmdBrowse);
     g->addLayout(buttonRow);
     // The designer's width, or more when the contents need it, at every size of the window.
-    frameUserScriptList->setFixedWidth(qMax(twipsToPixels(4755, this), frameUserScriptList->minimumSizeHint().width()));
+    frameUserScriptList->setFixedWidth(
+        qMax(ui::twipsToPixels(4755, this), frameUserScriptList->minimumSizeHint().width()));
     h->addWidget(frameUserScriptList, 0);
     return page;
 }
@@ -374,7 +375,7 @@ QWidget* frmMain::buildQueueArea() {
     cmdAddAll = button("cmdAddAll", QStringLiteral("Add All"));
     cmdAddAllSub = button("cmdAddAllSub", QStringLiteral("+"));
     cmdAddAllSub->setToolTip(QStringLiteral("Add all files from sub-directories matching the filter to queue"));
-    cmdAddAllSub->setFixedWidth(twipsToPixels(345, this) + 6);
+    cmdAddAllSub->setFixedWidth(ui::twipsToPixels(345, this) + 6);
     addRow->addWidget(cmdAddAll, 1);
     addRow->addWidget(cmdAddAllSub);
     column->addLayout(addRow);
@@ -447,7 +448,7 @@ QWidget* frmMain::buildBottomRow() {
     int captions = 0;
     for (const char* text : {"Performing AutoSort", "Processed =  999999"})
         captions = qMax(captions, lblUpdate->fontMetrics().horizontalAdvance(QLatin1String(text)));
-    labelBox->setFixedWidth(qMax(twipsToPixels(4700 - 2890 - 60, this), captions));
+    labelBox->setFixedWidth(qMax(ui::twipsToPixels(4700 - 2890 - 60, this), captions));
     h->addWidget(labelBox);
 
     Command1_Compile = button("Command1_Compile", QStringLiteral("&Create Batch Script"));
@@ -456,8 +457,8 @@ QWidget* frmMain::buildBottomRow() {
         // The designer's size where the window has room for it; in a narrow window a button
         // gives up what its caption does not need.
         captionWidth(b, 0);
-        b->setMinimumHeight(twipsToPixels(547, this));
-        b->setMaximumWidth(qMax(twipsToPixels(2500, this), b->minimumWidth()));
+        b->setMinimumHeight(ui::twipsToPixels(547, this));
+        b->setMaximumWidth(qMax(ui::twipsToPixels(2500, this), b->minimumWidth()));
         h->addWidget(b, 1);
     }
     h->addStretch(1);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Links.h"
-#include "app/MainMembers.h"
-#include "app/OptionsHost.h"
-#include "app/Services.h"
-#include "app/Workspace.h"
+#include "base/Links.h"
+#include "base/MainMembers.h"
+#include "base/Services.h"
+#include "base/Workspace.h"
+#include "options/OptionsHost.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -87,31 +87,40 @@ class frmResetAcadSysVars;
 class frmTBWiz;
 } // namespace wizards
 
-namespace app {
+namespace base {
+struct MainWindowState;
+}
+
+namespace help {
 class frmAbout;
+class frmTip;
+} // namespace help
+
+namespace options {
 class frmOUTDirSelect;
 class frmOptions;
-class frmTip;
-struct MainWindowState;
+} // namespace options
+
+namespace app {
 
 // The main window. It owns the shared state (the queue, the user script, the command boxes and
 // the loaded settings, see MainMembers) that the other windows read and write.
-class frmMain : public QMainWindow, public MainMembers, public OptionsHost {
+class frmMain : public QMainWindow, public base::MainMembers, public options::OptionsHost {
     Q_OBJECT
 
 public:
-    explicit frmMain(const Services& services, QWidget* parent = nullptr);
+    explicit frmMain(const base::Services& services, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The load step: settings, application directory checks, workspace. False when the program
     // must end at once (started from a root directory).
     bool Form_Load();
 
-    const Services& services() const override { return m_services; }
-    const Links& links() const override { return m_links; }
+    const base::Services& services() const override { return m_services; }
+    const base::Links& links() const override { return m_links; }
 
     // What the options window changes on the main window.
-    MainMembers& members() override { return *this; }
+    base::MainMembers& members() override { return *this; }
     void setTestRunState(bool enabled, bool clear) override;
     void setScriptListFolder(const QString& folder) override;
     void setLispMenusEnabled(bool enabled) override;
@@ -158,8 +167,8 @@ public:
     bool optionsShowing() const;
 
     // The workspace the window shows: queue, script, name and the selector's place.
-    Workspace currentWorkspace() const;
-    void showWorkspace(const Workspace& ws);
+    base::Workspace currentWorkspace() const;
+    void showWorkspace(const base::Workspace& ws);
 
     // Controls other windows and tests reach by name.
     QGroupBox* Frame2 = nullptr;
@@ -362,7 +371,7 @@ private:
     void cmdFilterFormShow_Click();
 
     // Settings.
-    MainWindowState mainWindowState() const;
+    base::MainWindowState mainWindowState() const;
     void mnuSaveSettings_Click();
     void optPage_Click(int n);
 
@@ -404,8 +413,8 @@ private:
     void Frame2_Click();
     void frameUserScriptList_Click();
 
-    Services m_services;
-    Links m_links;
+    base::Services m_services;
+    base::Links m_links;
     QStringListModel* m_queueModel = nullptr;
     QString m_scriptsFolder;
     bool m_pendingDividers = false;
@@ -420,8 +429,8 @@ private:
     batch::frmScrComplete* m_complete = nullptr;
     batch::frmNightRun* m_nightRun = nullptr;
     batch::frmWriteScriptToLoc* m_writeToLoc = nullptr;
-    frmOptions* m_options = nullptr;
-    frmOUTDirSelect* m_outDirSelect = nullptr;
+    options::frmOptions* m_options = nullptr;
+    options::frmOUTDirSelect* m_outDirSelect = nullptr;
 
     // Help: the support site's pages, the tip of the day and the About window.
 public:
@@ -440,8 +449,8 @@ public:
 private:
     void buildHelpMenu();
     void openHelpLink(const QString& url);
-    frmTip* m_tip = nullptr;
-    frmAbout* m_about = nullptr;
+    help::frmTip* m_tip = nullptr;
+    help::frmAbout* m_about = nullptr;
 
     // File lists and drops on the queue (frmMain_filelists.cpp).
 public:

@@ -108,7 +108,7 @@ public:
             QGuiApplication::restoreOverrideCursor();
     }
 
-    void writeFailed(ui::FileError error, const QString& path) override {
+    void writeFailed(platform::FileError error, const QString& path) override {
         batch::reportWriteFailure(error, path, dialogs(), [this] { w.showOptions(); });
     }
 
@@ -140,7 +140,7 @@ public:
     void minimize() override { w.showMinimized(); }
 
 private:
-    ui::Dialogs& dialogs() { return *w.services().dialogs; }
+    platform::Dialogs& dialogs() { return *w.services().dialogs; }
     frmMain& w;
 };
 

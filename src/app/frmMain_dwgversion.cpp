@@ -22,7 +22,7 @@ namespace app {
 class frmMain::RevScanHost : public QObject, public queue::DwgRevScanHost {
 public:
     explicit RevScanHost(frmMain& w) : QObject(&w), m_w(w) {}
-    ui::Dialogs& dialogs() override { return *m_w.services().dialogs; }
+    platform::Dialogs& dialogs() override { return *m_w.services().dialogs; }
     QString selectorDrive() const override { return m_w.selectorDrive(); }
     QString selectorFolder() const override { return m_w.selectorFolder(); }
     QStringList queueEntries() const override { return m_w.queue(); }

@@ -4,11 +4,11 @@
 #include "app/frmMain.h"
 
 #include "batch/PathPieces.h"
+#include "platform/CommandLine.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "queue/FileLists.h"
 #include "queue/frmFileLists.h"
-#include "ui/CommandLine.h"
-#include "ui/Dialogs.h"
-#include "ui/Paths.h"
 #include "ui/TimedProgress.h"
 
 #include <QAction>
@@ -85,8 +85,8 @@ queue::frmFileLists* frmMain::fileListsWindow() {
         host.queue = [this] { return queue(); };
         host.load = [this](const QString& path, bool append) { loadFileList(path, append); };
         host.view = [this](const QString& path) {
-            ui::RunCommandLine(*m_services.shell, *m_services.dialogs, queue::viewCommandLine(TextEditor, path),
-                               ui::WindowMode::Normal, m_links.supportContact);
+            platform::RunCommandLine(*m_services.shell, *m_services.dialogs, queue::viewCommandLine(TextEditor, path),
+                                     platform::WindowMode::Normal, m_links.supportContact);
         };
         m_fileLists = new queue::frmFileLists(*m_services.dialogs, m_services.dirs, m_services.login, host, this);
     }
@@ -104,8 +104,8 @@ void frmMain::cmdFileList_Click() {
 bool frmMain::loadFileList(const QString& path, bool append) {
     WaitPointer wait;
     QStringList q = queue();
-    const ui::FileError e = queue::loadFileList(path, append, q);
-    if (e != ui::FileError::None) {
+    const platform::FileError e = queue::loadFileList(path, append, q);
+    if (e != platform::FileError::None) {
         wait.release();
         queue::reportLoadFailure(*m_services.dialogs, e);
         return false;

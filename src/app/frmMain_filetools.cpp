@@ -2,14 +2,14 @@
 
 #include "app/frmMain.h"
 
-#include "app/Version.h"
+#include "base/Version.h"
+#include "platform/Dialogs.h"
 #include "queue/VerifyQueue.h"
 #include "queue/frmFileErrorReport.h"
 #include "queue/frmScanStop.h"
 #include "tools/RenameCommit.h"
 #include "tools/frmCombineTextFiles.h"
 #include "tools/frmFileRenamer.h"
-#include "ui/Dialogs.h"
 #include "ui/FileList.h"
 
 #include <QAction>
@@ -49,8 +49,8 @@ void frmMain::mnuFileRenamer_Click() {
                                            "Please rename copies of your files, and\r\n"
                                            "keep the originals in a safe place.\r\n\r\n"
                                            "Continue?");
-    if (m_services.dialogs->ask(warning, kProductName, ui::Buttons::OkCancel, ui::Icon::Information,
-                                ui::Answer::Cancel) != ui::Answer::Ok)
+    if (m_services.dialogs->ask(warning, base::kProductName, platform::Buttons::OkCancel, platform::Icon::Information,
+                                platform::Answer::Cancel) != platform::Answer::Ok)
         return;
 
     // The report keeps the lines the user left in it (read-only and locked files).

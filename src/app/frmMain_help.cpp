@@ -2,9 +2,9 @@
 
 #include "app/frmMain.h"
 
-#include "app/frmAbout.h"
-#include "app/frmTip.h"
-#include "ui/Shell.h"
+#include "help/frmAbout.h"
+#include "help/frmTip.h"
+#include "platform/Shell.h"
 
 #include <QAction>
 #include <QMenu>
@@ -45,7 +45,8 @@ void frmMain::openHelpLink(const QString& url) {
 
 void frmMain::showTips() {
     if (!m_tip)
-        m_tip = new frmTip(*m_services.store, m_services.dirs.dataFile(QStringLiteral("tips.txt")), TipsShow, this);
+        m_tip =
+            new help::frmTip(*m_services.store, m_services.dirs.dataFile(QStringLiteral("tips.txt")), TipsShow, this);
     m_tip->showModal();
 }
 
@@ -58,7 +59,7 @@ void frmMain::showTipsAtStart() {
 
 void frmMain::showAbout() {
     if (!m_about)
-        m_about = new frmAbout(m_links, *m_services.shell, this);
+        m_about = new help::frmAbout(m_links, *m_services.shell, this);
     m_about->showModal();
 }
 

@@ -3,11 +3,11 @@
 // queue, read when a script is picked, after drawings were added and, with the live update, as the
 // user types.
 
-#include "app/Version.h"
 #include "app/frmMain.h"
+#include "base/Version.h"
 
 #include "batch/MetaCommands.h"
-#include "ui/Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -69,7 +69,7 @@ void frmMain::ScanForMetaCommands(bool IncludeSort) {
 void frmMain::applyMetaCommand(const batch::MetaCommand& command) {
     using batch::MetaKind;
     if (!command.error.isEmpty())
-        m_services.dialogs->inform(command.error, kProductName);
+        m_services.dialogs->inform(command.error, base::kProductName);
     switch (command.kind) {
     case MetaKind::TestRunOn:
     case MetaKind::TestRunOff:

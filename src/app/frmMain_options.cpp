@@ -2,10 +2,10 @@
 
 #include "app/frmMain.h"
 
-#include "app/Twips.h"
-#include "app/frmOUTDirSelect.h"
-#include "app/frmOptions.h"
-#include "ui/FileSystem.h"
+#include "options/frmOUTDirSelect.h"
+#include "options/frmOptions.h"
+#include "platform/FileSystem.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,7 +17,7 @@
 namespace app {
 
 void frmMain::createOptionsWindow() {
-    m_options = new frmOptions(*this, this);
+    m_options = new options::frmOptions(*this, this);
     m_options->Form_Load();
 }
 
@@ -44,7 +44,7 @@ void frmMain::setScriptListFolder(const QString& folder) {
 
 void frmMain::refreshScriptList() {
     File2->clear();
-    File2->addItems(ui::fs::listFiles(m_scriptsFolder, QLatin1Char('*') + SCRPattern + QLatin1String("*.scr")));
+    File2->addItems(platform::fs::listFiles(m_scriptsFolder, QLatin1Char('*') + SCRPattern + QLatin1String("*.scr")));
 }
 
 // AutoCAD LT runs no AutoLISP: the wizards whose scripts load it are switched off with it.
@@ -56,10 +56,10 @@ void frmMain::setLispMenusEnabled(bool enabled) {
 void frmMain::resetMainWindowGeometry() {
     if (isMinimized() || isMaximized())
         return;
-    const QSize frame = nominalFrame(this);
-    move(twipsToPixels(200, this), twipsToPixels(200, this));
-    resize(qMax(twipsToPixels(10455, this) - frame.width(), minimumWidth()),
-           qMax(twipsToPixels(9225, this) - frame.height(), minimumHeight()));
+    const QSize frame = ui::nominalFrame(this);
+    move(ui::twipsToPixels(200, this), ui::twipsToPixels(200, this));
+    resize(qMax(ui::twipsToPixels(10455, this) - frame.width(), minimumWidth()),
+           qMax(ui::twipsToPixels(9225, this) - frame.height(), minimumHeight()));
 }
 
 void frmMain::setSpecFolder(const QString& folder) {
@@ -69,7 +69,7 @@ void frmMain::setSpecFolder(const QString& folder) {
 
 void frmMain::cmdOUTBrowse_Click() {
     if (!m_outDirSelect)
-        m_outDirSelect = new frmOUTDirSelect(*this, this);
+        m_outDirSelect = new options::frmOUTDirSelect(*this, this);
     // Centred on the screen, not over this window.
     m_outDirSelect->showPicker();
 }

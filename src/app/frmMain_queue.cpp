@@ -3,12 +3,12 @@
 
 #include "app/frmMain.h"
 
+#include "platform/Dialogs.h"
 #include "queue/Duplicates.h"
 #include "queue/QueueOps.h"
 #include "queue/QueueRefresh.h"
 #include "queue/QueueSort.h"
 #include "queue/frmScanStop.h"
-#include "ui/Dialogs.h"
 #include "ui/FileList.h"
 
 #include <QAction>

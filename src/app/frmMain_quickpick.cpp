@@ -19,9 +19,9 @@ class frmMain::QuickPickHostImpl : public QObject, public queue::QuickPickHost {
 public:
     explicit QuickPickHostImpl(frmMain& w) : QObject(&w), m_w(w) {}
 
-    ui::SettingsStore& store() override { return *m_w.m_services.store; }
-    ui::Dialogs& dialogs() override { return *m_w.m_services.dialogs; }
-    ui::Shell& shell() override { return *m_w.m_services.shell; }
+    platform::SettingsStore& store() override { return *m_w.m_services.store; }
+    platform::Dialogs& dialogs() override { return *m_w.m_services.dialogs; }
+    platform::Shell& shell() override { return *m_w.m_services.shell; }
     QString supportContact() const override { return m_w.m_links.supportContact; }
     int resourceWarning() const override { return m_w.ResourceWarning; }
     int resourceFileLimit() const override { return m_w.ResourceFileLimit; }

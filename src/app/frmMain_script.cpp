@@ -3,12 +3,12 @@
 #include "app/frmMain.h"
 
 #include "batch/PathPieces.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "scripts/ScriptLibrary.h"
 #include "scripts/frmSettingsEditor.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
 #include "ui/FolderList.h"
-#include "ui/Paths.h"
 #include "ui/TextBoxes.h"
 
 #include <QCheckBox>
@@ -27,7 +27,7 @@ void frmMain::File2_Click() {
     if (!item)
         return;
     const QString file = item->text();
-    const scripts::LoadedScript loaded = scripts::loadScriptFile(ui::path::join(m_scriptsFolder, file));
+    const scripts::LoadedScript loaded = scripts::loadScriptFile(platform::path::join(m_scriptsFolder, file));
     if (loaded.failure == scripts::LoadFailure::PathMissing) {
         scripts::reportPathMissing(*m_services.dialogs);
         return;
@@ -72,13 +72,13 @@ void frmMain::cmdSAVESCR_Click() {
     const QString text = ui::boxText(Text1);
     const QString name = Text2->text();
     if (!text.isEmpty() && !name.isEmpty()) {
-        if (scripts::saveScriptFile(m_scriptsFolder, name, text) != ui::FileError::None) {
+        if (scripts::saveScriptFile(m_scriptsFolder, name, text) != platform::FileError::None) {
             QGuiApplication::restoreOverrideCursor();
             scripts::reportBadName(*m_services.dialogs);
             return;
         }
         const QString copy = scripts::personalCopyPath(SCROutputPath, m_services.login);
-        if (scripts::savePersonalCopy(copy, text) == ui::FileError::PathNotFound) {
+        if (scripts::savePersonalCopy(copy, text) == platform::FileError::PathNotFound) {
             QGuiApplication::restoreOverrideCursor();
             scripts::reportBadName(*m_services.dialogs);
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -96,7 +96,7 @@ void frmMain::cmdDeleteSCR_Click() {
     const QString file = item->text();
     if (!scripts::confirmDelete(*m_services.dialogs, file))
         return;
-    ui::fs::removeFile(ui::path::join(m_scriptsFolder, file));
+    platform::fs::removeFile(platform::path::join(m_scriptsFolder, file));
     // The editor goes with the script it holds. A script under another name, reached by the arrow
     // keys or after a No to the discard question, is not what was deleted, and its edits stay.
     const bool holdsDeleted = Text2->text().compare(batch::GetFileBaseName(file), Qt::CaseInsensitive) == 0;
@@ -136,9 +136,9 @@ void frmMain::Text2_Change() {
 }
 
 void frmMain::chkReadOnly_Click() {
-    const QString path = ui::path::join(m_services.dirs.scripts(), Text2->text() + QLatin1String(".scr"));
-    if (!Text2->text().isEmpty() && ui::fs::fileExists(path))
-        ui::fs::setReadOnly(path, chkReadOnly->isChecked());
+    const QString path = platform::path::join(m_services.dirs.scripts(), Text2->text() + QLatin1String(".scr"));
+    if (!Text2->text().isEmpty() && platform::fs::fileExists(path))
+        platform::fs::setReadOnly(path, chkReadOnly->isChecked());
     subUpdate_Queue();
 }
 
@@ -161,8 +161,9 @@ void frmMain::Text1_Change() {
     scheduleLiveMetaScan();
 }
 
-static bool confirmTemplate(ui::Dialogs& dialogs, const QString& text) {
-    return dialogs.ask(text, QStringLiteral("Warning!"), ui::Buttons::YesNo, ui::Icon::Warning) == ui::Answer::Yes;
+static bool confirmTemplate(platform::Dialogs& dialogs, const QString& text) {
+    return dialogs.ask(text, QStringLiteral("Warning!"), platform::Buttons::YesNo, platform::Icon::Warning) ==
+           platform::Answer::Yes;
 }
 
 static const QString kTemplateQuestion = QStringLiteral(

@@ -3,10 +3,10 @@
 
 #include "app/frmMain.h"
 
+#include "platform/Paths.h"
 #include "scripts/CommandCapture.h"
 #include "scripts/frmSCRFilter.h"
 #include "scripts/frmcapture.h"
-#include "ui/Paths.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -40,7 +40,7 @@ void frmMain::cmdFilterUserScriptShow_Click() {
 scripts::frmcapture* frmMain::captureWindow() {
     if (!m_capture) {
         m_capture = new scripts::frmcapture(*m_services.dialogs,
-                                            ui::path::join(m_services.dirs.appDir, QStringLiteral("temp.tmp")),
+                                            platform::path::join(m_services.dirs.appDir, QStringLiteral("temp.tmp")),
                                             scripts::captureInstructions(m_links.faq, m_links.supportContact), this);
         // The captured lines replace the user script; the old name no longer fits them.
         connect(m_capture, &scripts::frmcapture::pasted, this, [this](const QString& script) {

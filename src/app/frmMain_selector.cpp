@@ -4,6 +4,10 @@
 #include "app/frmMain.h"
 
 #include "batch/PathPieces.h"
+#include "platform/CommandLine.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "queue/Favorites.h"
 #include "queue/FileSelector.h"
 #include "queue/QueueOps.h"
@@ -12,13 +16,9 @@
 #include "queue/frmDirSelector.h"
 #include "queue/frmDirWideBrowser.h"
 #include "queue/frmScanStop.h"
-#include "ui/CommandLine.h"
-#include "ui/Dialogs.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
-#include "ui/FileSystem.h"
 #include "ui/FolderList.h"
-#include "ui/Paths.h"
 
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -41,7 +41,7 @@ QString frmMain::selectorDrive() const {
 }
 
 void frmMain::setSelectorFolder(const QString& folder) {
-    Drive1->setDrive(ui::path::root(folder));
+    Drive1->setDrive(platform::path::root(folder));
     Dir1->setPath(folder);
 }
 
@@ -55,7 +55,7 @@ void frmMain::Drive1_Change() {
     const QString drive = Drive1->drive();
     if (!queue::driveResponds(drive, *m_services.dialogs)) {
         // The folder list goes along, so that the two lists show the same drive.
-        setSelectorFolder(ui::path::systemDrive());
+        setSelectorFolder(platform::path::systemDrive());
         return;
     }
     Dir1->setPath(drive);
@@ -115,14 +115,14 @@ void frmMain::cmdAddAllSub_Click() {
 }
 
 void frmMain::Command4_explorer_Click() {
-    ui::ExploreFolder(*m_services.shell, *m_services.dialogs, Dir1->path(), m_links.supportContact);
+    platform::ExploreFolder(*m_services.shell, *m_services.dialogs, Dir1->path(), m_links.supportContact);
 }
 
 void frmMain::mnuOpenDirInExplorer_Click() {
     const int row = focusedQueueRow();
     if (row < 0)
         return;
-    ui::ExploreFile(*m_services.shell, *m_services.dialogs, queue().at(row), m_links.supportContact);
+    platform::ExploreFile(*m_services.shell, *m_services.dialogs, queue().at(row), m_links.supportContact);
 }
 
 void frmMain::mnuGotoDir_Click() {
@@ -130,10 +130,10 @@ void frmMain::mnuGotoDir_Click() {
     if (row < 0)
         return;
     const QString folder = batch::GetFilePath(queue().at(row));
-    if (!ui::fs::isDirectory(folder)) {
+    if (!platform::fs::isDirectory(folder)) {
         m_services.dialogs->inform(QStringLiteral("Error %1 (%2) in procedure mnuGotoDir_Click of Form frmMain")
-                                       .arg(ui::errorNumber(ui::FileError::PathNotFound))
-                                       .arg(ui::errorDescription(ui::FileError::PathNotFound)),
+                                       .arg(platform::errorNumber(platform::FileError::PathNotFound))
+                                       .arg(platform::errorDescription(platform::FileError::PathNotFound)),
                                    QString());
         return;
     }

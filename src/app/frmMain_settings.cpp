@@ -3,15 +3,15 @@
 
 #include "app/frmMain.h"
 
-#include "app/SettingsLoad.h"
-#include "app/SettingsSave.h"
-#include "app/Snapshot.h"
-#include "app/Twips.h"
-#include "app/Workspace.h"
+#include "base/SettingsLoad.h"
+#include "base/SettingsSave.h"
+#include "base/Snapshot.h"
+#include "base/Workspace.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 #include "ui/TextBoxes.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,8 +39,8 @@ static qint16 flag(const QCheckBox* c) {
 }
 
 bool frmMain::Form_Load() {
-    Workspace ws;
-    const LoadOutcome out = loadMainWindow(*this, ws, m_services);
+    base::Workspace ws;
+    const base::LoadOutcome out = base::loadMainWindow(*this, ws, m_services);
     if (!out.proceed)
         return false;
 
@@ -67,10 +67,10 @@ bool frmMain::Form_Load() {
 
     // Geometry: the bars first, then the window's place and size.
     m_pendingDividers = true;
-    const QSize frame = nominalFrame(this);
-    move(twipsToPixels(LeftCoord, this), twipsToPixels(TopCoord, this));
-    resize(qMax(twipsToPixels(FormWidth, this) - frame.width(), minimumWidth()),
-           qMax(twipsToPixels(FormHeight, this) - frame.height(), minimumHeight()));
+    const QSize frame = ui::nominalFrame(this);
+    move(ui::twipsToPixels(LeftCoord, this), ui::twipsToPixels(TopCoord, this));
+    resize(qMax(ui::twipsToPixels(FormWidth, this) - frame.width(), minimumWidth()),
+           qMax(ui::twipsToPixels(FormHeight, this) - frame.height(), minimumHeight()));
 
     setSelectorFolder(ws.folder);
     tbDWGFilter->setText(DWGPattern);
@@ -104,14 +104,14 @@ bool frmMain::Form_Load() {
 
 void frmMain::FillOutputFormats() {
     cmbOutFormat->clear();
-    cmbOutFormat->addItems(outputFormats());
+    cmbOutFormat->addItems(base::outputFormats());
     cmbOutFormat->setCurrentIndex(0);
 }
 
 // The top of a splitter's bar in the window's client coordinates, in twips.
 static int barTop(const QSplitter* s, const QWidget* client) {
     const QWidget* first = s->widget(0);
-    return pixelsToTwips(first->mapTo(client, QPoint(0, first->height())).y(), client);
+    return ui::pixelsToTwips(first->mapTo(client, QPoint(0, first->height())).y(), client);
 }
 
 static void setBarTop(QSplitter* s, const QWidget* client, int twips) {
@@ -121,7 +121,7 @@ static void setBarTop(QSplitter* s, const QWidget* client, int twips) {
     const int total = sizes.value(0) + sizes.value(1);
     const int low = first->minimumSizeHint().height();
     const int high = qMax(low, total - s->widget(1)->minimumSizeHint().height());
-    const int wanted = qBound(low, twipsToPixels(twips, client) - firstTop, high);
+    const int wanted = qBound(low, ui::twipsToPixels(twips, client) - firstTop, high);
     s->setSizes({wanted, total - wanted});
 }
 
@@ -131,11 +131,11 @@ static void limitBar(QSplitter* s, QWidget* client, int topLimit, int belowLimit
     QWidget* first = s->widget(0);
     QWidget* second = s->widget(1);
     const int firstTop = first->mapTo(client, QPoint(0, 0)).y();
-    first->setMinimumHeight(qMax(first->minimumSizeHint().height(), twipsToPixels(topLimit, client) - firstTop));
+    first->setMinimumHeight(qMax(first->minimumSizeHint().height(), ui::twipsToPixels(topLimit, client) - firstTop));
     const int secondBottom = second->mapTo(client, QPoint(0, second->height())).y();
     const int belowSplitter = client->height() - secondBottom;
     second->setMinimumHeight(
-        qMax(second->minimumSizeHint().height(), twipsToPixels(belowLimit, client) - belowSplitter - 39));
+        qMax(second->minimumSizeHint().height(), ui::twipsToPixels(belowLimit, client) - belowSplitter - 39));
 }
 
 void frmMain::showEvent(QShowEvent* event) {
@@ -151,16 +151,16 @@ void frmMain::showEvent(QShowEvent* event) {
     }
 }
 
-MainWindowState frmMain::mainWindowState() const {
-    MainWindowState st;
+base::MainWindowState frmMain::mainWindowState() const {
+    base::MainWindowState st;
     st.minimized = isMinimized();
     // The size with the same frame the load took off, whatever frame the desktop really draws.
     const QPoint corner = frameGeometry().topLeft();
-    const QSize outer = size() + nominalFrame(this);
-    st.left = pixelsToTwips(corner.x(), this);
-    st.top = pixelsToTwips(corner.y(), this);
-    st.width = pixelsToTwips(outer.width(), this);
-    st.height = pixelsToTwips(outer.height(), this);
+    const QSize outer = size() + ui::nominalFrame(this);
+    st.left = ui::pixelsToTwips(corner.x(), this);
+    st.top = ui::pixelsToTwips(corner.y(), this);
+    st.width = ui::pixelsToTwips(outer.width(), this);
+    st.height = ui::pixelsToTwips(outer.height(), this);
     if (m_pendingDividers) {
         st.hDividerTop = HDividerTop;
         st.hLeftDividerTop = HLeftDividerTop;
@@ -187,8 +187,8 @@ MainWindowState frmMain::mainWindowState() const {
     return st;
 }
 
-Workspace frmMain::currentWorkspace() const {
-    Workspace ws;
+base::Workspace frmMain::currentWorkspace() const {
+    base::Workspace ws;
     ws.queue = queue();
     ws.script = ui::boxText(Text1);
     ws.scriptName = Text2->text();
@@ -197,7 +197,7 @@ Workspace frmMain::currentWorkspace() const {
     return ws;
 }
 
-void frmMain::showWorkspace(const Workspace& ws) {
+void frmMain::showWorkspace(const base::Workspace& ws) {
     setQueue(ws.queue);
     Text1->setPlainText(ws.script);
     Text2->setText(ws.scriptName);
@@ -206,7 +206,7 @@ void frmMain::showWorkspace(const Workspace& ws) {
 }
 
 void frmMain::SaveSettings() {
-    app::SaveSettings(*this, mainWindowState(), m_services);
+    base::SaveSettings(*this, mainWindowState(), m_services);
 }
 
 void frmMain::mnuSaveSettings_Click() {
@@ -219,10 +219,10 @@ void frmMain::mnuSaveSettings_Click() {
 void frmMain::optPage_Click(int n) {
     if (n == Face)
         return;
-    Workspace ws = currentWorkspace();
+    base::Workspace ws = currentWorkspace();
     // The script must not fire its change handler's "unsaved" mark while a set is swapped in.
     const QSignalBlocker block(Text1);
-    if (!switchUserSet(n, ws, *this, m_services)) {
+    if (!base::switchUserSet(n, ws, *this, m_services)) {
         // The set in the window could not be stored: it stays, and so does its button.
         optPage[Face]->setChecked(true);
         return;

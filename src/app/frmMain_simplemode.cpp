@@ -3,10 +3,10 @@
 
 #include "app/frmMain.h"
 
+#include "platform/Paths.h"
 #include "scripts/ScriptLibrary.h"
 #include "scripts/frmSCRFilterSimple.h"
 #include "ui/FileList.h"
-#include "ui/Paths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -119,7 +119,7 @@ void frmMain::fsSimpleScript_Click() {
     if (picked.isEmpty())
         return;
     const scripts::LoadedScript loaded =
-        scripts::loadScriptFile(ui::path::join(fsSimpleScript->path(), picked.first()->text()));
+        scripts::loadScriptFile(platform::path::join(fsSimpleScript->path(), picked.first()->text()));
     if (loaded.failure == scripts::LoadFailure::PathMissing) {
         scripts::reportPathMissing(*m_services.dialogs);
         return;

@@ -1,10 +1,10 @@
 #include "batch/BatchJob.h"
 
-#include "app/MainMembers.h"
+#include "base/MainMembers.h"
 
 namespace batch {
 
-BatchJob BatchJob::fromMembers(const app::MainMembers& m) {
+BatchJob BatchJob::fromMembers(const base::MainMembers& m) {
     BatchJob j;
     j.Initialize = m.PreBatch;
     j.PreUserScript = m.PreUserScript;

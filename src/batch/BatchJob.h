@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace app {
+namespace base {
 struct MainMembers;
 }
 
@@ -60,7 +60,7 @@ struct BatchJob {
 
     // Every field that the loaded settings hold, from the main window's members (the queue and the
     // user script are the caller's). The window then puts in what its controls show.
-    static BatchJob fromMembers(const app::MainMembers& m);
+    static BatchJob fromMembers(const base::MainMembers& m);
 };
 
 } // namespace batch

@@ -1,15 +1,15 @@
 #include "batch/Composer.h"
 
-#include "app/Version.h"
+#include "base/Version.h"
 #include "batch/PathPieces.h"
 #include "batch/Tags.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Progress.h"
+#include "platform/TextFile.h"
 #include "queue/FileChecks.h"
 #include "tags/ProjectTags.h"
-#include "ui/Clock.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Progress.h"
-#include "ui/TextFile.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -101,7 +101,7 @@ bool Run::compose() {
     const QDateTime now = m_env.clock.now();
     m_out.reserve(qsizetype(m_job.queue.size()) * (m_job.userScript.size() + 256) + 1024);
     write(kStars);
-    write(QStringLiteral(";  BRIXONDEL ") + app::programVersion() + QStringLiteral(" - SCRIPT CREATED ") +
+    write(QStringLiteral(";  BRIXONDEL ") + base::programVersion() + QStringLiteral(" - SCRIPT CREATED ") +
           m_env.clock.shortDate(now.date()) + QStringLiteral(" : ") + m_env.clock.longTime(now.time()));
     write(kStars);
 
@@ -230,13 +230,13 @@ bool Run::targetExists(const QString& folder, const QString& name) {
     auto it = m_folders.constFind(folder);
     if (it == m_folders.constEnd()) {
         QSet<QString> names;
-        const ui::FileError e = ui::fs::forEachEntry(folder, [&](const ui::fs::DirEntry& entry) {
+        const platform::FileError e = platform::fs::forEachEntry(folder, [&](const platform::fs::DirEntry& entry) {
             if (!entry.isDirectory)
                 names.insert(entry.name.toCaseFolded());
             return true;
         });
-        if (e != ui::FileError::None && e != ui::FileError::NotFound)
-            return ui::fs::Path_Exists(m_env.dialogs, folder, name); // reports the failing listing
+        if (e != platform::FileError::None && e != platform::FileError::NotFound)
+            return platform::fs::Path_Exists(m_env.dialogs, folder, name); // reports the failing listing
         it = m_folders.insert(folder, names);
     }
     return it->contains(name.toCaseFolded());
@@ -249,7 +249,7 @@ void Run::postBatch() {
 
 } // namespace
 
-DrawingStateCheck fileDrawingState(ui::Dialogs& dialogs, const QString& supportContact) {
+DrawingStateCheck fileDrawingState(platform::Dialogs& dialogs, const QString& supportContact) {
     return [&dialogs, supportContact](const QString& path) {
         DrawingState s;
         s.available = !queue::IsLocked(path);
@@ -296,15 +296,15 @@ ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
             unsafe.append(e);
     }
     if (!unsafe.isEmpty()) {
-        env.dialogs.inform(refusalText(unsafe), QStringLiteral("Brixondel Alert"), ui::Icon::Warning);
+        env.dialogs.inform(refusalText(unsafe), QStringLiteral("Brixondel Alert"), platform::Icon::Warning);
         result.StopBatch = -1;
         return result;
     }
 
     const QString& path = job.SCROutputPath;
-    const auto abandon = [&](ui::FileError error) {
+    const auto abandon = [&](platform::FileError error) {
         hooks.setBusy(false);
-        if (error != ui::FileError::None)
+        if (error != platform::FileError::None)
             hooks.writeFailed(error, path);
         result.StopBatch = -1;
         result.processed = 0;
@@ -314,14 +314,14 @@ ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
 
     hooks.setBusy(true);
     // Find out before any work whether the file can be replaced, as creating it first would.
-    if (const ui::FileError e = ui::textfile::checkReplaceable(path); e != ui::FileError::None)
+    if (const platform::FileError e = platform::textfile::checkReplaceable(path); e != platform::FileError::None)
         return abandon(e);
 
     Run run(job, env, result);
     if (!run.compose())
-        return abandon(ui::FileError::None); // ends without a message
+        return abandon(platform::FileError::None); // ends without a message
     run.postBatch();
-    if (const ui::FileError e = ui::textfile::writeAll(path, run.script()); e != ui::FileError::None)
+    if (const platform::FileError e = platform::textfile::writeAll(path, run.script()); e != platform::FileError::None)
         return abandon(e);
     result.script = run.script();
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "app/AppDirs.h"
+#include "base/AppDirs.h"
 #include "batch/BatchJob.h"
-#include "ui/FileError.h"
+#include "platform/FileError.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
 
-namespace ui {
+namespace platform {
 class Clock;
 class Dialogs;
 class Progress;
-} // namespace ui
+} // namespace platform
 
 namespace batch {
 
@@ -26,18 +26,18 @@ struct DrawingState {
 using DrawingStateCheck = std::function<DrawingState(const QString& path)>;
 
 // IsLocked and IsReadonly on the real file.
-DrawingStateCheck fileDrawingState(ui::Dialogs& dialogs, const QString& supportContact);
+DrawingStateCheck fileDrawingState(platform::Dialogs& dialogs, const QString& supportContact);
 
 // The platform and the facts a run needs besides its BatchJob.
 struct ComposeEnvironment {
-    const ui::Clock& clock;
-    ui::Dialogs& dialogs;
-    app::AppDirs dirs;
+    const platform::Clock& clock;
+    platform::Dialogs& dialogs;
+    base::AppDirs dirs;
     QString user;           // CurrentUserName
     QString computer;       // CurrentComputerName
     QString supportContact; // named by the read-only check's error message
     // The caption of lblUpdate goes to setStatus; pump lets the windows repaint. None: no window.
-    ui::Progress* progress = nullptr;
+    platform::Progress* progress = nullptr;
     // How drawings are checked; empty: fileDrawingState.
     DrawingStateCheck drawingState;
 };
@@ -62,7 +62,7 @@ public:
     virtual void setBusy(bool busy) { (void)busy; }
     // The batch script file could not be created or replaced: the message for the kind (and the
     // options window where that belongs). The run is abandoned with nothing else done.
-    virtual void writeFailed(ui::FileError error, const QString& path) {
+    virtual void writeFailed(platform::FileError error, const QString& path) {
         (void)error;
         (void)path;
     }

@@ -1,11 +1,11 @@
 #include "batch/Launch.h"
 
-#include "app/MainMembers.h"
+#include "base/MainMembers.h"
 #include "batch/OutputChecks.h"
 #include "batch/PathPieces.h"
-#include "ui/CommandLine.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
+#include "platform/CommandLine.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
 
 namespace batch {
 
@@ -15,23 +15,23 @@ QString createAndRunCommandLine(const QString& AutoCADEXE, const QString& Switch
     return line + quotedArgument(scriptPath);
 }
 
-bool AutoCADExecutableExists(const QString& AutoCADEXE, ui::Dialogs& dialogs) {
+bool AutoCADExecutableExists(const QString& AutoCADEXE, platform::Dialogs& dialogs) {
     if (AutoCADEXE.isEmpty())
         return false;
-    if (!ui::fs::programsEndInExe())
-        return ui::fs::isProgramFile(AutoCADEXE);
-    return ui::fs::Path_Exists(dialogs, GetFilePath(AutoCADEXE).toUpper(),
-                               GetFileBaseName(AutoCADEXE).toUpper() + QStringLiteral(".EXE"));
+    if (!platform::fs::programsEndInExe())
+        return platform::fs::isProgramFile(AutoCADEXE);
+    return platform::fs::Path_Exists(dialogs, GetFilePath(AutoCADEXE).toUpper(),
+                                     GetFileBaseName(AutoCADEXE).toUpper() + QStringLiteral(".EXE"));
 }
 
-void showSetupIssue(ui::Dialogs& dialogs) {
+void showSetupIssue(platform::Dialogs& dialogs) {
     dialogs.inform(QStringLiteral("You don't have a valid AutoCAD Executable specified...\r\n\r\n"
                                   "Please select it now, and then press 'CREATE' again..."),
                    QStringLiteral("Setup Issue"));
 }
 
-CreateAndRunResult cmdCreateAndRun(const app::MainMembers& m, const CreateAndRunSteps& steps, ui::Shell& shell,
-                                   ui::Dialogs& dialogs, const QString& supportContact) {
+CreateAndRunResult cmdCreateAndRun(const base::MainMembers& m, const CreateAndRunSteps& steps, platform::Shell& shell,
+                                   platform::Dialogs& dialogs, const QString& supportContact) {
     const auto setupIssue = [&] {
         showSetupIssue(dialogs);
         if (steps.showOptions)
@@ -54,8 +54,8 @@ CreateAndRunResult cmdCreateAndRun(const app::MainMembers& m, const CreateAndRun
     // The batch script is written by now; it stays for the user to run by hand.
     if (!AutoCADExecutableExists(m.AutoCADEXE, dialogs))
         return setupIssue();
-    ui::RunCommandLine(shell, dialogs, createAndRunCommandLine(m.AutoCADEXE, m.Switches, script),
-                       ui::WindowMode::Normal, supportContact);
+    platform::RunCommandLine(shell, dialogs, createAndRunCommandLine(m.AutoCADEXE, m.Switches, script),
+                             platform::WindowMode::Normal, supportContact);
     return CreateAndRunResult::Started;
 }
 

@@ -3,13 +3,13 @@
 #include <QString>
 #include <functional>
 
-namespace app {
+namespace base {
 struct MainMembers;
 }
-namespace ui {
+namespace platform {
 class Dialogs;
 class Shell;
-} // namespace ui
+} // namespace platform
 
 // "Create && &RUN Batch Script": write the batch script and start AutoCAD on it.
 namespace batch {
@@ -23,10 +23,10 @@ QString createAndRunCommandLine(const QString& AutoCADEXE, const QString& Switch
 // Whether AutoCADEXE names a program that can be started. On Windows the folder and base name of
 // the path, in capitals, with ".EXE" must name an existing file; elsewhere the file must exist
 // and be executable (programs there carry no ".EXE").
-bool AutoCADExecutableExists(const QString& AutoCADEXE, ui::Dialogs& dialogs);
+bool AutoCADExecutableExists(const QString& AutoCADEXE, platform::Dialogs& dialogs);
 
 // "Setup Issue": no usable AutoCAD program is set. The caller shows the options window next.
-void showSetupIssue(ui::Dialogs& dialogs);
+void showSetupIssue(platform::Dialogs& dialogs);
 
 // The pieces of the run that belong to the main window.
 struct CreateAndRunSteps {
@@ -45,7 +45,7 @@ enum class CreateAndRunResult {
 // options window meanwhile counts, except for the batch script: AutoCAD gets the one just written.
 // The completion window goes back to its plain form whatever happens, so that a later plain
 // Create shows the plain form.
-CreateAndRunResult cmdCreateAndRun(const app::MainMembers& m, const CreateAndRunSteps& steps, ui::Shell& shell,
-                                   ui::Dialogs& dialogs, const QString& supportContact);
+CreateAndRunResult cmdCreateAndRun(const base::MainMembers& m, const CreateAndRunSteps& steps, platform::Shell& shell,
+                                   platform::Dialogs& dialogs, const QString& supportContact);
 
 } // namespace batch

@@ -1,11 +1,11 @@
 #include "batch/OutputChecks.h"
 
 #include "batch/PathPieces.h"
-#include "ui/CommandLine.h"
-#include "ui/FileSystem.h"
-#include "ui/Like.h"
-#include "ui/Paths.h"
-#include "ui/TextFile.h"
+#include "platform/CommandLine.h"
+#include "platform/FileSystem.h"
+#include "platform/Like.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 namespace batch {
 
@@ -16,45 +16,45 @@ QString selectOutputPath(qint16 OutputToDefaultPath, const QString& SCROutputPat
     return OutputToDefaultPath == 1 ? SCROutputPathNorm : SCROutputPathAlt;
 }
 
-WriteFailure writeFailure(ui::FileError error, const QString& SCROutputPath) {
+WriteFailure writeFailure(platform::FileError error, const QString& SCROutputPath) {
     WriteFailure f;
     switch (error) {
-    case ui::FileError::None:
+    case platform::FileError::None:
         break;
-    case ui::FileError::InUse:
+    case platform::FileError::InUse:
         f.message.text = QStringLiteral("The Output Script file is Read-Only.\r"
                                         "Please wait for AutoCAD to finish using the Script,\r"
                                         "before you try overwriting it with anoth another.");
         f.message.title = QStringLiteral("Brixondel Alert");
         break;
-    case ui::FileError::AccessDenied:
+    case platform::FileError::AccessDenied:
         f.showOptions = true;
         f.message.text = QStringLiteral("Please confirm your Brixondel Batch Script OUTPUT Path and file are NOT "
                                         "READ-ONLY.\r\n\r\n(i.e. ") +
                          SCROutputPath + QStringLiteral(" should NOT be READ-ONLY).\r");
         f.message.title = QStringLiteral("Brixondel Alert");
         break;
-    case ui::FileError::PathNotFound:
+    case platform::FileError::PathNotFound:
         f.showOptions = true;
         f.message.text = QStringLiteral("Brixondel script output path not found, please confirm this location.\r\n"
                                         "(Please use AutoCAD SUPPORT directory)");
         f.message.title = QStringLiteral("Brixondel Setup Alert");
         break;
-    case ui::FileError::NotFound:
-    case ui::FileError::Other:
+    case platform::FileError::NotFound:
+    case platform::FileError::Other:
         // Nothing the user can fix in the options (a full disk, a device error): name it plainly.
         f.message.text = QStringLiteral("Error %1 (%2) in procedure Command1_Compile of Form frmMain")
-                             .arg(ui::errorNumber(error))
-                             .arg(ui::errorDescription(error));
+                             .arg(platform::errorNumber(error))
+                             .arg(platform::errorDescription(error));
         f.message.title = QStringLiteral("Error");
         break;
     }
     return f;
 }
 
-bool reportWriteFailure(ui::FileError error, const QString& SCROutputPath, ui::Dialogs& dialogs,
+bool reportWriteFailure(platform::FileError error, const QString& SCROutputPath, platform::Dialogs& dialogs,
                         const std::function<void()>& showOptions) {
-    if (error == ui::FileError::None)
+    if (error == platform::FileError::None)
         return false;
     const WriteFailure f = writeFailure(error, SCROutputPath);
     if (f.showOptions && showOptions)
@@ -64,13 +64,13 @@ bool reportWriteFailure(ui::FileError error, const QString& SCROutputPath, ui::D
 }
 
 QString scriptLineFolder(const QString& line) {
-    return ui::path::lineNamesFolder(line) ? GetLineFolder(line) : QString();
+    return platform::path::lineNamesFolder(line) ? GetLineFolder(line) : QString();
 }
 
 QString firstMissingFolder(const QStringList& lines) {
     for (const QString& line : lines) {
         const QString folder = scriptLineFolder(line);
-        if (!folder.isEmpty() && !ui::fs::isDirectory(folder))
+        if (!folder.isEmpty() && !platform::fs::isDirectory(folder))
             return folder;
     }
     return QString();
@@ -78,50 +78,50 @@ QString firstMissingFolder(const QStringList& lines) {
 
 bool MakeFolders(const QString& folder) {
     const auto makeLevel = [](const QString& level) {
-        if (level.isEmpty() || level.endsWith(QLatin1Char(':')) || ui::fs::isDirectory(level))
+        if (level.isEmpty() || level.endsWith(QLatin1Char(':')) || platform::fs::isDirectory(level))
             return true;
-        return ui::fs::makeDirectory(level) == ui::FileError::None;
+        return platform::fs::makeDirectory(level) == platform::FileError::None;
     };
     for (qsizetype i = 0; i < folder.size(); ++i) {
-        if (ui::path::isSeparator(folder[i]) && !makeLevel(folder.left(i)))
+        if (platform::path::isSeparator(folder[i]) && !makeLevel(folder.left(i)))
             return false;
     }
     return makeLevel(folder);
 }
 
 static QString withoutFinalSeparator(const QString& folder) {
-    return ui::path::endsWithSeparator(folder) && folder.size() > 1 ? folder.left(folder.size() - 1) : folder;
+    return platform::path::endsWithSeparator(folder) && folder.size() > 1 ? folder.left(folder.size() - 1) : folder;
 }
 
-void FolderScan(const QString& scriptPath, ui::Dialogs& dialogs) {
-    const ui::textfile::LinesResult file = ui::textfile::readLines(scriptPath);
+void FolderScan(const QString& scriptPath, platform::Dialogs& dialogs) {
+    const platform::textfile::LinesResult file = platform::textfile::readLines(scriptPath);
     if (!file.ok())
         return;
     const QString first = firstMissingFolder(file.lines);
     if (first.isEmpty())
         return;
-    const ui::Answer a = dialogs.ask(
+    const platform::Answer a = dialogs.ask(
         QStringLiteral("There ONE OR MORE directories referenced in your output script, that do not exist.") + kCRLF +
             QStringLiteral("(This is the FIRST one found)") + kCRLF + first + kCRLF +
             QStringLiteral("Would you like to create them ALL?"),
-        QStringLiteral("Brixondel Directory Scan"), ui::Buttons::YesNo, ui::Icon::Warning);
-    if (a != ui::Answer::Yes)
+        QStringLiteral("Brixondel Directory Scan"), platform::Buttons::YesNo, platform::Icon::Warning);
+    if (a != platform::Answer::Yes)
         return;
     for (const QString& line : file.lines) {
         const QString folder = scriptLineFolder(line);
-        if (folder.isEmpty() || ui::fs::isDirectory(folder))
+        if (folder.isEmpty() || platform::fs::isDirectory(folder))
             continue;
         if (!MakeFolders(withoutFinalSeparator(folder)))
             dialogs.inform(QStringLiteral("Directory could not be created.") + kCRLF +
                                QStringLiteral("(Possibly due to bad characters)...") + kCRLF + kCRLF +
                                QStringLiteral("Please do not use reserved characters such as") + kCRLF +
                                QStringLiteral("/ : * ? \" < > |"),
-                           QStringLiteral("Error"), ui::Icon::Error);
+                           QStringLiteral("Error"), platform::Icon::Error);
     }
 }
 
 int firstUnreplacedProjectTag(const QStringList& lines) {
-    static const ui::LikePattern tag(u"*$PROJECTTAG*$*");
+    static const platform::LikePattern tag(u"*$PROJECTTAG*$*");
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (tag.matches(lines.at(i)))
             return int(i + 1);
@@ -129,8 +129,8 @@ int firstUnreplacedProjectTag(const QStringList& lines) {
     return 0;
 }
 
-void ProjectTagScan(const QString& scriptPath, ui::Dialogs& dialogs) {
-    const ui::textfile::LinesResult file = ui::textfile::readLines(scriptPath);
+void ProjectTagScan(const QString& scriptPath, platform::Dialogs& dialogs) {
+    const platform::textfile::LinesResult file = platform::textfile::readLines(scriptPath);
     if (!file.ok())
         return;
     const int line = firstUnreplacedProjectTag(file.lines);
@@ -139,7 +139,7 @@ void ProjectTagScan(const QString& scriptPath, ui::Dialogs& dialogs) {
     dialogs.inform(QStringLiteral("The output script contains Project Tags that were not substituted.") + kCRLF +
                        QStringLiteral("The first occurence is on line ") + QString::number(line) +
                        QStringLiteral(" of the output file"),
-                   QStringLiteral("Warning"), ui::Icon::Error);
+                   QStringLiteral("Warning"), platform::Icon::Error);
 }
 
 QString quotedArgument(const QString& path) {
@@ -148,21 +148,21 @@ QString quotedArgument(const QString& path) {
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
-bool OpenInTextEditor(const QString& path, const QString& TextEditor, ui::Shell& shell, ui::Dialogs& dialogs,
-                      const QString& supportContact) {
+bool OpenInTextEditor(const QString& path, const QString& TextEditor, platform::Shell& shell,
+                      platform::Dialogs& dialogs, const QString& supportContact) {
     if (TextEditor.isEmpty()) {
         dialogs.inform(QStringLiteral("Please select menu 'Tools -> Options' and setup a text editor"),
                        QStringLiteral("Brixondel"));
         return true;
     }
     // Quoted, so that a path with blanks reaches the editor as one file name.
-    ui::RunCommandLine(shell, dialogs, TextEditor + QLatin1Char(' ') + quotedArgument(path), ui::WindowMode::Normal,
-                       supportContact);
+    platform::RunCommandLine(shell, dialogs, TextEditor + QLatin1Char(' ') + quotedArgument(path),
+                             platform::WindowMode::Normal, supportContact);
     return false;
 }
 
 QString scriptTargetPath(const QString& folder, const QString& name) {
-    QString target = ui::path::join(folder, name);
+    QString target = platform::path::join(folder, name);
     if (!target.toUpper().endsWith(QLatin1String(".SCR")))
         target += QStringLiteral(".SCR");
     return target;
@@ -179,7 +179,7 @@ bool composeInAnotherLocation(QString& SCROutputPath, const QString& target, con
     return written;
 }
 
-void reportScriptWritten(const QString& target, ui::Dialogs& dialogs) {
+void reportScriptWritten(const QString& target, platform::Dialogs& dialogs) {
     dialogs.inform(QStringLiteral("A batch script has been created in the following location:") + kCRLF + target,
                    QStringLiteral(" Script Written"));
 }

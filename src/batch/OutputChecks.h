@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/Dialogs.h"
-#include "ui/FileError.h"
+#include "platform/Dialogs.h"
+#include "platform/FileError.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-namespace ui {
+namespace platform {
 class Shell;
 }
 
@@ -20,16 +20,16 @@ QString selectOutputPath(qint16 OutputToDefaultPath, const QString& SCROutputPat
 // The batch script could not be created. message is what the user is told; showOptions says
 // whether the options window comes up first (the path itself is wrong, not merely busy).
 struct WriteFailure {
-    ui::Message message;
+    platform::Message message;
     bool showOptions = false;
 };
-WriteFailure writeFailure(ui::FileError error, const QString& SCROutputPath);
+WriteFailure writeFailure(platform::FileError error, const QString& SCROutputPath);
 
 // Tells the user why the batch script could not be created: calls showOptions first when the
 // failure calls for the options window, then shows the message. Returns whether the options
 // window was called for (a caller that passes no showOptions shows it itself). The run is
 // abandoned in every case: the caller sets StopBatch to -1.
-bool reportWriteFailure(ui::FileError error, const QString& SCROutputPath, ui::Dialogs& dialogs,
+bool reportWriteFailure(platform::FileError error, const QString& SCROutputPath, platform::Dialogs& dialogs,
                         const std::function<void()>& showOptions = {});
 
 // The folder the folder scan checks for a script line, with its final separator: GetLineFolder of
@@ -46,18 +46,18 @@ bool MakeFolders(const QString& folder);
 
 // After the batch script is written: names the first folder it refers to that does not exist and
 // offers to create them all; a folder that cannot be created gets its own message.
-void FolderScan(const QString& scriptPath, ui::Dialogs& dialogs);
+void FolderScan(const QString& scriptPath, platform::Dialogs& dialogs);
 
 // The line (counted from 1) of the first project tag left in the lines, or 0.
 int firstUnreplacedProjectTag(const QStringList& lines);
 
 // After the folder scan: warns, naming the line, when project tags were left unreplaced.
-void ProjectTagScan(const QString& scriptPath, ui::Dialogs& dialogs);
+void ProjectTagScan(const QString& scriptPath, platform::Dialogs& dialogs);
 
 // Shows path in the text editor. With no editor set it asks the user to set one up and returns
 // true: the caller then shows the options window.
-bool OpenInTextEditor(const QString& path, const QString& TextEditor, ui::Shell& shell, ui::Dialogs& dialogs,
-                      const QString& supportContact);
+bool OpenInTextEditor(const QString& path, const QString& TextEditor, platform::Shell& shell,
+                      platform::Dialogs& dialogs, const QString& supportContact);
 
 // A path as one quoted argument of a command line (a double quote inside is tripled, the form
 // the command-line splitter reads back as one literal quote).
@@ -73,6 +73,6 @@ QString scriptTargetPath(const QString& folder, const QString& name);
 bool composeInAnotherLocation(QString& SCROutputPath, const QString& target, const std::function<bool()>& compose);
 
 // " Script Written": where the batch script of another location went.
-void reportScriptWritten(const QString& target, ui::Dialogs& dialogs);
+void reportScriptWritten(const QString& target, platform::Dialogs& dialogs);
 
 } // namespace batch

@@ -1,16 +1,16 @@
 #include "batch/PathPieces.h"
 
-#include "ui/Paths.h"
+#include "platform/Paths.h"
 
 namespace batch {
 
 // A path that begins at the root "/" (never on Windows, where "/" does not separate).
 static bool startsAtRoot(const QString& path) {
-    return ui::path::root(path) == QLatin1String("/");
+    return platform::path::root(path) == QLatin1String("/");
 }
 
 QString GetFilePath(const QString& path) {
-    const qsizetype sep = ui::path::lastSeparator(path);
+    const qsizetype sep = platform::path::lastSeparator(path);
     return sep < 0 ? QString() : path.left(sep + 1);
 }
 
@@ -20,7 +20,7 @@ QString GetFileBaseName(const QString& path) {
 }
 
 QString GetFileNameExt(const QString& path) {
-    return path.mid(ui::path::lastSeparator(path) + 1);
+    return path.mid(platform::path::lastSeparator(path) + 1);
 }
 
 std::optional<QString> GetDriveSpec(const QString& path) {
@@ -36,7 +36,7 @@ QString FileDrive(const QString& path) {
 QString GetPathUp(const QString& path, int n) {
     qsizetype sep = path.size();
     for (int k = 0; k <= qMax(n, 0); ++k) {
-        sep = sep > 0 ? ui::path::lastSeparator(QStringView(path).left(sep)) : -1;
+        sep = sep > 0 ? platform::path::lastSeparator(QStringView(path).left(sep)) : -1;
         if (sep < 0)
             return FileDrive(path);
     }
@@ -46,7 +46,7 @@ QString GetPathUp(const QString& path, int n) {
 QString GetPathDown(const QString& path, int n) {
     qsizetype sep = -1;
     for (int k = 0; k <= qMax(n, 0); ++k) {
-        sep = ui::path::nextSeparator(path, sep + 1);
+        sep = platform::path::nextSeparator(path, sep + 1);
         if (sep < 0)
             return path;
     }
@@ -54,8 +54,8 @@ QString GetPathDown(const QString& path, int n) {
 }
 
 QString GetLineFolder(const QString& line) {
-    const qsizetype start = ui::path::lineFolderStart(line);
-    const qsizetype last = ui::path::lastSeparator(line);
+    const qsizetype start = platform::path::lineFolderStart(line);
+    const qsizetype last = platform::path::lastSeparator(line);
     if (start < 0 || last < start)
         return QString();
     return line.mid(start, last - start + 1);

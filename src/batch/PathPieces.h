@@ -34,7 +34,7 @@ QString GetPathDown(const QString& path, int n);
 // The folder named in a script line: from the drive letter (the character before the first colon)
 // to the last separator. On Linux a line without a drive path (a colon directly followed by a
 // backslash) has its folder start at the first root "/" that begins a path (at the start of the
-// line, or after a blank or a double quote). Empty when the line names none (ui::path::lineFolderStart).
+// line, or after a blank or a double quote). Empty when the line names none (platform::path::lineFolderStart).
 QString GetLineFolder(const QString& line);
 
 // The drive with its separator as the "$FILEDRIVE$" tag gives it: the first three characters

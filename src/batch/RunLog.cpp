@@ -1,12 +1,12 @@
 #include "batch/RunLog.h"
 
-#include "app/MainMembers.h"
-#include "app/Version.h"
+#include "base/MainMembers.h"
+#include "base/Version.h"
 #include "batch/BatchJob.h"
-#include "ui/Clock.h"
-#include "ui/Dialogs.h"
-#include "ui/Progress.h"
-#include "ui/TextFile.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Progress.h"
+#include "platform/TextFile.h"
 
 namespace batch {
 
@@ -14,14 +14,14 @@ static QString trueFalse(bool b) {
     return b ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-RunLogInput runLogInput(const BatchJob& job, const app::MainMembers& m, const QString& user, const QString& computer) {
+RunLogInput runLogInput(const BatchJob& job, const base::MainMembers& m, const QString& user, const QString& computer) {
     RunLogInput in;
     in.user = user;
     in.computer = computer;
     in.OS_Platform = m.OS_Platform;
     in.OS = m.OS;
-    in.title = app::kProductName;
-    in.version = app::programVersion();
+    in.title = base::kProductName;
+    in.version = base::programVersion();
     in.LT = m.LT;
     in.AutoCADEXE = m.AutoCADEXE;
     in.Switches = m.Switches;
@@ -44,7 +44,7 @@ RunLogInput runLogInput(const BatchJob& job, const app::MainMembers& m, const QS
     return in;
 }
 
-QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const ui::Clock& clock) {
+QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const platform::Clock& clock) {
     const QString stars(91, QLatin1Char('*'));
     QStringList r;
     r << stars << QStringLiteral("DATE: ") + clock.shortDate(now.date())
@@ -71,19 +71,19 @@ QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const ui::
     return r;
 }
 
-bool WriteRunLog(const QString& logPath, const RunLogInput& in, const ui::Clock& clock, ui::Dialogs& dialogs,
-                 ui::Progress& progress) {
+bool WriteRunLog(const QString& logPath, const RunLogInput& in, const platform::Clock& clock,
+                 platform::Dialogs& dialogs, platform::Progress& progress) {
     progress.setStatus(QStringLiteral("Writing Log File"));
     progress.pump();
-    const ui::FileError e = ui::textfile::appendLines(logPath, runLogRecord(in, clock.now(), clock));
-    if (e != ui::FileError::None)
+    const platform::FileError e = platform::textfile::appendLines(logPath, runLogRecord(in, clock.now(), clock));
+    if (e != platform::FileError::None)
         dialogs.inform(QStringLiteral("The run log could not be written:\r\n") + logPath + QStringLiteral("\r\n(") +
-                           ui::errorDescription(e) +
+                           platform::errorDescription(e) +
                            QStringLiteral(")\r\n\r\nThe batch script is created all the same; this run is not logged."),
-                       QStringLiteral("Brixondel Alert"), ui::Icon::Warning);
+                       QStringLiteral("Brixondel Alert"), platform::Icon::Warning);
     progress.setStatus(QStringLiteral("Ready"));
     progress.pump();
-    return e == ui::FileError::None;
+    return e == platform::FileError::None;
 }
 
 } // namespace batch

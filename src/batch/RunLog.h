@@ -4,14 +4,14 @@
 #include <QString>
 #include <QStringList>
 
-namespace app {
+namespace base {
 struct MainMembers;
 }
-namespace ui {
+namespace platform {
 class Clock;
 class Dialogs;
 class Progress;
-} // namespace ui
+} // namespace platform
 
 namespace batch {
 
@@ -48,18 +48,18 @@ struct BatchJob;
 
 // The record of one run: the boxes, switches and queue as the run took them from job, the
 // programs, paths and system names from the loaded settings m, and who ran it on which computer.
-RunLogInput runLogInput(const BatchJob& job, const app::MainMembers& m, const QString& user, const QString& computer);
+RunLogInput runLogInput(const BatchJob& job, const base::MainMembers& m, const QString& user, const QString& computer);
 
 // The file in DATA the records go to.
 inline const QString kRunLogName = QStringLiteral("brixondel.log");
 
 // The record's lines for a run at moment now (the date in the regional short form, the time as
 // hh:mm:ss on the 24-hour clock).
-QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const ui::Clock& clock);
+QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const platform::Clock& clock);
 
 // Appends one record to the log file, saying "Writing Log File" and then "Ready" through
 // progress. A log that cannot be written is reported and does not stop the run: returns false.
-bool WriteRunLog(const QString& logPath, const RunLogInput& in, const ui::Clock& clock, ui::Dialogs& dialogs,
-                 ui::Progress& progress);
+bool WriteRunLog(const QString& logPath, const RunLogInput& in, const platform::Clock& clock,
+                 platform::Dialogs& dialogs, platform::Progress& progress);
 
 } // namespace batch

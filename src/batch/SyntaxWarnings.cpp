@@ -4,8 +4,9 @@
 
 namespace batch {
 
-static ui::Message warning(const QStringList& lines, const QString& title = kSyntaxWarningTitle) {
-    return ui::Message{lines.join(QLatin1String("\r\n")), title, ui::Buttons::Ok, ui::Icon::Warning, std::nullopt};
+static platform::Message warning(const QStringList& lines, const QString& title = kSyntaxWarningTitle) {
+    return platform::Message{lines.join(QLatin1String("\r\n")), title, platform::Buttons::Ok, platform::Icon::Warning,
+                             std::nullopt};
 }
 
 static const QString kIntentional = QStringLiteral("If this is intentional, no problem...");
@@ -21,8 +22,8 @@ static bool endsWithEnter(const QString& box) {
     return !box.isEmpty() && (box.back() == QLatin1Char(' ') || box.back() == QLatin1Char('\n'));
 }
 
-QList<ui::Message> syntaxWarnings(const SyntaxCheckInput& in) {
-    QList<ui::Message> out;
+QList<platform::Message> syntaxWarnings(const SyntaxCheckInput& in) {
+    QList<platform::Message> out;
     const QString& s = in.userScript;
     if (in.WarnSpaceInBlank && s.contains(QLatin1String("\r\n \r\n")))
         out.append(warning({QString(), QStringLiteral("You have a SPACE on a blank line."), kIntentional}));
@@ -66,8 +67,8 @@ QList<ui::Message> syntaxWarnings(const SyntaxCheckInput& in) {
     return out;
 }
 
-void CheckScriptSyntax(const SyntaxCheckInput& input, ui::Dialogs& dialogs) {
-    for (const ui::Message& m : syntaxWarnings(input))
+void CheckScriptSyntax(const SyntaxCheckInput& input, platform::Dialogs& dialogs) {
+    for (const platform::Message& m : syntaxWarnings(input))
         dialogs.show(m);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QList>
 #include <QString>
@@ -28,9 +28,9 @@ inline const QString kSyntaxWarningTitle = QStringLiteral("(Only a Warning - Scr
 // The warnings, in the order they are shown: at most one per kind of finding in the user script,
 // one per command box that ends in a blank or a line break, and the closing hint when any of the
 // user-script warnings was given.
-QList<ui::Message> syntaxWarnings(const SyntaxCheckInput& input);
+QList<platform::Message> syntaxWarnings(const SyntaxCheckInput& input);
 
 // "&Check Script Syntax": shows the warnings one after another. They only inform.
-void CheckScriptSyntax(const SyntaxCheckInput& input, ui::Dialogs& dialogs);
+void CheckScriptSyntax(const SyntaxCheckInput& input, platform::Dialogs& dialogs);
 
 } // namespace batch

@@ -1,11 +1,11 @@
 #include "batch/Tags.h"
 
-#include "app/Version.h"
+#include "base/Version.h"
 #include "batch/PathPieces.h"
 #include "batch/TagText.h"
-#include "ui/Clock.h"
-#include "ui/Dialogs.h"
-#include "ui/Paths.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -171,7 +171,7 @@ struct Values {
     }
 
     std::optional<QString> operator()(qsizetype id) {
-        const ui::Clock& clock = ctx.clock;
+        const platform::Clock& clock = ctx.clock;
         if (id <= TIME_24) {
             const QDateTime now = clock.now();
             const QDate d = now.date();
@@ -224,7 +224,7 @@ struct Values {
         case FILECOUNTINQUEUE:
             return QString::number(ctx.queue.size());
         case BRX_PATH:
-            return ui::path::toForwardSlashes(ctx.appDir) + QLatin1Char('/');
+            return platform::path::toForwardSlashes(ctx.appDir) + QLatin1Char('/');
         case USER:
             return ctx.user;
         case COMPUTER:
@@ -317,7 +317,7 @@ QString SubstituteTAGS(const TagContext& context, const QString& Text1, qint32 C
             context.dialogs.inform(QStringLiteral("Error %1 (%2) in procedure SubstituteTAGS of Form frmMain")
                                        .arg(int(values.failure))
                                        .arg(failureDescription(values.failure)),
-                                   app::kProductName);
+                                   base::kProductName);
         }
         return QString();
     }

@@ -5,10 +5,10 @@
 #include <QtGlobal>
 #include <optional>
 
-namespace ui {
+namespace platform {
 class Clock;
 class Dialogs;
-} // namespace ui
+} // namespace platform
 
 namespace batch {
 
@@ -26,9 +26,9 @@ struct TagSettings {
 // What the tags read besides their four arguments. Everything is borrowed for the duration of the
 // calls; the composer builds one per run.
 struct TagContext {
-    const ui::Clock& clock;   // read afresh for every date and time tag
-    ui::Dialogs& dialogs;     // for the message of an unexpected failure
-    const QStringList& queue; // the drawing queue: its size and the neighbours of a drawing
+    const platform::Clock& clock; // read afresh for every date and time tag
+    platform::Dialogs& dialogs;   // for the message of an unexpected failure
+    const QStringList& queue;     // the drawing queue: its size and the neighbours of a drawing
     const TagSettings& settings;
     QString appDir;   // the application directory, for $BRX_PATH$
     QString user;     // CurrentUserName

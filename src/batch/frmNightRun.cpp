@@ -2,7 +2,7 @@
 
 #include "batch/Launch.h"
 #include "batch/NightRun.h"
-#include "ui/Clock.h"
+#include "platform/Clock.h"
 #include "ui/TextBoxes.h"
 
 #include <QCheckBox>
@@ -15,7 +15,7 @@
 
 namespace batch {
 
-frmNightRun::frmNightRun(const ui::Clock& clock, QWidget* parent) : QDialog(parent), m_clock(clock) {
+frmNightRun::frmNightRun(const platform::Clock& clock, QWidget* parent) : QDialog(parent), m_clock(clock) {
     setObjectName(QStringLiteral("frmNightRun"));
     setWindowTitle(kNightRunCaption);
     setModal(false);

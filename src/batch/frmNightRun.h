@@ -8,7 +8,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-namespace ui {
+namespace platform {
 class Clock;
 }
 
@@ -21,7 +21,7 @@ class frmNightRun : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmNightRun(const ui::Clock& clock, QWidget* parent = nullptr);
+    explicit frmNightRun(const platform::Clock& clock, QWidget* parent = nullptr);
 
     QLineEdit* tbRunTime = nullptr;
     QLabel* lblRunTimeHint = nullptr;
@@ -50,7 +50,7 @@ protected:
 private:
     void chkActivate_Click(bool on);
 
-    const ui::Clock& m_clock;
+    const platform::Clock& m_clock;
 };
 
 } // namespace batch

@@ -1,6 +1,6 @@
 #include "batch/frmScrComplete.h"
 
-#include "ui/SettingsStore.h"
+#include "platform/SettingsStore.h"
 #include "ui/TextBoxes.h"
 
 #include <QCheckBox>
@@ -25,7 +25,7 @@ static QLabel* label(QWidget* parent, const char* name, const QString& text) {
     return l;
 }
 
-frmScrComplete::frmScrComplete(ui::SettingsStore& store, QWidget* parent) : QDialog(parent), m_store(store) {
+frmScrComplete::frmScrComplete(platform::SettingsStore& store, QWidget* parent) : QDialog(parent), m_store(store) {
     setObjectName(QStringLiteral("frmScrComplete"));
     setWindowTitle(QStringLiteral(" Brixondel Message"));
     setModal(true);
@@ -92,7 +92,7 @@ void frmScrComplete::Show(const QString& outputPath) {
 
 void frmScrComplete::cmdOK_Click() {
     if (!chkShowAgain->isChecked()) {
-        m_store.WriteSetting(ui::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete"),
+        m_store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete"),
                              QStringLiteral("0"));
         emit ShowSCRCompleteCleared();
     }

@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace ui {
+namespace platform {
 class SettingsStore;
 }
 
@@ -19,7 +19,7 @@ class frmScrComplete : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmScrComplete(ui::SettingsStore& store, QWidget* parent = nullptr);
+    explicit frmScrComplete(platform::SettingsStore& store, QWidget* parent = nullptr);
 
     void setRunForm(bool run);
     bool isRunForm() const { return m_runForm; }
@@ -50,7 +50,7 @@ signals:
 private:
     void cmdOK_Click();
 
-    ui::SettingsStore& m_store;
+    platform::SettingsStore& m_store;
     bool m_runForm = false;
 };
 

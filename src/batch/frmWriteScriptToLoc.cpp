@@ -1,10 +1,10 @@
 #include "batch/frmWriteScriptToLoc.h"
 
 #include "batch/OutputChecks.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
-#include "ui/Shell.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
 #include "ui/TextBoxes.h"
 
 #include <QComboBox>
@@ -22,9 +22,9 @@ static const QString kUp = QStringLiteral("..");
 // The folder above folder, keeping the separator of a root ("C:\", "/").
 static QString parentFolder(const QString& folder) {
     QString f = folder;
-    if (ui::path::endsWithSeparator(f) && !ui::path::isRoot(f))
+    if (platform::path::endsWithSeparator(f) && !platform::path::isRoot(f))
         f.chop(1);
-    const qsizetype cut = ui::path::lastSeparator(f);
+    const qsizetype cut = platform::path::lastSeparator(f);
     if (cut < 0)
         return folder;
     QString up = f.left(cut);
@@ -33,7 +33,7 @@ static QString parentFolder(const QString& folder) {
     return up;
 }
 
-frmWriteScriptToLoc::frmWriteScriptToLoc(ui::Dialogs& dialogs, ui::Shell& shell, QString supportContact,
+frmWriteScriptToLoc::frmWriteScriptToLoc(platform::Dialogs& dialogs, platform::Shell& shell, QString supportContact,
                                          ComposeFn compose, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_shell(shell), m_supportContact(std::move(supportContact)),
       m_compose(std::move(compose)) {
@@ -104,8 +104,8 @@ void frmWriteScriptToLoc::Show(const QString& folder) {
 void frmWriteScriptToLoc::setFolder(const QString& folder) {
     m_folder = folder;
     Drive1->clear();
-    Drive1->addItems(ui::fs::drives());
-    const QString drive = ui::path::root(folder);
+    Drive1->addItems(platform::fs::drives());
+    const QString drive = platform::path::root(folder);
     int at = Drive1->findText(drive, Qt::MatchFixedString);
     if (at < 0 && !drive.isEmpty()) {
         Drive1->addItem(drive);
@@ -116,7 +116,7 @@ void frmWriteScriptToLoc::setFolder(const QString& folder) {
 }
 
 void frmWriteScriptToLoc::setDrive(const QString& drive) {
-    if (!ui::path::root(m_folder).isEmpty() && m_folder.startsWith(drive, Qt::CaseInsensitive))
+    if (!platform::path::root(m_folder).isEmpty() && m_folder.startsWith(drive, Qt::CaseInsensitive))
         return;
     setFolder(drive);
 }
@@ -124,19 +124,19 @@ void frmWriteScriptToLoc::setDrive(const QString& drive) {
 void frmWriteScriptToLoc::refreshFolders() {
     lblFolder->setText(m_folder);
     Dir1->clear();
-    if (!ui::path::isRoot(m_folder) && ui::path::lastSeparator(m_folder) >= 0)
+    if (!platform::path::isRoot(m_folder) && platform::path::lastSeparator(m_folder) >= 0)
         Dir1->addItem(kUp);
-    Dir1->addItems(ui::fs::listFolders(m_folder));
+    Dir1->addItems(platform::fs::listFolders(m_folder));
     refreshFiles();
 }
 
 void frmWriteScriptToLoc::refreshFiles() {
     File1->clear();
-    File1->addItems(ui::fs::listFiles(m_folder, tbPattern->text()));
+    File1->addItems(platform::fs::listFiles(m_folder, tbPattern->text()));
 }
 
 void frmWriteScriptToLoc::Dir1_DblClick(QListWidgetItem* item) {
-    m_folder = item->text() == kUp ? parentFolder(m_folder) : ui::path::join(m_folder, item->text());
+    m_folder = item->text() == kUp ? parentFolder(m_folder) : platform::path::join(m_folder, item->text());
     refreshFolders();
 }
 
@@ -146,12 +146,12 @@ QString frmWriteScriptToLoc::selectedFile() const {
 }
 
 void frmWriteScriptToLoc::File1_DblClick(QListWidgetItem* item) {
-    const QString path = ui::path::join(m_folder, item->text());
-    const ui::FileError e = m_shell.openDocument(path, Drive1->currentText());
-    if (e == ui::FileError::NotFound)
+    const QString path = platform::path::join(m_folder, item->text());
+    const platform::FileError e = m_shell.openDocument(path, Drive1->currentText());
+    if (e == platform::FileError::NotFound)
         m_dialogs.inform(QStringLiteral(" Please contact ") + m_supportContact +
                              QStringLiteral(" to report this error.\r\n") + path,
-                         QString::number(ui::errorNumber(e)));
+                         QString::number(platform::errorNumber(e)));
 }
 
 void frmWriteScriptToLoc::cmdDelete_Click() {
@@ -159,9 +159,10 @@ void frmWriteScriptToLoc::cmdDelete_Click() {
     if (name.isEmpty())
         return;
     if (m_dialogs.ask(QStringLiteral("Are you sure you want to delete ") + name + QLatin1Char('?'),
-                      QStringLiteral("Confirm Delete"), ui::Buttons::YesNo, ui::Icon::Warning) != ui::Answer::Yes)
+                      QStringLiteral("Confirm Delete"), platform::Buttons::YesNo,
+                      platform::Icon::Warning) != platform::Answer::Yes)
         return;
-    ui::fs::removeFile(ui::path::join(m_folder, name));
+    platform::fs::removeFile(platform::path::join(m_folder, name));
     refreshFiles();
 }
 

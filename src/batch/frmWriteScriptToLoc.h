@@ -10,10 +10,10 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
-namespace ui {
+namespace platform {
 class Dialogs;
 class Shell;
-} // namespace ui
+} // namespace platform
 
 namespace batch {
 
@@ -27,7 +27,7 @@ public:
     // composeInAnotherLocation); false when the run was abandoned.
     using ComposeFn = std::function<bool(const QString& target)>;
 
-    frmWriteScriptToLoc(ui::Dialogs& dialogs, ui::Shell& shell, QString supportContact, ComposeFn compose,
+    frmWriteScriptToLoc(platform::Dialogs& dialogs, platform::Shell& shell, QString supportContact, ComposeFn compose,
                         QWidget* parent = nullptr);
 
     // Shows the dialog modally, its lists on folder (the folder the main window's drawing file
@@ -59,8 +59,8 @@ private:
     void cmdCreate_Click();
     QString selectedFile() const;
 
-    ui::Dialogs& m_dialogs;
-    ui::Shell& m_shell;
+    platform::Dialogs& m_dialogs;
+    platform::Shell& m_shell;
     QString m_supportContact;
     ComposeFn m_compose;
     QString m_folder;

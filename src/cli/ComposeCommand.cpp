@@ -1,21 +1,21 @@
 #include "cli/Commands.h"
 
-#include "app/AppDirs.h"
-#include "app/Links.h"
-#include "app/MainMembers.h"
-#include "app/SettingsKeys.h"
-#include "app/SettingsLoad.h"
-#include "app/Startup.h"
+#include "base/AppDirs.h"
+#include "base/Links.h"
+#include "base/MainMembers.h"
+#include "base/SettingsKeys.h"
+#include "base/SettingsLoad.h"
+#include "base/Startup.h"
 #include "batch/Composer.h"
 #include "batch/OutputChecks.h"
 #include "batch/RunLog.h"
-#include "ui/Clock.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Progress.h"
-#include "ui/SettingsStore.h"
-#include "ui/System.h"
-#include "ui/TextFile.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Progress.h"
+#include "platform/SettingsStore.h"
+#include "platform/System.h"
+#include "platform/TextFile.h"
 
 #include <cstdio>
 
@@ -44,51 +44,51 @@ int fail(const QString& text, int code = 1) {
 
 // Prints every box to standard error like StreamDialogs, and turns down every offer: a question
 // is answered No (or Cancel), so nothing happens that a user would have had to agree to.
-class DecliningDialogs : public ui::Dialogs {
+class DecliningDialogs : public platform::Dialogs {
 public:
-    ui::Answer show(const ui::Message& message) override {
+    platform::Answer show(const platform::Message& message) override {
         m_stream.show(message);
         switch (message.buttons) {
-        case ui::Buttons::Ok:
-            return ui::Answer::Ok;
-        case ui::Buttons::YesNo:
-        case ui::Buttons::YesNoCancel:
-            return ui::Answer::No;
-        case ui::Buttons::OkCancel:
-        case ui::Buttons::RetryCancel:
+        case platform::Buttons::Ok:
+            return platform::Answer::Ok;
+        case platform::Buttons::YesNo:
+        case platform::Buttons::YesNoCancel:
+            return platform::Answer::No;
+        case platform::Buttons::OkCancel:
+        case platform::Buttons::RetryCancel:
             break;
         }
-        return ui::Answer::Cancel;
+        return platform::Answer::Cancel;
     }
 
 private:
-    ui::StreamDialogs m_stream;
+    platform::StreamDialogs m_stream;
 };
 
 // The after-steps that mean something without a window: the write failure's message, the run
 // log and the two scans of the written file.
 class CliHooks : public batch::ComposeHooks {
 public:
-    CliHooks(const app::MainMembers& m, const app::AppDirs& dirs, const ui::Clock& clock, ui::Dialogs& dialogs,
-             QString user, QString computer)
+    CliHooks(const base::MainMembers& m, const base::AppDirs& dirs, const platform::Clock& clock,
+             platform::Dialogs& dialogs, QString user, QString computer)
         : m_m(m), m_dirs(dirs), m_clock(clock), m_dialogs(dialogs), m_user(std::move(user)),
           m_computer(std::move(computer)) {}
 
-    void writeFailed(ui::FileError error, const QString& path) override {
+    void writeFailed(platform::FileError error, const QString& path) override {
         batch::reportWriteFailure(error, path, m_dialogs);
     }
     void writeRunLog(const batch::BatchJob& job) override {
         const batch::RunLogInput in = batch::runLogInput(job, m_m, m_user, m_computer);
-        batch::WriteRunLog(m_dirs.dataFile(batch::kRunLogName), in, m_clock, m_dialogs, ui::noProgress());
+        batch::WriteRunLog(m_dirs.dataFile(batch::kRunLogName), in, m_clock, m_dialogs, platform::noProgress());
     }
     void scanMissingFolders(const QString& path) override { batch::FolderScan(path, m_dialogs); }
     void scanProjectTags(const QString& path) override { batch::ProjectTagScan(path, m_dialogs); }
 
 private:
-    const app::MainMembers& m_m;
-    const app::AppDirs& m_dirs;
-    const ui::Clock& m_clock;
-    ui::Dialogs& m_dialogs;
+    const base::MainMembers& m_m;
+    const base::AppDirs& m_dirs;
+    const platform::Clock& m_clock;
+    platform::Dialogs& m_dialogs;
     QString m_user;
     QString m_computer;
 };
@@ -128,49 +128,49 @@ int composeCommand(const QStringList& args) {
         }
     }
 
-    const app::AppDirs dirs = app::AppDirs::fromAppDir(appDir.isEmpty() ? app::applicationDirectory() : appDir);
+    const base::AppDirs dirs = base::AppDirs::fromAppDir(appDir.isEmpty() ? base::applicationDirectory() : appDir);
     DecliningDialogs dialogs;
-    const std::unique_ptr<ui::SettingsStore> store = ui::openUserSettings();
+    const std::unique_ptr<platform::SettingsStore> store = platform::openUserSettings();
     if (!store->problem().isEmpty())
         std::fprintf(stderr, "brixondel-cli: %s\n", qPrintable(store->problem()));
 
-    app::MainMembers m;
-    const app::PlatformNames os = app::platformNames(ui::osVersion());
+    base::MainMembers m;
+    const base::PlatformNames os = base::platformNames(platform::osVersion());
     m.OS_Platform = os.platform;
     m.OS = os.os;
-    app::settings::readSettingsKeys(m, *store, dialogs, dirs);
+    base::settings::readSettingsKeys(m, *store, dialogs, dirs);
     m.ProgramPath = dirs.programPath;
     for (const auto& [key, value] : overrides) {
-        if (const QString error = app::settings::applyOverride(m, key, value); !error.isEmpty())
+        if (const QString error = base::settings::applyOverride(m, key, value); !error.isEmpty())
             return fail(QStringLiteral("--set %1: %2").arg(key, error), 2);
     }
     m.SCROutputPath = outFile.isEmpty()
                           ? batch::selectOutputPath(m.OutputToDefaultPath, m.SCROutputPathNorm, m.SCROutputPathAlt)
                           : outFile;
 
-    const QString login = ui::CurrentUserName();
-    const QString computer = ui::CurrentComputerName();
+    const QString login = platform::CurrentUserName();
+    const QString computer = platform::CurrentComputerName();
     batch::BatchJob job = batch::BatchJob::fromMembers(m);
     job.InNightRun = -1;
 
     // The workspace files are read as the main window's load reads them: each only when it exists.
     const QString listPath = queueFile.isEmpty() ? dirs.userDataFile(login, QStringLiteral("-list.tmp")) : queueFile;
-    if (!queueFile.isEmpty() || ui::fs::fileExists(listPath)) {
-        const ui::textfile::LinesResult list = ui::textfile::readLines(listPath);
+    if (!queueFile.isEmpty() || platform::fs::fileExists(listPath)) {
+        const platform::textfile::LinesResult list = platform::textfile::readLines(listPath);
         if (!list.ok())
-            return fail(QStringLiteral("cannot read %1: %2").arg(listPath, ui::errorDescription(list.error)));
+            return fail(QStringLiteral("cannot read %1: %2").arg(listPath, platform::errorDescription(list.error)));
         job.queue = list.lines;
     }
     const QString scriptPath = scriptFile.isEmpty() ? dirs.userDataFile(login, QStringLiteral("-scr.tmp")) : scriptFile;
-    if (!scriptFile.isEmpty() || ui::fs::fileExists(scriptPath)) {
-        const ui::textfile::ReadResult script = ui::textfile::readStoredText(scriptPath);
+    if (!scriptFile.isEmpty() || platform::fs::fileExists(scriptPath)) {
+        const platform::textfile::ReadResult script = platform::textfile::readStoredText(scriptPath);
         if (!script.ok())
-            return fail(QStringLiteral("cannot read %1: %2").arg(scriptPath, ui::errorDescription(script.error)));
+            return fail(QStringLiteral("cannot read %1: %2").arg(scriptPath, platform::errorDescription(script.error)));
         job.userScript = script.text;
     }
 
-    const ui::SystemClock clock;
-    const app::Links links = app::Links::load(*store);
+    const platform::SystemClock clock;
+    const base::Links links = base::Links::load(*store);
     const batch::ComposeEnvironment env{clock, dialogs, dirs, login, computer, links.supportContact, nullptr, {}};
     CliHooks hooks(m, dirs, clock, dialogs, login, computer);
     const batch::ComposeResult r = batch::Compose(job, env, hooks);

@@ -1,11 +1,11 @@
 #include "cli/Commands.h"
 
+#include "platform/FileSystem.h"
+#include "platform/Progress.h"
+#include "platform/TextFile.h"
 #include "queue/Duplicates.h"
 #include "queue/QueueSort.h"
 #include "queue/TreeScan.h"
-#include "ui/FileSystem.h"
-#include "ui/Progress.h"
-#include "ui/TextFile.h"
 
 #include <QFile>
 #include <cstdio>
@@ -30,7 +30,7 @@ int usage(const char* text) {
 }
 
 void writeOut(const QString& text) {
-    const QByteArray bytes = ui::textfile::encode(text);
+    const QByteArray bytes = platform::textfile::encode(text);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
 }
@@ -47,17 +47,17 @@ int queueCommand(const QStringList& args) {
 
     QString text;
     if (args.size() == 2) {
-        const ui::textfile::ReadResult r = ui::textfile::readAll(args[1]);
+        const platform::textfile::ReadResult r = platform::textfile::readAll(args[1]);
         if (!r.ok())
-            return fail(QStringLiteral("cannot read %1: %2").arg(args[1], ui::errorDescription(r.error)));
+            return fail(QStringLiteral("cannot read %1: %2").arg(args[1], platform::errorDescription(r.error)));
         text = r.text;
     } else {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly))
             return fail(QStringLiteral("cannot read standard input"));
-        text = ui::textfile::decode(in.readAll());
+        text = platform::textfile::decode(in.readAll());
     }
-    QStringList entries = ui::textfile::splitLines(text);
+    QStringList entries = platform::textfile::splitLines(text);
 
     if (op == QLatin1String("sort"))
         entries = queue::sortAscending(entries);
@@ -68,7 +68,7 @@ int queueCommand(const QStringList& args) {
     else if (op == QLatin1String("reverse"))
         entries = queue::reversed(entries);
     else
-        queue::removeDuplicates(entries, ui::noProgress());
+        queue::removeDuplicates(entries, platform::noProgress());
 
     // The list goes back out the way it came in: CR LF lines stay CR LF lines.
     const QString end = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
@@ -82,11 +82,11 @@ int queueCommand(const QStringList& args) {
 int scanCommand(const QStringList& args) {
     if (args.size() != 2)
         return usage(kScanUsage);
-    if (!ui::fs::isDirectory(args[0]))
+    if (!platform::fs::isDirectory(args[0]))
         return fail(QStringLiteral("%1 is not a folder").arg(args[0]));
     QString out;
     queue::AddTreeToList(
-        args[0], args[1], [&out](const QString& path) { out += path + QLatin1Char('\n'); }, ui::noProgress());
+        args[0], args[1], [&out](const QString& path) { out += path + QLatin1Char('\n'); }, platform::noProgress());
     writeOut(out);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "app/Version.h"
+#include "base/Version.h"
 #include "cli/Commands.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@ static void printHelp() {
                 "             print the files the folder-tree scan adds, in its order\n"
                 "  compose [--appdir DIR] [--queue FILE] [--script FILE] [--set KEY=VALUE]... [--out FILE]\n"
                 "             write the batch script as \"Create Batch Script\" does (compose --help)\n",
-                qPrintable(app::programVersion()));
+                qPrintable(base::programVersion()));
 }
 
 int main(int argc, char** argv) {
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         return args.isEmpty() ? 2 : 0;
     }
     if (args.first() == QLatin1String("--version")) {
-        std::printf("%s\n", qPrintable(app::programVersion()));
+        std::printf("%s\n", qPrintable(base::programVersion()));
         return 0;
     }
     if (args.first() == QLatin1String("queue"))

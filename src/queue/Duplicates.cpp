@@ -1,9 +1,9 @@
 #include "queue/Duplicates.h"
 
-#include "app/Version.h"
+#include "base/Version.h"
+#include "platform/Dialogs.h"
+#include "platform/Progress.h"
 #include "queue/QueueSort.h"
-#include "ui/Dialogs.h"
-#include "ui/Progress.h"
 
 #include <cmath>
 #include <vector>
@@ -16,7 +16,7 @@ QString duplicatesProgressText(int removed, int last) {
     return QString::number(100.0 * share, 'g', 15) + QLatin1String("% Complete");
 }
 
-DuplicatesResult removeDuplicates(QStringList& list, ui::Progress& progress) {
+DuplicatesResult removeDuplicates(QStringList& list, platform::Progress& progress) {
     DuplicatesResult result;
     progress.setStatus(QStringLiteral("Buffering File Names"));
     progress.pump();
@@ -71,15 +71,15 @@ DuplicatesResult removeDuplicates(QStringList& list, ui::Progress& progress) {
     return result;
 }
 
-DuplicatesResult RemoveDuplicateItems(QStringList& list, ui::Progress& progress, ui::Dialogs& dialogs) {
+DuplicatesResult RemoveDuplicateItems(QStringList& list, platform::Progress& progress, platform::Dialogs& dialogs) {
     const DuplicatesResult r = removeDuplicates(list, progress);
     tellDuplicatesRemoved(dialogs, r.removed);
     return r;
 }
 
-void tellDuplicatesRemoved(ui::Dialogs& dialogs, int removed) {
-    dialogs.inform(QString::number(removed) + QLatin1String(" Duplicate Items Removed "), app::kProductName,
-                   ui::Icon::Information);
+void tellDuplicatesRemoved(platform::Dialogs& dialogs, int removed) {
+    dialogs.inform(QString::number(removed) + QLatin1String(" Duplicate Items Removed "), base::kProductName,
+                   platform::Icon::Information);
 }
 
 } // namespace queue

@@ -3,10 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 class Progress;
-} // namespace ui
+} // namespace platform
 
 namespace queue {
 
@@ -21,14 +21,14 @@ struct DuplicatesResult {
 // (groups by their survivor from the bottom up, each group's others from the bottom up), and the
 // stop button is honoured after every removal: what was removed so far stays removed. Shows
 // "Buffering File Names" and then "<n>% Complete" through progress.
-DuplicatesResult removeDuplicates(QStringList& list, ui::Progress& progress);
+DuplicatesResult removeDuplicates(QStringList& list, platform::Progress& progress);
 
 // RemoveDuplicateItems: removeDuplicates, then tells removed + " Duplicate Items Removed " titled
 // with the application's title (also after a stop). The window refreshes the queue afterwards.
-DuplicatesResult RemoveDuplicateItems(QStringList& list, ui::Progress& progress, ui::Dialogs& dialogs);
+DuplicatesResult RemoveDuplicateItems(QStringList& list, platform::Progress& progress, platform::Dialogs& dialogs);
 
 // removed + " Duplicate Items Removed ", titled with the application's title.
-void tellDuplicatesRemoved(ui::Dialogs& dialogs, int removed);
+void tellDuplicatesRemoved(platform::Dialogs& dialogs, int removed);
 
 // The stop window's text after `removed` removals when the list had last + 1 entries:
 // 100 x (removed / last, rounded to two places) and "% Complete".

@@ -2,20 +2,20 @@
 
 namespace queue {
 
-QString dwgFilterFile(const app::AppDirs& dirs, const QString& login, bool personal) {
-    return app::storedFilterFile(dirs, login, kDwgFilterFiles.fileName, personal);
+QString dwgFilterFile(const base::AppDirs& dirs, const QString& login, bool personal) {
+    return base::storedFilterFile(dirs, login, kDwgFilterFiles.fileName, personal);
 }
 
 QStringList loadDwgFilters(const QString& file) {
-    return app::loadStoredFilters(file);
+    return base::loadStoredFilters(file);
 }
 
 bool addDwgFilter(QStringList& filters, const QString& text) {
-    return app::addStoredFilter(filters, text) >= 0;
+    return base::addStoredFilter(filters, text) >= 0;
 }
 
-ui::FileError saveDwgFilters(const QString& file, const QStringList& filters) {
-    return app::saveStoredFilters(file, filters);
+platform::FileError saveDwgFilters(const QString& file, const QStringList& filters) {
+    return base::saveStoredFilters(file, filters);
 }
 
 } // namespace queue

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/StoredFilterList.h"
-#include "ui/FileError.h"
+#include "base/StoredFilterList.h"
+#include "platform/FileError.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace app {
+namespace base {
 struct AppDirs;
 }
 
@@ -14,17 +14,17 @@ struct AppDirs;
 // login, both in DATA, one filter a line, shown sorted without regard to case.
 namespace queue {
 
-inline const app::StoredFilterFiles kDwgFilterFiles{QStringLiteral("DWGFilter.DAT"),
-                                                    QStringLiteral("DWGFilterPersonal")};
+inline const base::StoredFilterFiles kDwgFilterFiles{QStringLiteral("DWGFilter.DAT"),
+                                                     QStringLiteral("DWGFilterPersonal")};
 
 // The file the filter window shows: the personal one when personal is set.
-QString dwgFilterFile(const app::AppDirs& dirs, const QString& login, bool personal);
+QString dwgFilterFile(const base::AppDirs& dirs, const QString& login, bool personal);
 
 // The filters of the file, sorted; a missing file is created empty.
 QStringList loadDwgFilters(const QString& file);
 // Adds text at its sorted place unless it is empty or the very same text (case counts) is there.
 bool addDwgFilter(QStringList& filters, const QString& text);
 // Every filter in list order, replacing the file.
-ui::FileError saveDwgFilters(const QString& file, const QStringList& filters);
+platform::FileError saveDwgFilters(const QString& file, const QStringList& filters);
 
 } // namespace queue

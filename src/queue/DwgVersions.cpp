@@ -1,36 +1,36 @@
 #include "queue/DwgVersions.h"
 
-#include "app/AppDirs.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Like.h"
-#include "ui/Paths.h"
-#include "ui/Progress.h"
-#include "ui/TextFile.h"
+#include "base/AppDirs.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Like.h"
+#include "platform/Paths.h"
+#include "platform/Progress.h"
+#include "platform/TextFile.h"
 
 namespace queue {
 
 namespace {
 
-QString failureText(ui::FileError e, const QString& where) {
-    return QStringLiteral("Error %1 (%2) %3").arg(ui::errorNumber(e)).arg(ui::errorDescription(e), where);
+QString failureText(platform::FileError e, const QString& where) {
+    return QStringLiteral("Error %1 (%2) %3").arg(platform::errorNumber(e)).arg(platform::errorDescription(e), where);
 }
 
 struct RevScan {
-    const ui::LikePattern& pattern;
+    const platform::LikePattern& pattern;
     qsizetype minLength;
     const ReleaseFlags& flags;
     QStringList& found;
     QStringList& problems;
-    ui::Progress& progress;
-    ui::Dialogs& dialogs;
+    platform::Progress& progress;
+    platform::Dialogs& dialogs;
     RevScanResult result;
 
     void folder(const QString& path) {
         progress.setStatus(QStringLiteral("Scanning: ") + path);
         progress.pump();
-        const QString base = ui::path::withSeparator(path);
-        ui::fs::forEachEntry(path, [&](const ui::fs::DirEntry& e) {
+        const QString base = platform::path::withSeparator(path);
+        platform::fs::forEachEntry(path, [&](const platform::fs::DirEntry& e) {
             const QString full = base + e.name;
             if (e.isDirectory) {
                 if (!e.isSymLink)
@@ -46,18 +46,18 @@ struct RevScan {
     }
 
     void file(const QString& full) {
-        const ui::fs::HeadResult head = ui::fs::readHead(full, 6);
-        if (head.badName || (head.error == ui::FileError::None && head.bytes.size() < 6)) {
-            problems.append(ui::path::displayCase(full));
+        const platform::fs::HeadResult head = platform::fs::readHead(full, 6);
+        if (head.badName || (head.error == platform::FileError::None && head.bytes.size() < 6)) {
+            problems.append(platform::path::displayCase(full));
             return;
         }
-        if (head.error != ui::FileError::None) {
+        if (head.error != platform::FileError::None) {
             dialogs.inform(failureText(head.error, QStringLiteral("SearchForFileREV - \r\n")) + full, QString());
             return;
         }
         const int release = releaseIndex(head.bytes);
         if (release >= 0 && flags[size_t(release)]) {
-            found.append(ui::path::displayCase(full));
+            found.append(platform::path::displayCase(full));
             ++result.found;
         }
     }
@@ -65,13 +65,13 @@ struct RevScan {
 
 } // namespace
 
-QString ReturnDWGFileREV(const QString& path, ui::Dialogs& dialogs) {
-    const ui::fs::HeadResult head = ui::fs::readHead(path, 6);
+QString ReturnDWGFileREV(const QString& path, platform::Dialogs& dialogs) {
+    const platform::fs::HeadResult head = platform::fs::readHead(path, 6);
     if (head.badName)
         return kUnknownVersion;
-    if (head.error == ui::FileError::NotFound || head.error == ui::FileError::PathNotFound)
+    if (head.error == platform::FileError::NotFound || head.error == platform::FileError::PathNotFound)
         return kFileDoesntExist;
-    if (head.error != ui::FileError::None) {
+    if (head.error != platform::FileError::None) {
         dialogs.inform(failureText(head.error, QStringLiteral("ReturnDWGFileREV - \r\n")) + path, QString());
         return QString();
     }
@@ -80,11 +80,11 @@ QString ReturnDWGFileREV(const QString& path, ui::Dialogs& dialogs) {
     return releaseNameOf(head.bytes);
 }
 
-QString versionReportPath(const app::AppDirs& dirs, const QString& login) {
+QString versionReportPath(const base::AppDirs& dirs, const QString& login) {
     return dirs.userDataFile(login, QStringLiteral("-DWGVersion.csv"));
 }
 
-QStringList versionReportLines(const QStringList& queue, ui::Dialogs& dialogs) {
+QStringList versionReportLines(const QStringList& queue, platform::Dialogs& dialogs) {
     QStringList lines;
     lines.reserve(queue.size());
     for (const QString& entry : queue)
@@ -92,18 +92,20 @@ QStringList versionReportLines(const QStringList& queue, ui::Dialogs& dialogs) {
     return lines;
 }
 
-bool writeVersionReport(const QString& reportPath, const QStringList& queue, ui::Dialogs& dialogs) {
-    const auto tell = [&](ui::FileError e) {
+bool writeVersionReport(const QString& reportPath, const QStringList& queue, platform::Dialogs& dialogs) {
+    const auto tell = [&](platform::FileError e) {
         dialogs.inform(failureText(e, QStringLiteral("in procedure mnuReportDWGVersion_Click of Form frmMain")) +
                            QLatin1String("\r\n") + reportPath,
                        QString());
     };
-    if (const ui::FileError e = ui::textfile::checkReplaceable(reportPath); e != ui::FileError::None) {
+    if (const platform::FileError e = platform::textfile::checkReplaceable(reportPath);
+        e != platform::FileError::None) {
         tell(e);
         return false;
     }
     const QStringList lines = versionReportLines(queue, dialogs);
-    if (const ui::FileError e = ui::textfile::writeLines(reportPath, lines); e != ui::FileError::None) {
+    if (const platform::FileError e = platform::textfile::writeLines(reportPath, lines);
+        e != platform::FileError::None) {
         tell(e);
         return false;
     }
@@ -111,18 +113,18 @@ bool writeVersionReport(const QString& reportPath, const QStringList& queue, ui:
 }
 
 RevScanResult SearchForFileREV(const QString& folder, const QString& filter, const ReleaseFlags& flags,
-                               QStringList& found, QStringList& problems, ui::Progress& progress,
-                               ui::Dialogs& dialogs) {
-    const ui::LikePattern pattern(filter);
+                               QStringList& found, QStringList& problems, platform::Progress& progress,
+                               platform::Dialogs& dialogs) {
+    const platform::LikePattern pattern(filter);
     RevScan scan{pattern, filter.size(), flags, found, problems, progress, dialogs, {}};
     scan.folder(folder);
     return scan.result;
 }
 
-void tellCopiedToQueue(ui::Dialogs& dialogs, int count) {
+void tellCopiedToQueue(platform::Dialogs& dialogs, int count) {
     dialogs.inform(QString::number(count) + QLatin1String(" File Names have been copied to the File Queue.\r\n") +
                        QLatin1String("You may now close the DWG Version Scan Window."),
-                   QStringLiteral("File Names Copied!"), ui::Icon::Warning);
+                   QStringLiteral("File Names Copied!"), platform::Icon::Warning);
 }
 
 } // namespace queue

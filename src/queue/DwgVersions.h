@@ -6,13 +6,13 @@
 #include <QStringList>
 #include <array>
 
-namespace app {
+namespace base {
 struct AppDirs;
 }
-namespace ui {
+namespace platform {
 class Dialogs;
 class Progress;
-} // namespace ui
+} // namespace platform
 
 // Which release of the CAD program saved a drawing: the version report of the queue and the
 // search of a folder tree for drawings of chosen releases.
@@ -25,18 +25,18 @@ inline const QString kFileDoesntExist = QStringLiteral("File Doesn't Exist");
 // table does not name). A file shorter than six bytes or a bad file name gives "Unknown
 // Version", a missing file (or a missing folder on its way) "File Doesn't Exist"; any other
 // failure shows "Error n (description) ReturnDWGFileREV - " CR LF path and gives the empty text.
-QString ReturnDWGFileREV(const QString& path, ui::Dialogs& dialogs);
+QString ReturnDWGFileREV(const QString& path, platform::Dialogs& dialogs);
 
 // The version report file: DATA, the login name, "-DWGVersion.csv".
-QString versionReportPath(const app::AppDirs& dirs, const QString& login);
+QString versionReportPath(const base::AppDirs& dirs, const QString& login);
 
 // One line per queue entry, in queue order: ReturnDWGFileREV, ", " and the entry unchanged.
-QStringList versionReportLines(const QStringList& queue, ui::Dialogs& dialogs);
+QStringList versionReportLines(const QStringList& queue, platform::Dialogs& dialogs);
 
 // Writes the report of the queue to reportPath, replacing it. False, after telling the user,
 // when the file cannot be written; the lines are then not worked out at all when that is
 // known beforehand.
-bool writeVersionReport(const QString& reportPath, const QStringList& queue, ui::Dialogs& dialogs);
+bool writeVersionReport(const QString& reportPath, const QStringList& queue, platform::Dialogs& dialogs);
 
 // The release boxes of the scan, in table order: true for a release to find.
 using ReleaseFlags = std::array<bool, kDwgReleaseCount>;
@@ -55,11 +55,12 @@ struct RevScanResult {
 // the progress; after every entry a stop request ends the search at every level. Each file is
 // opened once and only its first six bytes are read. Links to folders are not followed.
 RevScanResult SearchForFileREV(const QString& folder, const QString& filter, const ReleaseFlags& flags,
-                               QStringList& found, QStringList& problems, ui::Progress& progress, ui::Dialogs& dialogs);
+                               QStringList& found, QStringList& problems, platform::Progress& progress,
+                               platform::Dialogs& dialogs);
 
 // After "&Copy list to Queue": the number copied, " File Names have been copied to the File
 // Queue." CR LF "You may now close the DWG Version Scan Window.", a warning titled "File Names
 // Copied!".
-void tellCopiedToQueue(ui::Dialogs& dialogs, int count);
+void tellCopiedToQueue(platform::Dialogs& dialogs, int count);
 
 } // namespace queue

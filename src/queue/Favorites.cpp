@@ -1,46 +1,46 @@
 #include "queue/Favorites.h"
 
-#include "app/AppDirs.h"
+#include "base/AppDirs.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/TextCompare.h"
+#include "platform/TextFile.h"
 #include "queue/QueueOps.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
-#include "ui/TextCompare.h"
-#include "ui/TextFile.h"
 
 #include <algorithm>
 
 namespace queue {
 
-QString favoritesFile(const app::AppDirs& dirs) {
+QString favoritesFile(const base::AppDirs& dirs) {
     return dirs.dataFile(QStringLiteral("Favorites.dat"));
 }
 
 void sortList(QStringList& list) {
     std::stable_sort(list.begin(), list.end(),
-                     [](const QString& a, const QString& b) { return ui::TextCompare::compare(a, b) < 0; });
+                     [](const QString& a, const QString& b) { return platform::TextCompare::compare(a, b) < 0; });
 }
 
 QStringList LoadRecentDir(const QString& file) {
-    ui::textfile::LinesResult r = ui::textfile::readLines(file);
+    platform::textfile::LinesResult r = platform::textfile::readLines(file);
     sortList(r.lines);
     return r.lines;
 }
 
-ui::FileError SaveFavorites(const QString& file, const QStringList& favorites) {
-    return ui::textfile::writeLines(file, favorites);
+platform::FileError SaveFavorites(const QString& file, const QStringList& favorites) {
+    return platform::textfile::writeLines(file, favorites);
 }
 
 bool addFavorite(QStringList& favorites, const QString& folder) {
     if (folder.isEmpty())
         return false;
-    const QString path = ui::path::withSeparator(folder);
+    const QString path = platform::path::withSeparator(folder);
     for (const QString& f : favorites) {
-        if (ui::TextCompare::equal(f, path))
+        if (platform::TextCompare::equal(f, path))
             return false;
     }
     const auto at = std::upper_bound(favorites.begin(), favorites.end(), path, [](const QString& a, const QString& b) {
-        return ui::TextCompare::compare(a, b) < 0;
+        return platform::TextCompare::compare(a, b) < 0;
     });
     favorites.insert(at, path);
     return true;
@@ -49,7 +49,7 @@ bool addFavorite(QStringList& favorites, const QString& folder) {
 QList<int> deadFavorites(const QStringList& favorites) {
     QList<int> out;
     for (qsizetype i = favorites.size() - 1; i >= 0; --i) {
-        if (!ui::fs::isDirectory(favorites[i]))
+        if (!platform::fs::isDirectory(favorites[i]))
             out.append(int(i));
     }
     return out;
@@ -59,28 +59,29 @@ QString deadPathQuestion(const QString& folder) {
     return folder + QLatin1String("\r\nNo longer exists... Would you like to remove it from your Favorites list?");
 }
 
-void CleanDeadPaths(QStringList& favorites, ui::Dialogs& dialogs) {
+void CleanDeadPaths(QStringList& favorites, platform::Dialogs& dialogs) {
     for (int i : deadFavorites(favorites)) {
-        if (dialogs.ask(deadPathQuestion(favorites[i]), QStringLiteral("Sure?"), ui::Buttons::YesNo,
-                        ui::Icon::Question) == ui::Answer::Yes)
+        if (dialogs.ask(deadPathQuestion(favorites[i]), QStringLiteral("Sure?"), platform::Buttons::YesNo,
+                        platform::Icon::Question) == platform::Answer::Yes)
             favorites.removeAt(i);
     }
 }
 
-FavoriteChoice chooseFavorite(QStringList& favorites, int focused, const QList<bool>& selected, ui::Dialogs& dialogs) {
+FavoriteChoice chooseFavorite(QStringList& favorites, int focused, const QList<bool>& selected,
+                              platform::Dialogs& dialogs) {
     FavoriteChoice c;
     if (focused < 0 || focused >= favorites.size() || favorites[focused].isEmpty())
         return c;
     const QString folder = favorites[focused];
-    if (ui::fs::isDirectory(folder)) {
+    if (platform::fs::isDirectory(folder)) {
         c.accepted = true;
         c.folder = folder;
-        c.drive = ui::path::root(folder);
+        c.drive = platform::path::root(folder);
         return c;
     }
     if (dialogs.ask(QStringLiteral(" The Directory you selected was renamed or deleted... Would you like to remove it "
                                    "from the list?"),
-                    QStringLiteral("Oops"), ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::Yes)
+                    QStringLiteral("Oops"), platform::Buttons::YesNo, platform::Icon::None) == platform::Answer::Yes)
         removeSelected(favorites, selected);
     return c;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ui/FileError.h"
+#include "platform/FileError.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-namespace app {
+namespace base {
 struct AppDirs;
 }
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -17,7 +17,7 @@ class Dialogs;
 // stored in DATA as "Favorites.dat", one a line.
 namespace queue {
 
-QString favoritesFile(const app::AppDirs& dirs);
+QString favoritesFile(const base::AppDirs& dirs);
 
 // Sorts a list the way the favourites and the stored filters are shown: without regard to case;
 // entries that compare equal keep their order.
@@ -28,7 +28,7 @@ void sortList(QStringList& list);
 QStringList LoadRecentDir(const QString& file);
 // SaveFavorites: every favourite in list order, replacing the file. A failure ends it quietly; the
 // error is returned for callers that care.
-ui::FileError SaveFavorites(const QString& file, const QStringList& favorites);
+platform::FileError SaveFavorites(const QString& file, const QStringList& favorites);
 
 // Adds folder (with a separator appended unless present) at its sorted place, unless it is empty
 // or a favourite already equals it without regard to case. True when added. The caller saves.
@@ -36,7 +36,7 @@ bool addFavorite(QStringList& favorites, const QString& folder);
 
 // "Clean &Dead Paths": from the bottom up, every favourite that is no existing folder is offered
 // for removal (Yes removes it).
-void CleanDeadPaths(QStringList& favorites, ui::Dialogs& dialogs);
+void CleanDeadPaths(QStringList& favorites, platform::Dialogs& dialogs);
 // The indices, bottom first, of the favourites that are no existing folder.
 QList<int> deadFavorites(const QStringList& favorites);
 QString deadPathQuestion(const QString& folder);
@@ -49,6 +49,7 @@ struct FavoriteChoice {
 };
 // Takes the focused favourite. A folder that no longer exists gets the "Oops" question; Yes
 // removes the selected favourites; either way the window stays open.
-FavoriteChoice chooseFavorite(QStringList& favorites, int focused, const QList<bool>& selected, ui::Dialogs& dialogs);
+FavoriteChoice chooseFavorite(QStringList& favorites, int focused, const QList<bool>& selected,
+                              platform::Dialogs& dialogs);
 
 } // namespace queue

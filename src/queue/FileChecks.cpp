@@ -1,31 +1,31 @@
 #include "queue/FileChecks.h"
 
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
 
 namespace queue {
 
-bool IsReadonly(const QString& path, ui::Dialogs& dialogs, const QString& supportContact) {
-    const ui::fs::AttributeResult a = ui::fs::attributes(path);
+bool IsReadonly(const QString& path, platform::Dialogs& dialogs, const QString& supportContact) {
+    const platform::fs::AttributeResult a = platform::fs::attributes(path);
     switch (a.error) {
-    case ui::FileError::None:
-        return (a.attributes & ui::fs::ReadOnly) != 0;
-    case ui::FileError::NotFound:
+    case platform::FileError::None:
+        return (a.attributes & platform::fs::ReadOnly) != 0;
+    case platform::FileError::NotFound:
         return true;
-    case ui::FileError::PathNotFound:
+    case platform::FileError::PathNotFound:
         return false;
     default:
         break;
     }
     dialogs.inform(QStringLiteral("Error #%1  %2   - In ReadOnly - Report to %3... THANKS!")
-                       .arg(ui::errorNumber(a.error))
+                       .arg(platform::errorNumber(a.error))
                        .arg(path, supportContact),
-                   QStringLiteral("Error"), ui::Icon::Warning);
+                   QStringLiteral("Error"), platform::Icon::Warning);
     return false;
 }
 
 bool IsLocked(const QString& path) {
-    return ui::fs::isLocked(path);
+    return platform::fs::isLocked(path);
 }
 
 } // namespace queue

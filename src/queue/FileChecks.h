@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -11,7 +11,7 @@ namespace queue {
 // True when the drawing carries the read-only attribute, and also when the file itself is
 // missing from an existing folder; false when its folder is missing. Other failures show the
 // " - In ReadOnly - Report to ..." message naming supportContact and give false.
-bool IsReadonly(const QString& path, ui::Dialogs& dialogs, const QString& supportContact);
+bool IsReadonly(const QString& path, platform::Dialogs& dialogs, const QString& supportContact);
 
 // True when the drawing cannot be opened with everybody else shut out (held open or locked by
 // another program), and when it cannot be found at all.

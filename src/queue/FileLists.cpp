@@ -1,12 +1,12 @@
 #include "queue/FileLists.h"
 
 #include "batch/OutputChecks.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Like.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
 #include "queue/TreeScan.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Like.h"
-#include "ui/Paths.h"
-#include "ui/TextFile.h"
 
 namespace queue {
 
@@ -41,7 +41,7 @@ bool isBadFileListName(const QString& typed) {
     return false;
 }
 
-void reportBadFileListName(ui::Dialogs& dialogs) {
+void reportBadFileListName(platform::Dialogs& dialogs) {
     dialogs.inform(QStringLiteral("File names cannot contain the following characters...") + kCRLF + kCRLF +
                        QString(24, QLatin1Char(' ')) + QStringLiteral("\\  /  :  *  ?  <  >  |  "),
                    QStringLiteral("Brixondel Alert"));
@@ -53,31 +53,31 @@ SaveOutcome saveFileList(const QString& folder, const QString& typed, bool perso
         return SaveOutcome::NoName;
     if (isBadFileListName(typed))
         return SaveOutcome::BadName;
-    switch (ui::textfile::writeLines(ui::path::join(folder, fileListName(typed, personal, login)), queue)) {
-    case ui::FileError::None:
+    switch (platform::textfile::writeLines(platform::path::join(folder, fileListName(typed, personal, login)), queue)) {
+    case platform::FileError::None:
         return SaveOutcome::Written;
-    case ui::FileError::NotFound:
-    case ui::FileError::PathNotFound:
+    case platform::FileError::NotFound:
+    case platform::FileError::PathNotFound:
         return SaveOutcome::BadName;
     default:
         return SaveOutcome::Failed;
     }
 }
 
-ui::FileError loadFileList(const QString& path, bool append, QStringList& queue) {
-    const ui::textfile::LinesResult r = ui::textfile::readLines(path);
+platform::FileError loadFileList(const QString& path, bool append, QStringList& queue) {
+    const platform::textfile::LinesResult r = platform::textfile::readLines(path);
     if (!r.ok())
         return r.error;
     if (!append)
         queue.clear();
     queue.append(r.lines);
-    return ui::FileError::None;
+    return platform::FileError::None;
 }
 
-void reportLoadFailure(ui::Dialogs& dialogs, ui::FileError error) {
+void reportLoadFailure(platform::Dialogs& dialogs, platform::FileError error) {
     dialogs.inform(QStringLiteral("Error %1 (%2) in procedure File1_dblClick of Form frmFileLists")
-                       .arg(ui::errorNumber(error))
-                       .arg(ui::errorDescription(error)),
+                       .arg(platform::errorNumber(error))
+                       .arg(platform::errorDescription(error)),
                    QString());
 }
 
@@ -86,7 +86,7 @@ QString viewCommandLine(const QString& TextEditor, const QString& path) {
 }
 
 void deleteFileList(const QString& path) {
-    (void)ui::fs::removeFile(path);
+    (void)platform::fs::removeFile(path);
 }
 
 bool hasFileListExtension(const QString& name) {
@@ -95,26 +95,27 @@ bool hasFileListExtension(const QString& name) {
 }
 
 RenameOutcome renameFileList(const QString& folder, const QString& oldName, const QString& newName,
-                             ui::Dialogs& dialogs) {
-    const QString oldPath = ui::path::join(folder, oldName);
-    QString newPath = ui::path::join(folder, newName);
+                             platform::Dialogs& dialogs) {
+    const QString oldPath = platform::path::join(folder, oldName);
+    QString newPath = platform::path::join(folder, newName);
     if (!hasFileListExtension(newPath) &&
         dialogs.ask(QStringLiteral("You have not indicated a valid file extension.") + kCRLF + kCRLF +
                         QStringLiteral("Would you like me to add it for you?"),
-                    QStringLiteral("Ooops..."), ui::Buttons::YesNo, ui::Icon::Warning) == ui::Answer::Yes)
+                    QStringLiteral("Ooops..."), platform::Buttons::YesNo,
+                    platform::Icon::Warning) == platform::Answer::Yes)
         newPath += QStringLiteral(".LST");
 
-    if (ui::fs::exists(newPath)) {
+    if (platform::fs::exists(newPath)) {
         dialogs.inform(QStringLiteral("A file by that name already exists.") + kCRLF + kCRLF +
                            QStringLiteral("Please delete or rename it."),
-                       QStringLiteral("Ooops"), ui::Icon::Warning);
+                       QStringLiteral("Ooops"), platform::Icon::Warning);
         return RenameOutcome::Exists;
     }
-    const ui::FileError e = ui::fs::renameFile(oldPath, newPath);
-    if (e != ui::FileError::None) {
+    const platform::FileError e = platform::fs::renameFile(oldPath, newPath);
+    if (e != platform::FileError::None) {
         dialogs.inform(QStringLiteral("Error %1 (%2) in procedure cmdOk_Click of Form frmFileListRename")
-                           .arg(ui::errorNumber(e))
-                           .arg(ui::errorDescription(e)),
+                           .arg(platform::errorNumber(e))
+                           .arg(platform::errorDescription(e)),
                        QString());
         return RenameOutcome::Failed;
     }
@@ -122,9 +123,9 @@ RenameOutcome renameFileList(const QString& folder, const QString& oldName, cons
 }
 
 DropKind classifyDrop(const QString& path, const QString& filter) {
-    if (ui::fs::isDirectory(path))
+    if (platform::fs::isDirectory(path))
         return DropKind::Folder;
-    if (ui::Like(path.toUpper(), filter.toUpper(), Qt::CaseSensitive))
+    if (platform::Like(path.toUpper(), filter.toUpper(), Qt::CaseSensitive))
         return DropKind::Drawing;
     const QString ext = path.right(4).toUpper();
     if (ext == QLatin1String(".TXT"))
@@ -138,17 +139,18 @@ QString pathListEntry(const QString& line, const QString& filter) {
     QString entry = line;
     if (entry.size() >= 2 && entry.startsWith(QLatin1Char('"')) && entry.endsWith(QLatin1Char('"')))
         entry = entry.mid(1, entry.size() - 2);
-    if (ui::Like(entry, QStringLiteral("?:\\") + filter))
+    if (platform::Like(entry, QStringLiteral("?:\\") + filter))
         return entry;
     // Where paths have no drive letter the root stands in for "?:\" (on Windows this is the
     // same test as above).
-    const QString root = ui::path::root(entry);
-    if (!root.isEmpty() && ui::path::isRoot(root) && ui::Like(QStringView(entry).mid(root.size()), filter))
+    const QString root = platform::path::root(entry);
+    if (!root.isEmpty() && platform::path::isRoot(root) && platform::Like(QStringView(entry).mid(root.size()), filter))
         return entry;
     return QString();
 }
 
-DropResult dropOnQueue(const QStringList& paths, const QString& filter, QStringList& queue, ui::Progress& progress) {
+DropResult dropOnQueue(const QStringList& paths, const QString& filter, QStringList& queue,
+                       platform::Progress& progress) {
     DropResult result;
     for (const QString& path : paths) {
         switch (classifyDrop(path, filter)) {
@@ -160,8 +162,8 @@ DropResult dropOnQueue(const QStringList& paths, const QString& filter, QStringL
             ++result.added;
             break;
         case DropKind::PathList: {
-            const ui::textfile::LinesResult r = ui::textfile::readLines(path);
-            if (r.error == ui::FileError::NotFound || r.error == ui::FileError::PathNotFound)
+            const platform::textfile::LinesResult r = platform::textfile::readLines(path);
+            if (r.error == platform::FileError::NotFound || r.error == platform::FileError::PathNotFound)
                 break;
             if (!r.ok()) {
                 result.stopped = true;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/FileError.h"
+#include "platform/FileError.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 class Progress;
-} // namespace ui
+} // namespace platform
 
 // Saved drawing queues ("file lists"): text files in DATA, one queue entry a line in queue order,
 // no header and no quoting. A shared list is "<name>.LST", a personal one "<login>-<name>.LST".
@@ -32,7 +32,7 @@ QString fileListName(const QString& typed, bool personal, const QString& login);
 bool isBadFileListName(const QString& typed);
 
 // "File names cannot contain the following characters..." titled "Brixondel Alert".
-void reportBadFileListName(ui::Dialogs& dialogs);
+void reportBadFileListName(platform::Dialogs& dialogs);
 
 enum class SaveOutcome {
     Written,
@@ -49,9 +49,9 @@ SaveOutcome saveFileList(const QString& folder, const QString& typed, bool perso
 // Loads a list into the queue: appended with append, replacing the queue otherwise; every line
 // is one entry, unchanged (an empty line is an empty entry). The file is read before the queue is
 // touched, so a list that cannot be read leaves the queue as it was and gives its error.
-ui::FileError loadFileList(const QString& path, bool append, QStringList& queue);
+platform::FileError loadFileList(const QString& path, bool append, QStringList& queue);
 // "Error n (description) in procedure File1_dblClick of Form frmFileLists".
-void reportLoadFailure(ui::Dialogs& dialogs, ui::FileError error);
+void reportLoadFailure(platform::Dialogs& dialogs, platform::FileError error);
 
 // "&View": the text editor, a blank and the list's path (quoted, so that a name with blanks
 // reaches the editor as one file).
@@ -72,7 +72,7 @@ enum class RenameOutcome {
 // Rename "&Ok": asks to add ".LST" when the new name has neither extension, then renames
 // folder + oldName to folder + newName.
 RenameOutcome renameFileList(const QString& folder, const QString& oldName, const QString& newName,
-                             ui::Dialogs& dialogs);
+                             platform::Dialogs& dialogs);
 
 // What a path dropped on the queue is taken as, in this order.
 enum class DropKind {
@@ -97,6 +97,7 @@ struct DropResult {
 // The drop on the queue: every path in the order given, added to the end of the queue as its
 // kind says. A text file that has gone (or whose name the system refuses) is passed over; any
 // other failure to read one ends the drop.
-DropResult dropOnQueue(const QStringList& paths, const QString& filter, QStringList& queue, ui::Progress& progress);
+DropResult dropOnQueue(const QStringList& paths, const QString& filter, QStringList& queue,
+                       platform::Progress& progress);
 
 } // namespace queue

@@ -1,28 +1,28 @@
 #include "queue/FileSelector.h"
 
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
-#include "ui/Shell.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
 
 namespace queue {
 
 QString selectorFilePath(const QString& folder, const QString& name) {
-    return ui::path::withSeparator(folder) + name;
+    return platform::path::withSeparator(folder) + name;
 }
 
-void openSelectorFile(ui::Shell& shell, ui::Dialogs& dialogs, const QString& folder, const QString& name,
+void openSelectorFile(platform::Shell& shell, platform::Dialogs& dialogs, const QString& folder, const QString& name,
                       const QString& supportContact) {
     const QString path = selectorFilePath(folder, name);
-    const ui::FileError e = shell.openDocument(path, ui::path::root(path));
-    if (e == ui::FileError::NotFound || e == ui::FileError::PathNotFound)
+    const platform::FileError e = shell.openDocument(path, platform::path::root(path));
+    if (e == platform::FileError::NotFound || e == platform::FileError::PathNotFound)
         dialogs.inform(QLatin1String(" Please contact ") + supportContact + QLatin1String(" to report this error.") +
                            QLatin1String("\r\n") + path,
-                       QString::number(ui::errorNumber(e)));
+                       QString::number(platform::errorNumber(e)));
 }
 
-bool driveResponds(const QString& drive, ui::Dialogs& dialogs) {
-    if (ui::fs::driveReady(drive))
+bool driveResponds(const QString& drive, platform::Dialogs& dialogs) {
+    if (platform::fs::driveReady(drive))
         return true;
     dialogs.inform(QStringLiteral("That Drive is not responding...\rPlease select another drive!"),
                    QStringLiteral("Brixondel Alert"));
@@ -33,7 +33,7 @@ QString droppedFolder(const QStringList& droppedPaths) {
     if (droppedPaths.isEmpty())
         return {};
     const QString first = droppedPaths.first();
-    return ui::fs::isDirectory(ui::path::withSeparator(first)) ? first : QString();
+    return platform::fs::isDirectory(platform::path::withSeparator(first)) ? first : QString();
 }
 
 } // namespace queue

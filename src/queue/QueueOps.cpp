@@ -1,10 +1,10 @@
 #include "queue/QueueOps.h"
 
-#include "app/Version.h"
+#include "base/Version.h"
 #include "batch/PathPieces.h"
-#include "ui/Dialogs.h"
-#include "ui/Paths.h"
-#include "ui/Shell.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
 
 namespace queue {
 
@@ -26,7 +26,7 @@ qsizetype countSelected(const QList<bool>& selected) {
 }
 
 void addFiles(QStringList& queue, const QString& folder, const QStringList& names, const QList<bool>* selected) {
-    const QString base = ui::path::withSeparator(folder);
+    const QString base = platform::path::withSeparator(folder);
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (!selected || isSelected(*selected, i))
             queue.append(base + names[i]);
@@ -135,29 +135,31 @@ ClipboardText CopyListToClipboard(const QStringList& list) {
     return clipboardText(list, {}, CopyItem::AllPaths);
 }
 
-void tellCopied(ui::Dialogs& dialogs, int count) {
-    dialogs.inform(QString::number(count) + QLatin1String(" Items Copied to the Clipboard"), app::kProductName,
-                   ui::Icon::Information);
+void tellCopied(platform::Dialogs& dialogs, int count) {
+    dialogs.inform(QString::number(count) + QLatin1String(" Items Copied to the Clipboard"), base::kProductName,
+                   platform::Icon::Information);
 }
 
-bool confirmClearAll(ui::Dialogs& dialogs) {
+bool confirmClearAll(platform::Dialogs& dialogs) {
     return dialogs.ask(QStringLiteral("Are you sure you want to clear the File Queue?"), QStringLiteral("Sure?"),
-                       ui::Buttons::YesNo, ui::Icon::Warning, ui::Answer::No) == ui::Answer::Yes;
+                       platform::Buttons::YesNo, platform::Icon::Warning,
+                       platform::Answer::No) == platform::Answer::Yes;
 }
 
-bool confirmResetProcessed(ui::Dialogs& dialogs) {
+bool confirmResetProcessed(platform::Dialogs& dialogs) {
     return dialogs.ask(QStringLiteral("Are you sure you want to clear the 'Files Processed' counter?"),
-                       QStringLiteral("Sure?"), ui::Buttons::YesNo, ui::Icon::Warning) == ui::Answer::Yes;
+                       QStringLiteral("Sure?"), platform::Buttons::YesNo,
+                       platform::Icon::Warning) == platform::Answer::Yes;
 }
 
 int openSelected(const QStringList& list, const QList<bool>& selected, const QString& selectorFolder,
-                 int ResourceWarning, int ResourceFileLimit, ui::Shell& shell, ui::Dialogs& dialogs) {
+                 int ResourceWarning, int ResourceFileLimit, platform::Shell& shell, platform::Dialogs& dialogs) {
     QList<qsizetype> chosen;
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (isSelected(selected, i))
             chosen.append(i);
     }
-    const QString workingDir = ui::path::root(selectorFolder);
+    const QString workingDir = platform::path::root(selectorFolder);
     const QLatin1String crlf("\r\n");
     int opened = 0;
     int total = 0;
@@ -170,8 +172,8 @@ int openSelected(const QStringList& list, const QList<bool>& selected, const QSt
                                  QString::number(ResourceFileLimit) + QLatin1String(" files at a time.") + crlf + crlf +
                                  QLatin1String("This could starve your systems resources...") + crlf + crlf +
                                  QLatin1String("Are you sure you want to continue opening files?");
-            if (dialogs.ask(text, QStringLiteral("Continue?"), ui::Buttons::YesNo, ui::Icon::Warning) !=
-                ui::Answer::Yes)
+            if (dialogs.ask(text, QStringLiteral("Continue?"), platform::Buttons::YesNo, platform::Icon::Warning) !=
+                platform::Answer::Yes)
                 break;
             opened = 0;
         }

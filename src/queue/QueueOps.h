@@ -4,10 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 class Shell;
-} // namespace ui
+} // namespace platform
 
 // Operations on the drawing queue, and on any other list the program keeps the same way. A list
 // is a QStringList, index 0 at the top; a selection is one flag per entry (missing flags count as
@@ -65,17 +65,17 @@ ClipboardText clipboardText(const QStringList& list, const QList<bool>& selected
 // CopyListToClipboard: every line of a list, CR LF between them.
 ClipboardText CopyListToClipboard(const QStringList& list);
 // count + " Items Copied to the Clipboard", titled with the application's title.
-void tellCopied(ui::Dialogs& dialogs, int count);
+void tellCopied(platform::Dialogs& dialogs, int count);
 
 // "Clear All" and the processed-counter reset ask first; true on Yes.
-bool confirmClearAll(ui::Dialogs& dialogs);
-bool confirmResetProcessed(ui::Dialogs& dialogs);
+bool confirmClearAll(platform::Dialogs& dialogs);
+bool confirmResetProcessed(platform::Dialogs& dialogs);
 
 // Opens the selected entries, top to bottom, with the shell's "open" verb, in the root of the
 // file selector's folder (its drive on Windows). With ResourceWarning 1, after every
 // ResourceFileLimit files and while more remain, asks whether to go on. The shell's result is
 // ignored. Returns the number of files handed to the shell.
 int openSelected(const QStringList& list, const QList<bool>& selected, const QString& selectorFolder,
-                 int ResourceWarning, int ResourceFileLimit, ui::Shell& shell, ui::Dialogs& dialogs);
+                 int ResourceWarning, int ResourceFileLimit, platform::Shell& shell, platform::Dialogs& dialogs);
 
 } // namespace queue

@@ -1,7 +1,7 @@
 #include "queue/QueueSort.h"
 
 #include "batch/PathPieces.h"
-#include "ui/TextCompare.h"
+#include "platform/TextCompare.h"
 
 #include <QCollatorSortKey>
 #include <algorithm>
@@ -81,7 +81,7 @@ std::vector<int> textRanks(const QStringList& texts) {
     std::vector<int> byKey;
     byKey.reserve(size_t(n));
     for (qsizetype i = 0; i < n; ++i) {
-        keys.push_back(ui::TextCompare::sortKey(texts[i]));
+        keys.push_back(platform::TextCompare::sortKey(texts[i]));
         if (!texts[i].isEmpty())
             byKey.push_back(int(i));
     }

@@ -1,13 +1,13 @@
 #include "queue/QuickPick.h"
 
 #include "batch/PathPieces.h"
+#include "platform/Dialogs.h"
+#include "platform/FileError.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
 #include "queue/FileSelector.h"
 #include "queue/QueueOps.h"
-#include "ui/Dialogs.h"
-#include "ui/FileError.h"
-#include "ui/Paths.h"
-#include "ui/SettingsStore.h"
-#include "ui/Shell.h"
 
 namespace queue {
 
@@ -34,28 +34,28 @@ QString placeKeyPrefix(QuickPickKind kind) {
     return kind == QuickPickKind::Files ? QStringLiteral("QP") : QStringLiteral("QPQueue");
 }
 
-QuickPickPlace readQuickPickPlace(const ui::SettingsStore& store, QuickPickKind kind) {
+QuickPickPlace readQuickPickPlace(const platform::SettingsStore& store, QuickPickKind kind) {
     const QuickPickPlace defaults;
     QuickPickPlace place;
     for (const PlaceKey& k : kPlaceKeys) {
         const int def = defaults.*k.field;
         bool ok = false;
-        const int v =
-            store
-                .ReadSetting(ui::kAppName, kStartup, placeKeyPrefix(kind) + QLatin1String(k.name), QString::number(def))
-                .trimmed()
-                .toInt(&ok);
+        const int v = store
+                          .ReadSetting(platform::kAppName, kStartup, placeKeyPrefix(kind) + QLatin1String(k.name),
+                                       QString::number(def))
+                          .trimmed()
+                          .toInt(&ok);
         place.*k.field = ok ? v : def;
     }
     return place;
 }
 
-QList<int> storeQuickPickPlace(ui::SettingsStore& store, QuickPickKind kind, const QuickPickPlace& place) {
+QList<int> storeQuickPickPlace(platform::SettingsStore& store, QuickPickKind kind, const QuickPickPlace& place) {
     QList<int> refused;
     int step = 0;
     for (const PlaceKey& k : kPlaceKeys) {
         ++step;
-        if (!store.WriteSetting(ui::kAppName, kStartup, placeKeyPrefix(kind) + QLatin1String(k.name),
+        if (!store.WriteSetting(platform::kAppName, kStartup, placeKeyPrefix(kind) + QLatin1String(k.name),
                                 QString::number(place.*k.field)))
             refused.append(step);
     }
@@ -85,7 +85,7 @@ QueuePickLists queuePickLists(const QStringList& queue) {
 }
 
 int openQuickPickFiles(const QString& selectorFolder, const QStringList& selectedNames, int ResourceWarning,
-                       int ResourceFileLimit, ui::Shell& shell, ui::Dialogs& dialogs) {
+                       int ResourceFileLimit, platform::Shell& shell, platform::Dialogs& dialogs) {
     QStringList paths;
     paths.reserve(selectedNames.size());
     for (const QString& name : selectedNames)
@@ -95,12 +95,12 @@ int openQuickPickFiles(const QString& selectorFolder, const QStringList& selecte
 }
 
 void openQueuePickEntry(const QString& path, const QString& selectorFolder, const QString& supportContact,
-                        ui::Shell& shell, ui::Dialogs& dialogs) {
-    const ui::FileError e = shell.openDocument(path, ui::path::root(selectorFolder));
-    if (e == ui::FileError::NotFound || e == ui::FileError::PathNotFound)
+                        platform::Shell& shell, platform::Dialogs& dialogs) {
+    const platform::FileError e = shell.openDocument(path, platform::path::root(selectorFolder));
+    if (e == platform::FileError::NotFound || e == platform::FileError::PathNotFound)
         dialogs.inform(QLatin1String(" Please contact ") + supportContact + QLatin1String(" to report this error.") +
                            QLatin1String("\r\n") + path,
-                       QString::number(ui::errorNumber(e)));
+                       QString::number(platform::errorNumber(e)));
 }
 
 } // namespace queue

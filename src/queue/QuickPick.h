@@ -4,11 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 class SettingsStore;
 class Shell;
-} // namespace ui
+} // namespace platform
 
 // The logic behind the two QuickPick windows: the small always-on-top pickers of the file
 // selector's files and of the queue that stand in for the main window while the user works in
@@ -40,11 +40,11 @@ QString placeKeyPrefix(QuickPickKind kind);
 
 // The stored place ("Startup" section); a missing key or one that is not a whole number gives that
 // key's default.
-QuickPickPlace readQuickPickPlace(const ui::SettingsStore& store, QuickPickKind kind);
+QuickPickPlace readQuickPickPlace(const platform::SettingsStore& store, QuickPickKind kind);
 
 // Writes left, top, width and height, in that order. Returns the numbers (1 to 4) of the writes the
 // store refused; the others are written all the same.
-QList<int> storeQuickPickPlace(ui::SettingsStore& store, QuickPickKind kind, const QuickPickPlace& place);
+QList<int> storeQuickPickPlace(platform::SettingsStore& store, QuickPickKind kind, const QuickPickPlace& place);
 
 // The message of a failing step of the queue QuickPick's closing: the failure's description, CR LF,
 // where it happened and the step's number.
@@ -69,12 +69,12 @@ QueuePickLists queuePickLists(const QStringList& queue);
 // the shell's "open" verb with the resource warning of the queue's own open. Returns the number of
 // files handed to the shell.
 int openQuickPickFiles(const QString& selectorFolder, const QStringList& selectedNames, int ResourceWarning,
-                       int ResourceFileLimit, ui::Shell& shell, ui::Dialogs& dialogs);
+                       int ResourceFileLimit, platform::Shell& shell, platform::Dialogs& dialogs);
 
 // The queue QuickPick's double-click: the shell's "open" verb on the entry, in the root of the
 // selector's folder (its drive on Windows). A file the shell cannot find gets " Please contact "
 // ... " to report this error." and the path, titled with the error number.
 void openQueuePickEntry(const QString& path, const QString& selectorFolder, const QString& supportContact,
-                        ui::Shell& shell, ui::Dialogs& dialogs);
+                        platform::Shell& shell, platform::Dialogs& dialogs);
 
 } // namespace queue

@@ -5,11 +5,11 @@
 
 class QWidget;
 
-namespace ui {
+namespace platform {
 class Dialogs;
 class SettingsStore;
 class Shell;
-} // namespace ui
+} // namespace platform
 
 namespace queue {
 
@@ -18,9 +18,9 @@ class QuickPickHost {
 public:
     virtual ~QuickPickHost() = default;
 
-    virtual ui::SettingsStore& store() = 0;
-    virtual ui::Dialogs& dialogs() = 0;
-    virtual ui::Shell& shell() = 0;
+    virtual platform::SettingsStore& store() = 0;
+    virtual platform::Dialogs& dialogs() = 0;
+    virtual platform::Shell& shell() = 0;
     // Named in the message for a file the shell cannot find.
     virtual QString supportContact() const = 0;
     // The resource warning of opening many files: "ResourceWarning" (1 on) and "ResourceFileLimit".

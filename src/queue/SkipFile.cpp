@@ -1,7 +1,7 @@
 #include "queue/SkipFile.h"
 
-#include "ui/Dialogs.h"
-#include "ui/TextFile.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
 
 namespace queue {
 
@@ -10,12 +10,13 @@ QString skippedListName(const QString& login) {
 }
 
 bool List1_SkipFile(QStringList& queue, const QList<int>& selected, const QString& skippedListPath,
-                    ui::Dialogs& dialogs) {
-    const ui::Answer a = dialogs.ask(QStringLiteral("Are you sure you want to remove all files in the Queue, up to the "
-                                                    "selected file, and then add the selected filename to the "
-                                                    "'skipped' file list?"),
-                                     QStringLiteral("Skip?"), ui::Buttons::YesNo, ui::Icon::Warning);
-    if (a != ui::Answer::Yes)
+                    platform::Dialogs& dialogs) {
+    const platform::Answer a =
+        dialogs.ask(QStringLiteral("Are you sure you want to remove all files in the Queue, up to the "
+                                   "selected file, and then add the selected filename to the "
+                                   "'skipped' file list?"),
+                    QStringLiteral("Skip?"), platform::Buttons::YesNo, platform::Icon::Warning);
+    if (a != platform::Answer::Yes)
         return false;
     int s = -1;
     for (int row : selected) {
@@ -27,7 +28,7 @@ bool List1_SkipFile(QStringList& queue, const QList<int>& selected, const QStrin
     const QString skipped = queue.at(s);
     queue.remove(0, s + 1);
     // A list that cannot be written loses the line quietly; the queue has moved on regardless.
-    ui::textfile::appendLines(skippedListPath, {skipped});
+    platform::textfile::appendLines(skippedListPath, {skipped});
     return true;
 }
 

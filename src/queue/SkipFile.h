@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -18,6 +18,6 @@ QString skippedListName(const QString& login);
 // missing). selected holds the selected rows in any order. Returns whether the queue changed, so
 // the caller knows to refresh it.
 bool List1_SkipFile(QStringList& queue, const QList<int>& selected, const QString& skippedListPath,
-                    ui::Dialogs& dialogs);
+                    platform::Dialogs& dialogs);
 
 } // namespace queue

@@ -1,26 +1,26 @@
 #include "queue/TreeScan.h"
 
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Like.h"
-#include "ui/Paths.h"
-#include "ui/Progress.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Like.h"
+#include "platform/Paths.h"
+#include "platform/Progress.h"
 
 namespace queue {
 
 namespace {
 
 struct Scan {
-    const ui::LikePattern& pattern;
+    const platform::LikePattern& pattern;
     qsizetype minLength;
     const std::function<void(const QString&)>& add;
-    ui::Progress& progress;
+    platform::Progress& progress;
     TreeScanResult result;
 
     void folder(const QString& path) {
         progress.pump();
-        const QString base = ui::path::withSeparator(path);
-        ui::fs::forEachEntry(path, [&](const ui::fs::DirEntry& e) {
+        const QString base = platform::path::withSeparator(path);
+        platform::fs::forEachEntry(path, [&](const platform::fs::DirEntry& e) {
             if (e.isDirectory) {
                 if (!e.isSymLink)
                     folder(base + e.name);
@@ -40,20 +40,20 @@ struct Scan {
 } // namespace
 
 TreeScanResult AddTreeToList(const QString& folder, const QString& filter,
-                             const std::function<void(const QString&)>& add, ui::Progress& progress) {
-    const ui::LikePattern pattern(filter);
+                             const std::function<void(const QString&)>& add, platform::Progress& progress) {
+    const platform::LikePattern pattern(filter);
     Scan scan{pattern, filter.size(), add, progress, {}};
     scan.folder(folder);
     return scan.result;
 }
 
 TreeScanResult AddTreeToList(const QString& folder, const QString& filter, QStringList& target,
-                             ui::Progress& progress) {
+                             platform::Progress& progress) {
     return AddTreeToList(
         folder, filter, [&target](const QString& path) { target.append(path); }, progress);
 }
 
-void tellScanComplete(ui::Dialogs& dialogs, int found) {
+void tellScanComplete(platform::Dialogs& dialogs, int found) {
     dialogs.inform(QString::number(found) + QLatin1String(" Files Added to Queue."), QStringLiteral("Scan Complete"));
 }
 

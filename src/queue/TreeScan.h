@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <functional>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 class Progress;
-} // namespace ui
+} // namespace platform
 
 namespace queue {
 
@@ -24,10 +24,11 @@ struct TreeScanResult {
 // ends at every level; progress shows the counter and " files found". An unreadable folder adds
 // nothing and the scan goes on. Links to folders are not followed (a link loop never ends).
 TreeScanResult AddTreeToList(const QString& folder, const QString& filter,
-                             const std::function<void(const QString&)>& add, ui::Progress& progress);
-TreeScanResult AddTreeToList(const QString& folder, const QString& filter, QStringList& target, ui::Progress& progress);
+                             const std::function<void(const QString&)>& add, platform::Progress& progress);
+TreeScanResult AddTreeToList(const QString& folder, const QString& filter, QStringList& target,
+                             platform::Progress& progress);
 
 // After "+": found + " Files Added to Queue." titled "Scan Complete".
-void tellScanComplete(ui::Dialogs& dialogs, int found);
+void tellScanComplete(platform::Dialogs& dialogs, int found);
 
 } // namespace queue

@@ -1,9 +1,9 @@
 #include "queue/VerifyQueue.h"
 
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Progress.h"
 #include "queue/FileChecks.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Progress.h"
 
 #include <QSet>
 
@@ -30,7 +30,7 @@ QString percentComplete(qsizetype processed, qsizetype total) {
     return QString::number(q) + QStringLiteral("% Complete");
 }
 
-FileErrorReport collectFileErrors(const QStringList& queue, ui::Dialogs& dialogs, ui::Progress& progress,
+FileErrorReport collectFileErrors(const QStringList& queue, platform::Dialogs& dialogs, platform::Progress& progress,
                                   const QString& supportContact) {
     progress.setStatus(QStringLiteral("Buffering File Names"));
     progress.pump();
@@ -38,7 +38,7 @@ FileErrorReport collectFileErrors(const QStringList& queue, ui::Dialogs& dialogs
     FileErrorReport report;
     qsizetype processed = 0;
     for (const QString& entry : scratch) {
-        if (!ui::fs::fileExists(entry)) {
+        if (!platform::fs::fileExists(entry)) {
             report.lines.append({entry.toUpper(), FileErrorLine::Missing});
             report.nonExistEnabled = true;
         } else {
@@ -101,8 +101,8 @@ void cancelReport(FileErrorReport& report, qint16& StopBatch) {
     report.nonExistEnabled = report.readOnlyEnabled = false;
 }
 
-bool VerifyQueueFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view, ui::Dialogs& dialogs,
-                      ui::Progress& progress, const QString& supportContact) {
+bool VerifyQueueFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view,
+                      platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact) {
     FileErrorReport report = collectFileErrors(queue, dialogs, progress, supportContact);
     if (report.isEmpty())
         return false;
@@ -110,8 +110,8 @@ bool VerifyQueueFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorR
     return true;
 }
 
-void mnuVerifyFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view, ui::Dialogs& dialogs,
-                    ui::Progress& progress, const QString& supportContact) {
+void mnuVerifyFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view,
+                    platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact) {
     FileErrorReport report = collectFileErrors(queue, dialogs, progress, supportContact);
     if (!report.isEmpty()) {
         view.showReport(report, queue, LT, StopBatch);
@@ -120,7 +120,7 @@ void mnuVerifyFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorRep
     // A verification stopped early has not looked at every file, so it cannot vouch for them.
     if (!report.stopped)
         dialogs.inform(QStringLiteral("All Files in Queue are Available."), QStringLiteral("Files Verified"),
-                       ui::Icon::Warning);
+                       platform::Icon::Warning);
 }
 
 } // namespace queue

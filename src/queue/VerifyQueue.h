@@ -4,10 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 class Progress;
-} // namespace ui
+} // namespace platform
 
 namespace queue {
 
@@ -36,7 +36,7 @@ struct FileErrorReport {
 // Looks at every queue entry in order: a missing file gives its upper-case line; an existing one
 // gives a lower-case line when it is locked and another when it is read-only. Reports
 // "Buffering File Names" and then "n% Complete" through progress and stops early when asked.
-FileErrorReport collectFileErrors(const QStringList& queue, ui::Dialogs& dialogs, ui::Progress& progress,
+FileErrorReport collectFileErrors(const QStringList& queue, platform::Dialogs& dialogs, platform::Progress& progress,
                                   const QString& supportContact);
 
 // "n% Complete": the share of entries looked at, taken to two decimals (half-way to even).
@@ -63,12 +63,12 @@ public:
 // The verification: collects the findings and, when there are any, shows the report. Callers
 // that must know whether the user cancelled set StopBatch to 0 before and test it for -1 after.
 // Returns whether the report was shown.
-bool VerifyQueueFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view, ui::Dialogs& dialogs,
-                      ui::Progress& progress, const QString& supportContact);
+bool VerifyQueueFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view,
+                      platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact);
 
 // Queue > "&Verify Files": the verification, or "All Files in Queue are Available." when it
 // looked at every file and found nothing.
-void mnuVerifyFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view, ui::Dialogs& dialogs,
-                    ui::Progress& progress, const QString& supportContact);
+void mnuVerifyFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view,
+                    platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact);
 
 } // namespace queue

@@ -4,8 +4,8 @@
 
 namespace queue {
 
-static app::StoredFilterWindow::Setup setup() {
-    app::StoredFilterWindow::Setup s;
+static ui::StoredFilterWindow::Setup setup() {
+    ui::StoredFilterWindow::Setup s;
     s.objectName = QStringLiteral("frmDWGFilter");
     s.caption = QStringLiteral(" Manage Filters");
     s.files = kDwgFilterFiles;
@@ -15,8 +15,8 @@ static app::StoredFilterWindow::Setup setup() {
     return s;
 }
 
-frmDWGFilter::frmDWGFilter(ui::SettingsStore& store, app::AppDirs dirs, QString login, QWidget* parent)
-    : app::StoredFilterWindow(setup(), store, std::move(dirs), std::move(login), parent) {
+frmDWGFilter::frmDWGFilter(platform::SettingsStore& store, base::AppDirs dirs, QString login, QWidget* parent)
+    : ui::StoredFilterWindow(setup(), store, std::move(dirs), std::move(login), parent) {
     tbDWGFilter = filterBox();
 }
 

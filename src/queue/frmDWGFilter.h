@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StoredFilterWindow.h"
+#include "ui/StoredFilterWindow.h"
 
 class QLineEdit;
 
@@ -8,11 +8,11 @@ namespace queue {
 
 // " Manage Filters": the stored file-selector filters, shared or personal. A double-click hands a
 // filter to the file selector.
-class frmDWGFilter : public app::StoredFilterWindow {
+class frmDWGFilter : public ui::StoredFilterWindow {
     Q_OBJECT
 
 public:
-    frmDWGFilter(ui::SettingsStore& store, app::AppDirs dirs, QString login, QWidget* parent = nullptr);
+    frmDWGFilter(platform::SettingsStore& store, base::AppDirs dirs, QString login, QWidget* parent = nullptr);
 
     QLineEdit* tbDWGFilter = nullptr;
 };

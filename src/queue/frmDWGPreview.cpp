@@ -1,8 +1,8 @@
 #include "queue/frmDWGPreview.h"
 
-#include "app/Twips.h"
+#include "platform/SettingsStore.h"
 #include "ui/DwgThumbnail.h"
-#include "ui/SettingsStore.h"
+#include "ui/Twips.h"
 #include "ui/WindowOrder.h"
 
 #include <QCloseEvent>
@@ -17,7 +17,8 @@ constexpr int kFrameHeightTwips = 375;
 constexpr int kDefaultPosition = 1000;
 } // namespace
 
-frmDWGPreview::frmDWGPreview(ui::SettingsStore& store, QWidget* owner) : QWidget(owner, Qt::Tool), m_store(store) {
+frmDWGPreview::frmDWGPreview(platform::SettingsStore& store, QWidget* owner)
+    : QWidget(owner, Qt::Tool), m_store(store) {
     setObjectName(QStringLiteral("frmDWGPreview"));
     setWindowTitle(QStringLiteral(" Preview"));
     auto* v = new QVBoxLayout(this);
@@ -26,19 +27,19 @@ frmDWGPreview::frmDWGPreview(ui::SettingsStore& store, QWidget* owner) : QWidget
     DwgThumbnail1->setObjectName(QStringLiteral("DwgThumbnail1"));
     v->addWidget(DwgThumbnail1);
     // The viewer fills the window; the window keeps a least size, measured as the outer size.
-    setMinimumSize(app::twipsToPixels(kMinWidthTwips - kFrameWidthTwips, this),
-                   app::twipsToPixels(kMinHeightTwips - kFrameHeightTwips, this));
-    resize(app::twipsToPixels(4200 - kFrameWidthTwips, this), app::twipsToPixels(3000 - kFrameHeightTwips, this));
+    setMinimumSize(ui::twipsToPixels(kMinWidthTwips - kFrameWidthTwips, this),
+                   ui::twipsToPixels(kMinHeightTwips - kFrameHeightTwips, this));
+    resize(ui::twipsToPixels(4200 - kFrameWidthTwips, this), ui::twipsToPixels(3000 - kFrameHeightTwips, this));
     ClearAlwaysOnTop(this);
 }
 
 int frmDWGPreview::readPosition(const char* key) const {
     bool ok = false;
-    const int v =
-        m_store
-            .ReadSetting(ui::kAppName, QStringLiteral("Startup"), QLatin1String(key), QString::number(kDefaultPosition))
-            .trimmed()
-            .toInt(&ok);
+    const int v = m_store
+                      .ReadSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
+                                   QString::number(kDefaultPosition))
+                      .trimmed()
+                      .toInt(&ok);
     return ok ? v : kDefaultPosition;
 }
 
@@ -53,15 +54,15 @@ void frmDWGPreview::openPreview() {
     const int left = readPosition("DWGPreviewLeft");
     const int top = readPosition("DWGPreviewTop");
     // Placed before it is shown: the place is then that of its frame, as it is stored.
-    move(app::twipsToPixels(left, this), app::twipsToPixels(top, this));
+    move(ui::twipsToPixels(left, this), ui::twipsToPixels(top, this));
     show();
 }
 
 void frmDWGPreview::closePreview() {
-    m_store.WriteSetting(ui::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"),
-                         QString::number(app::pixelsToTwips(pos().x(), this)));
-    m_store.WriteSetting(ui::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewTop"),
-                         QString::number(app::pixelsToTwips(pos().y(), this)));
+    m_store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"),
+                         QString::number(ui::pixelsToTwips(pos().x(), this)));
+    m_store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewTop"),
+                         QString::number(ui::pixelsToTwips(pos().y(), this)));
     ClearAlwaysOnTop(this);
     hide();
 }

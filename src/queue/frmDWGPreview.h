@@ -4,8 +4,10 @@
 
 namespace ui {
 class DwgThumbnail;
+}
+namespace platform {
 class SettingsStore;
-} // namespace ui
+}
 
 namespace queue {
 
@@ -16,7 +18,7 @@ class frmDWGPreview : public QWidget {
     Q_OBJECT
 
 public:
-    frmDWGPreview(ui::SettingsStore& store, QWidget* owner);
+    frmDWGPreview(platform::SettingsStore& store, QWidget* owner);
 
     // "&Preview": opens the window where it was last closed, or closes it.
     void toggle();
@@ -41,7 +43,7 @@ protected:
 private:
     int readPosition(const char* key) const;
 
-    ui::SettingsStore& m_store;
+    platform::SettingsStore& m_store;
 };
 
 } // namespace queue

@@ -1,12 +1,12 @@
 #include "queue/frmDWGRevScan.h"
 
+#include "platform/Paths.h"
 #include "queue/DwgVersions.h"
 #include "queue/FileSelector.h"
 #include "queue/TreeScan.h"
 #include "ui/DriveList.h"
 #include "ui/FolderList.h"
 #include "ui/Named.h"
-#include "ui/Paths.h"
 #include "ui/Placement.h"
 #include "ui/TimedProgress.h"
 
@@ -28,7 +28,7 @@ using ui::named;
 
 // The search's progress: the status label, window events on a timer, the main window's StopNow,
 // and the lists' new entries shown as they are found.
-class RevScanProgress : public ui::Progress {
+class RevScanProgress : public platform::Progress {
 public:
     RevScanProgress(QLabel* status, qint16& stopNow, QListWidget* found, const QStringList& foundPaths,
                     QListWidget* problems, const QStringList& problemPaths)

@@ -8,8 +8,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace ui {
+namespace platform {
 class Dialogs;
+}
+namespace ui {
 class DriveList;
 class FolderList;
 } // namespace ui
@@ -20,7 +22,7 @@ namespace queue {
 class DwgRevScanHost {
 public:
     virtual ~DwgRevScanHost() = default;
-    virtual ui::Dialogs& dialogs() = 0;
+    virtual platform::Dialogs& dialogs() = 0;
     // The drawing file selector's drive and folder.
     virtual QString selectorDrive() const = 0;
     virtual QString selectorFolder() const = 0;

@@ -10,7 +10,7 @@
 
 namespace queue {
 
-frmDirSelector::frmDirSelector(ui::Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dialogs(dialogs) {
+frmDirSelector::frmDirSelector(platform::Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("frmDirSelector"));
     setWindowTitle(QStringLiteral(" Favorites"));
     setModal(true);

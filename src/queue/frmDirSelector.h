@@ -6,7 +6,7 @@
 class QListWidget;
 class QPushButton;
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -19,7 +19,7 @@ class frmDirSelector : public QDialog {
     Q_OBJECT
 
 public:
-    frmDirSelector(ui::Dialogs& dialogs, QWidget* parent = nullptr);
+    frmDirSelector(platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
     void setFavorites(const QStringList& favorites);
     QStringList favorites() const { return m_favorites; }
@@ -39,7 +39,7 @@ private:
     void cleanDeadPaths();
     QList<bool> selection() const;
 
-    ui::Dialogs& m_dialogs;
+    platform::Dialogs& m_dialogs;
     QStringList m_favorites;
     QString m_chosen;
 };

@@ -1,16 +1,17 @@
 #include "queue/frmDirWideBrowser.h"
 
+#include "platform/Paths.h"
 #include "queue/FileSelector.h"
 #include "ui/DriveList.h"
 #include "ui/FolderList.h"
-#include "ui/Paths.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace queue {
 
-frmDirWideBrowser::frmDirWideBrowser(ui::Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dialogs(dialogs) {
+frmDirWideBrowser::frmDirWideBrowser(platform::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("frmDirWideBrowser"));
     setWindowTitle(QStringLiteral(" Wide Directory Browser"));
     setModal(true);
@@ -33,7 +34,7 @@ frmDirWideBrowser::frmDirWideBrowser(ui::Dialogs& dialogs, QWidget* parent) : QD
 
 void frmDirWideBrowser::setFolder(const QString& folder) {
     const QSignalBlocker block(Drive1);
-    Drive1->setDrive(ui::path::root(folder));
+    Drive1->setDrive(platform::path::root(folder));
     Dir1->setPath(folder);
 }
 
@@ -41,7 +42,7 @@ void frmDirWideBrowser::driveChanged() {
     const QString drive = Drive1->drive();
     if (!driveResponds(drive, m_dialogs)) {
         // Both folder lists go along, as for a drive that answers.
-        const QString system = ui::path::systemDrive();
+        const QString system = platform::path::systemDrive();
         {
             const QSignalBlocker block(Drive1);
             Drive1->setDrive(system);

@@ -2,8 +2,10 @@
 
 #include <QDialog>
 
-namespace ui {
+namespace platform {
 class Dialogs;
+}
+namespace ui {
 class DriveList;
 class FolderList;
 } // namespace ui
@@ -18,7 +20,7 @@ class frmDirWideBrowser : public QDialog {
     Q_OBJECT
 
 public:
-    frmDirWideBrowser(ui::Dialogs& dialogs, QWidget* parent = nullptr);
+    frmDirWideBrowser(platform::Dialogs& dialogs, QWidget* parent = nullptr);
     void setFolder(const QString& folder);
 
     ui::DriveList* Drive1 = nullptr;
@@ -30,7 +32,7 @@ Q_SIGNALS:
 
 private:
     void driveChanged();
-    ui::Dialogs& m_dialogs;
+    platform::Dialogs& m_dialogs;
 };
 
 } // namespace queue

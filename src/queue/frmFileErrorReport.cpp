@@ -17,7 +17,7 @@ namespace queue {
 static const char* kReadOnlyText = "Files shown in 'lowercase' are marked READONLY or are LOCKED by another user - "
                                    "(These files can be processed, but the changes WILL NOT BE SAVED)";
 
-frmFileErrorReport::frmFileErrorReport(ui::Dialogs& dialogs, QWidget* parent)
+frmFileErrorReport::frmFileErrorReport(platform::Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("frmFileErrorReport"));
     setWindowTitle(QStringLiteral(" File Access Error Report"));

@@ -8,7 +8,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -20,7 +20,7 @@ class frmFileErrorReport : public QDialog, public FileErrorReportView {
     Q_OBJECT
 
 public:
-    explicit frmFileErrorReport(ui::Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit frmFileErrorReport(platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Fills the window from report, shows it modally and returns once it is hidden. The buttons
     // work on queue (and StopBatch for "C&ancel").
@@ -52,7 +52,7 @@ private:
     void continueRun();
     void cancelRun();
 
-    ui::Dialogs& m_dialogs;
+    platform::Dialogs& m_dialogs;
     FileErrorReport* m_report = nullptr;
     QStringList* m_queue = nullptr;
     qint16* m_stopBatch = nullptr;

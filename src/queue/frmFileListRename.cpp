@@ -12,7 +12,8 @@
 
 namespace queue {
 
-frmFileListRename::frmFileListRename(ui::Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dialogs(dialogs) {
+frmFileListRename::frmFileListRename(platform::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("frmFileListRename"));
     setWindowTitle(QStringLiteral("Rename FileList"));
     setModal(true);

@@ -5,7 +5,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -16,7 +16,7 @@ class frmFileListRename : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmFileListRename(ui::Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit frmFileListRename(platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Both boxes get the list's file name; folder is where it lies.
     void setList(const QString& folder, const QString& fileName);
@@ -35,7 +35,7 @@ protected:
 private:
     void cmdOk_Click();
 
-    ui::Dialogs& m_dialogs;
+    platform::Dialogs& m_dialogs;
     QString m_folder;
 };
 

@@ -1,10 +1,10 @@
 #include "queue/frmFileLists.h"
 
+#include "platform/Paths.h"
 #include "queue/FileLists.h"
 #include "queue/frmFileListRename.h"
 #include "ui/FileList.h"
 #include "ui/Named.h"
-#include "ui/Paths.h"
 #include "ui/Placement.h"
 #include "ui/TextBoxes.h"
 
@@ -23,7 +23,8 @@ namespace queue {
 
 using ui::named;
 
-frmFileLists::frmFileLists(ui::Dialogs& dialogs, app::AppDirs dirs, QString login, FileListsHost host, QWidget* parent)
+frmFileLists::frmFileLists(platform::Dialogs& dialogs, base::AppDirs dirs, QString login, FileListsHost host,
+                           QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_dirs(std::move(dirs)), m_login(std::move(login)), m_host(std::move(host)) {
     setObjectName(QStringLiteral("frmFileLists"));
     setWindowTitle(QStringLiteral("File Lists"));
@@ -164,7 +165,7 @@ QString frmFileLists::selectedName() const {
 
 QString frmFileLists::selectedPath() const {
     const QString name = selectedName();
-    return name.isEmpty() ? QString() : ui::path::join(File1->path(), name);
+    return name.isEmpty() ? QString() : platform::path::join(File1->path(), name);
 }
 
 void frmFileLists::setListButtons(bool enabled) {

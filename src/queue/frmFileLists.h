@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppDirs.h"
+#include "base/AppDirs.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -11,10 +11,12 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-namespace ui {
+namespace platform {
 class Dialogs;
+}
+namespace ui {
 class FileList;
-} // namespace ui
+}
 
 namespace queue {
 class frmFileListRename;
@@ -35,7 +37,8 @@ class frmFileLists : public QDialog {
     Q_OBJECT
 
 public:
-    frmFileLists(ui::Dialogs& dialogs, app::AppDirs dirs, QString login, FileListsHost host, QWidget* parent = nullptr);
+    frmFileLists(platform::Dialogs& dialogs, base::AppDirs dirs, QString login, FileListsHost host,
+                 QWidget* parent = nullptr);
 
     // Reads the list of file lists again, keeping the selected one selected while it is there.
     void refreshList();
@@ -76,8 +79,8 @@ private:
     void cmdDelete_Click();
     void cmdRename_Click();
 
-    ui::Dialogs& m_dialogs;
-    app::AppDirs m_dirs;
+    platform::Dialogs& m_dialogs;
+    base::AppDirs m_dirs;
     QString m_login;
     FileListsHost m_host;
     frmFileListRename* m_rename = nullptr;

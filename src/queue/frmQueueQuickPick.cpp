@@ -1,11 +1,11 @@
 #include "queue/frmQueueQuickPick.h"
 
-#include "app/Version.h"
+#include "base/Version.h"
+#include "platform/Dialogs.h"
+#include "platform/FileError.h"
 #include "queue/QuickPick.h"
 #include "queue/QuickPickHost.h"
 #include "queue/QuickPickWindow.h"
-#include "ui/Dialogs.h"
-#include "ui/FileError.h"
 #include "ui/WindowOrder.h"
 
 #include <QCloseEvent>
@@ -87,8 +87,9 @@ void frmQueueQuickPick::unloadSteps() {
     // Every step is tried; a refused write is told with its step's number and the closing goes on.
     const QList<int> refused = storeQuickPickPlace(m_host.store(), QuickPickKind::Queue, quickPickPlaceOf(this));
     for (int step : refused)
-        m_host.dialogs().inform(queueUnloadFailureText(ui::errorDescription(ui::FileError::AccessDenied), step),
-                                app::kProductName);
+        m_host.dialogs().inform(
+            queueUnloadFailureText(platform::errorDescription(platform::FileError::AccessDenied), step),
+            base::kProductName);
     ClearAlwaysOnTop(this);
     hide();
     m_host.refreshSelectorFiles();

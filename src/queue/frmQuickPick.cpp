@@ -1,6 +1,5 @@
 #include "queue/frmQuickPick.h"
 
-#include "app/Twips.h"
 #include "queue/FileSelector.h"
 #include "queue/QuickPick.h"
 #include "queue/QuickPickHost.h"
@@ -8,6 +7,7 @@
 #include "ui/FileList.h"
 #include "ui/Named.h"
 #include "ui/TextBoxes.h"
+#include "ui/Twips.h"
 #include "ui/WindowOrder.h"
 
 #include <QAction>

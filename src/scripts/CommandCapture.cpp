@@ -1,7 +1,7 @@
 #include "scripts/CommandCapture.h"
 
-#include "ui/Dialogs.h"
-#include "ui/TextFile.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
 
 namespace scripts {
 
@@ -19,7 +19,7 @@ static QString trimBlanks(const QString& s) {
 }
 
 QString captureInputFromClipboard(const QString& clipboard) {
-    QString text = ui::textfile::splitLines(clipboard).join(kCrLf);
+    QString text = platform::textfile::splitLines(clipboard).join(kCrLf);
     if (clipboard.endsWith(QLatin1Char('\n')) || clipboard.endsWith(QLatin1Char('\r')))
         text += kCrLf;
     // QString::replace works left to right without looking at what it put in.
@@ -57,20 +57,20 @@ QString captureScript(const QStringList& history) {
 
 CaptureResult captureThroughWorkFile(const QString& input, const QString& workFile) {
     CaptureResult r;
-    r.error = ui::textfile::writeLines(workFile, ui::textfile::splitLines(input));
+    r.error = platform::textfile::writeLines(workFile, platform::textfile::splitLines(input));
     if (!r.ok())
         return r;
-    const ui::textfile::LinesResult read = ui::textfile::readLines(workFile);
+    const platform::textfile::LinesResult read = platform::textfile::readLines(workFile);
     r.error = read.error;
     if (r.ok())
         r.script = captureScript(read.lines);
     return r;
 }
 
-void reportCaptureError(ui::Dialogs& dialogs, ui::FileError error) {
+void reportCaptureError(platform::Dialogs& dialogs, platform::FileError error) {
     dialogs.inform(QStringLiteral("Error %1 (%2) in procedure cmdParseScr_Click of Form frmcapture")
-                       .arg(ui::errorNumber(error))
-                       .arg(ui::errorDescription(error)),
+                       .arg(platform::errorNumber(error))
+                       .arg(platform::errorDescription(error)),
                    QString());
 }
 

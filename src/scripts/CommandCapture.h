@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/FileError.h"
+#include "platform/FileError.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -38,14 +38,14 @@ QString captureScript(const QStringList& history);
 
 struct CaptureResult {
     QString script;
-    ui::FileError error = ui::FileError::None;
-    bool ok() const { return error == ui::FileError::None; }
+    platform::FileError error = platform::FileError::None;
+    bool ok() const { return error == platform::FileError::None; }
 };
 // The capture as the window runs it: the input is written to workFile (which stays behind) and
 // read back line by line. On a failure the script is empty.
 CaptureResult captureThroughWorkFile(const QString& input, const QString& workFile);
 // "Error n (description) in procedure cmdParseScr_Click of Form frmcapture".
-void reportCaptureError(ui::Dialogs& dialogs, ui::FileError error);
+void reportCaptureError(platform::Dialogs& dialogs, platform::FileError error);
 
 // The instructions the input box shows until text is taken from the clipboard; they end with the
 // FAQ's address and the support contact.

@@ -1,9 +1,9 @@
 #include "scripts/ScriptBrowsing.h"
 
 #include "batch/PathPieces.h"
+#include "platform/Dialogs.h"
 #include "queue/TreeScan.h"
 #include "scripts/ScriptLibrary.h"
-#include "ui/Dialogs.h"
 
 namespace scripts {
 
@@ -20,16 +20,16 @@ QString scriptNameOf(const QString& path) {
     return dot < 0 ? name : name.left(dot);
 }
 
-int addScriptsBelow(const QString& folder, QStringList& found, ui::Progress& progress) {
+int addScriptsBelow(const QString& folder, QStringList& found, platform::Progress& progress) {
     return queue::AddTreeToList(folder, QStringLiteral("*.SCR"), found, progress).found;
 }
 
-std::optional<ScriptCopy> copyToMain(ui::Dialogs& dialogs, const QString& userScript, const QString& preview,
+std::optional<ScriptCopy> copyToMain(platform::Dialogs& dialogs, const QString& userScript, const QString& preview,
                                      const QString& previewedPath) {
     if (!userScript.isEmpty() &&
         dialogs.ask(QStringLiteral("Are you sure you want to overwrite the existing script in Brixondel?"),
-                    QStringLiteral("Overwrite?"), ui::Buttons::YesNo, ui::Icon::Warning,
-                    ui::Answer::No) != ui::Answer::Yes)
+                    QStringLiteral("Overwrite?"), platform::Buttons::YesNo, platform::Icon::Warning,
+                    platform::Answer::No) != platform::Answer::Yes)
         return std::nullopt;
     return ScriptCopy{preview, previewedPath.isEmpty() ? QString() : scriptNameOf(previewedPath)};
 }

@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <optional>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 class Progress;
-} // namespace ui
+} // namespace platform
 
 // The script browser: scripts from any folder, previewed and copied into the main window.
 namespace scripts {
@@ -23,7 +23,7 @@ QString scriptNameOf(const QString& path);
 // "+": every file of the tree below folder whose name matches "*.SCR" in any letter case, added
 // to found with its full path. The list is not emptied first, so a second scan of the same folder
 // lists every script twice. Returns the number added.
-int addScriptsBelow(const QString& folder, QStringList& found, ui::Progress& progress);
+int addScriptsBelow(const QString& folder, QStringList& found, platform::Progress& progress);
 
 // What the copy puts into the main window.
 struct ScriptCopy {
@@ -33,7 +33,7 @@ struct ScriptCopy {
 };
 // The copy of the preview: when the main window's user script holds text, the overwrite question
 // comes first and No copies nothing. previewedPath is the file last previewed (empty: none).
-std::optional<ScriptCopy> copyToMain(ui::Dialogs& dialogs, const QString& userScript, const QString& preview,
+std::optional<ScriptCopy> copyToMain(platform::Dialogs& dialogs, const QString& userScript, const QString& preview,
                                      const QString& previewedPath);
 
 } // namespace scripts

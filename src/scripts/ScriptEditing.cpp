@@ -1,10 +1,10 @@
 #include "scripts/ScriptEditing.h"
 
-#include "app/SettingsKeys.h"
+#include "base/SettingsKeys.h"
 #include "batch/MetaCommands.h"
 #include "batch/Tags.h"
+#include "platform/SettingsStore.h"
 #include "tags/ProjectTags.h"
-#include "ui/SettingsStore.h"
 
 #include <QRegularExpression>
 #include <limits>
@@ -27,17 +27,17 @@ bool isDeepLevel(const QString& tag) {
     return m.hasMatch() && m.captured(1).toInt() > 3;
 }
 
-int readNumber(const ui::SettingsStore& store, const char* key, int def) {
-    const QString text = store.ReadSetting(ui::kAppName, kStartup, QLatin1String(key), QString::number(def));
+int readNumber(const platform::SettingsStore& store, const char* key, int def) {
+    const QString text = store.ReadSetting(platform::kAppName, kStartup, QLatin1String(key), QString::number(def));
     const std::optional<qint64> v =
-        app::settings::parseWhole(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+        base::settings::parseWhole(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
     return v ? int(*v) : def;
 }
 
-void writeNumber(ui::SettingsStore& store, const char* key, int value) {
+void writeNumber(platform::SettingsStore& store, const char* key, int value) {
     if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
         return;
-    store.WriteSetting(ui::kAppName, kStartup, QLatin1String(key), QString::number(value));
+    store.WriteSetting(platform::kAppName, kStartup, QLatin1String(key), QString::number(value));
 }
 
 } // namespace
@@ -117,18 +117,18 @@ QString replaceAllText(const QString& text, const QString& search, const QString
     return out;
 }
 
-EditorPlace readEditorPlace(const ui::SettingsStore& store, int defaultLeftTop) {
+EditorPlace readEditorPlace(const platform::SettingsStore& store, int defaultLeftTop) {
     return {readNumber(store, "SCREditLeft", defaultLeftTop), readNumber(store, "SCREditTop", defaultLeftTop),
             readNumber(store, "SCREditWidth", kEditorDefaultWidth),
             readNumber(store, "SCREditHeight", kEditorDefaultHeight)};
 }
 
-void writeEditorPosition(ui::SettingsStore& store, int left, int top) {
+void writeEditorPosition(platform::SettingsStore& store, int left, int top) {
     writeNumber(store, "SCREditLeft", left);
     writeNumber(store, "SCREditTop", top);
 }
 
-void writeEditorPlace(ui::SettingsStore& store, const EditorPlace& place) {
+void writeEditorPlace(platform::SettingsStore& store, const EditorPlace& place) {
     writeEditorPosition(store, place.left, place.top);
     writeNumber(store, "SCREditWidth", place.width);
     writeNumber(store, "SCREditHeight", place.height);

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class SettingsStore;
 }
 
@@ -45,10 +45,10 @@ inline constexpr int kEditorMinimumHeight = 6620;
 
 // "SCREditLeft", "SCREditTop", "SCREditWidth", "SCREditHeight"; a missing or bad value gives its
 // default.
-EditorPlace readEditorPlace(const ui::SettingsStore& store, int defaultLeftTop);
+EditorPlace readEditorPlace(const platform::SettingsStore& store, int defaultLeftTop);
 // The place alone ("&Ok"), or place and size (when the editor loses the focus). A value that does
 // not fit the stored number form is not written.
-void writeEditorPosition(ui::SettingsStore& store, int left, int top);
-void writeEditorPlace(ui::SettingsStore& store, const EditorPlace& place);
+void writeEditorPosition(platform::SettingsStore& store, int left, int top);
+void writeEditorPlace(platform::SettingsStore& store, const EditorPlace& place);
 
 } // namespace scripts

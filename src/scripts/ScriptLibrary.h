@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/FileError.h"
+#include "platform/FileError.h"
 
 #include <QString>
 #include <optional>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -27,22 +27,22 @@ struct LoadedScript {
 LoadedScript loadScriptFile(const QString& path);
 
 // " The previously saved working-path is unavailable ..." for a library folder that has gone.
-void reportPathMissing(ui::Dialogs& dialogs);
+void reportPathMissing(platform::Dialogs& dialogs);
 
 // The discard question before a pick replaces an edited script; true on Yes.
-bool confirmDiscard(ui::Dialogs& dialogs, const QString& scriptName);
+bool confirmDiscard(platform::Dialogs& dialogs, const QString& scriptName);
 
 // Writes "<folder>/<name>.scr" with the trimmed text and CR LF.
-ui::FileError saveScriptFile(const QString& folder, const QString& name, const QString& text);
+platform::FileError saveScriptFile(const QString& folder, const QString& name, const QString& text);
 // The personal copy of every saved script: "brixondel-<login>.scr" in the folder of the batch
 // script output path, with the untrimmed text and CR LF.
 QString personalCopyPath(const QString& SCROutputPath, const QString& login);
-ui::FileError savePersonalCopy(const QString& path, const QString& text);
+platform::FileError savePersonalCopy(const QString& path, const QString& text);
 // "File names cannot contain the following characters..." for a name the file system refused.
-void reportBadName(ui::Dialogs& dialogs);
+void reportBadName(platform::Dialogs& dialogs);
 
 // The delete question; true on Yes.
-bool confirmDelete(ui::Dialogs& dialogs, const QString& fileName);
+bool confirmDelete(platform::Dialogs& dialogs, const QString& fileName);
 
 // Whether "<name>.scr" in the program's own SCRIPTS folder carries the read-only attribute:
 // nullopt when there is no such file.

@@ -1,8 +1,8 @@
 #include "scripts/frmSCREdit.h"
 
-#include "app/Twips.h"
 #include "scripts/ScriptEditing.h"
 #include "ui/TextBoxes.h"
+#include "ui/Twips.h"
 #include "ui/WindowOrder.h"
 
 #include <QCheckBox>
@@ -55,7 +55,7 @@ QGroupBox* frame(const char* name, const QString& title) {
 
 } // namespace
 
-frmSCREdit::frmSCREdit(ui::SettingsStore& store, std::function<bool()> autoCadLt, QWidget* parent)
+frmSCREdit::frmSCREdit(platform::SettingsStore& store, std::function<bool()> autoCadLt, QWidget* parent)
     : QDialog(parent), m_store(store), m_autoCadLt(std::move(autoCadLt)) {
     setObjectName(QStringLiteral("frmSCREdit"));
     setWindowTitle(QStringLiteral(" Script Editor"));
@@ -171,10 +171,10 @@ frmSCREdit::frmSCREdit(ui::SettingsStore& store, std::function<bool()> autoCadLt
 // The least outer size, or what the frames need where the fonts make them wider. The frame of the
 // window is known once it is shown, so the size is set again then.
 void frmSCREdit::applyMinimumSize() {
-    const QSize frameSize = app::frameAllowance(this);
+    const QSize frameSize = ui::frameAllowance(this);
     const QSize needed = layout()->totalMinimumSize();
-    setMinimumSize(qMax(app::twipsToPixels(kEditorMinimumWidth, this) - frameSize.width(), needed.width()),
-                   qMax(app::twipsToPixels(kEditorMinimumHeight, this) - frameSize.height(), needed.height()));
+    setMinimumSize(qMax(ui::twipsToPixels(kEditorMinimumWidth, this) - frameSize.width(), needed.width()),
+                   qMax(ui::twipsToPixels(kEditorMinimumHeight, this) - frameSize.height(), needed.height()));
 }
 
 void frmSCREdit::setScript(const QString& userScript) {
@@ -187,10 +187,10 @@ QString frmSCREdit::script() const {
 
 void frmSCREdit::placeFromSettings(int defaultLeftTop) {
     const EditorPlace p = readEditorPlace(m_store, defaultLeftTop);
-    const QSize frameSize = app::frameAllowance(this);
-    move(app::twipsToPixels(p.left, this), app::twipsToPixels(p.top, this));
-    resize(qMax(app::twipsToPixels(p.width, this) - frameSize.width(), minimumWidth()),
-           qMax(app::twipsToPixels(p.height, this) - frameSize.height(), minimumHeight()));
+    const QSize frameSize = ui::frameAllowance(this);
+    move(ui::twipsToPixels(p.left, this), ui::twipsToPixels(p.top, this));
+    resize(qMax(ui::twipsToPixels(p.width, this) - frameSize.width(), minimumWidth()),
+           qMax(ui::twipsToPixels(p.height, this) - frameSize.height(), minimumHeight()));
 }
 
 void frmSCREdit::setCodePickersAvailable(bool lisp, bool vba) {
@@ -226,8 +226,8 @@ void frmSCREdit::Form_Deactivate() {
     if (!normalState())
         return;
     const QRect outer = frameGeometry();
-    writeEditorPlace(m_store, {app::pixelsToTwips(outer.x(), this), app::pixelsToTwips(outer.y(), this),
-                               app::pixelsToTwips(outer.width(), this), app::pixelsToTwips(outer.height(), this)});
+    writeEditorPlace(m_store, {ui::pixelsToTwips(outer.x(), this), ui::pixelsToTwips(outer.y(), this),
+                               ui::pixelsToTwips(outer.width(), this), ui::pixelsToTwips(outer.height(), this)});
 }
 
 void frmSCREdit::pick(QComboBox* list, bool metaCommand) {
@@ -267,7 +267,7 @@ void frmSCREdit::cmdDoIt_Click() {
 void frmSCREdit::cmdOk_Click() {
     if (normalState()) {
         const QRect outer = frameGeometry();
-        writeEditorPosition(m_store, app::pixelsToTwips(outer.x(), this), app::pixelsToTwips(outer.y(), this));
+        writeEditorPosition(m_store, ui::pixelsToTwips(outer.x(), this), ui::pixelsToTwips(outer.y(), this));
     }
     emit scriptAccepted(script());
     leave(QDialog::Accepted);

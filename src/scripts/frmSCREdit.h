@@ -12,7 +12,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace ui {
+namespace platform {
 class SettingsStore;
 }
 
@@ -28,7 +28,7 @@ class frmSCREdit : public QDialog {
 
 public:
     // autoCadLt: whether the AutoCAD LT setting is on, asked at every activation.
-    frmSCREdit(ui::SettingsStore& store, std::function<bool()> autoCadLt, QWidget* parent = nullptr);
+    frmSCREdit(platform::SettingsStore& store, std::function<bool()> autoCadLt, QWidget* parent = nullptr);
 
     // The text to edit, with CR LF line ends; the text as edited, likewise.
     void setScript(const QString& userScript);
@@ -95,7 +95,7 @@ private:
     void leave(int result);
     void backToText();
 
-    ui::SettingsStore& m_store;
+    platform::SettingsStore& m_store;
     std::function<bool()> m_autoCadLt;
     bool m_lispPicker = false;
     bool m_vbaPicker = false;

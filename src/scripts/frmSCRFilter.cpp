@@ -6,8 +6,8 @@
 
 namespace scripts {
 
-static app::StoredFilterWindow::Setup setup() {
-    app::StoredFilterWindow::Setup s;
+static ui::StoredFilterWindow::Setup setup() {
+    ui::StoredFilterWindow::Setup s;
     s.objectName = QStringLiteral("frmSCRFilter");
     s.caption = QStringLiteral("  Script Filter");
     s.files = kScriptFilterFiles;
@@ -16,8 +16,8 @@ static app::StoredFilterWindow::Setup setup() {
     return s;
 }
 
-frmSCRFilter::frmSCRFilter(ui::SettingsStore& store, app::AppDirs dirs, QString login, QWidget* parent)
-    : app::StoredFilterWindow(setup(), store, std::move(dirs), std::move(login), parent) {
+frmSCRFilter::frmSCRFilter(platform::SettingsStore& store, base::AppDirs dirs, QString login, QWidget* parent)
+    : ui::StoredFilterWindow(setup(), store, std::move(dirs), std::move(login), parent) {
     tbSCRFilter = filterBox();
     tbSCRFilter->setText(QStringLiteral("*PLOT*"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StoredFilterWindow.h"
+#include "ui/StoredFilterWindow.h"
 
 class QLineEdit;
 
@@ -8,11 +8,11 @@ namespace scripts {
 
 // "  Script Filter" for the script library list: the stored filter texts, shared or personal. A
 // double-click hands a filter to the main window's filter box.
-class frmSCRFilter : public app::StoredFilterWindow {
+class frmSCRFilter : public ui::StoredFilterWindow {
     Q_OBJECT
 
 public:
-    frmSCRFilter(ui::SettingsStore& store, app::AppDirs dirs, QString login, QWidget* parent = nullptr);
+    frmSCRFilter(platform::SettingsStore& store, base::AppDirs dirs, QString login, QWidget* parent = nullptr);
 
     QLineEdit* tbSCRFilter = nullptr;
 };

@@ -6,8 +6,8 @@
 
 namespace scripts {
 
-static app::StoredFilterWindow::Setup setup() {
-    app::StoredFilterWindow::Setup s;
+static ui::StoredFilterWindow::Setup setup() {
+    ui::StoredFilterWindow::Setup s;
     s.objectName = QStringLiteral("frmSCRFilterSimple");
     s.caption = QStringLiteral("  Script Filter");
     s.files = kSimpleScriptFilterFiles;
@@ -16,8 +16,9 @@ static app::StoredFilterWindow::Setup setup() {
     return s;
 }
 
-frmSCRFilterSimple::frmSCRFilterSimple(ui::SettingsStore& store, app::AppDirs dirs, QString login, QWidget* parent)
-    : app::StoredFilterWindow(setup(), store, std::move(dirs), std::move(login), parent) {
+frmSCRFilterSimple::frmSCRFilterSimple(platform::SettingsStore& store, base::AppDirs dirs, QString login,
+                                       QWidget* parent)
+    : ui::StoredFilterWindow(setup(), store, std::move(dirs), std::move(login), parent) {
     tbSCRFilter = filterBox();
     tbSCRFilter->setText(QStringLiteral("*PLOT*"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StoredFilterWindow.h"
+#include "ui/StoredFilterWindow.h"
 
 class QLineEdit;
 
@@ -8,11 +8,11 @@ namespace scripts {
 
 // "  Script Filter" for the simple-mode script list: its own stored filter texts, shared or
 // personal. A double-click hands a filter to the simple-mode filter box.
-class frmSCRFilterSimple : public app::StoredFilterWindow {
+class frmSCRFilterSimple : public ui::StoredFilterWindow {
     Q_OBJECT
 
 public:
-    frmSCRFilterSimple(ui::SettingsStore& store, app::AppDirs dirs, QString login, QWidget* parent = nullptr);
+    frmSCRFilterSimple(platform::SettingsStore& store, base::AppDirs dirs, QString login, QWidget* parent = nullptr);
 
     QLineEdit* tbSCRFilter = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "scripts/frmScrBrowser.h"
 
+#include "platform/Paths.h"
+#include "platform/Progress.h"
 #include "queue/FileSelector.h"
 #include "scripts/ScriptBrowsing.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
-#include "ui/Paths.h"
-#include "ui/Progress.h"
 #include "ui/TextBoxes.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@
 
 namespace scripts {
 
-frmScrBrowser::frmScrBrowser(ui::Dialogs& dialogs, std::function<QString()> userScript, QWidget* parent)
+frmScrBrowser::frmScrBrowser(platform::Dialogs& dialogs, std::function<QString()> userScript, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_userScript(std::move(userScript)) {
     setObjectName(QStringLiteral("frmScrBrowser"));
     setWindowTitle(QStringLiteral("Script Browser"));
@@ -117,7 +117,7 @@ void frmScrBrowser::Drive1_Change() {
 void frmScrBrowser::File1_Click() {
     const QList<QListWidgetItem*> picked = File1->selectedItems();
     if (!picked.isEmpty())
-        preview(ui::path::join(File1->path(), picked.first()->text()));
+        preview(platform::path::join(File1->path(), picked.first()->text()));
 }
 
 void frmScrBrowser::lstSCRPath_Click() {
@@ -136,7 +136,7 @@ void frmScrBrowser::preview(const QString& path) {
 void frmScrBrowser::cmdGetSubScripts_Click() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QStringList found;
-    addScriptsBelow(Dir1->path(), found, ui::noProgress());
+    addScriptsBelow(Dir1->path(), found, platform::noProgress());
     lstSCRPath->addItems(found);
     QGuiApplication::restoreOverrideCursor();
 }

@@ -9,8 +9,10 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace ui {
+namespace platform {
 class Dialogs;
+}
+namespace ui {
 class DriveList;
 class FileList;
 class FolderList;
@@ -26,7 +28,7 @@ class frmScrBrowser : public QDialog {
 
 public:
     // userScript: the main window's user script, asked before a copy would overwrite it.
-    frmScrBrowser(ui::Dialogs& dialogs, std::function<QString()> userScript, QWidget* parent = nullptr);
+    frmScrBrowser(platform::Dialogs& dialogs, std::function<QString()> userScript, QWidget* parent = nullptr);
 
     // Shows the drive and folder (the main window's "&Browse" hands over its file selector's).
     void setFolder(const QString& drive, const QString& folder);
@@ -52,7 +54,7 @@ private:
     void cmdGetSubScripts_Click();
     void cmdCopyToBrixondel_Click();
 
-    ui::Dialogs& m_dialogs;
+    platform::Dialogs& m_dialogs;
     std::function<QString()> m_userScript;
     QString m_previewed; // the file the preview was last read from
 };

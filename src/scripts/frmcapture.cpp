@@ -28,7 +28,7 @@ static QPushButton* button(const char* name, const QString& caption) {
     return b;
 }
 
-frmcapture::frmcapture(ui::Dialogs& dialogs, QString workFile, const QString& instructions, QWidget* parent)
+frmcapture::frmcapture(platform::Dialogs& dialogs, QString workFile, const QString& instructions, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_workFile(std::move(workFile)) {
     setObjectName(QStringLiteral("frmcapture"));
     setModal(true);

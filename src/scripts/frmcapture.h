@@ -7,7 +7,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -22,7 +22,7 @@ class frmcapture : public QDialog {
 public:
     // workFile: the file the input goes through on its way to the capture (temp.tmp in the
     // application directory). instructions: what the input box shows at first and after "&Clear".
-    frmcapture(ui::Dialogs& dialogs, QString workFile, const QString& instructions, QWidget* parent = nullptr);
+    frmcapture(platform::Dialogs& dialogs, QString workFile, const QString& instructions, QWidget* parent = nullptr);
 
     // What the main window does once the modal window is gone: the next opening starts with an
     // empty output and has to take the clipboard again.
@@ -46,7 +46,7 @@ private:
     void cmdParseScr_Click();
     void cmdCopyToBrixondel_Click();
 
-    ui::Dialogs& m_dialogs;
+    platform::Dialogs& m_dialogs;
     QString m_workFile;
     QString m_instructions;
 };

@@ -1,13 +1,13 @@
 #include "tags/ProjectFiles.h"
 
-#include "app/AppDirs.h"
-#include "app/Version.h"
+#include "base/AppDirs.h"
+#include "base/Version.h"
 #include "batch/PathPieces.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Like.h"
-#include "ui/Paths.h"
-#include "ui/TextFile.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Like.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 namespace tags {
 
@@ -18,20 +18,21 @@ const QString kInactiveExtension = QStringLiteral(".PRX");
 
 const QString kFileAccessError = QStringLiteral("File Access Error");
 
-void reservedCharactersMessage(ui::Dialogs& dialogs) {
+void reservedCharactersMessage(platform::Dialogs& dialogs) {
     dialogs.inform(QStringLiteral("File could not be created.\r\n"
                                   "(Possibly due to reserved characters in filename)...\r\n"
                                   "\r\n"
                                   "Please do not use characters such as\r\n"
                                   "/ : * ? \" < > |"),
-                   QStringLiteral("File Name Error"), ui::Icon::Error);
+                   QStringLiteral("File Name Error"), platform::Icon::Error);
 }
 
-bool writeProtectedRetry(ui::Dialogs& dialogs) {
+bool writeProtectedRetry(platform::Dialogs& dialogs) {
     return dialogs.ask(QStringLiteral("The File you are attempting to save is 'Write Protected'.\r\n"
                                       "Please change the files attribute to READ/WRITE and RETRY to save your "
                                       "changes."),
-                       kFileAccessError, ui::Buttons::RetryCancel, ui::Icon::Warning) == ui::Answer::Retry;
+                       kFileAccessError, platform::Buttons::RetryCancel,
+                       platform::Icon::Warning) == platform::Answer::Retry;
 }
 
 } // namespace
@@ -42,7 +43,7 @@ QString projectIndexName() {
 
 ProjectFile readProjectFile(const QString& file) {
     ProjectFile p;
-    ui::textfile::LinesResult r = ui::textfile::readLines(file);
+    platform::textfile::LinesResult r = platform::textfile::readLines(file);
     p.error = r.error;
     if (!r.ok())
         return p;
@@ -63,23 +64,23 @@ QStringList projectFileLines(const QString& path, const QStringList& values) {
     return lines;
 }
 
-QStringList listProjects(const app::AppDirs& dirs, bool inactive) {
-    return ui::fs::listFiles(dirs.data(), QLatin1Char('*') + (inactive ? kInactiveExtension : kActiveExtension));
+QStringList listProjects(const base::AppDirs& dirs, bool inactive) {
+    return platform::fs::listFiles(dirs.data(), QLatin1Char('*') + (inactive ? kInactiveExtension : kActiveExtension));
 }
 
 namespace {
 
 // The name DATA holds for name (see findDataFile).
-QString dataName(const app::AppDirs& dirs, const QString& name) {
-    if (name.isEmpty() || ui::fs::exists(dirs.dataFile(name)))
+QString dataName(const base::AppDirs& dirs, const QString& name) {
+    if (name.isEmpty() || platform::fs::exists(dirs.dataFile(name)))
         return name;
-    const QString found = ui::fs::findFileName(dirs.data(), name);
+    const QString found = platform::fs::findFileName(dirs.data(), name);
     return found.isEmpty() ? name : found;
 }
 
 } // namespace
 
-QString findDataFile(const app::AppDirs& dirs, const QString& name) {
+QString findDataFile(const base::AppDirs& dirs, const QString& name) {
     return dirs.dataFile(dataName(dirs, name));
 }
 
@@ -103,7 +104,7 @@ bool hasReservedCharacters(const QString& fileName) {
     return false;
 }
 
-std::optional<QString> saveProject(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QString& projectName,
+std::optional<QString> saveProject(const base::AppDirs& dirs, platform::Dialogs& dialogs, const QString& projectName,
                                    bool inactive, const QString& path, const QStringList& values) {
     if (projectName.isEmpty())
         return std::nullopt;
@@ -117,10 +118,10 @@ std::optional<QString> saveProject(const app::AppDirs& dirs, ui::Dialogs& dialog
     const QString file = dirs.dataFile(name);
     const QStringList lines = projectFileLines(path, values);
     for (;;) {
-        const ui::FileError e = ui::textfile::writeLines(file, lines);
-        if (e == ui::FileError::None)
+        const platform::FileError e = platform::textfile::writeLines(file, lines);
+        if (e == platform::FileError::None)
             return name;
-        if (e == ui::FileError::AccessDenied) {
+        if (e == platform::FileError::AccessDenied) {
             if (writeProtectedRetry(dialogs))
                 continue;
             return std::nullopt;
@@ -130,55 +131,58 @@ std::optional<QString> saveProject(const app::AppDirs& dirs, ui::Dialogs& dialog
     }
 }
 
-bool deleteProject(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QString& projectName, bool inactive) {
+bool deleteProject(const base::AppDirs& dirs, platform::Dialogs& dialogs, const QString& projectName, bool inactive) {
     const QString fileName = projectName + (inactive ? kInactiveExtension : kActiveExtension);
     // A name that would lead out of DATA names no project file there.
-    const ui::FileError e =
-        hasReservedCharacters(fileName) ? ui::FileError::NotFound : ui::fs::removeFile(findDataFile(dirs, fileName));
-    if (e != ui::FileError::None) {
+    const platform::FileError e = hasReservedCharacters(fileName)
+                                      ? platform::FileError::NotFound
+                                      : platform::fs::removeFile(findDataFile(dirs, fileName));
+    if (e != platform::FileError::None) {
         reportManagerError(dialogs, e, QStringLiteral("cmdDelete_Click"));
         return false;
     }
     return true;
 }
 
-bool switchProjectMode(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QString& fileName, bool makeInactive) {
+bool switchProjectMode(const base::AppDirs& dirs, platform::Dialogs& dialogs, const QString& fileName,
+                       bool makeInactive) {
     if (fileName.size() < 4 || hasReservedCharacters(fileName)) {
-        reportManagerError(dialogs, ui::FileError::NotFound, QStringLiteral("cmdProjMode_Click"));
+        reportManagerError(dialogs, platform::FileError::NotFound, QStringLiteral("cmdProjMode_Click"));
         return false;
     }
     const QString newName = batch::GetFileBaseName(fileName) + (makeInactive ? kInactiveExtension : kActiveExtension);
     const QString target = dirs.dataFile(newName);
     // Names count without regard to case, as the lists find them.
-    if (ui::fs::exists(findDataFile(dirs, newName))) {
-        dialogs.inform(QStringLiteral("Attempting to rename file to ") + ui::path::displayCase(target) +
+    if (platform::fs::exists(findDataFile(dirs, newName))) {
+        dialogs.inform(QStringLiteral("Attempting to rename file to ") + platform::path::displayCase(target) +
                            QStringLiteral(", but a file with that name already exists.\r\n"
                                           "You must delete or rename either the source or the destination to "
                                           "continue."),
-                       kFileAccessError, ui::Icon::Warning);
+                       kFileAccessError, platform::Icon::Warning);
         return false;
     }
-    if (const ui::FileError e = ui::fs::renameFile(dirs.dataFile(fileName), target); e != ui::FileError::None) {
+    if (const platform::FileError e = platform::fs::renameFile(dirs.dataFile(fileName), target);
+        e != platform::FileError::None) {
         reportManagerError(dialogs, e, QStringLiteral("cmdProjMode_Click"));
         return false;
     }
     return true;
 }
 
-ui::FileError writeProjectIndex(const app::AppDirs& dirs, const QStringList& activeList) {
+platform::FileError writeProjectIndex(const base::AppDirs& dirs, const QStringList& activeList) {
     QStringList entries;
     for (const QString& name : activeList) {
-        if (ui::Like(name, u"*.PRJ"))
+        if (platform::Like(name, u"*.PRJ"))
             entries.append(name);
     }
-    return ui::textfile::writeLines(dirs.dataFile(projectIndexName()), entries);
+    return platform::textfile::writeLines(dirs.dataFile(projectIndexName()), entries);
 }
 
-void reportManagerError(ui::Dialogs& dialogs, ui::FileError error, const QString& routine) {
+void reportManagerError(platform::Dialogs& dialogs, platform::FileError error, const QString& routine) {
     dialogs.inform(QStringLiteral("Error %1 (%2) in procedure %3 of Form frmProjectTagManager")
-                       .arg(ui::errorNumber(error))
-                       .arg(ui::errorDescription(error), routine),
-                   app::kProductName);
+                       .arg(platform::errorNumber(error))
+                       .arg(platform::errorDescription(error), routine),
+                   base::kProductName);
 }
 
 } // namespace tags

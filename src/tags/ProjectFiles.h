@@ -1,15 +1,15 @@
 #pragma once
 
-#include "ui/FileError.h"
+#include "platform/FileError.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-namespace app {
+namespace base {
 struct AppDirs;
 }
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -30,8 +30,8 @@ struct ProjectFile {
     QString path;
     QStringList values;
     bool empty = false; // not even a first line
-    ui::FileError error = ui::FileError::None;
-    bool ok() const { return error == ui::FileError::None; }
+    platform::FileError error = platform::FileError::None;
+    bool ok() const { return error == platform::FileError::None; }
 };
 ProjectFile readProjectFile(const QString& file);
 
@@ -41,12 +41,12 @@ QStringList projectFileLines(const QString& path, const QStringList& values);
 
 // The project files of DATA, "*.PRJ" (active) or "*.PRX" (inactive), matched without regard to
 // case and sorted as the file lists sort.
-QStringList listProjects(const app::AppDirs& dirs, bool inactive);
+QStringList listProjects(const base::AppDirs& dirs, bool inactive);
 
 // The path of the file called name in DATA. Project files are named without regard to case, as
 // the listing finds them: when DATA holds no file of exactly that name but one that differs only
 // in case, that one is meant.
-QString findDataFile(const app::AppDirs& dirs, const QString& name);
+QString findDataFile(const base::AppDirs& dirs, const QString& name);
 
 // The file name "&Save" writes for a project name: name + ".PRX" on the inactive tab, name +
 // ".PRJ" otherwise; a name that ends in ".PRJ" or ".PRX" in any case (for example JOB.PRJ) is the
@@ -61,22 +61,23 @@ bool hasReservedCharacters(const QString& fileName);
 // forty values. An empty name does nothing. A name with reserved characters gets "File Name Error"
 // and nothing is written; a write-protected file gets "File Access Error" with Retry and Cancel.
 // Returns the file name written, or nothing.
-std::optional<QString> saveProject(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QString& projectName,
+std::optional<QString> saveProject(const base::AppDirs& dirs, platform::Dialogs& dialogs, const QString& projectName,
                                    bool inactive, const QString& path, const QStringList& values);
 
 // "&Delete": removes projectName + ".PRX" (inactive) or + ".PRJ" without asking. A failure says
 // so, naming cmdDelete_Click. True when the file is gone.
-bool deleteProject(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QString& projectName, bool inactive);
+bool deleteProject(const base::AppDirs& dirs, platform::Dialogs& dialogs, const QString& projectName, bool inactive);
 
 // "Make Inactive" / "Make Active": renames the listed file fileName to end in ".PRX" or ".PRJ"
 // (its last four characters replaced). A file of the new name (in any case) gets the "Attempting
 // to rename file to ..." message; other failures name cmdProjMode_Click. True when renamed.
-bool switchProjectMode(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QString& fileName, bool makeInactive);
+bool switchProjectMode(const base::AppDirs& dirs, platform::Dialogs& dialogs, const QString& fileName,
+                       bool makeInactive);
 
 // "&Done": the index from the active list, every entry that matches "*.PRJ", in list order.
-ui::FileError writeProjectIndex(const app::AppDirs& dirs, const QStringList& activeList);
+platform::FileError writeProjectIndex(const base::AppDirs& dirs, const QStringList& activeList);
 
 // "Error n (description) in procedure routine of Form frmProjectTagManager".
-void reportManagerError(ui::Dialogs& dialogs, ui::FileError error, const QString& routine);
+void reportManagerError(platform::Dialogs& dialogs, platform::FileError error, const QString& routine);
 
 } // namespace tags

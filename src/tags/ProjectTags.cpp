@@ -1,12 +1,12 @@
 #include "tags/ProjectTags.h"
 
-#include "app/AppDirs.h"
-#include "app/Version.h"
+#include "base/AppDirs.h"
+#include "base/Version.h"
 #include "batch/TagText.h"
 #include "batch/Tags.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
 #include "tags/ProjectFiles.h"
-#include "ui/Dialogs.h"
-#include "ui/TextFile.h"
 
 #include <QRegularExpression>
 
@@ -33,10 +33,10 @@ const QStringList& projectTagList() {
     return list;
 }
 
-ProjectTagSet ProjectTagSet::load(const app::AppDirs& dirs) {
+ProjectTagSet ProjectTagSet::load(const base::AppDirs& dirs) {
     ProjectTagSet set;
-    const ui::textfile::LinesResult index = ui::textfile::readLines(dirs.dataFile(projectIndexName()));
-    if (index.error == ui::FileError::NotFound || index.error == ui::FileError::PathNotFound)
+    const platform::textfile::LinesResult index = platform::textfile::readLines(dirs.dataFile(projectIndexName()));
+    if (index.error == platform::FileError::NotFound || index.error == platform::FileError::PathNotFound)
         return set;
     set.m_hasIndex = true;
     set.m_indexError = index.error;
@@ -68,8 +68,8 @@ ProjectTagSet ProjectTagSet::load(const app::AppDirs& dirs) {
 std::optional<QString> ProjectTagSet::substitute(const QString& text, const QString& filename, Failure& failure) const {
     if (!m_hasIndex)
         return text;
-    if (m_indexError != ui::FileError::None) {
-        failure = {ui::errorNumber(m_indexError), ui::errorDescription(m_indexError)};
+    if (m_indexError != platform::FileError::None) {
+        failure = {platform::errorNumber(m_indexError), platform::errorDescription(m_indexError)};
         return std::nullopt;
     }
     // The walk over the index decides everything but the text: which projects replace their tags,
@@ -78,10 +78,10 @@ std::optional<QString> ProjectTagSet::substitute(const QString& text, const QStr
     const std::vector<bool>& matched = matches(filename);
     for (size_t i = 0; i < m_projects.size(); ++i) {
         const Project& p = m_projects[i];
-        if (p.error == ui::FileError::NotFound)
+        if (p.error == platform::FileError::NotFound)
             break;
-        if (p.error != ui::FileError::None) {
-            failure = {ui::errorNumber(p.error), ui::errorDescription(p.error)};
+        if (p.error != platform::FileError::None) {
+            failure = {platform::errorNumber(p.error), platform::errorDescription(p.error)};
             return std::nullopt;
         }
         if (p.empty || (matched[i] && p.values.size() < kValueCount)) {
@@ -127,14 +127,14 @@ const std::vector<bool>& ProjectTagSet::matches(const QString& filename) const {
     return m_matched;
 }
 
-void ProjectTagSet::report(ui::Dialogs& dialogs, const Failure& failure, const char* routine) {
+void ProjectTagSet::report(platform::Dialogs& dialogs, const Failure& failure, const char* routine) {
     dialogs.inform(QStringLiteral("Error %1 (%2) in procedure %3 of Form frmMain")
                        .arg(failure.number)
                        .arg(failure.description, QLatin1String(routine)),
-                   app::kProductName);
+                   base::kProductName);
 }
 
-QString ProjectTagSet::SubstituteProjectTAGS(ui::Dialogs& dialogs, const QString& textbox, qint32 CNT,
+QString ProjectTagSet::SubstituteProjectTAGS(platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
                                              const QString& filename) const {
     Q_UNUSED(CNT);
     Failure failure;
@@ -153,12 +153,12 @@ QString ProjectTagSet::SpSubstituteProjectTAGS(const batch::TagContext& context,
     return QString();
 }
 
-QString SubstituteProjectTAGS(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QString& textbox, qint32 CNT,
+QString SubstituteProjectTAGS(const base::AppDirs& dirs, platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
                               const QString& filename) {
     return ProjectTagSet::load(dirs).SubstituteProjectTAGS(dialogs, textbox, CNT, filename);
 }
 
-QString SpSubstituteProjectTAGS(const app::AppDirs& dirs, const batch::TagContext& context, const QString& text,
+QString SpSubstituteProjectTAGS(const base::AppDirs& dirs, const batch::TagContext& context, const QString& text,
                                 qint32 CNT, const QString& filename) {
     return ProjectTagSet::load(dirs).SpSubstituteProjectTAGS(context, text, CNT, filename);
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "ui/FileError.h"
-#include "ui/Like.h"
+#include "platform/FileError.h"
+#include "platform/Like.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
 
-namespace app {
+namespace base {
 struct AppDirs;
 }
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 namespace batch {
@@ -28,7 +28,7 @@ class ProjectTagSet {
 public:
     // Reads the index and, in index order, the project files it names, up to the first one that is
     // missing or cannot be read (substitution never gets past that one).
-    static ProjectTagSet load(const app::AppDirs& dirs);
+    static ProjectTagSet load(const base::AppDirs& dirs);
 
     // textbox with "$PROJECTTAG1$" to "$PROJECTTAG40$" replaced for the drawing filename: every
     // project in index order whose associated path occurs in filename (without regard to case,
@@ -36,7 +36,7 @@ public:
     // A project file named in the index but missing: the text as replaced up to there. A project
     // file that matches but holds fewer than forty values, or any other failure: an empty text and
     // "Error n (description) in procedure SubstituteProjectTAGS of Form frmMain". CNT is unused.
-    QString SubstituteProjectTAGS(ui::Dialogs& dialogs, const QString& textbox, qint32 CNT,
+    QString SubstituteProjectTAGS(platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
                                   const QString& filename) const;
 
     // The same for a plain text, named SpSubstituteProjectTAGS in its message; when the project
@@ -47,14 +47,14 @@ public:
 
 private:
     struct Project {
-        ui::FileError error = ui::FileError::None; // NotFound: named in the index but missing
-        std::optional<ui::LikePattern> pattern;    // "*" + associated path + "*"
+        platform::FileError error = platform::FileError::None; // NotFound: named in the index but missing
+        std::optional<platform::LikePattern> pattern;          // "*" + associated path + "*"
         QString literal;    // the associated path, when it holds no wildcard: then it need only occur
         QStringList values; // at most forty
         bool empty = false; // not even an associated path
     };
     bool m_hasIndex = false;
-    ui::FileError m_indexError = ui::FileError::None;
+    platform::FileError m_indexError = platform::FileError::None;
     std::vector<Project> m_projects;
 
     struct Failure {
@@ -74,16 +74,16 @@ private:
         QString result;
     };
     mutable std::vector<Memo> m_memo;
-    static void report(ui::Dialogs& dialogs, const Failure& failure, const char* routine);
+    static void report(platform::Dialogs& dialogs, const Failure& failure, const char* routine);
 };
 
 // The tags a project file can fill, "$PROJECTTAG1$" to "$PROJECTTAG40$".
 const QStringList& projectTagList();
 
 // One-off substitutions that read the files afresh (for callers outside a batch run).
-QString SubstituteProjectTAGS(const app::AppDirs& dirs, ui::Dialogs& dialogs, const QString& textbox, qint32 CNT,
+QString SubstituteProjectTAGS(const base::AppDirs& dirs, platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
                               const QString& filename);
-QString SpSubstituteProjectTAGS(const app::AppDirs& dirs, const batch::TagContext& context, const QString& text,
+QString SpSubstituteProjectTAGS(const base::AppDirs& dirs, const batch::TagContext& context, const QString& text,
                                 qint32 CNT, const QString& filename);
 
 } // namespace tags

@@ -1,10 +1,10 @@
 #include "tags/TagTemplates.h"
 
-#include "app/Version.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
-#include "ui/TextFile.h"
+#include "base/Version.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 namespace tags {
 
@@ -13,18 +13,18 @@ namespace {
 const QLatin1String kExtension(".TAG");
 
 bool holdsSeparator(const QString& name) {
-    return ui::path::lastSeparator(name) >= 0;
+    return platform::path::lastSeparator(name) >= 0;
 }
 
-void reportError(ui::Dialogs& dialogs, int number, const QString& description, const char* routine) {
+void reportError(platform::Dialogs& dialogs, int number, const QString& description, const char* routine) {
     dialogs.inform(QStringLiteral("Error %1 (%2) in procedure %3 of Form frmVARSetup")
                        .arg(number)
                        .arg(description, QLatin1String(routine)),
-                   app::kProductName);
+                   base::kProductName);
 }
 
-void reportError(ui::Dialogs& dialogs, ui::FileError e, const char* routine) {
-    reportError(dialogs, ui::errorNumber(e), ui::errorDescription(e), routine);
+void reportError(platform::Dialogs& dialogs, platform::FileError e, const char* routine) {
+    reportError(dialogs, platform::errorNumber(e), platform::errorDescription(e), routine);
 }
 
 } // namespace
@@ -35,37 +35,37 @@ QString TagTemplates::fileName(const QString& name) {
 
 QStringList TagTemplates::names() const {
     // Every file counts, a dot-file ".TAG" (a template saved with an empty name) included.
-    return ui::fs::namesWithExtension(m_dataDir, kExtension);
+    return platform::fs::namesWithExtension(m_dataDir, kExtension);
 }
 
 QString TagTemplates::locate(const QString& fileName) const {
     if (holdsSeparator(fileName))
         return QString();
-    const QString match = ui::fs::findFileName(m_dataDir, fileName);
-    return match.isEmpty() ? QString() : ui::path::join(m_dataDir, match);
+    const QString match = platform::fs::findFileName(m_dataDir, fileName);
+    return match.isEmpty() ? QString() : platform::path::join(m_dataDir, match);
 }
 
 bool TagTemplates::isLocked(const QString& fileName) const {
     const QString path = locate(fileName);
-    return !path.isEmpty() && (ui::fs::attributes(path).attributes & ui::fs::ReadOnly);
+    return !path.isEmpty() && (platform::fs::attributes(path).attributes & platform::fs::ReadOnly);
 }
 
-ui::FileError TagTemplates::setLocked(const QString& fileName, bool locked) const {
+platform::FileError TagTemplates::setLocked(const QString& fileName, bool locked) const {
     const QString path = locate(fileName);
     if (path.isEmpty())
-        return ui::FileError::NotFound;
-    return ui::fs::setReadOnly(path, locked);
+        return platform::FileError::NotFound;
+    return platform::fs::setReadOnly(path, locked);
 }
 
-TemplateLoad TagTemplates::LoadTAG(ui::Dialogs& dialogs, const QString& fileName) const {
+TemplateLoad TagTemplates::LoadTAG(platform::Dialogs& dialogs, const QString& fileName) const {
     TemplateLoad r;
     r.status = QStringLiteral(".TAG File Not Found");
     const QString path = locate(fileName);
     if (path.isEmpty()) {
-        r.error = ui::FileError::NotFound;
+        r.error = platform::FileError::NotFound;
         return r;
     }
-    ui::textfile::LinesResult read = ui::textfile::readLines(path);
+    platform::textfile::LinesResult read = platform::textfile::readLines(path);
     if (!read.ok()) {
         r.error = read.error;
         reportError(dialogs, read.error, "LoadTAG");
@@ -77,41 +77,42 @@ TemplateLoad TagTemplates::LoadTAG(ui::Dialogs& dialogs, const QString& fileName
     return r;
 }
 
-ui::FileError TagTemplates::SaveTAG(ui::Dialogs& dialogs, const QString& fileName, const QStringList& values) const {
+platform::FileError TagTemplates::SaveTAG(platform::Dialogs& dialogs, const QString& fileName,
+                                          const QStringList& values) const {
     if (holdsSeparator(fileName)) {
         // A template lives in DATA; a name that would reach into another folder is no file name here.
         reportError(dialogs, 52, QStringLiteral("Bad file name or number"), "SaveTAG");
-        return ui::FileError::Other;
+        return platform::FileError::Other;
     }
     QStringList lines;
     lines.reserve(kTemplateTags);
     for (int n = 0; n < kTemplateTags; ++n)
-        lines.append(ui::textfile::asOneLine(values.value(n)));
+        lines.append(platform::textfile::asOneLine(values.value(n)));
 
     QString path = locate(fileName);
     if (path.isEmpty())
-        path = ui::path::join(m_dataDir, fileName);
-    const ui::FileError e = ui::textfile::writeLines(path, lines);
-    if (e == ui::FileError::PathNotFound) {
+        path = platform::path::join(m_dataDir, fileName);
+    const platform::FileError e = platform::textfile::writeLines(path, lines);
+    if (e == platform::FileError::PathNotFound) {
         dialogs.inform(QStringLiteral("/DATA/ directory does not exist in the Brixondel directory...\r\n"
                                       " Please create it, and try saving again."),
-                       app::kProductName);
-    } else if (e != ui::FileError::None) {
+                       base::kProductName);
+    } else if (e != platform::FileError::None) {
         reportError(dialogs, e, "SaveTAG");
     }
     return e;
 }
 
-DeleteOutcome TagTemplates::deleteTemplate(ui::Dialogs& dialogs, const QString& fileName) const {
+DeleteOutcome TagTemplates::deleteTemplate(platform::Dialogs& dialogs, const QString& fileName) const {
     const QString path = locate(fileName);
     if (path.isEmpty()) {
-        dialogs.inform(QStringLiteral("File not found!!"), app::kProductName, ui::Icon::Warning);
+        dialogs.inform(QStringLiteral("File not found!!"), base::kProductName, platform::Icon::Warning);
         return DeleteOutcome::NotFound;
     }
     // Removing a file ignores its read-only bit here; on Windows the lock refuses the deletion.
-    if (ui::fs::attributes(path).attributes & ui::fs::ReadOnly)
+    if (platform::fs::attributes(path).attributes & platform::fs::ReadOnly)
         return DeleteOutcome::Locked;
-    return ui::fs::removeFile(path) == ui::FileError::None ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
+    return platform::fs::removeFile(path) == platform::FileError::None ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
 }
 
 void applyTemplate(const QStringList& lines, QString (&tags)[kTemplateTags + 1]) {
@@ -119,7 +120,7 @@ void applyTemplate(const QStringList& lines, QString (&tags)[kTemplateTags + 1])
         tags[n] = lines.at(n - 1);
 }
 
-TemplateLoad loadNamedTemplate(ui::Dialogs& dialogs, const QString& dataDir, const QString& name,
+TemplateLoad loadNamedTemplate(platform::Dialogs& dialogs, const QString& dataDir, const QString& name,
                                QString (&tags)[kTemplateTags + 1]) {
     TemplateLoad r = TagTemplates(dataDir).LoadTAG(dialogs, TagTemplates::fileName(name));
     if (r.found)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/FileError.h"
+#include "platform/FileError.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -18,7 +18,7 @@ inline constexpr int kTemplateTags = 50;
 struct TemplateLoad {
     bool found = false; // the file was there and was read
     QStringList lines;  // line n is the text of tag n + 1; at most fifty, fewer for a short file
-    ui::FileError error = ui::FileError::None;
+    platform::FileError error = platform::FileError::None;
     QString status; // for the main window's progress label: "<file> Found" or ".TAG File Not Found"
 };
 
@@ -49,23 +49,23 @@ public:
     // Whether the template's file exists and is read-only.
     bool isLocked(const QString& fileName) const;
     // Sets or removes the read-only attribute of the template's file.
-    ui::FileError setLocked(const QString& fileName, bool locked) const;
+    platform::FileError setLocked(const QString& fileName, bool locked) const;
 
     // Reads up to fifty lines of the template. A missing file is no error for the user: the status
     // tells. A file that is there but cannot be read shows "Error n (description) in procedure
     // LoadTAG of Form frmVARSetup" and gives nothing.
-    TemplateLoad LoadTAG(ui::Dialogs& dialogs, const QString& fileName) const;
+    TemplateLoad LoadTAG(platform::Dialogs& dialogs, const QString& fileName) const;
 
     // Creates or replaces the template with the fifty values (missing ones empty), each line
     // followed by CR LF. A line end inside a value would add lines and shift every later tag, so it
     // is written as a blank, which means the same to AutoCAD. Failures are shown: a missing DATA
     // as its own message, anything else (a locked template included) as "Error n (description)
     // in procedure SaveTAG of Form frmVARSetup".
-    ui::FileError SaveTAG(ui::Dialogs& dialogs, const QString& fileName, const QStringList& values) const;
+    platform::FileError SaveTAG(platform::Dialogs& dialogs, const QString& fileName, const QStringList& values) const;
 
     // Deletes the template's file. A missing one shows "File not found!!"; a locked one, or any
     // other failure, ends it without a message.
-    DeleteOutcome deleteTemplate(ui::Dialogs& dialogs, const QString& fileName) const;
+    DeleteOutcome deleteTemplate(platform::Dialogs& dialogs, const QString& fileName) const;
 
 private:
     QString m_dataDir;
@@ -78,7 +78,7 @@ void applyTemplate(const QStringList& lines, QString (&tags)[kTemplateTags + 1])
 // Loads the template of that name (without ".TAG") from dataDir into tags, for callers that work
 // without the user tag manager's window (the meta-command that names a template). Returns what
 // the load found; tags change only when it was found.
-TemplateLoad loadNamedTemplate(ui::Dialogs& dialogs, const QString& dataDir, const QString& name,
+TemplateLoad loadNamedTemplate(platform::Dialogs& dialogs, const QString& dataDir, const QString& name,
                                QString (&tags)[kTemplateTags + 1]);
 
 } // namespace tags

@@ -1,10 +1,10 @@
 #include "tags/frmProjectTagManager.h"
 
 #include "batch/PathPieces.h"
+#include "platform/Dialogs.h"
+#include "platform/Like.h"
 #include "tags/ProjectFiles.h"
 #include "tags/frmProjectTagManagerFS.h"
-#include "ui/Dialogs.h"
-#include "ui/Like.h"
 #include "ui/Named.h"
 #include "ui/PickList.h"
 #include "ui/TextBoxes.h"
@@ -33,7 +33,7 @@ QPushButton* button(const QString& caption, const char* name) {
 
 } // namespace
 
-frmProjectTagManager::frmProjectTagManager(const app::Services& services, const QString& supportContact,
+frmProjectTagManager::frmProjectTagManager(const base::Services& services, const QString& supportContact,
                                            std::function<QString()> selectorFolder, QWidget* parent)
     : QDialog(parent), m_services(services), m_supportContact(supportContact),
       m_selectorFolder(std::move(selectorFolder)) {
@@ -189,10 +189,10 @@ void frmProjectTagManager::refreshLists() {
 void frmProjectTagManager::ManageProjectLists(QListWidget* list, int row) {
     if (m_quiet || row < 0)
         return;
-    ui::Dialogs& dialogs = *m_services.dialogs;
-    if (m_changed &&
-        dialogs.ask(QStringLiteral("Would you like to save your changes before switching projects?"),
-                    QStringLiteral("Settings Changed"), ui::Buttons::YesNo, ui::Icon::Warning) == ui::Answer::Yes) {
+    platform::Dialogs& dialogs = *m_services.dialogs;
+    if (m_changed && dialogs.ask(QStringLiteral("Would you like to save your changes before switching projects?"),
+                                 QStringLiteral("Settings Changed"), platform::Buttons::YesNo,
+                                 platform::Icon::Warning) == platform::Answer::Yes) {
         // The clicked project waits: the user clicks it again once the shown one is saved.
         m_quiet = true;
         list->setCurrentRow(-1);
@@ -218,7 +218,7 @@ void frmProjectTagManager::ManageProjectLists(QListWidget* list, int row) {
 
     cmdDelete->setEnabled(true);
     cmdProjMode->setEnabled(true);
-    if (ui::Like(name, u"*.PRJ"))
+    if (platform::Like(name, u"*.PRJ"))
         cmdSave->setEnabled(true);
     m_changed = false;
 }
@@ -276,8 +276,8 @@ void frmProjectTagManager::cmdProjMode_Click() {
 
 void frmProjectTagManager::cmdClear_Click() {
     if (m_services.dialogs->ask(QStringLiteral("Are you sure you want to clear all 40 ProjectTags?"),
-                                QStringLiteral("Confirmation"), ui::Buttons::YesNo,
-                                ui::Icon::Warning) != ui::Answer::Yes)
+                                QStringLiteral("Confirmation"), platform::Buttons::YesNo,
+                                platform::Icon::Warning) != platform::Answer::Yes)
         return;
     for (QLineEdit* box : tbPD1)
         box->clear();
@@ -287,7 +287,7 @@ void frmProjectTagManager::cmdClose_Click() {
     QStringList active;
     for (int i = 0; i < ProjectList->count(); ++i)
         active.append(ProjectList->item(i)->text());
-    if (const ui::FileError e = writeProjectIndex(m_services.dirs, active); e != ui::FileError::None)
+    if (const platform::FileError e = writeProjectIndex(m_services.dirs, active); e != platform::FileError::None)
         reportManagerError(*m_services.dialogs, e, QStringLiteral("cmdClose_Click"));
     accept();
 }

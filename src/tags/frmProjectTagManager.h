@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "base/Services.h"
 #include "ui/PickList.h"
 
 #include <QDialog>
@@ -24,7 +24,7 @@ class frmProjectTagManager : public QDialog {
 public:
     // selectorFolder gives the main window's drawing file selector folder, where "&Browse" starts
     // the first time.
-    frmProjectTagManager(const app::Services& services, const QString& supportContact,
+    frmProjectTagManager(const base::Services& services, const QString& supportContact,
                          std::function<QString()> selectorFolder, QWidget* parent = nullptr);
 
     // Reads both lists afresh and shows the window modally.
@@ -73,7 +73,7 @@ private:
     void refreshLists();
     void fillList(QListWidget* list, bool inactive);
 
-    app::Services m_services;
+    base::Services m_services;
     QString m_supportContact;
     std::function<QString()> m_selectorFolder;
     frmProjectTagManagerFS* m_folders = nullptr;

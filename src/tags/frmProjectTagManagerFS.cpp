@@ -1,10 +1,10 @@
 #include "tags/frmProjectTagManagerFS.h"
 
+#include "platform/CommandLine.h"
+#include "platform/Paths.h"
 #include "queue/FileSelector.h"
-#include "ui/CommandLine.h"
 #include "ui/DriveList.h"
 #include "ui/FolderList.h"
-#include "ui/Paths.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -12,7 +12,7 @@
 
 namespace tags {
 
-frmProjectTagManagerFS::frmProjectTagManagerFS(const app::Services& services, const QString& supportContact,
+frmProjectTagManagerFS::frmProjectTagManagerFS(const base::Services& services, const QString& supportContact,
                                                QWidget* parent)
     : QDialog(parent), m_services(services), m_supportContact(supportContact) {
     setObjectName(QStringLiteral("frmProjectTagManagerFS"));
@@ -65,7 +65,7 @@ std::optional<QString> frmProjectTagManagerFS::pickFolder(const QString& startFo
 
 void frmProjectTagManagerFS::Drive1_Change(const QString& drive) {
     if (!queue::driveResponds(drive, *m_services.dialogs)) {
-        const QString system = ui::path::systemDrive();
+        const QString system = platform::path::systemDrive();
         Drive1->setDrive(system);
         Dir1->setPath(system);
         return;
@@ -74,12 +74,12 @@ void frmProjectTagManagerFS::Drive1_Change(const QString& drive) {
 }
 
 void frmProjectTagManagerFS::cmdOK_Click() {
-    m_chosen = ui::path::displayCase(ui::path::withSeparator(Dir1->path()));
+    m_chosen = platform::path::displayCase(platform::path::withSeparator(Dir1->path()));
     accept();
 }
 
 void frmProjectTagManagerFS::cmdExplorer_Click() {
-    ui::ExploreFolder(*m_services.shell, *m_services.dialogs, Dir1->path(), m_supportContact);
+    platform::ExploreFolder(*m_services.shell, *m_services.dialogs, Dir1->path(), m_supportContact);
 }
 
 } // namespace tags

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "base/Services.h"
 
 #include <QDialog>
 #include <optional>
@@ -20,7 +20,7 @@ class frmProjectTagManagerFS : public QDialog {
     Q_OBJECT
 
 public:
-    frmProjectTagManagerFS(const app::Services& services, const QString& supportContact, QWidget* parent = nullptr);
+    frmProjectTagManagerFS(const base::Services& services, const QString& supportContact, QWidget* parent = nullptr);
 
     // Modal. The first time it opens on startFolder (the main window's drawing file selector),
     // afterwards where it was left. "&Ok" gives the folder with a trailing separator in the case
@@ -38,7 +38,7 @@ private:
     void cmdOK_Click();
     void cmdExplorer_Click();
 
-    app::Services m_services;
+    base::Services m_services;
     QString m_supportContact;
     bool m_opened = false;
     QString m_chosen;

@@ -1,9 +1,9 @@
 #include "tags/frmVARSetup.h"
 
-#include "app/MainMembers.h"
-#include "app/SettingsKeys.h"
+#include "base/MainMembers.h"
+#include "base/SettingsKeys.h"
+#include "platform/Dialogs.h"
 #include "ui/ComboBoxes.h"
-#include "ui/Dialogs.h"
 #include "ui/Named.h"
 #include "ui/Placement.h"
 #include "ui/TextBoxes.h"
@@ -51,7 +51,7 @@ UpDownBar::UpDownBar(int minimum, int maximum, QWidget* parent) : QScrollBar(Qt:
     connect(this, &QAbstractSlider::valueChanged, this, [this](int v) { emit numberChanged(-v); });
 }
 
-frmVARSetup::frmVARSetup(app::MainMembers& members, const app::Services& services,
+frmVARSetup::frmVARSetup(base::MainMembers& members, const base::Services& services,
                          std::function<void(const QString&)> progress, QWidget* parent)
     : QDialog(parent), m_members(members), m_services(services), m_progress(std::move(progress)),
       m_templates(services.dirs.data()) {
@@ -204,7 +204,7 @@ QWidget* frmVARSetup::buildStatic() {
 frmVARSetup::~frmVARSetup() = default;
 
 void frmVARSetup::Form_Load() {
-    const app::MainMembers& m = m_members;
+    const base::MainMembers& m = m_members;
     tbCounterStart->setText(QString::number(m.COUNTERSTART));
     tbCounterStep->setText(QString::number(m.COUNTERSTEP));
     tbSheetChars->setText(m.SHEETCHARS);
@@ -322,10 +322,10 @@ void frmVARSetup::chkLock_Click() {
 }
 
 void frmVARSetup::cmdClearAllTags_Click() {
-    const ui::Answer a =
-        m_services.dialogs->ask(QStringLiteral("Are you sure you want to clear the displayed user tags?"),
-                                QStringLiteral("Clear?"), ui::Buttons::YesNo, ui::Icon::Warning, ui::Answer::No);
-    if (a != ui::Answer::Yes)
+    const platform::Answer a = m_services.dialogs->ask(
+        QStringLiteral("Are you sure you want to clear the displayed user tags?"), QStringLiteral("Clear?"),
+        platform::Buttons::YesNo, platform::Icon::Warning, platform::Answer::No);
+    if (a != platform::Answer::Yes)
         return;
     for (int n = 1; n <= kTemplateTags; ++n)
         tbTag[n]->clear();
@@ -347,7 +347,7 @@ bool frmVARSetup::tbSheetChars_LostFocus() {
     if (checkCount(tbSheetChars))
         return true;
     m_services.dialogs->inform(QStringLiteral("Value must be greater than \"0\".\r\nResetting to \"1\"."),
-                               QStringLiteral("Sheet Value"), ui::Icon::Warning);
+                               QStringLiteral("Sheet Value"), platform::Icon::Warning);
     tbSheetChars->setText(QStringLiteral("1"));
     return false;
 }
@@ -356,7 +356,7 @@ bool frmVARSetup::tbFirstFileChars_LostFocus() {
     if (checkCount(tbFirstFileChars))
         return true;
     m_services.dialogs->inform(QStringLiteral("Value must be greater than \"0\".\r\nResetting to \"4\"."),
-                               QStringLiteral("Filename Value"), ui::Icon::Warning);
+                               QStringLiteral("Filename Value"), platform::Icon::Warning);
     tbFirstFileChars->setText(QStringLiteral("4"));
     return false;
 }
@@ -414,7 +414,7 @@ bool frmVARSetup::acceptWhole(QLineEdit* box, const QString& caption, qint32& ou
     }
     m_services.dialogs->inform(
         QStringLiteral("\"%1\" must be a whole number from -2147483648 to 2147483647.").arg(caption),
-        QStringLiteral("Brixondel Alert"), ui::Icon::Warning);
+        QStringLiteral("Brixondel Alert"), platform::Icon::Warning);
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
     return false;
@@ -433,7 +433,7 @@ void frmVARSetup::cmdOK_Click() {
         !acceptWhole(tbCounterStep, QStringLiteral("Step"), step))
         return;
 
-    app::MainMembers& m = m_members;
+    base::MainMembers& m = m_members;
     m.FIRSTFILECHARS = tbFirstFileChars->text();
     m.SHEETCHARS = tbSheetChars->text();
     m.TRIMZEROS = chkTrimZeros->isChecked() ? 1 : 0;
@@ -445,7 +445,7 @@ void frmVARSetup::cmdOK_Click() {
         m.TAG[n] = tbTag[n]->text();
     tbCounterStart->setText(QString::number(start));
     tbCounterStep->setText(QString::number(step));
-    const int refused = app::settings::writeKeys(m, app::settings::userTagsOrder(), *m_services.store);
+    const int refused = base::settings::writeKeys(m, base::settings::userTagsOrder(), *m_services.store);
 
     done(QDialog::Accepted);
 
@@ -454,7 +454,7 @@ void frmVARSetup::cmdOK_Click() {
         m_services.dialogs->inform(QStringLiteral("%1 of the user tag settings could not be stored; they hold until "
                                                   "Brixondel closes.")
                                        .arg(refused),
-                                   QStringLiteral("Brixondel Message"), ui::Icon::Warning);
+                                   QStringLiteral("Brixondel Message"), platform::Icon::Warning);
     }
 }
 

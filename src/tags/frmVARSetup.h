@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "base/Services.h"
 #include "tags/TagTemplates.h"
 
 #include <QDialog>
@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-namespace app {
+namespace base {
 struct MainMembers;
 }
 
@@ -45,8 +45,8 @@ class frmVARSetup : public QDialog {
 
 public:
     // progress shows a text on the main window's progress label.
-    frmVARSetup(app::MainMembers& members, const app::Services& services, std::function<void(const QString&)> progress,
-                QWidget* parent = nullptr);
+    frmVARSetup(base::MainMembers& members, const base::Services& services,
+                std::function<void(const QString&)> progress, QWidget* parent = nullptr);
     ~frmVARSetup() override;
 
     // Shows the members in the boxes and refreshes the template list: when the window is created
@@ -118,8 +118,8 @@ private:
     bool acceptWhole(QLineEdit* box, const QString& caption, qint32& out);
     void setButtonsLocked(bool locked);
 
-    app::MainMembers& m_members;
-    app::Services m_services;
+    base::MainMembers& m_members;
+    base::Services m_services;
     std::function<void(const QString&)> m_progress;
     TagTemplates m_templates;
     bool m_stale = true;          // the boxes are to show the members again at the next opening

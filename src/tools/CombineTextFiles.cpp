@@ -1,11 +1,11 @@
 #include "tools/CombineTextFiles.h"
 
-#include "ui/Dialogs.h"
-#include "ui/FileError.h"
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
-#include "ui/Shell.h"
-#include "ui/TextFile.h"
+#include "platform/Dialogs.h"
+#include "platform/FileError.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,32 +19,33 @@ const QString kWriteOutputFile = QStringLiteral("WriteOutputFile");
 const QString kCmdCombine = QStringLiteral("cmdCombine_Click");
 
 // "<description>", CR LF, "in Brixondel.frmCombineTextFiles.<routine> at line <n>".
-void tellFailure(ui::Dialogs& dialogs, const QString& description, const QString& routine, int line) {
+void tellFailure(platform::Dialogs& dialogs, const QString& description, const QString& routine, int line) {
     dialogs.inform(description + QStringLiteral("\r\nin Brixondel.frmCombineTextFiles.") + routine +
                        QStringLiteral(" at line ") + QString::number(line),
                    QString());
 }
 
-void tellFailure(ui::Dialogs& dialogs, ui::FileError e, const QString& routine, int line) {
-    tellFailure(dialogs, ui::errorDescription(e), routine, line);
+void tellFailure(platform::Dialogs& dialogs, platform::FileError e, const QString& routine, int line) {
+    tellFailure(dialogs, platform::errorDescription(e), routine, line);
 }
 
 // Why a queued file could not be opened for reading.
-ui::FileError openFailure(const QString& path) {
-    if (ui::fs::exists(path))
-        return ui::FileError::AccessDenied;
-    return ui::fs::isDirectory(QFileInfo(path).absolutePath()) ? ui::FileError::NotFound : ui::FileError::PathNotFound;
+platform::FileError openFailure(const QString& path) {
+    if (platform::fs::exists(path))
+        return platform::FileError::AccessDenied;
+    return platform::fs::isDirectory(QFileInfo(path).absolutePath()) ? platform::FileError::NotFound
+                                                                     : platform::FileError::PathNotFound;
 }
 
-ui::FileError saveFailure(const QSaveFile& f) {
+platform::FileError saveFailure(const QSaveFile& f) {
     switch (f.error()) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        return ui::FileError::AccessDenied;
+        return platform::FileError::AccessDenied;
     case QFileDevice::RenameError:
-        return ui::FileError::InUse;
+        return platform::FileError::InUse;
     default:
-        return ui::FileError::Other;
+        return platform::FileError::Other;
     }
 }
 
@@ -61,7 +62,7 @@ QString combineExplanation() {
         QString(),
         QStringLiteral("Specify your OUTPUT filename, and press GO to combine."),
     };
-    return lines.join(QLatin1String(ui::textfile::CRLF)) + QLatin1String(ui::textfile::CRLF);
+    return lines.join(QLatin1String(platform::textfile::CRLF)) + QLatin1String(platform::textfile::CRLF);
 }
 
 QByteArray combinedLines(const QByteArray& input) {
@@ -86,18 +87,20 @@ QByteArray combinedLines(const QByteArray& input) {
     return out;
 }
 
-bool cmdCombine_Click(const QStringList& queue, const QString& folder, const QString& fileName, ui::Dialogs& dialogs,
-                      ui::Shell& shell) {
-    const QString outputPath = ui::path::join(folder, fileName);
-    if (ui::fs::fileExists(outputPath) &&
+bool cmdCombine_Click(const QStringList& queue, const QString& folder, const QString& fileName,
+                      platform::Dialogs& dialogs, platform::Shell& shell) {
+    const QString outputPath = platform::path::join(folder, fileName);
+    if (platform::fs::fileExists(outputPath) &&
         dialogs.ask(QStringLiteral("Output file already exists!  Overwrite it?"), QStringLiteral("Overwrite?"),
-                    ui::Buttons::YesNo, ui::Icon::Warning) != ui::Answer::Yes)
+                    platform::Buttons::YesNo, platform::Icon::Warning) != platform::Answer::Yes)
         return false;
     return WriteOutputFile(queue, outputPath, dialogs, shell);
 }
 
-bool WriteOutputFile(const QStringList& queue, const QString& outputPath, ui::Dialogs& dialogs, ui::Shell& shell) {
-    if (const ui::FileError e = ui::textfile::checkReplaceable(outputPath); e != ui::FileError::None) {
+bool WriteOutputFile(const QStringList& queue, const QString& outputPath, platform::Dialogs& dialogs,
+                     platform::Shell& shell) {
+    if (const platform::FileError e = platform::textfile::checkReplaceable(outputPath);
+        e != platform::FileError::None) {
         tellFailure(dialogs, e, kWriteOutputFile, 100);
         return false;
     }
@@ -109,23 +112,23 @@ bool WriteOutputFile(const QStringList& queue, const QString& outputPath, ui::Di
 
     for (const QString& path : queue) {
         // The old output among the inputs would copy itself into the new one.
-        if (ui::path::sameFile(path, outputPath)) {
+        if (platform::path::sameFile(path, outputPath)) {
             tellFailure(dialogs, QStringLiteral("File already open"), kWriteOutputFile, 104);
             continue;
         }
         QFile in(path);
-        if (ui::fs::isDirectory(path) || !in.open(QIODevice::ReadOnly)) {
+        if (platform::fs::isDirectory(path) || !in.open(QIODevice::ReadOnly)) {
             tellFailure(dialogs, openFailure(path), kWriteOutputFile, 104);
             continue;
         }
         const QByteArray bytes = in.readAll();
         if (in.error() != QFileDevice::NoError) {
-            tellFailure(dialogs, ui::FileError::Other, kWriteOutputFile, 108);
+            tellFailure(dialogs, platform::FileError::Other, kWriteOutputFile, 108);
             continue;
         }
         const QByteArray lines = combinedLines(bytes);
         if (out.write(lines) != lines.size()) {
-            tellFailure(dialogs, ui::FileError::Other, kWriteOutputFile, 110);
+            tellFailure(dialogs, platform::FileError::Other, kWriteOutputFile, 110);
             out.cancelWriting();
             return false;
         }
@@ -138,9 +141,10 @@ bool WriteOutputFile(const QStringList& queue, const QString& outputPath, ui::Di
 
     if (dialogs.ask(QStringLiteral("File Created...\r\n\r\nWould you like to open the file now in it's associated "
                                    "program?"),
-                    QStringLiteral("Open File?"), ui::Buttons::YesNo, ui::Icon::Warning) == ui::Answer::Yes) {
-        const QString folder = outputPath.left(ui::path::lastSeparator(outputPath) + 1);
-        if (const ui::FileError e = shell.openDocument(outputPath, folder); e != ui::FileError::None)
+                    QStringLiteral("Open File?"), platform::Buttons::YesNo,
+                    platform::Icon::Warning) == platform::Answer::Yes) {
+        const QString folder = outputPath.left(platform::path::lastSeparator(outputPath) + 1);
+        if (const platform::FileError e = shell.openDocument(outputPath, folder); e != platform::FileError::None)
             tellFailure(dialogs, e, kWriteOutputFile, 122);
     }
     return true;

@@ -4,10 +4,10 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 class Shell;
-} // namespace ui
+} // namespace platform
 
 // "Combine Text Files": every file of the drawing queue, line by line and in queue order, into
 // one output file (the attribute extraction writes one CSV file per drawing). Lines are copied as
@@ -26,12 +26,13 @@ QByteArray combinedLines(const QByteArray& input);
 
 // "&Go": the output path is folder and fileName; an existing file is replaced only after "Output
 // file already exists!  Overwrite it?" is answered Yes. Returns whether the file was written.
-bool cmdCombine_Click(const QStringList& queue, const QString& folder, const QString& fileName, ui::Dialogs& dialogs,
-                      ui::Shell& shell);
+bool cmdCombine_Click(const QStringList& queue, const QString& folder, const QString& fileName,
+                      platform::Dialogs& dialogs, platform::Shell& shell);
 
 // Writes the output file (replacing it as a whole once it is complete) and offers to open it. A
 // queued file that cannot be read is told and contributes nothing; an output that cannot be
 // written is told, and then there is no file to offer. Returns whether the file was written.
-bool WriteOutputFile(const QStringList& queue, const QString& outputPath, ui::Dialogs& dialogs, ui::Shell& shell);
+bool WriteOutputFile(const QStringList& queue, const QString& outputPath, platform::Dialogs& dialogs,
+                     platform::Shell& shell);
 
 } // namespace tools

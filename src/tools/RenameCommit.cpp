@@ -1,9 +1,9 @@
 #include "tools/RenameCommit.h"
 
-#include "app/Version.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
+#include "base/Version.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 #include <QHash>
 #include <QSet>
@@ -16,13 +16,13 @@ const QString kCRLF = QStringLiteral("\r\n");
 
 class RealDisk : public RenameDisk {
 public:
-    bool exists(const QString& path) override { return ui::fs::exists(path); }
-    ui::FileError rename(const QString& from, const QString& to) override {
+    bool exists(const QString& path) override { return platform::fs::exists(path); }
+    platform::FileError rename(const QString& from, const QString& to) override {
         // A drawing held open by another program stays as it is, on every system (elsewhere than
         // on Windows the rename itself would go through under that program's feet).
-        if (ui::fs::exists(from) && ui::fs::isLocked(from))
-            return ui::FileError::InUse;
-        return ui::fs::renameFile(from, to);
+        if (platform::fs::exists(from) && platform::fs::isLocked(from))
+            return platform::FileError::InUse;
+        return platform::fs::renameFile(from, to);
     }
 };
 
@@ -43,7 +43,7 @@ bool badName(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return true;
     for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || ui::path::isSeparator(c))
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || platform::path::isSeparator(c))
             return true;
     }
     return false;
@@ -53,7 +53,7 @@ bool badName(const QString& name) {
 QString temporaryName(const QString& folder, const QString& oldName, const QSet<QString>& taken, RenameDisk& disk) {
     for (int n = 1;; ++n) {
         const QString candidate = folder + oldName + QStringLiteral(".~ren") + QString::number(n);
-        if (!taken.contains(ui::path::fileKey(candidate)) && !disk.exists(candidate))
+        if (!taken.contains(platform::path::fileKey(candidate)) && !disk.exists(candidate))
             return candidate;
     }
 }
@@ -65,7 +65,7 @@ RenameDisk& realDisk() {
     return disk;
 }
 
-RenamePlan planRenames(const RenameRequest& request, ui::Dialogs& dialogs, RenameDisk& disk) {
+RenamePlan planRenames(const RenameRequest& request, platform::Dialogs& dialogs, RenameDisk& disk) {
     RenamePlan plan;
     const qsizetype n = request.oldNames.size();
 
@@ -73,7 +73,7 @@ RenamePlan planRenames(const RenameRequest& request, ui::Dialogs& dialogs, Renam
         if (changes(request, i) && badName(newNameOf(request, i))) {
             dialogs.inform(QStringLiteral("The new name") + kCRLF + newNameOf(request, i) + kCRLF +
                                QStringLiteral("is not a valid file name, can't rename."),
-                           app::kProductName, ui::Icon::Information);
+                           base::kProductName, platform::Icon::Information);
             plan.refused = true;
             return plan;
         }
@@ -85,14 +85,14 @@ RenamePlan planRenames(const RenameRequest& request, ui::Dialogs& dialogs, Renam
     bool collision = false;
     for (qsizetype i = 0; i < n && !collision; ++i) {
         const QString name = newNameOf(request, i);
-        const QString target = ui::path::fileKey(folderOf(request, i) + name);
+        const QString target = platform::path::fileKey(folderOf(request, i) + name);
         collision = names.contains(name) || targets.contains(target);
         names.insert(name);
         targets.insert(target);
     }
     if (collision) {
-        dialogs.inform(QStringLiteral("FileName Collisions Detected, can't rename."), app::kProductName,
-                       ui::Icon::Information);
+        dialogs.inform(QStringLiteral("FileName Collisions Detected, can't rename."), base::kProductName,
+                       platform::Icon::Information);
         plan.refused = true;
     }
 
@@ -100,14 +100,14 @@ RenamePlan planRenames(const RenameRequest& request, ui::Dialogs& dialogs, Renam
     QHash<QString, int> sources;
     for (qsizetype i = 0; i < n; ++i) {
         if (changes(request, i))
-            sources.insert(ui::path::fileKey(folderOf(request, i) + request.oldNames[i]), int(i));
+            sources.insert(platform::path::fileKey(folderOf(request, i) + request.oldNames[i]), int(i));
     }
     QList<int> next(n, -1); // next[i]: the entry that must leave i's new name first
     for (qsizetype i = 0; i < n; ++i) {
         if (!changes(request, i))
             continue;
         const QString target = folderOf(request, i) + newNameOf(request, i);
-        const auto vacated = sources.constFind(ui::path::fileKey(target));
+        const auto vacated = sources.constFind(platform::path::fileKey(target));
         if (vacated != sources.constEnd()) {
             next[i] = vacated.value();
             continue;
@@ -115,11 +115,12 @@ RenamePlan planRenames(const RenameRequest& request, ui::Dialogs& dialogs, Renam
         if (!disk.exists(target))
             continue;
         plan.refused = true;
-        const ui::Answer a = dialogs.ask(QStringLiteral("The file") + kCRLF + target + kCRLF +
-                                             QStringLiteral("already exists.. (Collision Detected)") + kCRLF + kCRLF +
-                                             QStringLiteral("Would you like to continue?"),
-                                         app::kProductName, ui::Buttons::YesNo, ui::Icon::Warning, ui::Answer::No);
-        if (a != ui::Answer::Yes)
+        const platform::Answer a =
+            dialogs.ask(QStringLiteral("The file") + kCRLF + target + kCRLF +
+                            QStringLiteral("already exists.. (Collision Detected)") + kCRLF + kCRLF +
+                            QStringLiteral("Would you like to continue?"),
+                        base::kProductName, platform::Buttons::YesNo, platform::Icon::Warning, platform::Answer::No);
+        if (a != platform::Answer::Yes)
             break;
     }
     if (plan.refused)
@@ -160,7 +161,7 @@ RenamePlan planRenames(const RenameRequest& request, ui::Dialogs& dialogs, Renam
             const int first = order.first();
             RenameStep aside = step(first, RenameStep::ToTemporary);
             aside.to = temporaryName(folderOf(request, first), request.oldNames[first], taken, disk);
-            taken.insert(ui::path::fileKey(aside.to));
+            taken.insert(platform::path::fileKey(aside.to));
             group.steps.append(aside);
             for (qsizetype k = order.size() - 1; k >= 1; --k)
                 group.steps.append(step(order[k]));
@@ -181,7 +182,7 @@ namespace {
 // Carries out a plan, keeping for each entry the name its file has now.
 class Commit {
 public:
-    Commit(const RenameRequest& request, ui::Dialogs& dialogs, RenameDisk& disk, CommitResult& result)
+    Commit(const RenameRequest& request, platform::Dialogs& dialogs, RenameDisk& disk, CommitResult& result)
         : m_request(request), m_dialogs(dialogs), m_disk(disk), m_result(result) {}
 
     void run(const RenamePlan& plan) {
@@ -194,7 +195,7 @@ public:
     }
 
 private:
-    QString nameIn(const QString& path) const { return path.mid(ui::path::lastSeparator(path) + 1); }
+    QString nameIn(const QString& path) const { return path.mid(platform::path::lastSeparator(path) + 1); }
 
     void setName(int entry, const QString& path) { m_result.names[entry] = nameIn(path); }
 
@@ -205,28 +206,28 @@ private:
             m_waiting.append(s.entry);
             return false;
         }
-        const ui::FileError e = m_disk.rename(s.from, s.to);
+        const platform::FileError e = m_disk.rename(s.from, s.to);
         switch (e) {
-        case ui::FileError::None:
+        case platform::FileError::None:
             setName(s.entry, s.to);
             if (s.kind != RenameStep::ToTemporary)
                 ++m_result.renamed;
             return true;
-        case ui::FileError::InUse:
+        case platform::FileError::InUse:
             m_dialogs.inform(QStringLiteral("The file") + kCRLF + m_request.oldNames[s.entry] + kCRLF +
                                  QStringLiteral("was not able to be renamed due to the file being locked."),
-                             app::kProductName, ui::Icon::Warning);
+                             base::kProductName, platform::Icon::Warning);
             return false;
-        case ui::FileError::NotFound:
-        case ui::FileError::PathNotFound:
+        case platform::FileError::NotFound:
+        case platform::FileError::PathNotFound:
             m_dialogs.inform(QStringLiteral("The file") + kCRLF + m_request.oldNames[s.entry] + kCRLF +
                                  QStringLiteral("in the source list, was not found."),
-                             app::kProductName, ui::Icon::Warning);
+                             base::kProductName, platform::Icon::Warning);
             return false;
         default:
             m_dialogs.inform(QStringLiteral("Error %1 (%2) in procedure cmdDoIt_Click of Form frmFileRenamer")
-                                 .arg(ui::errorNumber(e))
-                                 .arg(ui::errorDescription(e)),
+                                 .arg(platform::errorNumber(e))
+                                 .arg(platform::errorDescription(e)),
                              QString());
             m_result.ended = true;
             return false;
@@ -235,7 +236,7 @@ private:
 
     // A rename of the program's own (to or from a temporary name, or undoing one): no messages.
     bool quietRename(const QString& from, const QString& to) {
-        return !m_disk.exists(to) && m_disk.rename(from, to) == ui::FileError::None;
+        return !m_disk.exists(to) && m_disk.rename(from, to) == platform::FileError::None;
     }
 
     void runGroup(const RenameGroup& group) {
@@ -295,7 +296,7 @@ private:
                 told.insert(entry);
                 text += kCRLF + m_request.oldNames[entry];
             }
-            m_dialogs.inform(text, app::kProductName, ui::Icon::Warning);
+            m_dialogs.inform(text, base::kProductName, platform::Icon::Warning);
         }
         for (const auto& [entry, path] : std::as_const(m_stranded)) {
             m_dialogs.inform(QStringLiteral("The file") + kCRLF + m_request.folders.value(entry) +
@@ -303,12 +304,12 @@ private:
                                  QStringLiteral("could not be given its new name or its old one back, and is now "
                                                 "named") +
                                  kCRLF + path,
-                             app::kProductName, ui::Icon::Warning);
+                             base::kProductName, platform::Icon::Warning);
         }
     }
 
     const RenameRequest& m_request;
-    ui::Dialogs& m_dialogs;
+    platform::Dialogs& m_dialogs;
     RenameDisk& m_disk;
     CommitResult& m_result;
     QList<int> m_waiting;                      // entries that kept their old names without a message of their own
@@ -317,7 +318,7 @@ private:
 
 } // namespace
 
-CommitResult cmdDoIt(const RenameRequest& request, ui::Dialogs& dialogs, RenameDisk& disk) {
+CommitResult cmdDoIt(const RenameRequest& request, platform::Dialogs& dialogs, RenameDisk& disk) {
     CommitResult result;
     result.names = request.oldNames;
     const RenamePlan plan = planRenames(request, dialogs, disk);

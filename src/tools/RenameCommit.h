@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/FileError.h"
+#include "platform/FileError.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -24,7 +24,7 @@ public:
     virtual bool exists(const QString& path) = 0;
     // Renames from to to, never replacing an existing to. A file that another program holds open
     // gives InUse, a missing one NotFound.
-    virtual ui::FileError rename(const QString& from, const QString& to) = 0;
+    virtual platform::FileError rename(const QString& from, const QString& to) = 0;
 };
 
 // The real disk.
@@ -68,7 +68,7 @@ struct RenameRequest {
 // - a new name whose file exists and is not itself being renamed away asks "The file ...
 //   already exists.. (Collision Detected) ... Would you like to continue?"; No ends the checks.
 // Without refusal the plan holds the renames of every entry whose name changes.
-RenamePlan planRenames(const RenameRequest& request, ui::Dialogs& dialogs, RenameDisk& disk);
+RenamePlan planRenames(const RenameRequest& request, platform::Dialogs& dialogs, RenameDisk& disk);
 
 struct CommitResult {
     bool refused = false;
@@ -82,6 +82,6 @@ struct CommitResult {
 // and skipped; any other failure is told and ends the commit, after the cycle it broke has been
 // put back. Renames that could not run because the name they were to take stayed in use, and
 // any file that could not be given a proper name again, are told in one message at the end.
-CommitResult cmdDoIt(const RenameRequest& request, ui::Dialogs& dialogs, RenameDisk& disk);
+CommitResult cmdDoIt(const RenameRequest& request, platform::Dialogs& dialogs, RenameDisk& disk);
 
 } // namespace tools

@@ -1,7 +1,7 @@
 #include "tools/RenameRules.h"
 
-#include "app/Version.h"
-#include "ui/Dialogs.h"
+#include "base/Version.h"
+#include "platform/Dialogs.h"
 
 #include <cmath>
 
@@ -33,13 +33,14 @@ static std::optional<double> numberIn(const QString& text) {
 }
 
 Preview previewRenumber(const QStringList& names, const QString& startAt, const QString& step, const QString& digits,
-                        bool append, ui::Dialogs& dialogs) {
+                        bool append, platform::Dialogs& dialogs) {
     Preview p;
     const std::optional<double> start = numberIn(startAt);
     const std::optional<double> by = numberIn(step);
     const std::optional<double> width = numberIn(digits);
     if (!start || !by || !width) {
-        dialogs.inform(QStringLiteral("You must use number, not letters."), app::kProductName, ui::Icon::Warning);
+        dialogs.inform(QStringLiteral("You must use number, not letters."), base::kProductName,
+                       platform::Icon::Warning);
         p.complete = false;
         return p;
     }
@@ -48,14 +49,15 @@ Preview previewRenumber(const QStringList& names, const QString& startAt, const 
     for (qsizetype i = 0; i < names.size(); ++i) {
         const double value = std::round(first + *by * double(i));
         if (std::fabs(value) > 1e15) {
-            dialogs.inform(QStringLiteral("You must use number, not letters."), app::kProductName, ui::Icon::Warning);
+            dialogs.inform(QStringLiteral("You must use number, not letters."), base::kProductName,
+                           platform::Icon::Warning);
             p.complete = false;
             return p;
         }
         const QString number = renumberText(qint64(value), pad);
         const NameParts parts = splitName(names[i]);
         if (!parts.hasDot || (!append && parts.base.size() < number.size())) {
-            dialogs.inform(QStringLiteral("String Length Error."), app::kProductName, ui::Icon::Warning);
+            dialogs.inform(QStringLiteral("String Length Error."), base::kProductName, platform::Icon::Warning);
             p.complete = false;
             return p;
         }
@@ -65,7 +67,7 @@ Preview previewRenumber(const QStringList& names, const QString& startAt, const 
     return p;
 }
 
-Preview previewReplaceFirst(const QStringList& names, int count, const QString& with, ui::Dialogs& dialogs) {
+Preview previewReplaceFirst(const QStringList& names, int count, const QString& with, platform::Dialogs& dialogs) {
     Preview p;
     for (const QString& name : names) {
         if (count > name.size()) {
@@ -78,7 +80,7 @@ Preview previewReplaceFirst(const QStringList& names, int count, const QString& 
     return p;
 }
 
-Preview previewInsert(const QStringList& names, const QString& text, int at, ui::Dialogs& dialogs) {
+Preview previewInsert(const QStringList& names, const QString& text, int at, platform::Dialogs& dialogs) {
     Preview p;
     for (const QString& name : names) {
         if (at < 0 || at > name.size()) {
@@ -101,7 +103,7 @@ Preview previewAppend(const QStringList& names, const QString& text) {
 }
 
 std::optional<Preview> previewPad(const QStringList& names, const QString& padChar, bool atStart,
-                                  ui::Dialogs& dialogs) {
+                                  platform::Dialogs& dialogs) {
     qsizetype longest = 0;
     bool allSame = true;
     for (const QString& name : names) {
@@ -111,7 +113,7 @@ std::optional<Preview> previewPad(const QStringList& names, const QString& padCh
     }
     if (allSame) {
         dialogs.inform(QStringLiteral("All filenames are the same length.\r\nThey don't need Padding."),
-                       app::kProductName, ui::Icon::Warning);
+                       base::kProductName, platform::Icon::Warning);
         return std::nullopt;
     }
     Preview p;
@@ -138,11 +140,11 @@ Preview previewReplace(const QStringList& names, const QString& find, const QStr
     return p;
 }
 
-std::optional<QString> checkPadChar(const QString& text, ui::Dialogs& dialogs) {
+std::optional<QString> checkPadChar(const QString& text, platform::Dialogs& dialogs) {
     if (text.size() < 2)
         return std::nullopt;
-    dialogs.inform(QStringLiteral("Please select a SINGLE character to Pad with."), app::kProductName,
-                   ui::Icon::Warning);
+    dialogs.inform(QStringLiteral("Please select a SINGLE character to Pad with."), base::kProductName,
+                   platform::Icon::Warning);
     return QStringLiteral("0");
 }
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -38,15 +38,15 @@ QString renumberText(qint64 number, int digits);
 // "." or a base too short to overwrite gives "String Length Error."; a start, step or digits that
 // is not a number gives "You must use number, not letters." (both stop the preview there).
 Preview previewRenumber(const QStringList& names, const QString& startAt, const QString& step, const QString& digits,
-                        bool append, ui::Dialogs& dialogs);
+                        bool append, platform::Dialogs& dialogs);
 
 // Rep.First: with followed by the name less its first count characters. A name shorter than
 // count reports the failing cut and becomes with alone; the others are previewed as usual.
-Preview previewReplaceFirst(const QStringList& names, int count, const QString& with, ui::Dialogs& dialogs);
+Preview previewReplaceFirst(const QStringList& names, int count, const QString& with, platform::Dialogs& dialogs);
 
 // Insert: text put after the first at characters of each name (0: in front). A name shorter
 // than at reports the failing cut and ends the preview.
-Preview previewInsert(const QStringList& names, const QString& text, int at, ui::Dialogs& dialogs);
+Preview previewInsert(const QStringList& names, const QString& text, int at, platform::Dialogs& dialogs);
 
 // Append: text put between the base and the extension (at the end of a name without a dot).
 Preview previewAppend(const QStringList& names, const QString& text);
@@ -54,7 +54,8 @@ Preview previewAppend(const QStringList& names, const QString& text);
 // Pad: every name made as long as the longest with padChar, in front of the name or between the
 // base and the extension. No value, after telling the user, when all names are already the same
 // length. An empty padChar leaves the names as they are.
-std::optional<Preview> previewPad(const QStringList& names, const QString& padChar, bool atStart, ui::Dialogs& dialogs);
+std::optional<Preview> previewPad(const QStringList& names, const QString& padChar, bool atStart,
+                                  platform::Dialogs& dialogs);
 
 // Replacer (and Compound, which applies it to the proposed names): every occurrence of find,
 // matched without regard to case, replaced by with. An empty find changes nothing.
@@ -62,6 +63,6 @@ Preview previewReplace(const QStringList& names, const QString& find, const QStr
 
 // The pad character box holds at most one character: for a longer text, tells the user and
 // gives the text to put back ("0"); no value when the text is acceptable.
-std::optional<QString> checkPadChar(const QString& text, ui::Dialogs& dialogs);
+std::optional<QString> checkPadChar(const QString& text, platform::Dialogs& dialogs);
 
 } // namespace tools

@@ -16,7 +16,7 @@
 
 namespace tools {
 
-frmCombineTextFiles::frmCombineTextFiles(ui::Dialogs& dialogs, ui::Shell& shell, QWidget* parent)
+frmCombineTextFiles::frmCombineTextFiles(platform::Dialogs& dialogs, platform::Shell& shell, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_shell(shell) {
     setObjectName(QStringLiteral("frmCombineTextFiles"));
     setWindowTitle(QStringLiteral("Combine Text Files"));

@@ -7,11 +7,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace ui {
+namespace platform {
 class Dialogs;
+class Shell;
+} // namespace platform
+namespace ui {
 class DriveList;
 class FolderList;
-class Shell;
 } // namespace ui
 
 namespace tools {
@@ -22,7 +24,7 @@ class frmCombineTextFiles : public QDialog {
     Q_OBJECT
 
 public:
-    frmCombineTextFiles(ui::Dialogs& dialogs, ui::Shell& shell, QWidget* parent = nullptr);
+    frmCombineTextFiles(platform::Dialogs& dialogs, platform::Shell& shell, QWidget* parent = nullptr);
 
     // Shows the window modally over queue, starting in folder (the drawing file selector's).
     void showFor(const QStringList& queue, const QString& folder);
@@ -37,8 +39,8 @@ private:
     void Drive1_Change(const QString& drive);
     void cmdCombine_Click();
 
-    ui::Dialogs& m_dialogs;
-    ui::Shell& m_shell;
+    platform::Dialogs& m_dialogs;
+    platform::Shell& m_shell;
     QStringList m_queue;
 };
 

@@ -1,11 +1,11 @@
 #include "tools/frmFileRenamer.h"
 
 #include "batch/PathPieces.h"
+#include "platform/Dialogs.h"
 #include "tools/RenameCommit.h"
 #include "tools/RenameRules.h"
 #include "tools/UpDown.h"
 #include "tools/frmManualEdit.h"
-#include "ui/Dialogs.h"
 #include "ui/Named.h"
 #include "ui/TextBoxes.h"
 
@@ -85,7 +85,7 @@ QLabel* label(const QString& text) {
 
 } // namespace
 
-frmFileRenamer::frmFileRenamer(ui::Dialogs& dialogs, RenameDisk& disk, QWidget* parent)
+frmFileRenamer::frmFileRenamer(platform::Dialogs& dialogs, RenameDisk& disk, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_disk(disk) {
     setObjectName(QStringLiteral("frmFileRenamer"));
     setWindowTitle(QStringLiteral("File Renamer"));
@@ -216,7 +216,7 @@ QWidget* frmFileRenamer::buildReplacer() {
 void frmFileRenamer::Form_Load(const QStringList& queue, bool reportEmpty) {
     if (reportEmpty)
         m_dialogs.inform(QStringLiteral("All Files in Queue are Available to be renamed."),
-                         QStringLiteral("Files Verified"), ui::Icon::Warning);
+                         QStringLiteral("Files Verified"), platform::Icon::Warning);
     lstMainList->clear();
     lstMainList->addItems(queue);
     QStringList current;

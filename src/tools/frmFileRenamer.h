@@ -10,7 +10,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -26,7 +26,7 @@ class frmFileRenamer : public QDialog {
     Q_OBJECT
 
 public:
-    frmFileRenamer(ui::Dialogs& dialogs, RenameDisk& disk, QWidget* parent = nullptr);
+    frmFileRenamer(platform::Dialogs& dialogs, RenameDisk& disk, QWidget* parent = nullptr);
 
     // The load: tells the user when the verification found no problem file (reportEmpty), then
     // lists the queue entries and their names.
@@ -106,7 +106,7 @@ private:
     void tabRules_Click(int tab);
     void syncScroll(QListWidget* from, int value);
 
-    ui::Dialogs& m_dialogs;
+    platform::Dialogs& m_dialogs;
     RenameDisk& m_disk;
     frmManualEdit* m_manualEdit = nullptr;
     bool m_syncing = false;

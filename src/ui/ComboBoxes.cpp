@@ -1,6 +1,6 @@
 #include "ui/ComboBoxes.h"
 
-#include "ui/TextCompare.h"
+#include "platform/TextCompare.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -18,7 +18,7 @@ void refillKeepingText(QComboBox* box, const QStringList& items) {
 
 void insertSorted(QComboBox* box, const QString& text) {
     int at = 0;
-    while (at < box->count() && TextCompare::compare(box->itemText(at), text) <= 0)
+    while (at < box->count() && platform::TextCompare::compare(box->itemText(at), text) <= 0)
         ++at;
     const QSignalBlocker block(box);
     box->insertItem(at, text);

@@ -1,7 +1,7 @@
 #include "ui/DriveList.h"
 
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 namespace ui {
 
@@ -31,8 +31,8 @@ QString DriveList::driveOf(const QString& path) const {
             return d;
 #else
         // The longest mount point that holds the path; the root holds every absolute path.
-        const bool holds = path::isRoot(d) ? path.startsWith(QLatin1Char('/'))
-                                           : (path == d || path.startsWith(path::withSeparator(d)));
+        const bool holds = platform::path::isRoot(d) ? path.startsWith(QLatin1Char('/'))
+                                                     : (path == d || path.startsWith(platform::path::withSeparator(d)));
         if (holds && d.size() > best.size())
             best = d;
 #endif
@@ -60,7 +60,7 @@ void DriveList::setDrives(const QStringList& list) {
 }
 
 void DriveList::refresh() {
-    setDrives(fs::drives());
+    setDrives(platform::fs::drives());
 }
 
 void DriveList::onActivated(int index) {

@@ -7,7 +7,7 @@ namespace ui {
 
 // The drive list of the file pickers: drive letters ("C:\") on Windows, the file-system root and
 // the mount points elsewhere. driveChanged is sent only when the user picks another drive; the
-// caller tests ui::fs::driveReady and handles a drive that does not answer.
+// caller tests platform::fs::driveReady and handles a drive that does not answer.
 class DriveList : public QComboBox {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ public:
     // Shows the drive of path: the drive itself, or (elsewhere than Windows) the mount point that
     // holds path. False, and nothing changes, when no listed drive holds it.
     bool setDrive(const QString& path);
-    // Reads the drives again (ui::fs::drives()), keeping the drive shown where it still exists.
+    // Reads the drives again (platform::fs::drives()), keeping the drive shown where it still exists.
     void refresh();
     // Shows these drives instead of the system's.
     void setDrives(const QStringList& drives);

@@ -1,7 +1,7 @@
 #include "ui/FileList.h"
 
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 #include <QKeyEvent>
 
@@ -34,7 +34,7 @@ void FileList::refresh() {
     clear();
     if (m_path.isEmpty())
         return;
-    addItems(fs::listFiles(m_path, m_pattern));
+    addItems(platform::fs::listFiles(m_path, m_pattern));
 }
 
 QString FileList::fileName(int row) const {
@@ -44,7 +44,7 @@ QString FileList::fileName(int row) const {
 
 QString FileList::filePath(int row) const {
     const QString name = fileName(row);
-    return name.isEmpty() ? QString() : path::join(m_path, name);
+    return name.isEmpty() ? QString() : platform::path::join(m_path, name);
 }
 
 QStringList FileList::selectedFileNames() const {

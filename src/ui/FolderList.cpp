@@ -1,7 +1,7 @@
 #include "ui/FolderList.h"
 
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,14 +28,14 @@ QString FolderList::normalise(const QString& folder) {
     if (folder.isEmpty())
         return QString();
     QString p = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(folder)).absoluteFilePath());
-    if (p.size() > 1 && p.endsWith(QLatin1Char('/')) && !path::isRoot(QDir::toNativeSeparators(p)))
+    if (p.size() > 1 && p.endsWith(QLatin1Char('/')) && !platform::path::isRoot(QDir::toNativeSeparators(p)))
         p.chop(1);
     return QDir::toNativeSeparators(p);
 }
 
 bool FolderList::setPath(const QString& folder) {
     const QString p = normalise(folder);
-    if (p.isEmpty() || !fs::isDirectory(p))
+    if (p.isEmpty() || !platform::fs::isDirectory(p))
         return false;
     const bool changed = p != m_path;
     m_path = p;
@@ -56,21 +56,21 @@ static QStringList ancestors(const QString& p) {
     qsizetype from = 0;
     if (p.startsWith(QLatin1String("\\\\"))) {
         // A network folder: the share ("\\server\share") is the first level.
-        const qsizetype server = path::nextSeparator(p, 2);
-        const qsizetype share = server < 0 ? -1 : path::nextSeparator(p, server + 1);
+        const qsizetype server = platform::path::nextSeparator(p, 2);
+        const qsizetype share = server < 0 ? -1 : platform::path::nextSeparator(p, server + 1);
         if (share < 0)
             return {p};
         out.append(p.left(share));
         from = share + 1;
     } else {
-        const qsizetype first = path::nextSeparator(p);
+        const qsizetype first = platform::path::nextSeparator(p);
         if (first < 0)
             return {p};
         out.append(p.left(first + 1)); // the root keeps its separator
         from = first + 1;
     }
     while (from < p.size()) {
-        const qsizetype next = path::nextSeparator(p, from);
+        const qsizetype next = platform::path::nextSeparator(p, from);
         out.append(next < 0 ? p : p.left(next));
         if (next < 0)
             break;
@@ -80,7 +80,7 @@ static QStringList ancestors(const QString& p) {
 }
 
 static QString displayName(const QString& folder) {
-    const qsizetype cut = path::lastSeparator(folder);
+    const qsizetype cut = platform::path::lastSeparator(folder);
     if (cut < 0 || cut == folder.size() - 1)
         return folder; // a root shows itself
     return folder.mid(cut + 1);
@@ -99,9 +99,9 @@ void FolderList::rebuild() {
         item->setToolTip(0, a);
         parent = item;
     }
-    for (const QString& name : fs::listFolders(m_path)) {
+    for (const QString& name : platform::fs::listFolders(m_path)) {
         auto* item = new QTreeWidgetItem(parent);
-        const QString full = path::join(m_path, name);
+        const QString full = platform::path::join(m_path, name);
         item->setText(0, name);
         item->setData(0, kPathRole, full);
         item->setIcon(0, closed);

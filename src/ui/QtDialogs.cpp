@@ -5,66 +5,66 @@
 
 namespace ui {
 
-static QMessageBox::StandardButton toButton(Answer a) {
+static QMessageBox::StandardButton toButton(platform::Answer a) {
     switch (a) {
-    case Answer::Ok:
+    case platform::Answer::Ok:
         return QMessageBox::Ok;
-    case Answer::Cancel:
+    case platform::Answer::Cancel:
         return QMessageBox::Cancel;
-    case Answer::Yes:
+    case platform::Answer::Yes:
         return QMessageBox::Yes;
-    case Answer::No:
+    case platform::Answer::No:
         return QMessageBox::No;
-    case Answer::Retry:
+    case platform::Answer::Retry:
         return QMessageBox::Retry;
     }
     return QMessageBox::Ok;
 }
 
-static QMessageBox::StandardButtons toButtons(Buttons b) {
+static QMessageBox::StandardButtons toButtons(platform::Buttons b) {
     switch (b) {
-    case Buttons::Ok:
+    case platform::Buttons::Ok:
         return QMessageBox::Ok;
-    case Buttons::OkCancel:
+    case platform::Buttons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
-    case Buttons::YesNo:
+    case platform::Buttons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::YesNoCancel:
+    case platform::Buttons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case Buttons::RetryCancel:
+    case platform::Buttons::RetryCancel:
         return QMessageBox::Retry | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
 
-static QMessageBox::Icon toIcon(Icon i) {
+static QMessageBox::Icon toIcon(platform::Icon i) {
     switch (i) {
-    case Icon::None:
+    case platform::Icon::None:
         return QMessageBox::NoIcon;
-    case Icon::Information:
+    case platform::Icon::Information:
         return QMessageBox::Information;
-    case Icon::Warning:
+    case platform::Icon::Warning:
         return QMessageBox::Warning;
-    case Icon::Question:
+    case platform::Icon::Question:
         return QMessageBox::Question;
-    case Icon::Error:
+    case platform::Icon::Error:
         return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
 
-Answer QtDialogs::show(const Message& message) {
+platform::Answer QtDialogs::show(const platform::Message& message) {
     QWidget* parent = m_parent ? m_parent.data() : QApplication::activeWindow();
     // A box without a title of its own carries the program's name, as the classic boxes did.
     const QString title = message.title.isEmpty() ? QApplication::applicationDisplayName() : message.title;
     QMessageBox box(toIcon(message.icon), title, message.text, toButtons(message.buttons), parent);
-    box.setDefaultButton(toButton(message.defaultAnswer.value_or(firstButton(message.buttons))));
+    box.setDefaultButton(toButton(message.defaultAnswer.value_or(platform::firstButton(message.buttons))));
     // Escape answers with the "no" button of the set, as the classic boxes did.
     switch (message.buttons) {
-    case Buttons::Ok:
+    case platform::Buttons::Ok:
         box.setEscapeButton(QMessageBox::Ok);
         break;
-    case Buttons::YesNo:
+    case platform::Buttons::YesNo:
         box.setEscapeButton(QMessageBox::No);
         break;
     default:
@@ -80,19 +80,19 @@ Answer QtDialogs::show(const Message& message) {
         QGuiApplication::restoreOverrideCursor();
     switch (clicked) {
     case QMessageBox::Ok:
-        return Answer::Ok;
+        return platform::Answer::Ok;
     case QMessageBox::Cancel:
-        return Answer::Cancel;
+        return platform::Answer::Cancel;
     case QMessageBox::Yes:
-        return Answer::Yes;
+        return platform::Answer::Yes;
     case QMessageBox::No:
-        return Answer::No;
+        return platform::Answer::No;
     case QMessageBox::Retry:
-        return Answer::Retry;
+        return platform::Answer::Retry;
     default:
         break;
     }
-    return message.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    return message.buttons == platform::Buttons::YesNo ? platform::Answer::No : platform::Answer::Cancel;
 }
 
 } // namespace ui

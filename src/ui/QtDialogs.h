@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -8,11 +8,11 @@
 namespace ui {
 
 // Real message boxes, modal over a parent window when one is given.
-class QtDialogs : public Dialogs {
+class QtDialogs : public platform::Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
-    Answer show(const Message& message) override;
+    platform::Answer show(const platform::Message& message) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -1,7 +1,7 @@
 #include "ui/QtShell.h"
 
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -24,14 +24,14 @@ static std::wstring w(const QString& s) {
 }
 
 bool QtShell::startProgram(const QString& program, const QString& parameters, const QString& workingDir,
-                           WindowMode mode) {
+                           platform::WindowMode mode) {
     const auto r = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", w(program).c_str(), parameters.isEmpty() ? nullptr : w(parameters).c_str(),
                       workingDir.isEmpty() ? nullptr : w(workingDir).c_str(), int(mode)));
     return r > 32;
 }
 
-bool QtShell::runDirect(const QString& commandLine, WindowMode mode) {
+bool QtShell::runDirect(const QString& commandLine, platform::WindowMode mode) {
     std::wstring line = w(commandLine);
     STARTUPINFOW si{};
     si.cb = sizeof si;
@@ -45,13 +45,14 @@ bool QtShell::runDirect(const QString& commandLine, WindowMode mode) {
     return true;
 }
 
-FileError QtShell::openDocument(const QString& path, const QString& workingDir) {
+platform::FileError QtShell::openDocument(const QString& path, const QString& workingDir) {
     const auto r =
         reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", w(path).c_str(), nullptr,
                                                 workingDir.isEmpty() ? nullptr : w(workingDir).c_str(), SW_SHOWNORMAL));
     if (r > 32)
-        return FileError::None;
-    return (r == ERROR_FILE_NOT_FOUND || r == ERROR_PATH_NOT_FOUND) ? FileError::NotFound : FileError::Other;
+        return platform::FileError::None;
+    return (r == ERROR_FILE_NOT_FOUND || r == ERROR_PATH_NOT_FOUND) ? platform::FileError::NotFound
+                                                                    : platform::FileError::Other;
 }
 
 #else
@@ -60,27 +61,28 @@ FileError QtShell::openDocument(const QString& path, const QString& workingDir) 
 static QString resolveProgram(const QString& program) {
     if (program.isEmpty())
         return QString();
-    if (path::lastSeparator(program) < 0)
+    if (platform::path::lastSeparator(program) < 0)
         return QStandardPaths::findExecutable(program);
     const QFileInfo fi(program);
     return fi.isFile() && fi.isExecutable() ? fi.absoluteFilePath() : QString();
 }
 
 bool QtShell::startProgram(const QString& program, const QString& parameters, const QString& workingDir,
-                           WindowMode mode) {
+                           platform::WindowMode mode) {
     (void)mode; // window placement is the window manager's business here
     const QString exe = resolveProgram(program);
     if (exe.isEmpty()) {
         // The shell's default action on a document: its associated program.
-        if (parameters.isEmpty() && fs::fileExists(program))
-            return openDocument(program, workingDir) == FileError::None;
+        if (parameters.isEmpty() && platform::fs::fileExists(program))
+            return openDocument(program, workingDir) == platform::FileError::None;
         return false;
     }
-    const QString wd = workingDir.isEmpty() || !fs::isDirectory(workingDir) ? QDir::currentPath() : workingDir;
+    const QString wd =
+        workingDir.isEmpty() || !platform::fs::isDirectory(workingDir) ? QDir::currentPath() : workingDir;
     return QProcess::startDetached(exe, QProcess::splitCommand(parameters), wd);
 }
 
-bool QtShell::runDirect(const QString& commandLine, WindowMode mode) {
+bool QtShell::runDirect(const QString& commandLine, platform::WindowMode mode) {
     (void)mode;
     QStringList args = QProcess::splitCommand(commandLine);
     if (args.isEmpty())
@@ -91,11 +93,12 @@ bool QtShell::runDirect(const QString& commandLine, WindowMode mode) {
     return QProcess::startDetached(exe, args);
 }
 
-FileError QtShell::openDocument(const QString& path, const QString& workingDir) {
+platform::FileError QtShell::openDocument(const QString& path, const QString& workingDir) {
     (void)workingDir;
-    if (!fs::exists(path))
-        return FileError::NotFound;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? FileError::None : FileError::Other;
+    if (!platform::fs::exists(path))
+        return platform::FileError::NotFound;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? platform::FileError::None
+                                                                : platform::FileError::Other;
 }
 
 #endif
@@ -105,15 +108,15 @@ bool QtShell::openUrl(const QString& url) {
 }
 
 bool QtShell::openFolder(const QString& folder) {
-    if (!fs::isDirectory(folder))
+    if (!platform::fs::isDirectory(folder))
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 bool QtShell::showFile(const QString& file) {
     // Desktops differ in how a file is selected; opening its folder works on all of them.
-    const qsizetype cut = path::lastSeparator(file);
-    const QString folder = cut > 0 ? file.left(cut) : (cut == 0 ? file.left(1) : fs::currentDirectory());
+    const qsizetype cut = platform::path::lastSeparator(file);
+    const QString folder = cut > 0 ? file.left(cut) : (cut == 0 ? file.left(1) : platform::fs::currentDirectory());
     return openFolder(folder);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Progress.h"
+#include "platform/Progress.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -14,7 +14,7 @@ namespace ui {
 // window events run (repaints, the "&Stop" button) at most once per interval, so a loop can call
 // both after every item at full speed, and stopRequested() tells whether the stop button was
 // pressed since the last resetStop().
-class TimedProgress : public QObject, public Progress {
+class TimedProgress : public QObject, public platform::Progress {
     Q_OBJECT
 
 public:

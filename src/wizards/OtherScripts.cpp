@@ -1,6 +1,6 @@
 #include "wizards/OtherScripts.h"
 
-#include "ui/Paths.h"
+#include "platform/Paths.h"
 #include "wizards/WizardCommon.h"
 
 namespace wizards {
@@ -57,7 +57,7 @@ QString pageSetupScript(const QString& userScript, const QString& sourceDrawing,
 }
 
 QString pageSetupSource(const QString& folder, const QString& fileName) {
-    return folder + ui::path::separator() + fileName;
+    return folder + platform::path::separator() + fileName;
 }
 
 bool endsWithExtension(const QString& fileName, const QString& extension) {

@@ -1,16 +1,16 @@
 #include "wizards/ResetSysVars.h"
 
-#include "app/AppDirs.h"
+#include "base/AppDirs.h"
 #include "batch/Launch.h"
 #include "batch/OutputChecks.h"
-#include "ui/CommandLine.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Shell.h"
+#include "platform/CommandLine.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Shell.h"
 
 namespace wizards {
 
-QString resetScriptPath(const app::AppDirs& dirs) {
+QString resetScriptPath(const base::AppDirs& dirs) {
     return dirs.dataFile(QStringLiteral("reset.scr"));
 }
 
@@ -26,13 +26,13 @@ bool runResetScript(const ResetContext& context) {
             context.showOptions();
         return false;
     }
-    ui::RunCommandLine(context.shell, context.dialogs, resetCommandLine(context.AutoCADEXE, context.scriptPath),
-                       ui::WindowMode::Normal, context.supportContact);
+    platform::RunCommandLine(context.shell, context.dialogs, resetCommandLine(context.AutoCADEXE, context.scriptPath),
+                             platform::WindowMode::Normal, context.supportContact);
     return true;
 }
 
 void editResetScript(const ResetContext& context) {
-    if (!ui::fs::programsEndInExe()) {
+    if (!platform::fs::programsEndInExe()) {
         // No Notepad here: the text editor the user set up in the options.
         if (batch::OpenInTextEditor(context.scriptPath, context.TextEditor, context.shell, context.dialogs,
                                     context.supportContact) &&
@@ -41,9 +41,9 @@ void editResetScript(const ResetContext& context) {
         return;
     }
     const QString line = QStringLiteral("NOTEPAD.EXE ") + batch::quotedArgument(context.scriptPath);
-    const ui::SplitCommand split = ui::splitCommandLine(line);
-    if (context.shell.startProgram(split.program, split.parameters, split.workingDir, ui::WindowMode::Normal) ||
-        context.shell.runDirect(line, ui::WindowMode::Normal))
+    const platform::SplitCommand split = platform::splitCommandLine(line);
+    if (context.shell.startProgram(split.program, split.parameters, split.workingDir, platform::WindowMode::Normal) ||
+        context.shell.runDirect(line, platform::WindowMode::Normal))
         return;
     context.dialogs.inform(QStringLiteral("Sorry the TEXT EDITOR specified does not exist.\r"
                                           "Please select menu 'Tools -> Options' and edit it."),

@@ -3,20 +3,20 @@
 #include <QString>
 #include <functional>
 
-namespace app {
+namespace base {
 struct AppDirs;
 }
-namespace ui {
+namespace platform {
 class Dialogs;
 class Shell;
-} // namespace ui
+} // namespace platform
 
 // The reset of AutoCAD's system variables: AutoCAD started on the product's DATA reset.scr, which
 // sets them back and ends AutoCAD.
 namespace wizards {
 
 // DATA reset.scr in the application directory.
-QString resetScriptPath(const app::AppDirs& dirs);
+QString resetScriptPath(const base::AppDirs& dirs);
 
 // The line that starts AutoCAD on the reset script: the quoted program, " /b " and the quoted
 // script.
@@ -28,8 +28,8 @@ struct ResetContext {
     QString TextEditor;
     QString scriptPath;
     QString supportContact;
-    ui::Shell& shell;
-    ui::Dialogs& dialogs;
+    platform::Shell& shell;
+    platform::Dialogs& dialogs;
     std::function<void()> showOptions; // the options window, modal
 };
 

@@ -43,7 +43,7 @@ QComboBox* editableList(const QString& name) {
 
 } // namespace
 
-RowWizard::RowWizard(WizardHost& host, const app::Services& services, const WizardFileKind& kind,
+RowWizard::RowWizard(WizardHost& host, const base::Services& services, const WizardFileKind& kind,
                      const RowWizardLook& look, QWidget* parent)
     : QDialog(parent), m_host(host), m_services(services), m_files(services.dirs.data(), kind) {
     setObjectName(QLatin1String(look.objectName));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "base/Services.h"
 #include "wizards/WizardCommon.h"
 #include "wizards/WizardFiles.h"
 
@@ -82,7 +82,7 @@ public:
     QPushButton* Command1 = nullptr;
 
 protected:
-    RowWizard(WizardHost& host, const app::Services& services, const WizardFileKind& kind, const RowWizardLook& look,
+    RowWizard(WizardHost& host, const base::Services& services, const WizardFileKind& kind, const RowWizardLook& look,
               QWidget* parent);
 
     // The grid of the tab that holds row (0 to 49), and the grid row it sits in; columns: 0 the lead
@@ -113,7 +113,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     WizardHost& m_host;
-    app::Services m_services;
+    base::Services m_services;
     WizardFiles m_files;
     QComboBox* m_selector = nullptr;
     QPushButton* m_save = nullptr;

@@ -13,7 +13,7 @@
 
 namespace wizards {
 
-ScriptWizard::ScriptWizard(WizardHost& host, const app::Services& services, const Look& look, QWidget* parent)
+ScriptWizard::ScriptWizard(WizardHost& host, const base::Services& services, const Look& look, QWidget* parent)
     : QDialog(parent), m_host(host), m_services(services) {
     setObjectName(QLatin1String(look.objectName));
     setWindowTitle(look.caption);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "base/Services.h"
 
 #include <QDialog>
 
@@ -40,7 +40,7 @@ protected:
         QString createCaption;
         bool withCancel;
     };
-    ScriptWizard(WizardHost& host, const app::Services& services, const Look& look, QWidget* parent);
+    ScriptWizard(WizardHost& host, const base::Services& services, const Look& look, QWidget* parent);
 
     // Where a kind puts its inputs, above the output modes and the buttons.
     QVBoxLayout* contentLayout() const { return m_content; }
@@ -53,7 +53,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     WizardHost& m_host;
-    app::Services m_services;
+    base::Services m_services;
 
 private:
     QVBoxLayout* m_content = nullptr;

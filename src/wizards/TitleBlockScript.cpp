@@ -1,7 +1,7 @@
 #include "wizards/TitleBlockScript.h"
 
 #include "batch/Tags.h"
-#include "ui/Clock.h"
+#include "platform/Clock.h"
 #include "wizards/WizardCommon.h"
 
 #include <QRegularExpression>

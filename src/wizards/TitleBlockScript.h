@@ -5,10 +5,10 @@
 #include <functional>
 #include <optional>
 
-namespace ui {
+namespace platform {
 class Clock;
 class Dialogs;
-} // namespace ui
+} // namespace platform
 
 namespace wizards {
 
@@ -36,8 +36,8 @@ QString titleBlockScript(const QString& userScript, const QString& appDir, const
 
 // What a row's output example shows.
 struct ExampleContext {
-    const ui::Clock& clock;
-    ui::Dialogs& dialogs;
+    const platform::Clock& clock;
+    platform::Dialogs& dialogs;
     QString programPath; // the application directory with a separator at its end
     int queueCount = 0;
     QString user;

@@ -1,6 +1,6 @@
 #include "wizards/WizardCommon.h"
 
-#include "ui/Dialogs.h"
+#include "platform/Dialogs.h"
 #include "wizards/WizardHost.h"
 
 namespace wizards {
@@ -49,22 +49,23 @@ const QStringList& tagPickList() {
     return list;
 }
 
-bool startScript(ui::Dialogs& dialogs, WizardHost& host, bool overwrite) {
+bool startScript(platform::Dialogs& dialogs, WizardHost& host, bool overwrite) {
     if (!overwrite)
         return true;
     if (dialogs.ask(QStringLiteral("Continuing will overwrite any currently displayed script\r\n"
                                    "in the Brixondel user-script editor....\r\n\r\nContinue?\r\n"),
-                    QStringLiteral("Warning"), ui::Buttons::YesNo, ui::Icon::Warning) != ui::Answer::Yes)
+                    QStringLiteral("Warning"), platform::Buttons::YesNo,
+                    platform::Icon::Warning) != platform::Answer::Yes)
         return false;
     host.setUserScript(QString());
     return true;
 }
 
-void reportScriptCreated(ui::Dialogs& dialogs) {
+void reportScriptCreated(platform::Dialogs& dialogs) {
     dialogs.inform(QStringLiteral("The Wizard has created the user-script.\r\n\r\n"
                                   "You can now use this script to create a BATCH script.\r\n"
                                   "1)  Add your drawings to the queue and press CREATE."),
-                   QStringLiteral("Done"), ui::Icon::Warning);
+                   QStringLiteral("Done"), platform::Icon::Warning);
 }
 
 } // namespace wizards

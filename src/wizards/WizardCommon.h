@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -29,9 +29,9 @@ const QStringList& tagPickList();
 
 // The start of a wizard's create button. With "Overwrite" chosen it asks before the user script
 // is thrown away and, on Yes, empties it; false when the user said No and nothing may change.
-bool startScript(ui::Dialogs& dialogs, WizardHost& host, bool overwrite);
+bool startScript(platform::Dialogs& dialogs, WizardHost& host, bool overwrite);
 
 // The message after a wizard wrote its script.
-void reportScriptCreated(ui::Dialogs& dialogs);
+void reportScriptCreated(platform::Dialogs& dialogs);
 
 } // namespace wizards

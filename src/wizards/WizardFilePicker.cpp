@@ -1,11 +1,11 @@
 #include "wizards/WizardFilePicker.h"
 
-#include "ui/Dialogs.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
-#include "ui/FileSystem.h"
 #include "ui/FolderList.h"
-#include "ui/Paths.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -13,7 +13,7 @@
 
 namespace wizards {
 
-WizardFilePicker::WizardFilePicker(const Look& look, ui::Dialogs* dialogs, QWidget* parent)
+WizardFilePicker::WizardFilePicker(const Look& look, platform::Dialogs* dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_notResponding(look.notResponding) {
     setObjectName(QLatin1String(look.objectName));
     setWindowTitle(look.caption);
@@ -61,7 +61,7 @@ WizardFilePicker::WizardFilePicker(const Look& look, ui::Dialogs* dialogs, QWidg
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::hide);
 
     // The current directory of the current drive, until a caller says otherwise.
-    setFolder(ui::fs::currentDirectory());
+    setFolder(platform::fs::currentDirectory());
 }
 
 WizardFilePicker::~WizardFilePicker() = default;
@@ -84,12 +84,12 @@ QString WizardFilePicker::pickedName() const {
 }
 
 void WizardFilePicker::Drive1_Change(const QString& drive) {
-    if (ui::fs::driveReady(drive) && Dir1->setPath(drive)) {
+    if (platform::fs::driveReady(drive) && Dir1->setPath(drive)) {
         Drive1->setDrive(drive);
         return;
     }
     // Back to the system drive; the lists follow.
-    const QString system = ui::path::systemDrive();
+    const QString system = platform::path::systemDrive();
     Drive1->setDrive(system);
     Dir1->setPath(system);
     if (m_dialogs && !m_notResponding.isEmpty())

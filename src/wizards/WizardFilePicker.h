@@ -4,8 +4,10 @@
 
 class QPushButton;
 
-namespace ui {
+namespace platform {
 class Dialogs;
+}
+namespace ui {
 class DriveList;
 class FileList;
 class FolderList;
@@ -45,7 +47,7 @@ protected:
         QString notResponding; // said when a drive does not answer; empty: nothing is said
     };
     // dialogs: where the not-responding message goes (may be null when look says nothing).
-    WizardFilePicker(const Look& look, ui::Dialogs* dialogs, QWidget* parent);
+    WizardFilePicker(const Look& look, platform::Dialogs* dialogs, QWidget* parent);
 
     // Whether the take button takes this file name.
     virtual bool takes(const QString& fileName) const = 0;
@@ -60,7 +62,7 @@ private:
     void File1_Click();
     void take_Click();
 
-    ui::Dialogs* m_dialogs;
+    platform::Dialogs* m_dialogs;
     QString m_notResponding;
 };
 

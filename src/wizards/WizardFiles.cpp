@@ -1,17 +1,17 @@
 #include "wizards/WizardFiles.h"
 
-#include "app/Version.h"
-#include "ui/Dialogs.h"
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
-#include "ui/TextFile.h"
+#include "base/Version.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 namespace wizards {
 
 namespace {
 
 bool holdsSeparator(const QString& name) {
-    return ui::path::lastSeparator(name) >= 0;
+    return platform::path::lastSeparator(name) >= 0;
 }
 
 } // namespace
@@ -29,7 +29,7 @@ const WizardFileKind& layoutFiles() {
 }
 
 QStringList WizardFiles::names() const {
-    QStringList out = ui::fs::namesWithExtension(m_dataDir, m_kind.extension);
+    QStringList out = platform::fs::namesWithExtension(m_dataDir, m_kind.extension);
     // The wizards save no template without a name, so a file named just the extension is none.
     out.removeAll(QString());
     return out;
@@ -39,23 +39,23 @@ QString WizardFiles::templatePath(const QString& name) const {
     if (holdsSeparator(name))
         return QString();
     const QString fileName = name + m_kind.extension;
-    const QString match = ui::fs::findFileName(m_dataDir, fileName);
-    return ui::path::join(m_dataDir, match.isEmpty() ? fileName : match);
+    const QString match = platform::fs::findFileName(m_dataDir, fileName);
+    return platform::path::join(m_dataDir, match.isEmpty() ? fileName : match);
 }
 
 QString WizardFiles::statePath(const QString& login) const {
-    return ui::path::join(m_dataDir, login + m_kind.stateEnding);
+    return platform::path::join(m_dataDir, login + m_kind.stateEnding);
 }
 
-WizardFileRead WizardFiles::read(ui::Dialogs& dialogs, const QString& path) const {
+WizardFileRead WizardFiles::read(platform::Dialogs& dialogs, const QString& path) const {
     WizardFileRead r;
-    if (path.isEmpty() || !ui::fs::fileExists(path))
+    if (path.isEmpty() || !platform::fs::fileExists(path))
         return r;
-    const ui::textfile::LinesResult in = ui::textfile::readLines(path);
-    if (in.error == ui::FileError::NotFound || in.error == ui::FileError::PathNotFound)
+    const platform::textfile::LinesResult in = platform::textfile::readLines(path);
+    if (in.error == platform::FileError::NotFound || in.error == platform::FileError::PathNotFound)
         return r;
     if (!in.ok()) {
-        reportError(dialogs, ui::errorNumber(in.error), ui::errorDescription(in.error), m_kind.loadRoutine);
+        reportError(dialogs, platform::errorNumber(in.error), platform::errorDescription(in.error), m_kind.loadRoutine);
         return r;
     }
     r.found = true;
@@ -64,67 +64,70 @@ WizardFileRead WizardFiles::read(ui::Dialogs& dialogs, const QString& path) cons
     return r;
 }
 
-void WizardFiles::reportShortFile(ui::Dialogs& dialogs, const QString& path) const {
+void WizardFiles::reportShortFile(platform::Dialogs& dialogs, const QString& path) const {
     dialogs.inform(QStringLiteral("Input past end-of file... file may be corrupted...\r\n") + path,
-                   QStringLiteral("Error"), ui::Icon::Warning);
+                   QStringLiteral("Error"), platform::Icon::Warning);
 }
 
-ui::FileError WizardFiles::saveTemplate(ui::Dialogs& dialogs, const QString& name, const QStringList& fields) const {
+platform::FileError WizardFiles::saveTemplate(platform::Dialogs& dialogs, const QString& name,
+                                              const QStringList& fields) const {
     const QString path = templatePath(name);
     if (path.isEmpty()) {
         // A template lives in DATA; a name that would reach into another folder is no file name here.
         reportError(dialogs, 52, QStringLiteral("Bad file name or number"), m_kind.saveRoutine);
-        return ui::FileError::Other;
+        return platform::FileError::Other;
     }
     return write(dialogs, path, fields);
 }
 
-ui::FileError WizardFiles::saveState(ui::Dialogs& dialogs, const QString& login, const QStringList& fields) const {
+platform::FileError WizardFiles::saveState(platform::Dialogs& dialogs, const QString& login,
+                                           const QStringList& fields) const {
     return write(dialogs, statePath(login), fields);
 }
 
-ui::FileError WizardFiles::write(ui::Dialogs& dialogs, const QString& path, const QStringList& fields) const {
+platform::FileError WizardFiles::write(platform::Dialogs& dialogs, const QString& path,
+                                       const QStringList& fields) const {
     QStringList lines;
     lines.reserve(m_kind.lines);
     for (int n = 0; n < m_kind.lines; ++n)
-        lines.append(ui::textfile::asOneLine(fields.value(n)));
-    const ui::FileError e = ui::textfile::writeLines(path, lines);
+        lines.append(platform::textfile::asOneLine(fields.value(n)));
+    const platform::FileError e = platform::textfile::writeLines(path, lines);
     switch (e) {
-    case ui::FileError::None:
+    case platform::FileError::None:
         break;
-    case ui::FileError::PathNotFound:
+    case platform::FileError::PathNotFound:
         dialogs.inform(QStringLiteral("\\DATA\\ directory does not exist in the Brixondel directory...\r\n"
                                       " Please create it, and try saving again."),
-                       app::kProductName);
+                       base::kProductName);
         break;
-    case ui::FileError::AccessDenied:
+    case platform::FileError::AccessDenied:
         dialogs.inform(QStringLiteral("File is Write protected...\r\n") + path + QLatin1String("\r\n"),
-                       app::kProductName);
+                       base::kProductName);
         break;
     default:
-        reportError(dialogs, ui::errorNumber(e), ui::errorDescription(e), m_kind.saveRoutine);
+        reportError(dialogs, platform::errorNumber(e), platform::errorDescription(e), m_kind.saveRoutine);
         break;
     }
     return e;
 }
 
-DeleteOutcome WizardFiles::deleteTemplate(ui::Dialogs& dialogs, const QString& name) const {
+DeleteOutcome WizardFiles::deleteTemplate(platform::Dialogs& dialogs, const QString& name) const {
     const QString path = templatePath(name);
-    if (path.isEmpty() || !ui::fs::fileExists(path)) {
-        dialogs.inform(QStringLiteral("File not found!!"), app::kProductName, ui::Icon::Warning);
+    if (path.isEmpty() || !platform::fs::fileExists(path)) {
+        dialogs.inform(QStringLiteral("File not found!!"), base::kProductName, platform::Icon::Warning);
         return DeleteOutcome::NotFound;
     }
     // Removing a file ignores its read-only bit here; on Windows the attribute refuses the deletion.
-    if (ui::fs::attributes(path).attributes & ui::fs::ReadOnly)
+    if (platform::fs::attributes(path).attributes & platform::fs::ReadOnly)
         return DeleteOutcome::Locked;
-    return ui::fs::removeFile(path) == ui::FileError::None ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
+    return platform::fs::removeFile(path) == platform::FileError::None ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
 }
 
-void WizardFiles::reportError(ui::Dialogs& dialogs, int number, const QString& description,
+void WizardFiles::reportError(platform::Dialogs& dialogs, int number, const QString& description,
                               const QString& routine) const {
     dialogs.inform(
         QStringLiteral("Error %1 (%2) in procedure %3 of Form %4").arg(number).arg(description, routine, m_kind.form),
-        app::kProductName);
+        base::kProductName);
 }
 
 } // namespace wizards

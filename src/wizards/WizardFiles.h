@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/FileError.h"
+#include "platform/FileError.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace platform {
 class Dialogs;
 }
 
@@ -53,22 +53,22 @@ public:
 
     // Reads up to the kind's number of lines. A missing file gives nothing and shows nothing; one
     // that is there but cannot be read shows "Error n (description) in procedure <load routine>".
-    WizardFileRead read(ui::Dialogs& dialogs, const QString& path) const;
+    WizardFileRead read(platform::Dialogs& dialogs, const QString& path) const;
     // The message for a file that ended before its last field.
-    void reportShortFile(ui::Dialogs& dialogs, const QString& path) const;
+    void reportShortFile(platform::Dialogs& dialogs, const QString& path) const;
 
     // Writes the fields, each followed by CR LF (missing ones empty, line ends inside one as a
     // blank). Failures are shown: a missing DATA, a write-protected file, anything else.
-    ui::FileError saveTemplate(ui::Dialogs& dialogs, const QString& name, const QStringList& fields) const;
-    ui::FileError saveState(ui::Dialogs& dialogs, const QString& login, const QStringList& fields) const;
+    platform::FileError saveTemplate(platform::Dialogs& dialogs, const QString& name, const QStringList& fields) const;
+    platform::FileError saveState(platform::Dialogs& dialogs, const QString& login, const QStringList& fields) const;
 
     // Deletes the template's file. A missing one shows "File not found!!"; a read-only one (which
     // Windows refuses to delete) or any other failure ends it without a message.
-    DeleteOutcome deleteTemplate(ui::Dialogs& dialogs, const QString& name) const;
+    DeleteOutcome deleteTemplate(platform::Dialogs& dialogs, const QString& name) const;
 
 private:
-    ui::FileError write(ui::Dialogs& dialogs, const QString& path, const QStringList& fields) const;
-    void reportError(ui::Dialogs& dialogs, int number, const QString& description, const QString& routine) const;
+    platform::FileError write(platform::Dialogs& dialogs, const QString& path, const QStringList& fields) const;
+    void reportError(platform::Dialogs& dialogs, int number, const QString& description, const QString& routine) const;
 
     QString m_dataDir;
     WizardFileKind m_kind;

@@ -11,7 +11,7 @@
 
 namespace wizards {
 
-frmLOGTextWiz::frmLOGTextWiz(WizardHost& host, const app::Services& services, QWidget* parent)
+frmLOGTextWiz::frmLOGTextWiz(WizardHost& host, const base::Services& services, QWidget* parent)
     : ScriptWizard(host, services,
                    {"frmLOGTextWiz", QStringLiteral(" Search and LOG Text Wizard"), QStringLiteral("&Create"), true},
                    parent) {

@@ -12,7 +12,7 @@ class frmLOGTextWiz : public ScriptWizard {
     Q_OBJECT
 
 public:
-    frmLOGTextWiz(WizardHost& host, const app::Services& services, QWidget* parent = nullptr);
+    frmLOGTextWiz(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
     ~frmLOGTextWiz() override;
 
     QLineEdit* tbSearchFor = nullptr;

@@ -23,7 +23,7 @@ static const RowWizardLook kLook{"frmLayoutWiz",
                                  "cmdSaveLTW",
                                  "cmdDeleteLTW"};
 
-frmLayoutWiz::frmLayoutWiz(WizardHost& host, const app::Services& services, QWidget* parent)
+frmLayoutWiz::frmLayoutWiz(WizardHost& host, const base::Services& services, QWidget* parent)
     : RowWizard(host, services, layoutFiles(), kLook, parent), cmbLTWSelector(m_selector), cmdSaveLTW(m_save),
       cmdDeleteLTW(m_delete) {
     const QString captions[] = {QStringLiteral("Copy"), QStringLiteral("Delete"), QStringLiteral("New"),

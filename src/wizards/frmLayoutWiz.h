@@ -12,7 +12,7 @@ class frmLayoutWiz : public RowWizard {
     Q_OBJECT
 
 public:
-    frmLayoutWiz(WizardHost& host, const app::Services& services, QWidget* parent = nullptr);
+    frmLayoutWiz(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
     ~frmLayoutWiz() override;
 
     LayoutCommand command() const;

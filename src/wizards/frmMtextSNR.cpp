@@ -10,7 +10,7 @@
 
 namespace wizards {
 
-frmMtextSNR::frmMtextSNR(WizardHost& host, const app::Services& services, QWidget* parent)
+frmMtextSNR::frmMtextSNR(WizardHost& host, const base::Services& services, QWidget* parent)
     : ScriptWizard(host, services,
                    {"frmMtextSNR", QStringLiteral("MText Search and Replace"), QStringLiteral("&Create"), false},
                    parent) {

@@ -12,7 +12,7 @@ class frmMtextSNR : public ScriptWizard {
     Q_OBJECT
 
 public:
-    explicit frmMtextSNR(WizardHost& host, const app::Services& services, QWidget* parent = nullptr);
+    explicit frmMtextSNR(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
     ~frmMtextSNR() override;
 
     QLineEdit* tbSource = nullptr;

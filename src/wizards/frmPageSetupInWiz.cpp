@@ -13,7 +13,7 @@
 
 namespace wizards {
 
-frmPageSetupInWiz::frmPageSetupInWiz(WizardHost& host, const app::Services& services, QWidget* parent)
+frmPageSetupInWiz::frmPageSetupInWiz(WizardHost& host, const base::Services& services, QWidget* parent)
     : ScriptWizard(host, services,
                    {"frmPageSetupInWiz", QStringLiteral(" PageSetup Wizard (Copies PageSetups from another DWG file)"),
                     QStringLiteral("&Create Script"), true},

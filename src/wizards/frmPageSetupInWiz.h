@@ -15,7 +15,7 @@ class frmPageSetupInWiz : public ScriptWizard {
     Q_OBJECT
 
 public:
-    frmPageSetupInWiz(WizardHost& host, const app::Services& services, QWidget* parent = nullptr);
+    frmPageSetupInWiz(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
     ~frmPageSetupInWiz() override;
 
     void cmdSelect_Click();

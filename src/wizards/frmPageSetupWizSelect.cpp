@@ -6,7 +6,7 @@
 
 namespace wizards {
 
-frmPageSetupWizSelect::frmPageSetupWizSelect(ui::Dialogs& dialogs, QWidget* parent)
+frmPageSetupWizSelect::frmPageSetupWizSelect(platform::Dialogs& dialogs, QWidget* parent)
     : WizardFilePicker({"frmPageSetupWizSelect", QStringLiteral(" Select DWG file with PageSetup"),
                         QStringLiteral("*.dwg"), "cmdSelect", QStringLiteral("Select"),
                         QStringLiteral("That Drive is not responding...\rPlease select a different drive!")},

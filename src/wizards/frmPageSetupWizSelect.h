@@ -11,7 +11,7 @@ class frmPageSetupWizSelect : public WizardFilePicker {
     Q_OBJECT
 
 public:
-    frmPageSetupWizSelect(ui::Dialogs& dialogs, QWidget* parent = nullptr);
+    frmPageSetupWizSelect(platform::Dialogs& dialogs, QWidget* parent = nullptr);
     ~frmPageSetupWizSelect() override;
 
     QPushButton* cmdSelect = nullptr;

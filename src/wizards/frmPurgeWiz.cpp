@@ -9,7 +9,7 @@
 
 namespace wizards {
 
-frmPurgeWiz::frmPurgeWiz(WizardHost& host, const app::Services& services, QWidget* parent)
+frmPurgeWiz::frmPurgeWiz(WizardHost& host, const base::Services& services, QWidget* parent)
     : ScriptWizard(host, services, {"frmPurgeWiz", QStringLiteral(" Purge Wizard"), QStringLiteral("&Create"), false},
                    parent) {
     auto* frame = new QGroupBox;

@@ -12,7 +12,7 @@ class frmPurgeWiz : public ScriptWizard {
     Q_OBJECT
 
 public:
-    explicit frmPurgeWiz(WizardHost& host, const app::Services& services, QWidget* parent = nullptr);
+    explicit frmPurgeWiz(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
     ~frmPurgeWiz() override;
 
     // The letter of the option selected.

@@ -11,7 +11,7 @@
 
 namespace wizards {
 
-frmRepTextWiz::frmRepTextWiz(WizardHost& host, const app::Services& services, QWidget* parent)
+frmRepTextWiz::frmRepTextWiz(WizardHost& host, const base::Services& services, QWidget* parent)
     : ScriptWizard(
           host, services,
           {"frmRepTextWiz", QStringLiteral(" Search and Replace Text Wizard"), QStringLiteral("&Create"), true},

@@ -15,7 +15,7 @@ class frmRepTextWiz : public ScriptWizard {
     Q_OBJECT
 
 public:
-    frmRepTextWiz(WizardHost& host, const app::Services& services, QWidget* parent = nullptr);
+    frmRepTextWiz(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
     ~frmRepTextWiz() override;
 
     RepTextInput input() const;

@@ -10,7 +10,7 @@
 
 namespace wizards {
 
-frmReportLimitsWiz::frmReportLimitsWiz(WizardHost& host, const app::Services& services, QWidget* parent)
+frmReportLimitsWiz::frmReportLimitsWiz(WizardHost& host, const base::Services& services, QWidget* parent)
     : ScriptWizard(host, services,
                    {"frmReportLimitsWiz", QStringLiteral(" Report Limits Wizard"), QStringLiteral("&Create"), true},
                    parent) {

@@ -12,7 +12,7 @@ class frmReportLimitsWiz : public ScriptWizard {
     Q_OBJECT
 
 public:
-    frmReportLimitsWiz(WizardHost& host, const app::Services& services, QWidget* parent = nullptr);
+    frmReportLimitsWiz(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
     ~frmReportLimitsWiz() override;
 
     QLineEdit* tbOutput = nullptr;

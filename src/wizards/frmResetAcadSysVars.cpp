@@ -1,6 +1,6 @@
 #include "wizards/frmResetAcadSysVars.h"
 
-#include "app/MainMembers.h"
+#include "base/MainMembers.h"
 #include "wizards/ResetSysVars.h"
 
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 
 namespace wizards {
 
-frmResetAcadSysVars::frmResetAcadSysVars(const app::MainMembers& members, const app::Services& services,
+frmResetAcadSysVars::frmResetAcadSysVars(const base::MainMembers& members, const base::Services& services,
                                          const QString& supportContact, std::function<void()> showOptions,
                                          QWidget* parent)
     : QDialog(parent), m_members(members), m_services(services), m_supportContact(supportContact),

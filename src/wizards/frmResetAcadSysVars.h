@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "base/Services.h"
 
 #include <QDialog>
 #include <functional>
@@ -8,7 +8,7 @@
 class QLabel;
 class QPushButton;
 
-namespace app {
+namespace base {
 struct MainMembers;
 }
 
@@ -23,7 +23,7 @@ class frmResetAcadSysVars : public QDialog {
 public:
     // members: the loaded settings, read at every click (AutoCADEXE, TextEditor); showOptions: the
     // options window, for a missing AutoCAD program or text editor.
-    frmResetAcadSysVars(const app::MainMembers& members, const app::Services& services, const QString& supportContact,
+    frmResetAcadSysVars(const base::MainMembers& members, const base::Services& services, const QString& supportContact,
                         std::function<void()> showOptions, QWidget* parent = nullptr);
     ~frmResetAcadSysVars() override;
 
@@ -38,8 +38,8 @@ public:
     QPushButton* cmdCancel = nullptr;
 
 private:
-    const app::MainMembers& m_members;
-    app::Services m_services;
+    const base::MainMembers& m_members;
+    base::Services m_services;
     QString m_supportContact;
     std::function<void()> m_showOptions;
 };

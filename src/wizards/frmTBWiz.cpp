@@ -23,7 +23,7 @@ static const RowWizardLook kLook{"frmTBWiz",
                                  "cmdSaveTBW",
                                  "cmdDeleteTBW"};
 
-frmTBWiz::frmTBWiz(WizardHost& host, const app::Services& services, QWidget* parent)
+frmTBWiz::frmTBWiz(WizardHost& host, const base::Services& services, QWidget* parent)
     : RowWizard(host, services, titleBlockFiles(), kLook, parent), cmbTBWSelector(m_selector), cmdSaveTBW(m_save),
       cmdDeleteTBW(m_delete) {
     auto* block = new QHBoxLayout;

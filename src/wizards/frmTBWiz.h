@@ -13,7 +13,7 @@ class frmTBWiz : public RowWizard {
     Q_OBJECT
 
 public:
-    frmTBWiz(WizardHost& host, const app::Services& services, QWidget* parent = nullptr);
+    frmTBWiz(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
     ~frmTBWiz() override;
 
     TitleBlockContent content() const;

@@ -1,12 +1,12 @@
 #include "MainWindowFixture.h"
-#include "app/Version.h"
+#include "base/Version.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QDirIterator>
 #include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 // What one fixed session leaves on disk: the settings file, the workspace and user-set files and
@@ -23,8 +23,7 @@ const char* const kStoredDir = BRIXONDEL_STORED_DIR;
 // A session's settings: most keys away from their defaults, the odd read spellings included.
 void storeSettings(AppFixture& fx, const QString& root) {
     auto put = [&](const char* section, const char* key, const QString& value) {
-        fx.store->WriteSetting(QStringLiteral("BrixondelPowerTool"), QLatin1String(section), QLatin1String(key),
-                               value);
+        fx.store->WriteSetting(QStringLiteral("BrixondelPowerTool"), QLatin1String(section), QLatin1String(key), value);
     };
     const QString sep = QDir::separator();
     put("Startup", "Left", "600");
@@ -108,7 +107,7 @@ QByteArray normalised(QByteArray bytes, const QString& root) {
     bytes.replace(root.toUtf8(), "@ROOT@");
     if (forward != root)
         bytes.replace(forward.toUtf8(), "@ROOT@");
-    bytes.replace(app::programVersion().toUtf8(), "@VERSION@");
+    bytes.replace(base::programVersion().toUtf8(), "@VERSION@");
     return bytes;
 }
 

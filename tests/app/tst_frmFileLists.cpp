@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
+#include "platform/Paths.h"
 #include "queue/frmFileListRename.h"
 #include "queue/frmFileLists.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
-#include "ui/Paths.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -148,7 +148,7 @@ void TestFrmFileLists::loadsAListIntoTheQueueAndMarksTheWindow() {
     QCOMPARE(win.w->queueCount(), 6);
 
     // Any later change of the queue takes the marks away.
-    win.fx.dialogs.expect("Sure?", ui::Answer::Yes);
+    win.fx.dialogs.expect("Sure?", platform::Answer::Yes);
     win.w->cmdRemoveAllDwg->click();
     QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
     QCOMPARE(win.w->List1->toolTip(), QString());
@@ -178,11 +178,11 @@ void TestFrmFileLists::savesViewsRenamesAndDeletes() {
         f.cmdView->click();
         QCOMPARE(win.shell.calls.size(), 1);
         QCOMPARE(win.shell.calls[0].target, QStringLiteral("notepad.exe"));
-        QCOMPARE(win.shell.calls[0].parameters, "\"" + ui::path::join(data, "Job 7.LST") + "\"");
-        QCOMPARE(win.shell.calls[0].mode, ui::WindowMode::Normal);
+        QCOMPARE(win.shell.calls[0].parameters, "\"" + platform::path::join(data, "Job 7.LST") + "\"");
+        QCOMPARE(win.shell.calls[0].mode, platform::WindowMode::Normal);
 
         // Rename to a name without an extension: asked, ".LST" added.
-        win.fx.dialogs.expect("Ooops...", ui::Answer::Yes);
+        win.fx.dialogs.expect("Ooops...", platform::Answer::Yes);
         QTimer::singleShot(0, &f, [&] {
             queue::frmFileListRename* r = f.renameDialog();
             QVERIFY(r->isVisible());
@@ -263,7 +263,7 @@ void TestFrmFileLists::dropsOnTheQueue() {
     win.w->List1->setToolTip(QStringLiteral("FileList: \"X.LST\" is Loaded"));
 
     QVERIFY(win.dropOnQueue({list, csv, tree}));
-    const QString sep(ui::path::separator());
+    const QString sep(platform::path::separator());
     QCOMPARE(win.w->queue(), QStringList({"C:\\A\\X.DWG", "C:\\A\\Z.DWG", tree + sep + "Sub" + sep + "T1.dwg"}));
     QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 3"));
     QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
@@ -289,7 +289,7 @@ void TestFrmFileLists::dropsOnTheQueue() {
 
     // The window answers clicks while a dropped tree is read; what they do to the queue stays.
     QTimer::singleShot(0, win.w.get(), [&] {
-        win.fx.dialogs.expect("Sure?", ui::Answer::Yes);
+        win.fx.dialogs.expect("Sure?", platform::Answer::Yes);
         win.w->cmdRemoveAllDwg->click();
         win.w->appendToQueue({QStringLiteral("C:\\A\\added.dwg")});
     });

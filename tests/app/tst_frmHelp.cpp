@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
-#include "app/Links.h"
-#include "app/Version.h"
-#include "app/frmAbout.h"
-#include "app/frmTip.h"
+#include "base/Links.h"
+#include "base/Version.h"
+#include "help/frmAbout.h"
+#include "help/frmTip.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <functional>
 
-using app::frmTip;
+using help::frmTip;
 
 namespace {
 
@@ -25,10 +25,10 @@ struct Window : MainWindowFixture {
               if (!tips.isNull())
                   f.app.write(QStringLiteral("DATA/tips.txt"), tips);
               if (tipsShow)
-                  f.store->WriteSetting(ui::kAppName, "Startup", "TipsShow", QLatin1String(tipsShow));
+                  f.store->WriteSetting(platform::kAppName, "Startup", "TipsShow", QLatin1String(tipsShow));
           }) {}
 
-    QString stored(const char* key) const { return fx.store->ReadSetting(ui::kAppName, "Startup", key); }
+    QString stored(const char* key) const { return fx.store->ReadSetting(platform::kAppName, "Startup", key); }
     frmTip* tip() const { return w->findChild<frmTip*>(); }
 
     // Runs steps while the tips window is up, then "&Close" unless the steps closed it. Shown
@@ -66,7 +66,7 @@ private Q_SLOTS:
 
 void TestFrmHelp::helpMenuOpensTheSupportPages() {
     Window win;
-    const app::Links links = app::Links::defaults();
+    const base::Links links = base::Links::defaults();
     QCOMPARE(win.w->mnuHelp->title(), QStringLiteral("&Help"));
     QStringList captions, keys;
     for (QAction* a : win.w->mnuHelp->actions()) {
@@ -161,7 +161,7 @@ void TestFrmHelp::withoutTipsOnlyTheMessageShows() {
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
     Window win(file);
-    win.fx.store->WriteSetting(ui::kAppName, "Startup", "TipNumber", "7");
+    win.fx.store->WriteSetting(platform::kAppName, "Startup", "TipNumber", "7");
     QVERIFY(win.whileTipsShown(
         [&](frmTip& t) {
             QCOMPARE(t.Text1->toPlainText(), message);
@@ -176,15 +176,15 @@ void TestFrmHelp::withoutTipsOnlyTheMessageShows() {
 
 void TestFrmHelp::aboutShowsTheVersionAndOpensTheSupportLinks() {
     Window win;
-    const app::Links links = app::Links::defaults();
+    const base::Links links = base::Links::defaults();
     bool shown = false;
     QTimer::singleShot(0, win.w.get(), [&] {
-        auto* about = win.w->findChild<app::frmAbout*>();
+        auto* about = win.w->findChild<help::frmAbout*>();
         if (!about || !about->isVisible())
             return;
         shown = true;
         QCOMPARE(about->windowTitle(), QStringLiteral("About Brixondel"));
-        QCOMPARE(about->lblVersion->text(), QStringLiteral("Version ") + app::programVersion());
+        QCOMPARE(about->lblVersion->text(), QStringLiteral("Version ") + base::programVersion());
         QVERIFY(about->cmdOK->isDefault());
         emit about->lblSupportSite->linkActivated(QStringLiteral("#"));
         emit about->lblSupportMail->linkActivated(QStringLiteral("#"));

@@ -1,13 +1,13 @@
 #include "AppFixture.h"
 #include "RecordingShell.h"
-#include "app/Version.h"
 #include "app/frmMain.h"
-#include "app/frmOUTDirSelect.h"
-#include "ui/Clock.h"
+#include "base/Version.h"
+#include "options/frmOUTDirSelect.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "ui/FileList.h"
-#include "ui/FileSystem.h"
 #include "ui/FolderList.h"
-#include "ui/Paths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,11 +33,11 @@ namespace {
 struct Window {
     AppFixture fx;
     RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    platform::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
     std::unique_ptr<frmMain> w;
 
     Window() {
-        app::Services s = fx.services();
+        base::Services s = fx.services();
         s.shell = &shell;
         s.clock = &clock;
         w = std::make_unique<frmMain>(s);
@@ -119,7 +119,7 @@ void TestFrmMain::controlsCarryTheirNames() {
                              "Picture2",
                              "Picture3"})
         QVERIFY2(win.w->findChild<QWidget*>(QLatin1String(name)), name);
-    QCOMPARE(win.w->windowTitle(), QStringLiteral("Brixondel v") + app::programVersion());
+    QCOMPARE(win.w->windowTitle(), QStringLiteral("Brixondel v") + base::programVersion());
     QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 0"));
     // An empty queue leaves nothing to remove, clear or create.
     QVERIFY(!win.w->cmdRemoveAllDwg->isEnabled());
@@ -175,11 +175,11 @@ void TestFrmMain::addAllAndClearAllWithItsQuestion() {
     QTest::mouseClick(win.w->cmdAddAll, Qt::LeftButton);
     QCOMPARE(win.w->queueCount(), 3);
 
-    win.fx.dialogs.expect(QStringLiteral("Sure?"), ui::Answer::No,
+    win.fx.dialogs.expect(QStringLiteral("Sure?"), platform::Answer::No,
                           QStringLiteral("Are you sure you want to clear the File Queue?"));
     QTest::mouseClick(win.w->cmdRemoveAllDwg, Qt::LeftButton);
     QCOMPARE(win.w->queueCount(), 3);
-    win.fx.dialogs.expect(QStringLiteral("Sure?"), ui::Answer::Yes);
+    win.fx.dialogs.expect(QStringLiteral("Sure?"), platform::Answer::Yes);
     QTest::mouseClick(win.w->cmdRemoveAllDwg, Qt::LeftButton);
     QCOMPARE(win.w->queueCount(), 0);
     QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 0"));
@@ -191,7 +191,8 @@ void TestFrmMain::treeScanAddsNestedFilesAndTells() {
     win.folderWith(QStringLiteral("Tree/sub"), {"deep.dwg"});
     const QString top = win.folderWith(QStringLiteral("Tree"), {"top.dwg", ".dwg"});
     win.w->setSelectorFolder(top);
-    win.fx.dialogs.expect(QStringLiteral("Scan Complete"), ui::Answer::Ok, QStringLiteral("2 Files Added to Queue."));
+    win.fx.dialogs.expect(QStringLiteral("Scan Complete"), platform::Answer::Ok,
+                          QStringLiteral("2 Files Added to Queue."));
     QTest::mouseClick(win.w->cmdAddAllSub, Qt::LeftButton);
     QStringList q = win.w->queue();
     q.sort();
@@ -204,7 +205,8 @@ void TestFrmMain::sortsAndRemovesDuplicatesFromTheMenus() {
     Window win;
     win.w->setQueue({"C:\\D\\A10.dwg", "C:\\D\\A2.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"});
     win.w->subUpdate_Queue();
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("1 Duplicate Items Removed "));
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
+                          QStringLiteral("1 Duplicate Items Removed "));
     win.action("mnuRemoveDuplicates")->trigger();
     // The one lowest in the list survives, in its own case.
     QCOMPARE(win.w->queue(), QStringList({"C:\\D\\A10.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"}));
@@ -222,11 +224,11 @@ void TestFrmMain::copiesToTheClipboard() {
     Window win;
     win.w->setQueue({"C:\\X\\PLAN.DWG", "C:\\X\\ABC"});
     win.w->setSelectedQueueRows({0});
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("2 Items Copied to the Clipboard"));
     win.action("mnuCopyAllBaseNames")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("PLAN\r\n"));
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("1 Items Copied to the Clipboard"));
     win.action("mnuCopySelectedtoClip")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("C:\\X\\PLAN.DWG\r\n"));
@@ -271,7 +273,7 @@ void TestFrmMain::workspaceSurvivesARestart() {
     first->w->SaveSettings();
 
     // The next start over the same directory and store.
-    app::Services s = fx->services();
+    base::Services s = fx->services();
     s.shell = &first->shell;
     s.clock = &first->clock;
     fx->reopenStore();
@@ -303,7 +305,7 @@ void TestFrmMain::createBatchScriptWritesTheWorkedExample() {
     const QString stars = QStringLiteral("; ") + QString(63, QLatin1Char('*'));
     QStringList expected{
         stars,
-        QStringLiteral(";  BRIXONDEL %1 - SCRIPT CREATED 12/21/2003 : 10:15:32 AM").arg(app::programVersion()),
+        QStringLiteral(";  BRIXONDEL %1 - SCRIPT CREATED 12/21/2003 : 10:15:32 AM").arg(base::programVersion()),
         stars,
         "; << START OF PRE-BATCH COMMANDS >>",
         "_SDI 1",
@@ -366,14 +368,14 @@ void TestFrmMain::scriptLibraryLoadsAppendsAndAsksBeforeDiscarding() {
     QCOMPARE(win.w->SCRChanged, qint16(1));
 
     // The next pick asks first; No keeps the editor as it is.
-    win.fx.dialogs.expect(QStringLiteral(" Discard Changes?"), ui::Answer::No);
+    win.fx.dialogs.expect(QStringLiteral(" Discard Changes?"), platform::Answer::No);
     pick(*win.w, QStringLiteral("Zoom.scr"));
     QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
     QCOMPARE(win.fx.dialogs.shown().last().text,
              QStringLiteral("Are you sure you want to discard changes in \"Purge\" user-script?\r\n\r\n"
                             "Pressing YES will DISCARD your changes...\r\n"
                             "Pressing NO will allow you to Save/Rename your script..."));
-    win.fx.dialogs.expect(QStringLiteral(" Discard Changes?"), ui::Answer::Yes);
+    win.fx.dialogs.expect(QStringLiteral(" Discard Changes?"), platform::Answer::Yes);
     pick(*win.w, QStringLiteral("Zoom.scr"));
     QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_ZOOM _E"));
 
@@ -411,7 +413,7 @@ void TestFrmMain::scriptLibraryDeletesAfterItsQuestion() {
     win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
     pick(*win.w, QStringLiteral("Purge.scr"));
 
-    win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::No,
+    win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), platform::Answer::No,
                           QStringLiteral("Are you sure you want to delete Purge.scr?"));
     QTest::mouseClick(win.w->cmdDeleteSCR, Qt::LeftButton);
     QVERIFY(QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Purge.scr"))));
@@ -419,7 +421,7 @@ void TestFrmMain::scriptLibraryDeletesAfterItsQuestion() {
 
     // The script in the editor, edited: file, script and name go, and nothing is left unsaved.
     win.w->Text1->appendPlainText(QStringLiteral("_REGEN"));
-    win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::Yes);
+    win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), platform::Answer::Yes);
     QTest::mouseClick(win.w->cmdDeleteSCR, Qt::LeftButton);
     QVERIFY(!QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Purge.scr"))));
     QVERIFY(!scriptItem(*win.w, QStringLiteral("Purge.scr")));
@@ -430,7 +432,7 @@ void TestFrmMain::scriptLibraryDeletesAfterItsQuestion() {
     win.w->Text1->setPlainText(QStringLiteral("AUDIT Y"));
     win.w->Text2->setText(QStringLiteral("Audit"));
     win.w->File2->setCurrentItem(scriptItem(*win.w, QStringLiteral("Zoom.scr")));
-    win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::Yes,
+    win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), platform::Answer::Yes,
                           QStringLiteral("Are you sure you want to delete Zoom.scr?"));
     QTest::mouseClick(win.w->cmdDeleteSCR, Qt::LeftButton);
     QVERIFY(!QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Zoom.scr"))));
@@ -443,14 +445,14 @@ void TestFrmMain::scriptLibraryDeletesAfterItsQuestion() {
 void TestFrmMain::readOnlyScriptLocksSaveAndDelete() {
     Window win;
     const QString path = win.fx.app.write(QStringLiteral("SCRIPTS/Locked.scr"), "REGEN\r\n");
-    ui::fs::setReadOnly(path, true);
+    platform::fs::setReadOnly(path, true);
     win.w->Text2->setText(QStringLiteral("Locked"));
     QVERIFY(win.w->chkReadOnly->isChecked());
     QVERIFY(!win.w->cmdSAVESCR->isEnabled());
     win.w->Text2->setText(QStringLiteral("Other"));
     QVERIFY(!win.w->chkReadOnly->isChecked());
     QVERIFY(win.w->cmdSAVESCR->isEnabled());
-    ui::fs::setReadOnly(path, false);
+    platform::fs::setReadOnly(path, false);
 }
 
 void TestFrmMain::userSetsSwapTheWorkspace() {
@@ -503,7 +505,7 @@ void TestFrmMain::outputFolderPickerStartsAtTheSelector() {
     QPoint pickerCentre;
     QPoint screenCentre;
     QTimer::singleShot(0, win.w.get(), [&] {
-        auto* picker = win.w->findChild<app::frmOUTDirSelect*>();
+        auto* picker = win.w->findChild<options::frmOUTDirSelect*>();
         QVERIFY(picker);
         QCOMPARE(picker->Dir1->path(), jobs);
         pickerCentre = picker->frameGeometry().center();
@@ -513,7 +515,7 @@ void TestFrmMain::outputFolderPickerStartsAtTheSelector() {
     win.w->cmdOUTBrowse->click(); // modal: returns once the picker is hidden
     QVERIFY2(qAbs(pickerCentre.x() - screenCentre.x()) <= 2 && qAbs(pickerCentre.y() - screenCentre.y()) <= 2,
              "centred on the screen");
-    QCOMPARE(win.w->tbSpecFolder->text(), ui::path::withSeparator(jobs));
+    QCOMPARE(win.w->tbSpecFolder->text(), platform::path::withSeparator(jobs));
     QVERIFY(win.w->optSpecFolder->isChecked());
 }
 
@@ -531,7 +533,7 @@ void TestFrmMain::linesLeaveTheBoxesWithCrLf() {
     win.w->tbPreUserScript->clear();
     // Typed in the box: a line ending with a blank is what the syntax check is there to see.
     win.w->Text1->setPlainText(QStringLiteral("REGEN \nZOOM E"));
-    win.fx.dialogs.expect(QStringLiteral("(Only a Warning - Script will still be created)"), ui::Answer::Ok,
+    win.fx.dialogs.expect(QStringLiteral("(Only a Warning - Script will still be created)"), platform::Answer::Ok,
                           QStringLiteral("\r\nOne of the lines in your script ends with a SPACE.\r\n"
                                          "If this is intentional, no problem..."));
     win.fx.dialogs.expect(QStringLiteral("Brixondel"));
@@ -567,11 +569,11 @@ void TestFrmMain::commandBlockTemplatesAskFirst() {
             boxes[i]->setPlainText(before[i]);
         auto* button = win.w->findChild<QPushButton*>(QLatin1String(c.button));
         QVERIFY2(button, c.button);
-        win.fx.dialogs.expect(QStringLiteral("Warning!"), ui::Answer::No, c.question);
+        win.fx.dialogs.expect(QStringLiteral("Warning!"), platform::Answer::No, c.question);
         button->click();
         for (int i = 0; i < 4; ++i)
             QCOMPARE(boxes[i]->toPlainText(), before[i]);
-        win.fx.dialogs.expect(QStringLiteral("Warning!"), ui::Answer::Yes, c.question);
+        win.fx.dialogs.expect(QStringLiteral("Warning!"), platform::Answer::Yes, c.question);
         button->click();
         for (int i = 0; i < 4; ++i)
             QCOMPARE(boxes[i]->toPlainText(), c.boxes[i]);

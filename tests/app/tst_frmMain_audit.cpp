@@ -6,23 +6,23 @@
 
 #include "AppFixture.h"
 #include "RecordingShell.h"
-#include "app/Twips.h"
 #include "app/frmMain.h"
-#include "app/frmOptions.h"
-#include "app/frmTip.h"
 #include "batch/frmNightRun.h"
 #include "batch/frmScrComplete.h"
+#include "help/frmTip.h"
+#include "options/frmOptions.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
 #include "queue/frmDWGPreview.h"
 #include "queue/frmDirWideBrowser.h"
 #include "queue/frmFileErrorReport.h"
 #include "scripts/frmSettingsEditor.h"
 #include "tags/frmVARSetup.h"
-#include "ui/Clock.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
-#include "ui/FileSystem.h"
 #include "ui/FolderList.h"
 #include "ui/TextBoxes.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,15 +55,15 @@ using app::frmMain;
 
 namespace {
 
-void setStartup(ui::SettingsStore& store, const char* key, const QString& value) {
-    store.WriteSetting(ui::kAppName, QStringLiteral("Startup"), QLatin1String(key), value);
+void setStartup(platform::SettingsStore& store, const char* key, const QString& value) {
+    store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key), value);
 }
 
 // A main window over a throw-away application directory at 10:15:32, loaded as at start.
 struct Window {
     AppFixture fx;
     RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    platform::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
     std::unique_ptr<frmMain> w;
 
     explicit Window(const QList<std::pair<const char*, QString>>& startup = {}) {
@@ -71,7 +71,7 @@ struct Window {
         setStartup(*fx.store, "TipsShow", QStringLiteral("0"));
         for (const auto& [key, value] : startup)
             setStartup(*fx.store, key, value);
-        app::Services s = fx.services();
+        base::Services s = fx.services();
         s.shell = &shell;
         s.clock = &clock;
         w = std::make_unique<frmMain>(s);
@@ -464,7 +464,7 @@ void tst_frmMain_audit::driveThatDoesNotAnswerTakesTheFolderListsBack() {
     const QStringList drives{system, win.fx.app.path(QStringLiteral("no-such-drive"))};
     const QString job = win.fx.folder(QStringLiteral("Job"));
     const auto expectAlert = [&] {
-        win.fx.dialogs.expect(QStringLiteral("Brixondel Alert"), ui::Answer::Ok,
+        win.fx.dialogs.expect(QStringLiteral("Brixondel Alert"), platform::Answer::Ok,
                               QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
     };
 
@@ -542,7 +542,7 @@ void tst_frmMain_audit::nightRunThatEndsEarlyLeavesNoMark() {
     // Without AutoCAD the options window follows the message; it is closed as the user would.
     QTimer closeOptions;
     connect(&closeOptions, &QTimer::timeout, this, [&] {
-        if (auto* o = w.findChild<app::frmOptions*>(); o && o->isVisible())
+        if (auto* o = w.findChild<options::frmOptions*>(); o && o->isVisible())
             o->done(QDialog::Accepted);
     });
     closeOptions.start(10);
@@ -580,10 +580,10 @@ private:
 void tst_frmMain_audit::previewAtStartOpensBeforeTheTip() {
     Window win({{"DWGPreviewShow", QStringLiteral("1")}, {"TipsShow", QStringLiteral("1")}});
     frmMain& w = *win.w;
-    ShowWatch watch("app::frmTip", [&] { return w.previewVisible(); });
+    ShowWatch watch("help::frmTip", [&] { return w.previewVisible(); });
     // As the start does it: shown, then at once the tip.
     w.show();
-    const auto tip = [&] { return static_cast<QDialog*>(w.findChild<app::frmTip*>()); };
+    const auto tip = [&] { return static_cast<QDialog*>(w.findChild<help::frmTip*>()); };
     QVERIFY(whileShown(
         w, tip, [&] { w.showTipsAtStart(); }, [](QDialog*) {}));
     QCOMPARE(watch.seen, std::optional<bool>(true));
@@ -601,7 +601,7 @@ void tst_frmMain_audit::fileReportRemovalShowsInTheQueueBehindIt() {
     win.fx.app.write(QStringLiteral("Jobs/A-102.dwg"), QByteArray("AC1015"));
     const QString kept = win.fx.app.path(QStringLiteral("Jobs/A-101.dwg"));
     const QString frozen = win.fx.app.path(QStringLiteral("Jobs/A-102.dwg"));
-    QCOMPARE(ui::fs::setReadOnly(frozen, true), ui::FileError::None);
+    QCOMPARE(platform::fs::setReadOnly(frozen, true), platform::FileError::None);
     w.setQueue({kept, frozen});
     w.subUpdate_Queue();
 
@@ -618,7 +618,7 @@ void tst_frmMain_audit::fileReportRemovalShowsInTheQueueBehindIt() {
         }));
     QCOMPARE(behind, QStringList{kept});
     QCOMPARE(w.queue(), QStringList{kept});
-    ui::fs::setReadOnly(frozen, false);
+    platform::fs::setReadOnly(frozen, false);
 }
 
 // With no text editor set, the editor step of a run brings up the options window before the
@@ -635,13 +635,13 @@ void tst_frmMain_audit::completionWindowNamesTheFileWritten() {
     w.setQueue({win.fx.app.path(QStringLiteral("Jobs/A-101.dwg"))});
     w.Text1->setPlainText(QStringLiteral("REGEN"));
     w.subUpdate_Queue();
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("Please select menu 'Tools -> Options' and setup a text editor"));
 
     QString shownPath;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
-        if (auto* o = w.findChild<app::frmOptions*>(); o && o->isVisible()) {
+        if (auto* o = w.findChild<options::frmOptions*>(); o && o->isVisible()) {
             o->Text1->setText(later); // "Batch Script Output Path"
             o->Command2->click();
         } else if (auto* c = w.findChild<batch::frmScrComplete*>(); c && c->isVisible()) {
@@ -664,7 +664,7 @@ void tst_frmMain_audit::completionWindowNamesTheFileWritten() {
 // closed at a size comes back at that size at the next start.
 void tst_frmMain_audit::windowComesBackAtTheSizeItWasLeftAt() {
     const auto stored = [](Window& win, const char* key) {
-        return win.fx.store->ReadSetting(ui::kAppName, QStringLiteral("Startup"), QLatin1String(key));
+        return win.fx.store->ReadSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key));
     };
     const QStringList place{QStringLiteral("1500"), QStringLiteral("1200"), QStringLiteral("16005"),
                             QStringLiteral("13995")};
@@ -681,8 +681,8 @@ void tst_frmMain_audit::windowComesBackAtTheSizeItWasLeftAt() {
     QVERIFY(QTest::qWaitForWindowExposed(small.w.get()));
     QCOMPARE(small.w->size(), small.w->minimumSize());
     small.w->SaveSettings();
-    QVERIFY(app::twipsToPixels(stored(small, "Width").toInt(), small.w.get()) >=
-            app::twipsToPixels(app::kMinimumWidth, small.w.get()));
+    QVERIFY(ui::twipsToPixels(stored(small, "Width").toInt(), small.w.get()) >=
+            ui::twipsToPixels(ui::kMinimumWidth, small.w.get()));
 }
 
 // Pressed, a splitter bar turns black and follows the pointer alone; the panes take their sizes
@@ -725,7 +725,7 @@ void tst_frmMain_audit::barsMoveAloneUntilLetGo() {
 void tst_frmMain_audit::pastedLineEndsStayOneLine() {
     Window win;
     frmMain& w = *win.w;
-    auto* options = w.findChild<app::frmOptions*>();
+    auto* options = w.findChild<options::frmOptions*>();
     QVERIFY(options);
     const auto paste = [](QLineEdit* box, const QString& text) {
         box->clear();
@@ -801,7 +801,7 @@ void tst_frmMain_audit::everyControlFitsTheLeastSize() {
     frmMain& w = *win.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QSize least = app::minimumClientSize(&w);
+    const QSize least = ui::minimumClientSize(&w);
     QCOMPARE(w.minimumSize(), least);
     // Shown, the window has set the splitter bars' limits; its layout still has to fit.
     QVERIFY2(least.expandedTo(w.minimumSizeHint()) == least, qPrintable(QStringLiteral("the layout needs %1 x %2")

@@ -1,9 +1,9 @@
 #include "AppFixture.h"
 #include "RecordingShell.h"
 #include "app/frmMain.h"
+#include "platform/Clock.h"
 #include "queue/frmDWGPreview.h"
 #include "queue/frmDWGRevScan.h"
-#include "ui/Clock.h"
 #include "ui/DwgThumbnail.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
@@ -24,14 +24,14 @@ namespace {
 struct Window {
     AppFixture fx;
     RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2004, 3, 1), QTime(9, 0))};
+    platform::FixedClock clock{QDateTime(QDate(2004, 3, 1), QTime(9, 0))};
     std::unique_ptr<frmMain> w;
 
     // previewAtStart: the stored "DWGPreviewShow".
     explicit Window(const char* previewAtStart = "1") {
-        fx.store->WriteSetting(ui::kAppName, "Startup", "DWGPreviewShow", previewAtStart);
-        fx.store->WriteSetting(ui::kAppName, "Programs", "TextEditor", "editor");
-        app::Services s = fx.services();
+        fx.store->WriteSetting(platform::kAppName, "Startup", "DWGPreviewShow", previewAtStart);
+        fx.store->WriteSetting(platform::kAppName, "Programs", "TextEditor", "editor");
+        base::Services s = fx.services();
         s.shell = &shell;
         s.clock = &clock;
         w = std::make_unique<frmMain>(s);
@@ -114,13 +114,13 @@ private slots:
         QTRY_VERIFY(win.w->previewVisible()); // as soon as the window has been shown
         QTest::mouseClick(win.w->cmdDWGPreviewShow, Qt::LeftButton);
         QVERIFY(!win.w->previewVisible());
-        QVERIFY(win.fx.store->ReadSetting(ui::kAppName, "Startup", "DWGPreviewLeft").size() > 0);
+        QVERIFY(win.fx.store->ReadSetting(platform::kAppName, "Startup", "DWGPreviewLeft").size() > 0);
         // The options window's reset hides it without storing its place.
         QTest::mouseClick(win.w->cmdDWGPreviewShow, Qt::LeftButton);
-        win.fx.store->WriteSetting(ui::kAppName, "Startup", "DWGPreviewLeft", "77");
+        win.fx.store->WriteSetting(platform::kAppName, "Startup", "DWGPreviewLeft", "77");
         win.w->hidePreview();
         QVERIFY(!win.w->previewVisible());
-        QCOMPARE(win.fx.store->ReadSetting(ui::kAppName, "Startup", "DWGPreviewLeft"), QStringLiteral("77"));
+        QCOMPARE(win.fx.store->ReadSetting(platform::kAppName, "Startup", "DWGPreviewLeft"), QStringLiteral("77"));
     }
 
     void clicksInTheQueueAndTheFileListShowTheDrawing() {
@@ -163,7 +163,7 @@ private slots:
         queue::frmDWGRevScan* scan = win.w->dwgRevScan();
         QCOMPARE(scan->parentWidget(), win.w.get());
         QCOMPARE(scan->Dir1->path(), folder);
-        win.fx.dialogs.expect("Scan Complete", ui::Answer::Ok, "1 Files Added to Queue.");
+        win.fx.dialogs.expect("Scan Complete", platform::Answer::Ok, "1 Files Added to Queue.");
         scan->cmdStart_Click();
         QCOMPARE(win.w->StopNow, 0);
         win.fx.dialogs.expect("File Names Copied!");

@@ -1,5 +1,4 @@
 #include "AppFixture.h"
-#include "app/Twips.h"
 #include "app/frmMain.h"
 #include "scripts/frmSCREdit.h"
 #include "scripts/frmScrBrowser.h"
@@ -7,6 +6,7 @@
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 #include "ui/TextBoxes.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +25,8 @@ using app::frmMain;
 
 namespace {
 
-void setStartup(ui::SettingsStore& store, const char* key, const QString& value) {
-    store.WriteSetting(ui::kAppName, QStringLiteral("Startup"), QLatin1String(key), value);
+void setStartup(platform::SettingsStore& store, const char* key, const QString& value) {
+    store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key), value);
 }
 
 // Runs steps once the modal window is up and active; whatever they leave open is closed by its
@@ -121,9 +121,9 @@ void tst_frmMain_editor::editorOnTheUserScript() {
         e->cmdOk->click();
     }));
     QCOMPARE(opened, QStringLiteral("ZOOM E\r\n-PURGE\r\nA"));
-    QCOMPARE(outer.topLeft(), QPoint(app::twipsToPixels(1500, &w), app::twipsToPixels(1200, &w)));
-    QVERIFY(qAbs(outer.width() - app::twipsToPixels(18000, &w)) <= 1);
-    QVERIFY(qAbs(outer.height() - app::twipsToPixels(10500, &w)) <= 1);
+    QCOMPARE(outer.topLeft(), QPoint(ui::twipsToPixels(1500, &w), ui::twipsToPixels(1200, &w)));
+    QVERIFY(qAbs(outer.width() - ui::twipsToPixels(18000, &w)) <= 1);
+    QVERIFY(qAbs(outer.height() - ui::twipsToPixels(10500, &w)) <= 1);
     QCOMPARE(ui::boxText(w.Text1), QStringLiteral(";TESTRUN=TRUE\r\nZOOM E\r\n-PURGE\r\nA"));
     QCOMPARE(w.Text2->text(), QStringLiteral("PURGE"));
     QCOMPARE(w.SCRChanged, qint16(1));
@@ -231,7 +231,7 @@ void tst_frmMain_editor::browserIntoTheUserScript() {
 
     const auto browser = [&] { return static_cast<QDialog*>(w.scriptBrowser()); };
     QString shownFolder;
-    fx.dialogs.expect(QStringLiteral("Overwrite?"), ui::Answer::Yes);
+    fx.dialogs.expect(QStringLiteral("Overwrite?"), platform::Answer::Yes);
     QVERIFY(whileShown(
         w, browser, [&] { w.cmdBrowse->click(); },
         [&](QDialog*) {

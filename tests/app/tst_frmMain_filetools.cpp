@@ -1,10 +1,10 @@
 #include "AppFixture.h"
 #include "RecordingShell.h"
 #include "app/frmMain.h"
+#include "platform/Clock.h"
 #include "queue/frmFileErrorReport.h"
 #include "tools/frmCombineTextFiles.h"
 #include "tools/frmFileRenamer.h"
-#include "ui/Clock.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
 
@@ -45,11 +45,11 @@ template <typename W> void whenModal(QObject* context, std::function<void(W*)> a
 struct Window {
     AppFixture fx;
     RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    platform::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
     std::unique_ptr<frmMain> w;
 
     Window() {
-        app::Services s = fx.services();
+        base::Services s = fx.services();
         s.shell = &shell;
         s.clock = &clock;
         w = std::make_unique<frmMain>(s);
@@ -104,19 +104,21 @@ void tst_frmMain_filetools::renamerRenamesAndRebuildsTheQueue() {
     w.setQueue({a, a, b});
     w.subUpdate_Queue();
 
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("1 Duplicate Items Removed "));
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Cancel, kWarning);
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
+                          QStringLiteral("1 Duplicate Items Removed "));
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Cancel, kWarning);
     w.mnuFileRenamer->trigger();
     QCOMPARE(w.queue(), (QStringList{a, b}));
     QCOMPARE(win.fx.dialogs.pending(), 0);
-    const ui::Message warning = win.fx.dialogs.shown().last();
-    QCOMPARE(warning.buttons, ui::Buttons::OkCancel);
-    QCOMPARE(warning.defaultAnswer, std::optional<ui::Answer>(ui::Answer::Cancel));
-    QCOMPARE(warning.icon, ui::Icon::Information);
+    const platform::Message warning = win.fx.dialogs.shown().last();
+    QCOMPARE(warning.buttons, platform::Buttons::OkCancel);
+    QCOMPARE(warning.defaultAnswer, std::optional<platform::Answer>(platform::Answer::Cancel));
+    QCOMPARE(warning.icon, platform::Icon::Information);
 
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("0 Duplicate Items Removed "));
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, kWarning);
-    win.fx.dialogs.expect(QStringLiteral("Files Verified"), ui::Answer::Ok,
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
+                          QStringLiteral("0 Duplicate Items Removed "));
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, kWarning);
+    win.fx.dialogs.expect(QStringLiteral("Files Verified"), platform::Answer::Ok,
                           QStringLiteral("All Files in Queue are Available to be renamed."));
     bool parented = false;
     whenModal<tools::frmFileRenamer>(&w, [&](tools::frmFileRenamer* r) {
@@ -145,7 +147,8 @@ void tst_frmMain_filetools::renamerStopsWhenTheCheckIsCancelled() {
     const QString gone = QDir::toNativeSeparators(win.fx.app.path(QStringLiteral("jobs/gone.dwg")));
     w.setQueue({a, gone});
     w.subUpdate_Queue();
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("0 Duplicate Items Removed "));
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
+                          QStringLiteral("0 Duplicate Items Removed "));
     whenModal<queue::frmFileErrorReport>(&w, [](queue::frmFileErrorReport* report) { report->cmdCancel->click(); });
     w.mnuFileRenamer->trigger();
     QCOMPARE(w.StopBatch, qint16(-1));
@@ -164,7 +167,7 @@ void tst_frmMain_filetools::combineStartsInTheSelectorFolder() {
     QString shownFolder;
     whenModal<tools::frmCombineTextFiles>(&w, [&](tools::frmCombineTextFiles* c) {
         shownFolder = c->Dir1->path();
-        win.fx.dialogs.expect(QStringLiteral("Open File?"), ui::Answer::Yes);
+        win.fx.dialogs.expect(QStringLiteral("Open File?"), platform::Answer::Yes);
         c->cmdCombine->click();
         c->close();
     });

@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 #include "RecordingShell.h"
 #include "app/frmMain.h"
+#include "platform/Clock.h"
 #include "tags/frmVARSetup.h"
-#include "ui/Clock.h"
 #include "ui/FileList.h"
 
 #include <QCheckBox>
@@ -26,18 +26,18 @@ namespace {
 
 // Answers every box with OK after running the events a modal box's own loop would run, so that a
 // timer firing while a box is up shows what it would do to a scan in progress.
-class ModalDialogs : public ui::Dialogs {
+class ModalDialogs : public platform::Dialogs {
 public:
-    ui::Answer show(const ui::Message& m) override {
+    platform::Answer show(const platform::Message& m) override {
         shown.append(m);
         maxDepth = std::max(maxDepth, ++depth);
         if (whileShown)
             std::exchange(whileShown, nullptr)();
         QCoreApplication::processEvents();
         --depth;
-        return ui::Answer::Ok;
+        return platform::Answer::Ok;
     }
-    QList<ui::Message> shown;
+    QList<platform::Message> shown;
     std::function<void()> whileShown; // once, inside the next box
     int depth = 0;
     int maxDepth = 0;
@@ -47,14 +47,14 @@ public:
 struct Window {
     AppFixture fx;
     RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    platform::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
     std::unique_ptr<frmMain> w;
 
-    explicit Window(ui::Dialogs* dialogs = nullptr, bool simpleMode = false) {
+    explicit Window(platform::Dialogs* dialogs = nullptr, bool simpleMode = false) {
         if (simpleMode)
-            fx.store->WriteSetting(ui::kAppName, QStringLiteral("Startup"), QStringLiteral("SimpleMode"),
+            fx.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("SimpleMode"),
                                    QStringLiteral("1"));
-        app::Services s = fx.services();
+        base::Services s = fx.services();
         s.shell = &shell;
         s.clock = &clock;
         if (dialogs)
@@ -142,7 +142,7 @@ void tst_frmMain_meta::addingDrawingsAppliesTheScript() {
             win.w->File1->item(i)->setSelected(true);
         QTest::mouseClick(win.w->cmdAddDwg, Qt::LeftButton);
     } else if (route == QLatin1String("+")) {
-        win.fx.dialogs.expect(QStringLiteral("Scan Complete"), ui::Answer::Ok,
+        win.fx.dialogs.expect(QStringLiteral("Scan Complete"), platform::Answer::Ok,
                               QStringLiteral("3 Files Added to Queue."));
         QTest::mouseClick(win.w->cmdAddAllSub, Qt::LeftButton);
     } else if (route == QLatin1String("file list")) {
@@ -247,7 +247,7 @@ void tst_frmMain_meta::aPickIsReadOnceWithTheLiveUpdateOn() {
     const QList<QListWidgetItem*> items =
         win.w->fsSimpleScript->findItems(QStringLiteral("Faulty.scr"), Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("There is an error in saveas.prefix=\""));
     items[0]->setSelected(true);
     QCoreApplication::processEvents();
@@ -281,7 +281,7 @@ void tst_frmMain_meta::liveUpdateFollowsTheTypingWithoutSorting() {
     QCOMPARE(win.w->tbSpecFolder->text(), QStringLiteral("D:\\OUT\\"));
     QCOMPARE(win.w->tbPrefix->text(), QStringLiteral("KEEP"));
 
-    win.fx.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("There is an error in saveas.prefix=\""));
     win.w->Text1->insertPlainText(QStringLiteral("\r\n;SAVEAS.PREFIX=\"OLD-"));
     QCoreApplication::processEvents();

@@ -1,9 +1,9 @@
 #include "AppFixture.h"
 #include "RecordingShell.h"
 #include "app/frmMain.h"
+#include "platform/Clock.h"
 #include "tags/frmProjectTagManager.h"
 #include "tags/frmProjectTagManagerFS.h"
-#include "ui/Clock.h"
 #include "ui/FolderList.h"
 
 #include <QAction>
@@ -29,8 +29,8 @@ private slots:
 void tst_frmMain_projecttags::menuOpensTheManager() {
     AppFixture fx;
     RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
-    app::Services s = fx.services();
+    platform::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    base::Services s = fx.services();
     s.shell = &shell;
     s.clock = &clock;
     frmMain w(s);

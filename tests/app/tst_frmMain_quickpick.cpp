@@ -1,15 +1,15 @@
 #include "../queue/DwgFixtures.h"
 #include "AppFixture.h"
 #include "RecordingShell.h"
-#include "app/Twips.h"
 #include "app/frmMain.h"
-#include "app/frmOptions.h"
+#include "options/frmOptions.h"
+#include "platform/Clock.h"
 #include "queue/frmDWGPreview.h"
 #include "queue/frmQueueQuickPick.h"
 #include "queue/frmQuickPick.h"
-#include "ui/Clock.h"
 #include "ui/DwgThumbnail.h"
 #include "ui/FileList.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,18 +42,18 @@ void closeByUser(QWidget* w) {
 struct Window {
     AppFixture fx;
     RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2004, 3, 1), QTime(9, 0))};
+    platform::FixedClock clock{QDateTime(QDate(2004, 3, 1), QTime(9, 0))};
     std::unique_ptr<frmMain> w;
     QString jobs;
 
     Window() {
-        fx.store->WriteSetting(ui::kAppName, "Startup", "DWGPreviewShow", "0");
+        fx.store->WriteSetting(platform::kAppName, "Startup", "DWGPreviewShow", "0");
         const QByteArray drawing = dwgfixture::drawing("AC1018", {{2, dwgfixture::dib8(6, 3)}});
         for (const char* f : {"A-101.dwg", "A-102.dwg", "B-10.dwg", "C-200.dwg"})
             fx.app.write(QStringLiteral("Jobs/") + QLatin1String(f), drawing);
         fx.app.write("Jobs/notes.txt", "x");
         jobs = fx.app.path("Jobs");
-        app::Services s = fx.services();
+        base::Services s = fx.services();
         s.shell = &shell;
         s.clock = &clock;
         w = std::make_unique<frmMain>(s);
@@ -67,12 +67,12 @@ struct Window {
             QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
     }
     QString stored(const char* key) const {
-        return fx.store->ReadSetting(ui::kAppName, "Startup", QLatin1String(key), QStringLiteral("-"));
+        return fx.store->ReadSetting(platform::kAppName, "Startup", QLatin1String(key), QStringLiteral("-"));
     }
     void store(const char* key, int value) {
-        fx.store->WriteSetting(ui::kAppName, "Startup", QLatin1String(key), QString::number(value));
+        fx.store->WriteSetting(platform::kAppName, "Startup", QLatin1String(key), QString::number(value));
     }
-    int px(int twips) const { return app::twipsToPixels(twips, w.get()); }
+    int px(int twips) const { return ui::twipsToPixels(twips, w.get()); }
     QRect placeOf(int left, int top, int width, int height) const {
         return QRect(px(left), px(top), px(width - 150), px(height - 375));
     }
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(win.w->tbDWGFilter->text(), QStringLiteral("10"));
         QCOMPARE(win.w->File1->pattern(), QStringLiteral("10"));
         QCOMPARE(win.w->DWGPattern, QStringLiteral("10"));
-        QCOMPARE(win.stored("QPLeft"), QString::number(app::pixelsToTwips(qp->pos().x(), qp)));
+        QCOMPARE(win.stored("QPLeft"), QString::number(ui::pixelsToTwips(qp->pos().x(), qp)));
         QTRY_VERIFY(qp.isNull());
         QVERIFY(!win.w->quickPick());
     }
@@ -159,7 +159,7 @@ private slots:
         win.w->subUpdate_Queue();
         for (const char* key : {"QPLeft", "QPTop", "QPQueueLeft", "QPQueueHeight"})
             win.store(key, 2800);
-        app::frmOptions* options = win.w->findChild<app::frmOptions*>();
+        options::frmOptions* options = win.w->findChild<options::frmOptions*>();
         QVERIFY(options);
         options->cmdResetQPPos->click();
 

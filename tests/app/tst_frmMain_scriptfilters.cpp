@@ -1,9 +1,9 @@
 #include "AppFixture.h"
 #include "RecordingShell.h"
 #include "app/frmMain.h"
+#include "platform/Clock.h"
 #include "scripts/frmSCRFilter.h"
 #include "scripts/frmcapture.h"
-#include "ui/Clock.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -89,8 +89,8 @@ void tst_frmMain_scriptfilters::filterButtonFiltersTheLibrary() {
 void tst_frmMain_scriptfilters::capturePastesIntoTheScript() {
     AppFixture fx;
     RecordingShell shell;
-    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
-    app::Services s = fx.services();
+    platform::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    base::Services s = fx.services();
     s.shell = &shell;
     s.clock = &clock;
     frmMain w(s);

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "app/frmMain.h"
+#include "platform/Clock.h"
 #include "scripts/frmSCRFilterSimple.h"
-#include "ui/Clock.h"
 #include "ui/FileList.h"
 
 #include <QAction>
@@ -24,16 +24,17 @@ namespace {
 // A main window started with the given "Startup" keys in the store.
 struct Window {
     AppFixture fx;
-    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    platform::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
     std::unique_ptr<frmMain> w;
 
     explicit Window(const QList<std::pair<const char*, const char*>>& startup,
                     const std::function<void(AppFixture&)>& files = {}) {
         for (const auto& [key, value] : startup)
-            fx.store->WriteSetting(ui::kAppName, QStringLiteral("Startup"), QLatin1String(key), QLatin1String(value));
+            fx.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
+                                   QLatin1String(value));
         if (files)
             files(fx);
-        app::Services s = fx.services();
+        base::Services s = fx.services();
         s.clock = &clock;
         w = std::make_unique<frmMain>(s);
         if (!w->Form_Load())
@@ -140,8 +141,8 @@ void tst_frmMain_simplemode::listsTheChosenFolder() {
     QCOMPARE(win.scripts(), listed);
     // The key is only read: closing the window does not store it.
     win.w->SaveSettings();
-    QCOMPARE(win.fx.store->ReadSetting(ui::kAppName, "Startup", "SimpleScriptPathOverride"), override);
-    QCOMPARE(win.fx.store->ReadSetting(ui::kAppName, "Startup", "SimpleMode"), QStringLiteral("1"));
+    QCOMPARE(win.fx.store->ReadSetting(platform::kAppName, "Startup", "SimpleScriptPathOverride"), override);
+    QCOMPARE(win.fx.store->ReadSetting(platform::kAppName, "Startup", "SimpleMode"), QStringLiteral("1"));
 }
 
 // The box narrows the list as it is typed in; a stored filter double-clicked in the filter window

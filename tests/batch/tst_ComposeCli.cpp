@@ -1,7 +1,7 @@
-#include "app/Version.h"
-#include "ui/IniSettingsStore.h"
-#include "ui/Paths.h"
-#include "ui/System.h"
+#include "base/Version.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/Paths.h"
+#include "platform/System.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,9 @@ class tst_ComposeCli : public QObject {
             return {-1, "not run"};
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardError()};
     }
-    QString path(const QString& name) const { return ui::path::join(QDir::toNativeSeparators(m_tmp.path()), name); }
+    QString path(const QString& name) const {
+        return platform::path::join(QDir::toNativeSeparators(m_tmp.path()), name);
+    }
     static void write(const QString& file, const QByteArray& bytes) {
         QDir().mkpath(QFileInfo(file).absolutePath());
         QFile f(file);
@@ -49,7 +51,7 @@ class tst_ComposeCli : public QObject {
             return {"<malformed>"};
         l.removeLast();
         // The moment of writing is the one thing that differs from run to run.
-        if (l[1].startsWith(";  BRIXONDEL " + app::programVersion() + " - SCRIPT CREATED "))
+        if (l[1].startsWith(";  BRIXONDEL " + base::programVersion() + " - SCRIPT CREATED "))
             l[1] = QStringLiteral("<header>");
         return l;
     }
@@ -67,7 +69,7 @@ private slots:
 
     // The worked example from the workspace files and the stored settings at their defaults.
     void workspaceAndDefaults() {
-        const QString data = m_app + QStringLiteral("/DATA/") + ui::CurrentUserName();
+        const QString data = m_app + QStringLiteral("/DATA/") + platform::CurrentUserName();
         write(data + "-list.tmp", (path("A-101.dwg") + "\r\n" + path("A-102.dwg") + "\r\n").toUtf8());
         write(data + "-scr.tmp", "REGEN\r\n");
         const Run r = run({"--out", path("brixondel.scr")});
@@ -101,12 +103,12 @@ private slots:
     // Stored settings, overridden by --set; the stored output path when there is no --out.
     void storeAndOverrides() {
         {
-            ui::IniSettingsStore store(m_settings);
-            QVERIFY(store.WriteSetting(ui::kAppName, "Startup", "DebugComments", "0"));
-            QVERIFY(store.WriteSetting(ui::kAppName, "Startup", "Initialize", ""));
-            QVERIFY(store.WriteSetting(ui::kAppName, "Startup", "Uninitialize", ""));
-            QVERIFY(store.WriteSetting(ui::kAppName, "Startup", "PreUserScript", "ZOOM E"));
-            QVERIFY(store.WriteSetting(ui::kAppName, "Paths", "OutputNorm", path("stored.scr")));
+            platform::IniSettingsStore store(m_settings);
+            QVERIFY(store.WriteSetting(platform::kAppName, "Startup", "DebugComments", "0"));
+            QVERIFY(store.WriteSetting(platform::kAppName, "Startup", "Initialize", ""));
+            QVERIFY(store.WriteSetting(platform::kAppName, "Startup", "Uninitialize", ""));
+            QVERIFY(store.WriteSetting(platform::kAppName, "Startup", "PreUserScript", "ZOOM E"));
+            QVERIFY(store.WriteSetting(platform::kAppName, "Paths", "OutputNorm", path("stored.scr")));
         }
         write(path("q.lst"), (path("A-101.dwg") + "\r\n").toUtf8());
         write(path("s.scr"), "$TAG3$ $FILENAME$\r\n");

@@ -1,12 +1,12 @@
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
 #include "TestHelper.h"
-#include "app/Version.h"
+#include "base/Version.h"
 #include "batch/Composer.h"
-#include "ui/Clock.h"
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
-#include "ui/Progress.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Progress.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,8 +41,8 @@ public:
         return verifyAnswer;
     }
     void setBusy(bool busy) override { calls << (busy ? "busy" : "notBusy"); }
-    void writeFailed(ui::FileError error, const QString&) override {
-        calls << QStringLiteral("writeFailed %1").arg(ui::errorNumber(error));
+    void writeFailed(platform::FileError error, const QString&) override {
+        calls << QStringLiteral("writeFailed %1").arg(platform::errorNumber(error));
     }
     void writeRunLog(const BatchJob& job) override { calls << "writeRunLog " + job.queue.join(u','); }
     void addFavorite() override { calls << "addFavorite"; }
@@ -57,7 +57,7 @@ public:
     void minimize() override { calls << "minimize"; }
 };
 
-class RecordingProgress : public ui::Progress {
+class RecordingProgress : public platform::Progress {
 public:
     QStringList captions;
     int pumps = 0;
@@ -70,14 +70,14 @@ public:
 struct Fixture {
     QTemporaryDir tmp;
     TestAppDir app;
-    ui::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    platform::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
     ScriptedDialogs dialogs;
     RecordingHooks hooks;
     RecordingProgress progress;
     QHash<QString, DrawingState> states;
     bool realStates = false;
 
-    QString dir() const { return ui::path::withSeparator(QDir::toNativeSeparators(tmp.path())); }
+    QString dir() const { return platform::path::withSeparator(QDir::toNativeSeparators(tmp.path())); }
     QString out() const { return dir() + QStringLiteral("brixondel.scr"); }
 
     BatchJob job() const {
@@ -122,7 +122,7 @@ static QByteArray golden(const QString& name) {
     QFile f(QStringLiteral(BRIXONDEL_GOLDEN_DIR "/") + name);
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray("<missing golden file>");
-    return f.readAll().replace("@VERSION@", app::programVersion().toUtf8());
+    return f.readAll().replace("@VERSION@", base::programVersion().toUtf8());
 }
 
 // A lone drawing with no pre-batch, pre-user-script or post-batch commands, no debug comments and
@@ -377,7 +377,7 @@ void tst_Composer::realDrawingStates() {
     f.realStates = true;
     f.touch(QStringLiteral("normal.dwg"));
     f.touch(QStringLiteral("readonly.dwg"));
-    QCOMPARE(ui::fs::setReadOnly(f.dir() + QStringLiteral("readonly.dwg"), true), ui::FileError::None);
+    QCOMPARE(platform::fs::setReadOnly(f.dir() + QStringLiteral("readonly.dwg"), true), platform::FileError::None);
     BatchJob j = bare(f);
     j.LoadMethod_Open = 0;
     j.LT = 1;
@@ -392,7 +392,7 @@ void tst_Composer::realDrawingStates() {
              (QStringList{"_OPEN \"" + d + "normal.dwg\"", "REGEN", "_SAVEAS 2000 \"" + d + "normal-B.dwg\"",
                           "_OPEN \"" + d + "readonly.dwg\"", "Y", "REGEN", "_SAVEAS 2000 \"" + d + "readonly-B.dwg\"",
                           "_OPEN \"" + d + "missing.dwg\"", "Y", "REGEN"}));
-    ui::fs::setReadOnly(f.dir() + QStringLiteral("readonly.dwg"), false);
+    platform::fs::setReadOnly(f.dir() + QStringLiteral("readonly.dwg"), false);
 
     // A drawing another program holds open is protected and gets no save-as line.
     f.touch(QStringLiteral("locked.dwg"));
@@ -544,11 +544,11 @@ void tst_Composer::abandonedRuns() {
         BatchJob j = bare(f);
         j.queue = QStringList{"C:\\1.dwg"};
         f.touch(QStringLiteral("brixondel.scr"));
-        QCOMPARE(ui::fs::setReadOnly(f.out(), true), ui::FileError::None);
+        QCOMPARE(platform::fs::setReadOnly(f.out(), true), platform::FileError::None);
         QCOMPARE(f.compose(j).StopBatch, qint16(-1));
         QCOMPARE(f.hooks.calls.last(), QStringLiteral("writeFailed 75"));
         QCOMPARE(f.written(), QByteArray());
-        ui::fs::setReadOnly(f.out(), false);
+        platform::fs::setReadOnly(f.out(), false);
     }
     {
         Fixture f; // the counter steps past its 32-bit range: the run ends without a message
@@ -569,7 +569,7 @@ void tst_Composer::refusesUnsafeQueue() {
     j.userScript = QStringLiteral(R"((command "_ERASE" "ALL" ""))");
     j.queue = QStringList{QStringLiteral("C:\\J\\ok.dwg"), QStringLiteral("C:\\J\\a\" (command \"_ERASE\").dwg"),
                           QStringLiteral("C:\\J\\b\r\n_QUIT Y\n.dwg")};
-    f.dialogs.expect(QStringLiteral("Brixondel Alert"), ui::Answer::Ok,
+    f.dialogs.expect(QStringLiteral("Brixondel Alert"), platform::Answer::Ok,
                      QStringLiteral("The batch script was not created.\r\n"
                                     "These drawings in the queue have a double quote or a line break in their names, "
                                     "which would change the commands of the batch script:\r\n\r\n"

@@ -1,5 +1,5 @@
 #include "batch/PathPieces.h"
-#include "ui/Paths.h"
+#include "platform/Paths.h"
 
 #include <QTest>
 
@@ -66,7 +66,7 @@ void tst_PathPieces::pieces_data() {
     QTest::newRow("UNC up 5") << "GetPathUp" << unc << 5 << "\\\\s";
 
     // A Linux path: the root stands where a Windows path has its drive.
-    if (!ui::path::isSeparator(QLatin1Char('/')))
+    if (!platform::path::isSeparator(QLatin1Char('/')))
         return;
     const QString lin = QStringLiteral("/home/x/a.dwg");
     QTest::newRow("linux path") << "GetFilePath" << lin << 0 << "/home/x/";
@@ -122,7 +122,7 @@ void tst_PathPieces::lineFolder_data() {
                                      << "";
     QTest::newRow("colon with no drive letter before it") << ":\\Jobs\\A-101.dwg"
                                                           << "";
-    if (!ui::path::isSeparator(QLatin1Char('/')))
+    if (!platform::path::isSeparator(QLatin1Char('/')))
         return;
     QTest::newRow("linux quoted") << "\"/home/x/a.dwg\""
                                   << "/home/x/";

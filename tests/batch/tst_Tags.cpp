@@ -1,7 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "batch/Tags.h"
-#include "ui/Clock.h"
-#include "ui/Paths.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -15,7 +15,7 @@ static QDateTime exampleMoment() {
 
 // A substitution set-up: a queue, the user tag settings and a clock the test can move.
 struct Fixture {
-    ui::FixedClock clock{exampleMoment()};
+    platform::FixedClock clock{exampleMoment()};
     ScriptedDialogs dialogs;
     QStringList queue;
     TagSettings settings;
@@ -93,7 +93,7 @@ void tst_Tags::values_data() {
     QTest::newRow("UNC FILEDRIVE") << "$FILEDRIVE$" << unc << "\\\\s";
     QTest::newRow("UNC FILEDRIVE+1") << "$FILEDRIVE+1$" << unc << "\\\\";
 
-    if (!ui::path::isSeparator(QLatin1Char('/')))
+    if (!platform::path::isSeparator(QLatin1Char('/')))
         return;
     const QString lin = QStringLiteral("/home/x/A-101.dwg");
     QTest::newRow("linux FILENAME") << "$FILENAME$" << lin << "A-101";
@@ -172,7 +172,7 @@ void tst_Tags::dates() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     Fixture f;
-    f.clock = ui::FixedClock(moment, locale);
+    f.clock = platform::FixedClock(moment, locale);
     QCOMPARE(f.sub(text, 1, QStringLiteral("C:\\a.dwg"), 1), expected);
 }
 
@@ -286,7 +286,7 @@ void tst_Tags::failures() {
     f.settings.PADDIGITS = qint16(padDigits);
     f.settings.TRIMZEROS = 0;
     if (!message.isEmpty())
-        f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, message);
+        f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, message);
     QCOMPARE(f.sub(text, 5, filename, 1), expected);
     QCOMPARE(f.dialogs.pending(), 0);
 }

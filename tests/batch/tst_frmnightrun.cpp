@@ -1,6 +1,6 @@
 #include "batch/frmNightRun.h"
 
-#include "ui/Clock.h"
+#include "platform/Clock.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,7 +19,7 @@ class TestFrmNightRun : public QObject {
 
 private slots:
     void loadsWithItsTimerAndDefaults() {
-        ui::FixedClock clock(at(12, 0, 0));
+        platform::FixedClock clock(at(12, 0, 0));
         frmNightRun w(clock);
         QCOMPARE(w.windowTitle(), QStringLiteral(" Brixondel - Night Run"));
         QCOMPARE(w.tbRunTime->text(), QStringLiteral("8:30:00 PM"));
@@ -31,7 +31,7 @@ private slots:
     }
 
     void countsDownAndStartsOneSecondBefore() {
-        ui::FixedClock clock(at(20, 29, 58));
+        platform::FixedClock clock(at(20, 29, 58));
         frmNightRun w(clock);
         QSignalSpy enabled(&w, &frmNightRun::createButtonsEnabled);
         QSignalSpy caption(&w, &frmNightRun::createAndRunCaption);
@@ -68,7 +68,7 @@ private slots:
     }
 
     void timeAlreadyPastCountsUp() {
-        ui::FixedClock clock(at(20, 31, 0));
+        platform::FixedClock clock(at(20, 31, 0));
         frmNightRun w(clock);
         QSignalSpy started(&w, &frmNightRun::startRun);
         w.chkActivate->setChecked(true);
@@ -81,7 +81,7 @@ private slots:
     }
 
     void unreadableStartTime() {
-        ui::FixedClock clock(at(20, 29, 59));
+        platform::FixedClock clock(at(20, 29, 59));
         frmNightRun w(clock);
         QSignalSpy started(&w, &frmNightRun::startRun);
         QSignalSpy caption(&w, &frmNightRun::createAndRunCaption);
@@ -94,7 +94,7 @@ private slots:
     }
 
     void closeHidesButNotWhileActive() {
-        ui::FixedClock clock(at(12, 0, 0));
+        platform::FixedClock clock(at(12, 0, 0));
         frmNightRun w(clock);
         w.show();
         w.chkActivate->setChecked(true);

@@ -1,6 +1,6 @@
 #include "batch/frmScrComplete.h"
 
-#include "ui/IniSettingsStore.h"
+#include "platform/IniSettingsStore.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,7 +29,7 @@ class TestFrmScrComplete : public QObject {
 private slots:
     void plainAndRunForms() {
         QTemporaryDir dir;
-        ui::IniSettingsStore store(dir.filePath(QStringLiteral("s.ini")));
+        platform::IniSettingsStore store(dir.filePath(QStringLiteral("s.ini")));
         frmScrComplete w(store);
         QCOMPARE(w.windowTitle(), QStringLiteral(" Brixondel Message"));
         QVERIFY(w.cmdOptions->isDefault());
@@ -62,7 +62,7 @@ private slots:
 
     void optionsButtonAsksTheMainWindow() {
         QTemporaryDir dir;
-        ui::IniSettingsStore store(dir.filePath(QStringLiteral("s.ini")));
+        platform::IniSettingsStore store(dir.filePath(QStringLiteral("s.ini")));
         frmScrComplete w(store);
         QSignalSpy options(&w, &frmScrComplete::optionsRequested);
         whileShown(w, [&] {
@@ -75,14 +75,15 @@ private slots:
 
     void uncheckedBoxTurnsTheWindowOff() {
         QTemporaryDir dir;
-        ui::IniSettingsStore store(dir.filePath(QStringLiteral("s.ini")));
+        platform::IniSettingsStore store(dir.filePath(QStringLiteral("s.ini")));
         frmScrComplete w(store);
         QSignalSpy cleared(&w, &frmScrComplete::ShowSCRCompleteCleared);
 
         whileShown(w, [] {}); // OK with the box left on
         w.Show(QStringLiteral("/s.scr"));
         QCOMPARE(cleared.size(), 0);
-        QVERIFY(store.ReadSetting(ui::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete")).isNull());
+        QVERIFY(store.ReadSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete"))
+                    .isNull());
 
         whileShown(w, [&] {
             QVERIFY(w.chkShowAgain->isChecked());
@@ -91,7 +92,7 @@ private slots:
         w.Show(QStringLiteral("/s.scr"));
         QCOMPARE(cleared.size(), 1);
         QVERIFY(!w.isVisible());
-        QCOMPARE(store.ReadSetting(ui::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete")),
+        QCOMPARE(store.ReadSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete")),
                  QStringLiteral("0"));
 
         bool onAgain = false;

@@ -3,7 +3,7 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "WidgetHelpers.h"
-#include "ui/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -46,8 +46,8 @@ private slots:
         QVERIFY(m_tmp->isValid());
         m_folder = QDir::toNativeSeparators(m_tmp->path());
         QDir(m_tmp->path()).mkpath(QStringLiteral("Sub"));
-        ui::textfile::writeAll(file(QStringLiteral("old.scr")), QStringLiteral("ZOOM E\r\n"));
-        ui::textfile::writeAll(file(QStringLiteral("notes.txt")), QStringLiteral("x\r\n"));
+        platform::textfile::writeAll(file(QStringLiteral("old.scr")), QStringLiteral("ZOOM E\r\n"));
+        platform::textfile::writeAll(file(QStringLiteral("notes.txt")), QStringLiteral("x\r\n"));
     }
 
     void createsTheNamedScriptInTheChosenFolder() {
@@ -56,10 +56,10 @@ private slots:
         QStringList targets;
         frmWriteScriptToLoc w(dialogs, shell, QStringLiteral("help@example"), [&](const QString& target) {
             targets.append(target);
-            return ui::textfile::writeAll(target, QStringLiteral("; batch\r\n")) == ui::FileError::None;
+            return platform::textfile::writeAll(target, QStringLiteral("; batch\r\n")) == platform::FileError::None;
         });
         const QString target = file(QStringLiteral("job1.SCR"));
-        dialogs.expect(QStringLiteral(" Script Written"), ui::Answer::Ok,
+        dialogs.expect(QStringLiteral(" Script Written"), platform::Answer::Ok,
                        QStringLiteral("A batch script has been created in the following location:\r\n") + target);
         whileShown(w, [&] {
             QCOMPARE(w.windowTitle(), QStringLiteral(" Create Script in Another Location"));
@@ -112,19 +112,19 @@ private slots:
         frmWriteScriptToLoc w(dialogs, shell, QStringLiteral("help@example"), {});
         w.setFolder(m_folder);
         pick(w.File1, QStringLiteral("old.scr"));
-        dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::No,
+        dialogs.expect(QStringLiteral("Confirm Delete"), platform::Answer::No,
                        QStringLiteral("Are you sure you want to delete old.scr?"));
         w.cmdDelete->click();
         QCOMPARE(listTexts(w.File1), QStringList{"old.scr"});
         pick(w.File1, QStringLiteral("old.scr"));
-        dialogs.expect(QStringLiteral("Confirm Delete"), ui::Answer::Yes);
+        dialogs.expect(QStringLiteral("Confirm Delete"), platform::Answer::Yes);
         w.cmdDelete->click();
         QVERIFY(listTexts(w.File1).isEmpty());
         QVERIFY(!QFile::exists(file(QStringLiteral("old.scr"))));
 
         w.tbPattern->setText(QStringLiteral("*.txt"));
-        shell.openResult = ui::FileError::NotFound;
-        dialogs.expect(QStringLiteral("53"), ui::Answer::Ok,
+        shell.openResult = platform::FileError::NotFound;
+        dialogs.expect(QStringLiteral("53"), platform::Answer::Ok,
                        QStringLiteral(" Please contact help@example to report this error.\r\n") +
                            file(QStringLiteral("notes.txt")));
         emit w.File1->itemDoubleClicked(w.File1->item(0));

@@ -2,8 +2,8 @@
 
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
-#include "app/MainMembers.h"
-#include "ui/CommandLine.h"
+#include "base/MainMembers.h"
+#include "platform/CommandLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ class TestLaunch : public QObject {
 
     // A run as the main window would drive it, recording the order of its steps.
     struct Run {
-        app::MainMembers m;
+        base::MainMembers m;
         QStringList steps;
         qint16 stopBatchAfterCompose = 0;
         QString outputPathAfterCompose; // set: the options window was confirmed during the run
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(shell.calls.size(), 1);
         QCOMPARE(shell.calls[0].kind, QStringLiteral("start"));
         QCOMPARE(shell.calls[0].target, m_acad);
-        QCOMPARE(shell.calls[0].mode, ui::WindowMode::Normal);
+        QCOMPARE(shell.calls[0].mode, platform::WindowMode::Normal);
         QCOMPARE(shell.calls[0].workingDir, QDir::toNativeSeparators(m_dir.path()));
         // The batch script's path, blank and all, is one argument after /b.
         QCOMPARE(QProcess::splitCommand(shell.calls[0].parameters), arguments);
@@ -155,7 +155,7 @@ private slots:
         QFETCH(QString, workingDir);
         RecordingShell shell;
         ScriptedDialogs dialogs;
-        ui::RunCommandLine(shell, dialogs, line, ui::WindowMode::Normal, QString());
+        platform::RunCommandLine(shell, dialogs, line, platform::WindowMode::Normal, QString());
         QCOMPARE(shell.calls.size(), 1);
         QCOMPARE(shell.calls[0].target, program);
         QCOMPARE(shell.calls[0].parameters, parameters);
@@ -167,11 +167,11 @@ private slots:
         shell.startResult = shell.directResult = false;
         ScriptedDialogs dialogs;
         const QString line = QStringLiteral("C:\\Program Files\\ed.exe C:\\a.scr");
-        dialogs.expect(QStringLiteral("Oops"), ui::Answer::Ok,
+        dialogs.expect(QStringLiteral("Oops"), platform::Answer::Ok,
                        QStringLiteral(" C:\\PROGRAM FILES\\ED.EXE C:\\A.SCR string is incorrect...") +
                            QStringLiteral("\r Please check your settings (under the 'Tools -> Options' menu) or "
                                           "contact help@example."));
-        ui::RunCommandLine(shell, dialogs, line, ui::WindowMode::Normal, QStringLiteral("help@example"));
+        platform::RunCommandLine(shell, dialogs, line, platform::WindowMode::Normal, QStringLiteral("help@example"));
         QCOMPARE(shell.calls.size(), 2);
         QCOMPARE(shell.calls[1].kind, QStringLiteral("direct"));
         QCOMPARE(shell.calls[1].target, line);
@@ -211,7 +211,7 @@ private slots:
         run.m.SCROutputPath = m_script;
         RecordingShell shell;
         ScriptedDialogs dialogs;
-        dialogs.expect(QStringLiteral("Setup Issue"), ui::Answer::Ok, m_setupIssue);
+        dialogs.expect(QStringLiteral("Setup Issue"), platform::Answer::Ok, m_setupIssue);
         QCOMPARE(batch::cmdCreateAndRun(run.m, run.wiring(), shell, dialogs, QString()),
                  batch::CreateAndRunResult::SetupIssue);
         QCOMPARE(run.steps, steps);

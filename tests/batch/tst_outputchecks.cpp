@@ -3,8 +3,8 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "TestHelper.h"
-#include "ui/FileSystem.h"
-#include "ui/TextFile.h"
+#include "platform/FileSystem.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,19 +64,19 @@ private slots:
         else if (setup == QLatin1String("empty"))
             path.clear();
         if (setup == QLatin1String("read-only") || setup == QLatin1String("locked"))
-            QCOMPARE(ui::textfile::writeAll(path, QStringLiteral("old\r\n")), ui::FileError::None);
+            QCOMPARE(platform::textfile::writeAll(path, QStringLiteral("old\r\n")), platform::FileError::None);
         if (setup == QLatin1String("read-only"))
-            QCOMPARE(ui::fs::setReadOnly(path, true), ui::FileError::None);
+            QCOMPARE(platform::fs::setReadOnly(path, true), platform::FileError::None);
         if (setup == QLatin1String("locked")) {
             lock = std::make_unique<LockHolder>(path);
             if (!lock->held())
                 QSKIP("no way here to hold a file locked from another process");
         }
 
-        const ui::FileError e = ui::textfile::writeAll(path, QStringLiteral("new\r\n"));
-        QVERIFY(e != ui::FileError::None);
+        const platform::FileError e = platform::textfile::writeAll(path, QStringLiteral("new\r\n"));
+        QVERIFY(e != platform::FileError::None);
         ScriptedDialogs dialogs;
-        dialogs.expect(title, ui::Answer::Ok, text.contains(QLatin1String("%1")) ? text.arg(path) : text);
+        dialogs.expect(title, platform::Answer::Ok, text.contains(QLatin1String("%1")) ? text.arg(path) : text);
         bool optionsFirst = false;
         int optionsShown = 0;
         const bool needsOptions = batch::reportWriteFailure(e, path, dialogs, [&] {
@@ -87,11 +87,11 @@ private slots:
         QCOMPARE(optionsShown, showsOptions ? 1 : 0);
         QCOMPARE(optionsFirst, showsOptions);
         QCOMPARE(dialogs.pending(), 0);
-        QCOMPARE(dialogs.shown().first().buttons, ui::Buttons::Ok);
-        QCOMPARE(dialogs.shown().first().icon, ui::Icon::None);
+        QCOMPARE(dialogs.shown().first().buttons, platform::Buttons::Ok);
+        QCOMPARE(dialogs.shown().first().icon, platform::Icon::None);
         if (setup == QLatin1String("read-only")) {
-            QCOMPARE(ui::textfile::readAll(path).text, QStringLiteral("old\r\n")); // nothing overwritten
-            ui::fs::setReadOnly(path, false);
+            QCOMPARE(platform::textfile::readAll(path).text, QStringLiteral("old\r\n")); // nothing overwritten
+            platform::fs::setReadOnly(path, false);
         }
     }
 
@@ -151,23 +151,23 @@ private slots:
             QStringLiteral("(load \"") + lisp + QStringLiteral("x.lsp\")"),
             QStringLiteral("_SAVEAS 2000 \"") + out + QStringLiteral("A-101.dwg\" Y"),
         };
-        QCOMPARE(ui::textfile::writeLines(script, lines), ui::FileError::None);
+        QCOMPARE(platform::textfile::writeLines(script, lines), platform::FileError::None);
 
         ScriptedDialogs dialogs;
-        dialogs.expect(QStringLiteral("Brixondel Directory Scan"), ui::Answer::No,
+        dialogs.expect(QStringLiteral("Brixondel Directory Scan"), platform::Answer::No,
                        QStringLiteral("There ONE OR MORE directories referenced in your output script, that do not "
                                       "exist.\r\n(This is the FIRST one found)\r\n") +
                            lisp + QStringLiteral("\r\nWould you like to create them ALL?"));
         batch::FolderScan(script, dialogs);
         QCOMPARE(dialogs.pending(), 0);
-        QCOMPARE(dialogs.shown().first().icon, ui::Icon::Warning);
-        QVERIFY(!ui::fs::isDirectory(lisp) && !ui::fs::isDirectory(out));
+        QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
+        QVERIFY(!platform::fs::isDirectory(lisp) && !platform::fs::isDirectory(out));
 
-        dialogs.expect(QStringLiteral("Brixondel Directory Scan"), ui::Answer::Yes);
+        dialogs.expect(QStringLiteral("Brixondel Directory Scan"), platform::Answer::Yes);
         batch::FolderScan(script, dialogs);
-        QVERIFY(ui::fs::isDirectory(lisp));
-        QVERIFY(ui::fs::isDirectory(out));
-        QCOMPARE(ui::textfile::readLines(script).lines, lines); // the script itself stays as written
+        QVERIFY(platform::fs::isDirectory(lisp));
+        QVERIFY(platform::fs::isDirectory(out));
+        QCOMPARE(platform::textfile::readLines(script).lines, lines); // the script itself stays as written
 
         batch::FolderScan(script, dialogs); // nothing missing any more: no question
         QCOMPARE(dialogs.shown().size(), 2);
@@ -175,42 +175,42 @@ private slots:
 
     void folderThatCannotBeCreatedIsReportedAndTheScanGoesOn() {
         QTemporaryDir dir;
-        QCOMPARE(ui::textfile::writeAll(native(dir, QStringLiteral("plain-file")), QStringLiteral("x")),
-                 ui::FileError::None);
+        QCOMPARE(platform::textfile::writeAll(native(dir, QStringLiteral("plain-file")), QStringLiteral("x")),
+                 platform::FileError::None);
         const QString blocked = native(dir, QStringLiteral("plain-file/sub/")); // a file stands in the way
         const QString fine = native(dir, QStringLiteral("later/"));
         const QString script = native(dir, QStringLiteral("brixondel.scr"));
-        ui::textfile::writeLines(script, {QLatin1Char('"') + blocked + QStringLiteral("a.dwg\""),
-                                          QLatin1Char('"') + fine + QStringLiteral("a.dwg\"")});
+        platform::textfile::writeLines(script, {QLatin1Char('"') + blocked + QStringLiteral("a.dwg\""),
+                                                QLatin1Char('"') + fine + QStringLiteral("a.dwg\"")});
         QVERIFY(!batch::MakeFolders(native(dir, QStringLiteral("plain-file/sub"))));
 
         ScriptedDialogs dialogs;
-        dialogs.expect(QStringLiteral("Brixondel Directory Scan"), ui::Answer::Yes);
-        dialogs.expect(QStringLiteral("Error"), ui::Answer::Ok,
+        dialogs.expect(QStringLiteral("Brixondel Directory Scan"), platform::Answer::Yes);
+        dialogs.expect(QStringLiteral("Error"), platform::Answer::Ok,
                        QStringLiteral("Directory could not be created.\r\n(Possibly due to bad characters)...\r\n\r\n"
                                       "Please do not use reserved characters such as\r\n/ : * ? \" < > |"));
         batch::FolderScan(script, dialogs);
         QCOMPARE(dialogs.pending(), 0);
-        QCOMPARE(dialogs.shown().last().icon, ui::Icon::Error);
-        QVERIFY(ui::fs::isDirectory(fine));
+        QCOMPARE(dialogs.shown().last().icon, platform::Icon::Error);
+        QVERIFY(platform::fs::isDirectory(fine));
     }
 
     void projectTagScanNamesTheFirstLine() {
         QTemporaryDir dir;
         const QString script = native(dir, QStringLiteral("brixondel.scr"));
-        ui::textfile::writeLines(script,
-                                 {QStringLiteral("; header"), QStringLiteral("_OPEN"),
-                                  QStringLiteral("PROJECTTAG1$ is no tag"), QStringLiteral("$PROJECTTAG without end"),
-                                  QStringLiteral("-ATTEDIT $projecttag41$ done"), QStringLiteral("$PROJECTTAG2$")});
+        platform::textfile::writeLines(
+            script, {QStringLiteral("; header"), QStringLiteral("_OPEN"), QStringLiteral("PROJECTTAG1$ is no tag"),
+                     QStringLiteral("$PROJECTTAG without end"), QStringLiteral("-ATTEDIT $projecttag41$ done"),
+                     QStringLiteral("$PROJECTTAG2$")});
         ScriptedDialogs dialogs;
-        dialogs.expect(QStringLiteral("Warning"), ui::Answer::Ok,
+        dialogs.expect(QStringLiteral("Warning"), platform::Answer::Ok,
                        QStringLiteral("The output script contains Project Tags that were not substituted.\r\n"
                                       "The first occurence is on line 5 of the output file"));
         batch::ProjectTagScan(script, dialogs);
         QCOMPARE(dialogs.pending(), 0);
-        QCOMPARE(dialogs.shown().first().icon, ui::Icon::Error);
+        QCOMPARE(dialogs.shown().first().icon, platform::Icon::Error);
 
-        ui::textfile::writeLines(script, {QStringLiteral("ZOOM E"), QStringLiteral("$PROJECTTAG")});
+        platform::textfile::writeLines(script, {QStringLiteral("ZOOM E"), QStringLiteral("$PROJECTTAG")});
         batch::ProjectTagScan(script, dialogs); // no box
         QCOMPARE(dialogs.shown().size(), 1);
     }
@@ -218,7 +218,7 @@ private slots:
     void openInTextEditor() {
         ScriptedDialogs dialogs;
         RecordingShell shell;
-        dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+        dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                        QStringLiteral("Please select menu 'Tools -> Options' and setup a text editor"));
         QVERIFY(batch::OpenInTextEditor(QStringLiteral("/s/brixondel.scr"), QString(), shell, dialogs, QString()));
         QVERIFY(shell.calls.isEmpty());
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(shell.calls.size(), 1);
         QCOMPARE(shell.calls[0].kind, QStringLiteral("start"));
         QCOMPARE(shell.calls[0].target, QStringLiteral("gedit"));
-        QCOMPARE(shell.calls[0].mode, ui::WindowMode::Normal);
+        QCOMPARE(shell.calls[0].mode, platform::WindowMode::Normal);
         // A path with blanks (or a quote) reaches the editor as one argument.
         QCOMPARE(QProcess::splitCommand(shell.calls[0].parameters), QStringList{path});
     }

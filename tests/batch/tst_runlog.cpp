@@ -2,17 +2,17 @@
 
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
-#include "app/MainMembers.h"
-#include "app/Version.h"
+#include "base/MainMembers.h"
+#include "base/Version.h"
 #include "batch/BatchJob.h"
-#include "ui/Clock.h"
-#include "ui/Progress.h"
-#include "ui/TextFile.h"
+#include "platform/Clock.h"
+#include "platform/Progress.h"
+#include "platform/TextFile.h"
 
 #include <QTest>
 
 namespace {
-class StatusLog : public ui::Progress {
+class StatusLog : public platform::Progress {
 public:
     QStringList statuses;
     void setStatus(const QString& text) override { statuses.append(text); }
@@ -22,7 +22,7 @@ public:
 class TestRunLog : public QObject {
     Q_OBJECT
 
-    const ui::FixedClock m_clock{QDateTime(QDate(2003, 12, 21), QTime(22, 15, 32))};
+    const platform::FixedClock m_clock{QDateTime(QDate(2003, 12, 21), QTime(22, 15, 32))};
 
     static batch::RunLogInput input() {
         batch::RunLogInput in;
@@ -106,7 +106,7 @@ private slots:
     // The boxes and the queue come from the run's batch job, not from the stored settings the
     // members still hold; programs, paths and system names from the members.
     void inputTakesTheRunFromTheJobAndTheProgramsFromTheMembers() {
-        app::MainMembers m;
+        base::MainMembers m;
         m.OS_Platform = QStringLiteral("Windows NT/2K");
         m.OS = QStringLiteral("Windows XP");
         m.LT = 1;
@@ -137,8 +137,8 @@ private slots:
         QCOMPARE(in.computer, QStringLiteral("CAD-07"));
         QCOMPARE(in.OS_Platform, m.OS_Platform);
         QCOMPARE(in.OS, m.OS);
-        QCOMPARE(in.title, app::kProductName);
-        QCOMPARE(in.version, app::programVersion());
+        QCOMPARE(in.title, base::kProductName);
+        QCOMPARE(in.version, base::programVersion());
         QCOMPARE(in.LT, 1);
         QCOMPARE(in.AutoCADEXE, m.AutoCADEXE);
         QCOMPARE(in.Switches, m.Switches);
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(batch::WriteRunLog(log, input(), m_clock, dialogs, progress));
         QCOMPARE(progress.statuses, (QStringList{"Writing Log File", "Ready", "Writing Log File", "Ready"}));
 
-        const QStringList lines = ui::textfile::readLines(log).lines;
+        const QStringList lines = platform::textfile::readLines(log).lines;
         const int perRecord = 32 + 2; // the user script's own line breaks add two lines
         QCOMPARE(lines.size(), 2 * perRecord);
         QCOMPARE(lines.mid(perRecord), lines.mid(0, perRecord)); // the second right after the first

@@ -21,7 +21,7 @@ class TestSyntaxWarnings : public QObject {
     }
 
     // A short name for each box shown, in order: the finding, the box named, or "HINT".
-    static QStringList sentences(const QList<ui::Message>& shown) {
+    static QStringList sentences(const QList<platform::Message>& shown) {
         static const std::pair<const char*, const char*> keys[] = {
             {"You have a SPACE on a blank line.", "space-line"},
             {"ends with a SPACE.", "ends-with-space"},
@@ -30,7 +30,7 @@ class TestSyntaxWarnings : public QObject {
             {"may contain LISP commands,", "lisp"},
         };
         QStringList out;
-        for (const ui::Message& m : shown) {
+        for (const platform::Message& m : shown) {
             const QString sentence = m.text.split(QLatin1String("\r\n")).value(1);
             QString key = m.title == QLatin1String("Brixondel") ? QStringLiteral("HINT") : QString();
             for (const auto& [text, name] : keys) {
@@ -102,21 +102,21 @@ private slots:
         const QString title = QStringLiteral("(Only a Warning - Script will still be created)");
         ScriptedDialogs dialogs;
         dialogs.expect(
-            title, ui::Answer::Ok,
+            title, platform::Answer::Ok,
             QStringLiteral("\r\nOne of the lines of your script may contain LISP commands,\r\nyet you have the "
                            "LT option enabled.\r\n\r\n(AutoCAD LT doesn't support lisp).\r\n\r\nIf this is "
                            "intentional, no problem..."));
-        dialogs.expect(title, ui::Answer::Ok,
+        dialogs.expect(title, platform::Answer::Ok,
                        QStringLiteral("\r\nYour POSTBATCH command (on the SETTINGS TAB) seems to end with a SPACE or "
                                       "a CARRIAGE RETURN.\r\nPlease correct this and recreate your Batch Script."));
-        dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+        dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                        QStringLiteral("\r\nYou can disable 'Script Syntax Warnings' in the 'Tools -> Options' "
                                       "menu,\r\n(found under the 'Prefs' Tab)."));
         batch::CheckScriptSyntax(in, dialogs);
         QCOMPARE(dialogs.pending(), 0);
-        for (const ui::Message& m : dialogs.shown()) {
-            QCOMPARE(m.icon, ui::Icon::Warning);
-            QCOMPARE(m.buttons, ui::Buttons::Ok);
+        for (const platform::Message& m : dialogs.shown()) {
+            QCOMPARE(m.icon, platform::Icon::Warning);
+            QCOMPARE(m.buttons, platform::Buttons::Ok);
         }
     }
 };

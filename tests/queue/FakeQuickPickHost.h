@@ -2,8 +2,8 @@
 
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
+#include "platform/IniSettingsStore.h"
 #include "queue/QuickPickHost.h"
-#include "ui/IniSettingsStore.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -12,7 +12,7 @@
 class FakeQuickPickHost : public queue::QuickPickHost {
 public:
     QTemporaryDir storeDir;
-    ui::IniSettingsStore iniStore{storeDir.filePath(QStringLiteral("s.ini"))};
+    platform::IniSettingsStore iniStore{storeDir.filePath(QStringLiteral("s.ini"))};
     ScriptedDialogs scripted;
     RecordingShell recording;
     QWidget mainWindow; // owns the QuickPick under test
@@ -32,9 +32,9 @@ public:
     QList<QWidget*> previewToggles;
     QList<QWidget*> previewReleases;
 
-    ui::SettingsStore& store() override { return iniStore; }
-    ui::Dialogs& dialogs() override { return scripted; }
-    ui::Shell& shell() override { return recording; }
+    platform::SettingsStore& store() override { return iniStore; }
+    platform::Dialogs& dialogs() override { return scripted; }
+    platform::Shell& shell() override { return recording; }
     QString supportContact() const override { return QStringLiteral("help@example.org"); }
     int resourceWarning() const override { return warning; }
     int resourceFileLimit() const override { return limit; }
@@ -55,7 +55,7 @@ public:
 
     void storePlace(const QString& prefix, int left, int top, int width, int height) {
         const auto put = [this, &prefix](const char* key, int v) {
-            iniStore.WriteSetting(ui::kAppName, QStringLiteral("Startup"), prefix + QLatin1String(key),
+            iniStore.WriteSetting(platform::kAppName, QStringLiteral("Startup"), prefix + QLatin1String(key),
                                   QString::number(v));
         };
         put("Left", left);
@@ -64,6 +64,6 @@ public:
         put("Height", height);
     }
     QString stored(const QString& key) const {
-        return iniStore.ReadSetting(ui::kAppName, QStringLiteral("Startup"), key, QStringLiteral("-"));
+        return iniStore.ReadSetting(platform::kAppName, QStringLiteral("Startup"), key, QStringLiteral("-"));
     }
 };

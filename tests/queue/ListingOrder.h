@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/FileSystem.h"
+#include "platform/FileSystem.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +10,7 @@
 // Wanted is any set of full paths with contains().
 template <typename Wanted = QStringList> QStringList listingOrder(const QString& folder, const Wanted& wanted) {
     QStringList out;
-    ui::fs::forEachEntry(folder, [&](const ui::fs::DirEntry& e) {
+    platform::fs::forEachEntry(folder, [&](const platform::fs::DirEntry& e) {
         const QString p = folder + '/' + e.name;
         if (e.isDirectory && !e.isSymLink)
             out += listingOrder(p, wanted);

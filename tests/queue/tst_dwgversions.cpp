@@ -3,9 +3,9 @@
 #include "ListingOrder.h"
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
-#include "ui/Progress.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Progress.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +29,7 @@ QByteArray drawingBytes(const char* code) {
 }
 
 // Records what the search shows and stops it once the given number of matches has been found.
-class Recorder : public ui::Progress {
+class Recorder : public platform::Progress {
 public:
     explicit Recorder(const QStringList* found = nullptr, int stopAt = -1) : m_found(found), m_stopAt(stopAt) {}
     void setStatus(const QString& text) override { statuses.append(text); }
@@ -114,7 +114,7 @@ private slots:
     void returnDWGFileREVTellsOtherFailures() {
         ScriptedDialogs dialogs;
         const QString folder = m_tmp.filePath("tree/folder.dwg");
-        dialogs.expect(QString(), ui::Answer::Ok,
+        dialogs.expect(QString(), platform::Answer::Ok,
                        QStringLiteral("Error 75 (Path/File access error) ReturnDWGFileREV - \r\n") + folder);
         QCOMPARE(ReturnDWGFileREV(folder, dialogs), QString());
         QCOMPARE(dialogs.pending(), 0);
@@ -147,7 +147,7 @@ private slots:
         QDir().mkpath(app.path("DATA/alice-DWGVersion.csv"));
         ScriptedDialogs dialogs;
         const QString report = versionReportPath(app.dirs(), "alice");
-        dialogs.expect(QString(), ui::Answer::Ok,
+        dialogs.expect(QString(), platform::Answer::Ok,
                        "Error 75 (Path/File access error) in procedure mnuReportDWGVersion_Click of Form frmMain\r\n" +
                            report);
         // The folder entry would have its own message if the entries were read at all.
@@ -160,7 +160,7 @@ private slots:
         QStringList found, problems;
         Recorder progress;
         ScriptedDialogs dialogs;
-        dialogs.expect(QString(), ui::Answer::Ok,
+        dialogs.expect(QString(), platform::Answer::Ok,
                        "Error 53 (File not found) SearchForFileREV - \r\n" + m_tree + "/dead.dwg");
         const RevScanResult r = SearchForFileREV(m_tree, "*.DWG", only({2}), found, problems, progress, dialogs);
         const QStringList r14 =
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(problems.isEmpty());
         if (flags == only({2})) {
             std::sort(found.begin(), found.end());
-            const QString d = ui::path::displayCase(dir + "/dwg/");
+            const QString d = platform::path::displayCase(dir + "/dwg/");
             QCOMPARE(found, (QStringList{d + "sample_MLeader_AC1015.dwg", d + "sample_R14.dwg", d + "v.dwg"}));
         }
     }

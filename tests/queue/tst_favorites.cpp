@@ -33,7 +33,7 @@ private slots:
         app.write("DATA/Favorites.dat", "/z/\r\n/B/\r\n/a/\r\n");
         const QStringList favs = LoadRecentDir(file);
         QCOMPARE(favs, (QStringList{"/a/", "/B/", "/z/"}));
-        QCOMPARE(SaveFavorites(file, favs), ui::FileError::None);
+        QCOMPARE(SaveFavorites(file, favs), platform::FileError::None);
         QCOMPARE(app.read("DATA/Favorites.dat"), QByteArray("/a/\r\n/B/\r\n/z/\r\n"));
     }
 
@@ -42,13 +42,13 @@ private slots:
         const QString alive = app.root() + "/DATA/";
         QStringList favs{"/gone/one/", alive, "/gone/two/"};
         ScriptedDialogs dialogs;
-        dialogs.expect("Sure?", ui::Answer::No,
+        dialogs.expect("Sure?", platform::Answer::No,
                        QStringLiteral("/gone/two/\r\nNo longer exists... Would you like to remove it from your "
                                       "Favorites list?"));
-        dialogs.expect("Sure?", ui::Answer::Yes);
+        dialogs.expect("Sure?", platform::Answer::Yes);
         CleanDeadPaths(favs, dialogs);
         QCOMPARE(favs, (QStringList{alive, "/gone/two/"}));
-        QCOMPARE(dialogs.shown().first().icon, ui::Icon::Question);
+        QCOMPARE(dialogs.shown().first().icon, platform::Icon::Question);
     }
 
     void chooseFavorite() {
@@ -63,10 +63,10 @@ private slots:
 
         const QString oops =
             " The Directory you selected was renamed or deleted... Would you like to remove it from the list?";
-        dialogs.expect("Oops", ui::Answer::No, oops);
+        dialogs.expect("Oops", platform::Answer::No, oops);
         QVERIFY(!queue::chooseFavorite(favs, 0, {true, false, true}, dialogs).accepted);
         QCOMPARE(favs.size(), 3);
-        dialogs.expect("Oops", ui::Answer::Yes, oops);
+        dialogs.expect("Oops", platform::Answer::Yes, oops);
         QVERIFY(!queue::chooseFavorite(favs, 0, {true, false, true}, dialogs).accepted);
         QCOMPARE(favs, QStringList{alive}); // every selected one goes
     }
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(addDwgFilter(filters, "a?.dwg"));
         QCOMPARE(filters, (QStringList{"*.DWG", "*.dwg", "a?.dwg", "b*.dwg"}));
         removeSelected(filters, {false, false, true});
-        QCOMPARE(saveDwgFilters(shared, filters), ui::FileError::None);
+        QCOMPARE(saveDwgFilters(shared, filters), platform::FileError::None);
         QCOMPARE(app.read("DATA/DWGFilter.DAT"), QByteArray("*.DWG\r\n*.dwg\r\nb*.dwg\r\n"));
     }
 };

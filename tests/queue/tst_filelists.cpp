@@ -1,7 +1,7 @@
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Progress.h"
 #include "queue/FileLists.h"
-#include "ui/FileSystem.h"
-#include "ui/Paths.h"
-#include "ui/Progress.h"
 
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
@@ -13,7 +13,7 @@ using namespace queue;
 Q_DECLARE_METATYPE(queue::DropKind)
 Q_DECLARE_METATYPE(queue::SaveOutcome)
 Q_DECLARE_METATYPE(queue::RenameOutcome)
-Q_DECLARE_METATYPE(ui::Answer)
+Q_DECLARE_METATYPE(platform::Answer)
 
 namespace {
 
@@ -21,7 +21,7 @@ const QString kBadName = QStringLiteral("File names cannot contain the following
                                         "                        \\  /  :  *  ?  <  >  |  ");
 
 QString sep() {
-    return QString(ui::path::separator());
+    return QString(platform::path::separator());
 }
 
 } // namespace
@@ -69,7 +69,7 @@ void TestFileLists::saveThenLoadGivesTheQueueBack() {
     QCOMPARE(app.read("DATA/PLANS.LST"), bytes);
 
     QStringList q{"C:\\queued.dwg"};
-    QCOMPARE(loadFileList(ui::path::join(data, "PLANS.LST"), false, q), ui::FileError::None);
+    QCOMPARE(loadFileList(platform::path::join(data, "PLANS.LST"), false, q), platform::FileError::None);
     QCOMPARE(q, entries);
 }
 
@@ -79,26 +79,26 @@ void TestFileLists::loadAppendsOrReplaces() {
     const QStringList queued{"C:\\A\\0.dwg"};
 
     QStringList q = queued;
-    QCOMPARE(loadFileList(list, true, q), ui::FileError::None);
+    QCOMPARE(loadFileList(list, true, q), platform::FileError::None);
     QCOMPARE(q, QStringList({"C:\\A\\0.dwg", "C:\\B\\1.dwg", "C:\\B\\2.dwg"}));
     // Appending the same list again adds it again: a list is not a set.
-    QCOMPARE(loadFileList(list, true, q), ui::FileError::None);
+    QCOMPARE(loadFileList(list, true, q), platform::FileError::None);
     QCOMPARE(q.size(), 5);
 
     q = queued;
-    QCOMPARE(loadFileList(list, false, q), ui::FileError::None);
+    QCOMPARE(loadFileList(list, false, q), platform::FileError::None);
     QCOMPARE(q, QStringList({"C:\\B\\1.dwg", "C:\\B\\2.dwg"}));
 }
 
 void TestFileLists::unreadableListLeavesTheQueue() {
     TestAppDir app;
     QStringList q{"C:\\A\\0.dwg"};
-    const ui::FileError e = loadFileList(app.path("DATA/GONE.LST"), false, q);
-    QCOMPARE(e, ui::FileError::NotFound);
+    const platform::FileError e = loadFileList(app.path("DATA/GONE.LST"), false, q);
+    QCOMPARE(e, platform::FileError::NotFound);
     QCOMPARE(q, QStringList({"C:\\A\\0.dwg"}));
 
     ScriptedDialogs dialogs;
-    dialogs.expect(QString(), ui::Answer::Ok,
+    dialogs.expect(QString(), platform::Answer::Ok,
                    QStringLiteral("Error 53 (File not found) in procedure File1_dblClick of Form frmFileLists"));
     reportLoadFailure(dialogs, e);
     QCOMPARE(dialogs.pending(), 0);
@@ -119,7 +119,7 @@ void TestFileLists::personalNamesAndPatterns() {
     QCOMPARE(app.read("DATA/alice-Plans.LST"), QByteArray("b.dwg\r\n"));
 
     const auto shown = [&](bool txt, bool personal) {
-        return ui::fs::listFiles(data, fileListPattern(txt, personal, "alice"));
+        return platform::fs::listFiles(data, fileListPattern(txt, personal, "alice"));
     };
     QCOMPARE(shown(false, false), QStringList({"!Skipped_alice.lst", "alice-Plans.LST", "bob-Mine.LST", "Plans.LST"}));
     QCOMPARE(shown(false, true), QStringList({"alice-Plans.LST"}));
@@ -142,11 +142,11 @@ void TestFileLists::badNamesWriteNothing() {
     TestAppDir app;
     QDir().mkpath(app.path("DATA/sub"));
     QCOMPARE(saveFileList(app.dirs().data(), name, false, "alice", {"a.dwg"}), outcome);
-    QCOMPARE(ui::fs::listFiles(app.dirs().data(), "*"), QStringList());
-    QCOMPARE(ui::fs::listFiles(app.path("DATA/sub"), "*"), QStringList());
+    QCOMPARE(platform::fs::listFiles(app.dirs().data(), "*"), QStringList());
+    QCOMPARE(platform::fs::listFiles(app.path("DATA/sub"), "*"), QStringList());
 
     ScriptedDialogs dialogs;
-    dialogs.expect("Brixondel Alert", ui::Answer::Ok, kBadName);
+    dialogs.expect("Brixondel Alert", platform::Answer::Ok, kBadName);
     reportBadFileListName(dialogs);
     QCOMPARE(dialogs.pending(), 0);
 }
@@ -154,23 +154,25 @@ void TestFileLists::badNamesWriteNothing() {
 void TestFileLists::rename_data() {
     QTest::addColumn<QString>("newName");
     QTest::addColumn<bool>("asked");
-    QTest::addColumn<ui::Answer>("answer");
+    QTest::addColumn<platform::Answer>("answer");
     QTest::addColumn<RenameOutcome>("outcome");
     QTest::addColumn<QString>("result"); // the file the list is under afterwards
-    QTest::newRow("no extension, Yes") << "PLANS" << true << ui::Answer::Yes << RenameOutcome::Renamed << "PLANS.LST";
-    QTest::newRow("no extension, No") << "PLANS" << true << ui::Answer::No << RenameOutcome::Renamed << "PLANS";
-    QTest::newRow("lst in any case") << "new.lSt" << false << ui::Answer::Ok << RenameOutcome::Renamed << "new.lSt";
-    QTest::newRow("txt") << "paths.TXT" << false << ui::Answer::Ok << RenameOutcome::Renamed << "paths.TXT";
-    QTest::newRow("name taken") << "OTHER.LST" << false << ui::Answer::Ok << RenameOutcome::Exists << "old.LST";
+    QTest::newRow("no extension, Yes") << "PLANS" << true << platform::Answer::Yes << RenameOutcome::Renamed
+                                       << "PLANS.LST";
+    QTest::newRow("no extension, No") << "PLANS" << true << platform::Answer::No << RenameOutcome::Renamed << "PLANS";
+    QTest::newRow("lst in any case") << "new.lSt" << false << platform::Answer::Ok << RenameOutcome::Renamed
+                                     << "new.lSt";
+    QTest::newRow("txt") << "paths.TXT" << false << platform::Answer::Ok << RenameOutcome::Renamed << "paths.TXT";
+    QTest::newRow("name taken") << "OTHER.LST" << false << platform::Answer::Ok << RenameOutcome::Exists << "old.LST";
     QTest::newRow("taken once .LST is added")
-        << "OTHER" << true << ui::Answer::Yes << RenameOutcome::Exists << "old.LST";
-    QTest::newRow("unchanged") << "old.LST" << false << ui::Answer::Ok << RenameOutcome::Exists << "old.LST";
+        << "OTHER" << true << platform::Answer::Yes << RenameOutcome::Exists << "old.LST";
+    QTest::newRow("unchanged") << "old.LST" << false << platform::Answer::Ok << RenameOutcome::Exists << "old.LST";
 }
 
 void TestFileLists::rename() {
     QFETCH(QString, newName);
     QFETCH(bool, asked);
-    QFETCH(ui::Answer, answer);
+    QFETCH(platform::Answer, answer);
     QFETCH(RenameOutcome, outcome);
     QFETCH(QString, result);
     TestAppDir app;
@@ -183,18 +185,18 @@ void TestFileLists::rename() {
                        QStringLiteral("You have not indicated a valid file extension.\r\n\r\n"
                                       "Would you like me to add it for you?"));
     if (outcome == RenameOutcome::Exists)
-        dialogs.expect("Ooops", ui::Answer::Ok,
+        dialogs.expect("Ooops", platform::Answer::Ok,
                        QStringLiteral("A file by that name already exists.\r\n\r\nPlease delete or rename it."));
     QCOMPARE(renameFileList(app.dirs().data(), "old.LST", newName, dialogs), outcome);
     QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(dialogs.unexpected(), QStringList());
     if (asked) {
-        QCOMPARE(dialogs.shown().first().buttons, ui::Buttons::YesNo);
-        QCOMPARE(dialogs.shown().first().icon, ui::Icon::Warning);
+        QCOMPARE(dialogs.shown().first().buttons, platform::Buttons::YesNo);
+        QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
     }
     QCOMPARE(app.read("DATA/" + result), QByteArray("a.dwg\r\n"));
     QCOMPARE(app.read("DATA/OTHER.LST"), QByteArray("b.dwg\r\n"));
-    QCOMPARE(ui::fs::listFiles(app.dirs().data(), "*").size(), 2);
+    QCOMPARE(platform::fs::listFiles(app.dirs().data(), "*").size(), 2);
 }
 
 void TestFileLists::classifiesDrops_data() {
@@ -296,7 +298,7 @@ void TestFileLists::dropAddsFoldersListsAndFilesInOrder() {
 
     QStringList q{"C:\\first.dwg"};
     const DropResult r =
-        dropOnQueue({drawing, list, csv, app.path("In/gone.txt"), other, tree}, "*.dwg", q, ui::noProgress());
+        dropOnQueue({drawing, list, csv, app.path("In/gone.txt"), other, tree}, "*.dwg", q, platform::noProgress());
     QVERIFY(!r.stopped);
     QStringList treeFiles = q.mid(4);
     treeFiles.sort(); // the tree comes in the file system's order

@@ -20,8 +20,8 @@ private slots:
         QCOMPARE(shell.calls[0].target, QStringLiteral("/jobs/A.dwg")); // no doubled separator
         QCOMPARE(shell.calls[0].workingDir, QStringLiteral("/"));
 
-        shell.openResult = ui::FileError::NotFound;
-        dialogs.expect("53", ui::Answer::Ok,
+        shell.openResult = platform::FileError::NotFound;
+        dialogs.expect("53", platform::Answer::Ok,
                        QStringLiteral(" Please contact help@example.org to report this error.\r\n/jobs/B.dwg"));
         openSelectorFile(shell, dialogs, "/jobs", "B.dwg", "help@example.org");
         QCOMPARE(dialogs.pending(), 0);
@@ -31,7 +31,7 @@ private slots:
         QTemporaryDir tmp;
         ScriptedDialogs dialogs;
         QVERIFY(driveResponds(tmp.path(), dialogs));
-        dialogs.expect("Brixondel Alert", ui::Answer::Ok,
+        dialogs.expect("Brixondel Alert", platform::Answer::Ok,
                        QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
         QVERIFY(!driveResponds(tmp.filePath("gone"), dialogs));
 

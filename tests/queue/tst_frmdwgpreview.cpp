@@ -3,9 +3,9 @@
 
 #include "DwgFixtures.h"
 #include "TestAppDir.h"
-#include "app/Twips.h"
+#include "platform/IniSettingsStore.h"
 #include "ui/DwgThumbnail.h"
-#include "ui/IniSettingsStore.h"
+#include "ui/Twips.h"
 #include "ui/WindowOrder.h"
 
 #include <QApplication>
@@ -36,20 +36,21 @@ int distinctColours(const QImage& img) {
 
 struct Fixture {
     QTemporaryDir dir;
-    ui::IniSettingsStore store{dir.filePath(QStringLiteral("s.ini"))};
+    platform::IniSettingsStore store{dir.filePath(QStringLiteral("s.ini"))};
     QWidget owner;
     frmDWGPreview w{store, &owner};
 
     QString stored(const char* key) const {
-        return store.ReadSetting(ui::kAppName, QStringLiteral("Startup"), QLatin1String(key), QStringLiteral("-"));
+        return store.ReadSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
+                                 QStringLiteral("-"));
     }
     void storePosition(int left, int top) {
-        store.WriteSetting(ui::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"),
+        store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"),
                            QString::number(left));
-        store.WriteSetting(ui::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewTop"),
+        store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewTop"),
                            QString::number(top));
     }
-    int px(int twips) const { return app::twipsToPixels(twips, &w); }
+    int px(int twips) const { return ui::twipsToPixels(twips, &w); }
 };
 
 } // namespace
@@ -161,8 +162,8 @@ private slots:
         f.w.move(200, 120);
         f.w.toggle();
         QVERIFY(!f.w.isVisible());
-        QCOMPARE(f.stored("DWGPreviewLeft"), QString::number(app::pixelsToTwips(200, &f.w)));
-        QCOMPARE(f.stored("DWGPreviewTop"), QString::number(app::pixelsToTwips(120, &f.w)));
+        QCOMPARE(f.stored("DWGPreviewLeft"), QString::number(ui::pixelsToTwips(200, &f.w)));
+        QCOMPARE(f.stored("DWGPreviewTop"), QString::number(ui::pixelsToTwips(120, &f.w)));
 
         f.storePosition(3000, 1500);
         f.w.openPreview();
@@ -170,7 +171,7 @@ private slots:
         QVERIFY(!(f.w.windowFlags() & Qt::WindowStaysOnTopHint));
         f.w.closePreview();
 
-        f.store.WriteSetting(ui::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"), "wide");
+        f.store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"), "wide");
         f.w.openPreview();
         QCOMPARE(f.w.pos().x(), f.px(1000));
     }
@@ -183,7 +184,7 @@ private slots:
         QSpontaneKeyEvent::setSpontaneous(&byUser);
         qApp->notify(&f.w, &byUser); // as the window system delivers it
         QVERIFY(!f.w.isVisible());
-        QCOMPARE(f.stored("DWGPreviewLeft"), QString::number(app::pixelsToTwips(300, &f.w)));
+        QCOMPARE(f.stored("DWGPreviewLeft"), QString::number(ui::pixelsToTwips(300, &f.w)));
 
         f.storePosition(1000, 1000);
         f.w.openPreview();

@@ -2,9 +2,9 @@
 
 #include "ScriptedDialogs.h"
 #include "WidgetHelpers.h"
+#include "platform/Paths.h"
 #include "ui/DriveList.h"
 #include "ui/FolderList.h"
-#include "ui/Paths.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -28,8 +28,8 @@ public:
     int refreshes = 0;
     qint16 stop = 0;
 
-    ui::Dialogs& dialogs() override { return scripted; }
-    QString selectorDrive() const override { return ui::path::root(folder); }
+    platform::Dialogs& dialogs() override { return scripted; }
+    QString selectorDrive() const override { return platform::path::root(folder); }
     QString selectorFolder() const override { return folder; }
     QStringList queueEntries() const override { return entries; }
     void setQueueEntries(const QStringList& e) override { entries = e; }
@@ -56,7 +56,7 @@ class TestFrmDWGRevScan : public QObject {
 
     QTemporaryDir m_tmp;
     QString m_tree;
-    QString p(const char* rel) const { return ui::path::displayCase(m_tree + '/' + rel); }
+    QString p(const char* rel) const { return platform::path::displayCase(m_tree + '/' + rel); }
 
 private slots:
     void initTestCase() {
@@ -108,7 +108,7 @@ private slots:
         w.chkR12->setChecked(false);
         w.chkR14->setChecked(true);
         host.stop = -1; // left over from an earlier scan
-        host.scripted.expect("Scan Complete", ui::Answer::Ok, QStringLiteral("2 Files Added to Queue."));
+        host.scripted.expect("Scan Complete", platform::Answer::Ok, QStringLiteral("2 Files Added to Queue."));
         QTest::mouseClick(w.cmdStart, Qt::LeftButton);
         QCOMPARE(host.stop, 0);
         QCOMPARE(sorted(listTexts(w.List1)), (QStringList{p("a.dwg"), p("sub/b.DWG")}));
@@ -119,18 +119,18 @@ private slots:
         QVERIFY(host.entries == QStringList{"OLD.DWG"}); // nothing enters the queue yet
 
         // A second scan without "C&lear" lists its matches after the first.
-        host.scripted.expect("Scan Complete", ui::Answer::Ok, QStringLiteral("2 Files Added to Queue."));
+        host.scripted.expect("Scan Complete", platform::Answer::Ok, QStringLiteral("2 Files Added to Queue."));
         QTest::mouseClick(w.cmdStart, Qt::LeftButton);
         QCOMPARE(w.List1->count(), 4);
         QCOMPARE(w.lstProblemFiles->count(), 2);
 
         w.chkAppend->setChecked(false);
-        host.scripted.expect("File Names Copied!", ui::Answer::Ok,
+        host.scripted.expect("File Names Copied!", platform::Answer::Ok,
                              QStringLiteral("4 File Names have been copied to the File Queue.\r\n"
                                             "You may now close the DWG Version Scan Window."));
         QTest::mouseClick(w.cmdCopyToQueue, Qt::LeftButton);
         QCOMPARE(host.entries, listTexts(w.List1));
-        QCOMPARE(host.scripted.shown().last().icon, ui::Icon::Warning);
+        QCOMPARE(host.scripted.shown().last().icon, platform::Icon::Warning);
         QCOMPARE(host.refreshes, 1);
 
         QTest::mouseClick(w.cmdClear, Qt::LeftButton);
@@ -145,7 +145,7 @@ private slots:
         host.folder = m_tree;
         host.entries = {"OLD.DWG"};
         frmDWGRevScan w(host);
-        host.scripted.expect("Scan Complete", ui::Answer::Ok, QStringLiteral("1 Files Added to Queue."));
+        host.scripted.expect("Scan Complete", platform::Answer::Ok, QStringLiteral("1 Files Added to Queue."));
         QTest::mouseClick(w.cmdStart, Qt::LeftButton); // R12 only
         host.scripted.expect("File Names Copied!");
         QTest::mouseClick(w.cmdCopyToQueue, Qt::LeftButton);
@@ -185,9 +185,9 @@ private slots:
         FakeHost host;
         host.folder = m_tree;
         frmDWGRevScan w(host);
-        const QString root = ui::path::root(m_tree);
+        const QString root = platform::path::root(m_tree);
         w.Drive1->setDrives({root, m_tmp.filePath("no-such-mount")});
-        host.scripted.expect("Brixondel Alert", ui::Answer::Ok,
+        host.scripted.expect("Brixondel Alert", platform::Answer::Ok,
                              QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
         w.Drive1->setCurrentIndex(1);
         emit w.Drive1->activated(1);

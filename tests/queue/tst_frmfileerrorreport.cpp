@@ -86,7 +86,8 @@ private slots:
 
     void copiesTheReportToTheClipboard() {
         ScriptedDialogs dialogs;
-        dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("2 Items Copied to the Clipboard"));
+        dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
+                       QStringLiteral("2 Items Copied to the Clipboard"));
         queue::frmFileErrorReport w(dialogs);
         queue::FileErrorReport r = report();
         QStringList q = m_queue;

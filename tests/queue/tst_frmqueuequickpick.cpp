@@ -2,7 +2,7 @@
 
 #include "FakeQuickPickHost.h"
 #include "WidgetHelpers.h"
-#include "app/Twips.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -15,19 +15,19 @@ using queue::frmQueueQuickPick;
 namespace {
 
 // A settings store that refuses to write the keys named.
-class RefusingStore : public ui::IniSettingsStore {
+class RefusingStore : public platform::IniSettingsStore {
 public:
-    using ui::IniSettingsStore::IniSettingsStore;
+    using platform::IniSettingsStore::IniSettingsStore;
     QStringList refuse;
     bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& value) override {
-        return !refuse.contains(key) && ui::IniSettingsStore::WriteSetting(app, section, key, value);
+        return !refuse.contains(key) && platform::IniSettingsStore::WriteSetting(app, section, key, value);
     }
 };
 
 class RefusingHost : public FakeQuickPickHost {
 public:
     RefusingStore refusing{storeDir.filePath(QStringLiteral("r.ini"))};
-    ui::SettingsStore& store() override { return refusing; }
+    platform::SettingsStore& store() override { return refusing; }
 };
 
 // The same drawing name in two folders, and a third drawing.
@@ -43,7 +43,7 @@ struct Fixture {
         w = new frmQueueQuickPick(host, &host.mainWindow);
     }
     ~Fixture() { delete w; }
-    int px(int twips) const { return app::twipsToPixels(twips, w); }
+    int px(int twips) const { return ui::twipsToPixels(twips, w); }
     QPoint centreOf(int row) const { return w->lstFileNames->visualItemRect(w->lstFileNames->item(row)).center(); }
     // The pointer moving over the list.
     QString toolTipAt(const QPoint& at, Qt::MouseButtons buttons = Qt::NoButton) {
@@ -113,8 +113,8 @@ private slots:
         QCOMPARE(f.host.recording.calls[0].target, kQueue[1]);
         QCOMPARE(f.host.recording.calls[0].workingDir, QStringLiteral("/")); // the selector's drive
 
-        f.host.recording.openResult = ui::FileError::NotFound;
-        f.host.scripted.expect("53", ui::Answer::Ok,
+        f.host.recording.openResult = platform::FileError::NotFound;
+        f.host.scripted.expect("53", platform::Answer::Ok,
                                " Please contact help@example.org to report this error.\r\n" + kQueue[2]);
         QTest::mouseClick(f.w->lstFileNames->viewport(), Qt::LeftButton, {}, f.centreOf(2));
         QTest::mouseDClick(f.w->lstFileNames->viewport(), Qt::LeftButton, {}, f.centreOf(2));
@@ -157,13 +157,13 @@ private slots:
         w->move(30, 30);
         const QString text =
             QStringLiteral("Path/File access error\r\nin Brixondel.frmQueueQuickPick.Form_Unload at line ");
-        host.scripted.expect("Brixondel", ui::Answer::Ok, text + "2");
-        host.scripted.expect("Brixondel", ui::Answer::Ok, text + "4");
+        host.scripted.expect("Brixondel", platform::Answer::Ok, text + "2");
+        host.scripted.expect("Brixondel", platform::Answer::Ok, text + "4");
         w->Form_Unload();
         QCOMPARE(host.scripted.pending(), 0);
-        QCOMPARE(host.refusing.ReadSetting(ui::kAppName, "Startup", "QPQueueLeft"),
-                 QString::number(app::pixelsToTwips(30, w)));
-        QCOMPARE(host.refusing.ReadSetting(ui::kAppName, "Startup", "QPQueueTop", "-"), QStringLiteral("-"));
+        QCOMPARE(host.refusing.ReadSetting(platform::kAppName, "Startup", "QPQueueLeft"),
+                 QString::number(ui::pixelsToTwips(30, w)));
+        QCOMPARE(host.refusing.ReadSetting(platform::kAppName, "Startup", "QPQueueTop", "-"), QStringLiteral("-"));
         QCOMPARE(host.selectorRefreshes, 1);
         QCOMPARE(host.mainShown, 1);
         QTRY_VERIFY(w.isNull());

@@ -3,8 +3,8 @@
 #include "FakeQuickPickHost.h"
 #include "TestAppDir.h"
 #include "WidgetHelpers.h"
-#include "app/Twips.h"
 #include "ui/FileList.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +41,7 @@ struct Fixture {
         w = new frmQuickPick(host, &host.mainWindow);
     }
     ~Fixture() { delete w; }
-    int px(int twips) const { return app::twipsToPixels(twips, w); }
+    int px(int twips) const { return ui::twipsToPixels(twips, w); }
     // What the selector's own list shows with its folder and pattern.
     QStringList selectorNames() const {
         ui::FileList selector;
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(f.w->mnuOpenFiles->text(), QStringLiteral("Open Selected Files(s)"));
         QCOMPARE(f.w->mnuPopup->defaultAction(), f.w->mnuOpenFiles);
         f.select({"A-101.dwg", "A-102.dwg", "B-10.dwg", "C-200.dwg", "D-1.dwg", "D-2.dwg", "S-110.DWG"});
-        f.host.scripted.expect("Continue?", ui::Answer::No);
+        f.host.scripted.expect("Continue?", platform::Answer::No);
         f.w->mnuOpenFiles->trigger();
         QCOMPARE(f.host.scripted.pending(), 0);
         QCOMPARE(f.host.recording.calls.size(), 5);

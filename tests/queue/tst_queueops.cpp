@@ -1,8 +1,8 @@
+#include "platform/Progress.h"
+#include "platform/TextCompare.h"
 #include "queue/Duplicates.h"
 #include "queue/QueueOps.h"
 #include "queue/QueueRefresh.h"
-#include "ui/Progress.h"
-#include "ui/TextCompare.h"
 
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
@@ -15,7 +15,7 @@ using namespace queue;
 namespace {
 
 // Stops after a given number of pumps and keeps every status text.
-class CountingProgress : public ui::Progress {
+class CountingProgress : public platform::Progress {
 public:
     explicit CountingProgress(int stopAfterPumps = -1) : m_stopAfter(stopAfterPumps) {}
     void setStatus(const QString& text) override { statuses.append(text); }
@@ -36,7 +36,7 @@ int literalDedupe(QStringList& list, int stopAfter) {
             continue; // past the shrunken end: an empty text, equal to no entry here
         const QString s = list[o];
         for (qsizetype n = list.size() - 1; n >= 0; --n) {
-            if (n == o || !ui::TextCompare::equal(list[n], s))
+            if (n == o || !platform::TextCompare::equal(list[n], s))
                 continue;
             list.removeAt(n);
             ++removed;
@@ -174,11 +174,11 @@ private slots:
         CountingProgress progress;
         ScriptedDialogs dialogs;
         const int removed = int(queue.size() - expected.size());
-        dialogs.expect("Brixondel", ui::Answer::Ok, QString::number(removed) + " Duplicate Items Removed ");
+        dialogs.expect("Brixondel", platform::Answer::Ok, QString::number(removed) + " Duplicate Items Removed ");
         const DuplicatesResult r = RemoveDuplicateItems(queue, progress, dialogs);
         QCOMPARE(queue, expected);
         QCOMPARE(r.removed, removed);
-        QCOMPARE(dialogs.shown().first().icon, ui::Icon::Information);
+        QCOMPARE(dialogs.shown().first().icon, platform::Icon::Information);
         QCOMPARE(progress.statuses.first(), QStringLiteral("Buffering File Names"));
         if (removed > 0)
             QCOMPARE(progress.statuses.last(), duplicatesProgressText(removed, int(expected.size() + removed - 1)));
@@ -214,7 +214,7 @@ private slots:
         QStringList q{"a", "a"};
         CountingProgress progress(1);
         ScriptedDialogs dialogs;
-        dialogs.expect("Brixondel", ui::Answer::Ok, QStringLiteral("0 Duplicate Items Removed "));
+        dialogs.expect("Brixondel", platform::Answer::Ok, QStringLiteral("0 Duplicate Items Removed "));
         QVERIFY(RemoveDuplicateItems(q, progress, dialogs).stopped);
         QCOMPARE(q.size(), 2);
     }
@@ -266,26 +266,27 @@ private slots:
         QCOMPARE(c.text, QString());
         QCOMPARE(c.count, 0);
         ScriptedDialogs dialogs;
-        dialogs.expect("Brixondel", ui::Answer::Ok, QStringLiteral("3 Items Copied to the Clipboard"));
+        dialogs.expect("Brixondel", platform::Answer::Ok, QStringLiteral("3 Items Copied to the Clipboard"));
         tellCopied(dialogs, 3);
     }
 
     void openSelected_data() {
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("warning");
-        QTest::addColumn<QList<ui::Answer>>("answers");
+        QTest::addColumn<QList<platform::Answer>>("answers");
         QTest::addColumn<int>("opened");
-        QTest::newRow("seven, go on") << 7 << 1 << QList<ui::Answer>{ui::Answer::Yes} << 7;
-        QTest::newRow("seven, stop") << 7 << 1 << QList<ui::Answer>{ui::Answer::No} << 5;
-        QTest::newRow("exactly the limit") << 5 << 1 << QList<ui::Answer>{} << 5;
-        QTest::newRow("twelve asks twice") << 12 << 1 << QList<ui::Answer>{ui::Answer::Yes, ui::Answer::Yes} << 12;
-        QTest::newRow("warning off") << 7 << 0 << QList<ui::Answer>{} << 7;
+        QTest::newRow("seven, go on") << 7 << 1 << QList<platform::Answer>{platform::Answer::Yes} << 7;
+        QTest::newRow("seven, stop") << 7 << 1 << QList<platform::Answer>{platform::Answer::No} << 5;
+        QTest::newRow("exactly the limit") << 5 << 1 << QList<platform::Answer>{} << 5;
+        QTest::newRow("twelve asks twice")
+            << 12 << 1 << QList<platform::Answer>{platform::Answer::Yes, platform::Answer::Yes} << 12;
+        QTest::newRow("warning off") << 7 << 0 << QList<platform::Answer>{} << 7;
     }
 
     void openSelected() {
         QFETCH(int, selected);
         QFETCH(int, warning);
-        QFETCH(QList<ui::Answer>, answers);
+        QFETCH(QList<platform::Answer>, answers);
         QFETCH(int, opened);
         QStringList q;
         QList<bool> sel;
@@ -297,7 +298,7 @@ private slots:
             "You have attempted to open more than 5 files at a time.\r\n\r\nThis could starve your "
             "systems resources...\r\n\r\nAre you sure you want to continue opening files?";
         ScriptedDialogs dialogs;
-        for (ui::Answer a : answers)
+        for (platform::Answer a : answers)
             dialogs.expect("Continue?", a, question);
         RecordingShell shell;
         QCOMPARE(queue::openSelected(q, sel, QStringLiteral("/home/x/jobs"), warning, 5, shell, dialogs), opened);
@@ -308,17 +309,17 @@ private slots:
             QCOMPARE(shell.calls[k].target, QStringLiteral("/j/%1.dwg").arg(2 * k + 1));
             QCOMPARE(shell.calls[k].workingDir, QStringLiteral("/"));
         }
-        for (const ui::Message& m : dialogs.shown())
-            QCOMPARE(m.icon, ui::Icon::Warning);
+        for (const platform::Message& m : dialogs.shown())
+            QCOMPARE(m.icon, platform::Icon::Warning);
     }
 
     void confirmations() {
         ScriptedDialogs dialogs;
-        dialogs.expect("Sure?", ui::Answer::No, QStringLiteral("Are you sure you want to clear the File Queue?"));
-        dialogs.expect("Sure?", ui::Answer::Yes,
+        dialogs.expect("Sure?", platform::Answer::No, QStringLiteral("Are you sure you want to clear the File Queue?"));
+        dialogs.expect("Sure?", platform::Answer::Yes,
                        QStringLiteral("Are you sure you want to clear the 'Files Processed' counter?"));
         QVERIFY(!confirmClearAll(dialogs));
-        QCOMPARE(dialogs.shown().first().defaultAnswer, std::optional<ui::Answer>(ui::Answer::No));
+        QCOMPARE(dialogs.shown().first().defaultAnswer, std::optional<platform::Answer>(platform::Answer::No));
         QVERIFY(confirmResetProcessed(dialogs));
     }
 

@@ -1,5 +1,5 @@
+#include "platform/TextCompare.h"
 #include "queue/QueueSort.h"
-#include "ui/TextCompare.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -13,7 +13,7 @@ template <typename T, typename Key> void literalSelection(QList<T>& a, Key key) 
     for (qsizetype u = a.size() - 1; u >= 0; --u) {
         qsizetype best = u;
         for (qsizetype j = 0; j <= u; ++j) {
-            if (ui::TextCompare::compare(key(a[j]), key(a[best])) > 0)
+            if (platform::TextCompare::compare(key(a[j]), key(a[best])) > 0)
                 best = j;
         }
         if (best < u)

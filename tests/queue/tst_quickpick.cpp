@@ -2,7 +2,7 @@
 
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
-#include "ui/SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QMap>
 #include <QSet>
@@ -13,7 +13,7 @@ using namespace queue;
 namespace {
 
 // A store in memory that can be told to refuse writes of some keys.
-class MemoryStore : public ui::SettingsStore {
+class MemoryStore : public platform::SettingsStore {
 public:
     QMap<QString, QString> values; // "section/key" -> value
     QSet<QString> refuse;          // keys whose writes fail
@@ -130,23 +130,23 @@ private slots:
     void selectedFilesOpenWithTheResourceWarning_data() {
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("warning");
-        QTest::addColumn<QList<ui::Answer>>("answers");
+        QTest::addColumn<QList<platform::Answer>>("answers");
         QTest::addColumn<int>("opened");
-        QTest::newRow("seven, go on") << 7 << 1 << QList<ui::Answer>{ui::Answer::Yes} << 7;
-        QTest::newRow("seven, stop") << 7 << 1 << QList<ui::Answer>{ui::Answer::No} << 5;
-        QTest::newRow("exactly five: no question") << 5 << 1 << QList<ui::Answer>{} << 5;
+        QTest::newRow("seven, go on") << 7 << 1 << QList<platform::Answer>{platform::Answer::Yes} << 7;
+        QTest::newRow("seven, stop") << 7 << 1 << QList<platform::Answer>{platform::Answer::No} << 5;
+        QTest::newRow("exactly five: no question") << 5 << 1 << QList<platform::Answer>{} << 5;
         QTest::newRow("twelve: asked again after five more")
-            << 12 << 1 << QList<ui::Answer>{ui::Answer::Yes, ui::Answer::Yes} << 12;
-        QTest::newRow("warning off") << 7 << 0 << QList<ui::Answer>{} << 7;
+            << 12 << 1 << QList<platform::Answer>{platform::Answer::Yes, platform::Answer::Yes} << 12;
+        QTest::newRow("warning off") << 7 << 0 << QList<platform::Answer>{} << 7;
     }
     void selectedFilesOpenWithTheResourceWarning() {
         QFETCH(int, selected);
         QFETCH(int, warning);
-        QFETCH(QList<ui::Answer>, answers);
+        QFETCH(QList<platform::Answer>, answers);
         QFETCH(int, opened);
         RecordingShell shell;
         ScriptedDialogs dialogs;
-        for (ui::Answer a : answers)
+        for (platform::Answer a : answers)
             dialogs.expect("Continue?", a, kWarning);
         QStringList names;
         for (int i = 0; i < selected; ++i)
@@ -161,7 +161,7 @@ private slots:
             QCOMPARE(c.workingDir, QStringLiteral("/"));
         }
         if (!answers.isEmpty())
-            QCOMPARE(dialogs.shown().first().icon, ui::Icon::Warning);
+            QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
     }
 
     void folderEndingInASeparatorIsNotDoubled() {
@@ -179,17 +179,17 @@ private slots:
         QCOMPARE(targets(shell), QStringList{"/mnt/other/A.dwg"});
         QCOMPARE(shell.calls[0].workingDir, QStringLiteral("/"));
 
-        shell.openResult = ui::FileError::NotFound;
-        dialogs.expect("53", ui::Answer::Ok,
+        shell.openResult = platform::FileError::NotFound;
+        dialogs.expect("53", platform::Answer::Ok,
                        QStringLiteral(" Please contact help@example.org to report this error.\r\n/mnt/other/gone.dwg"));
         openQueuePickEntry("/mnt/other/gone.dwg", "/jobs", "help@example.org", shell, dialogs);
         QCOMPARE(dialogs.pending(), 0);
-        shell.openResult = ui::FileError::PathNotFound;
+        shell.openResult = platform::FileError::PathNotFound;
         dialogs.expect("76");
         openQueuePickEntry("/gone/A.dwg", "/jobs", "help@example.org", shell, dialogs);
         QCOMPARE(dialogs.pending(), 0);
         // Other failures are the shell's to tell.
-        shell.openResult = ui::FileError::AccessDenied;
+        shell.openResult = platform::FileError::AccessDenied;
         openQueuePickEntry("/mnt/other/A.dwg", "/jobs", "help@example.org", shell, dialogs);
         QCOMPARE(dialogs.shown().size(), 2);
     }

@@ -16,15 +16,15 @@ private slots:
         const QStringList five{"/j/A-1.dwg", "/j/A-2.dwg", "/j/A-3.dwg", "/j/A-4.dwg", "/j/A-5.dwg"};
 
         ScriptedDialogs dialogs;
-        dialogs.expect(QStringLiteral("Skip?"), ui::Answer::Yes);
+        dialogs.expect(QStringLiteral("Skip?"), platform::Answer::Yes);
         QStringList q = five;
         QVERIFY(queue::List1_SkipFile(q, {4, 2}, list, dialogs)); // the first selected from the top counts
         QCOMPARE(q, (QStringList{"/j/A-4.dwg", "/j/A-5.dwg"}));
-        QCOMPARE(dialogs.shown().first().buttons, ui::Buttons::YesNo);
-        QCOMPARE(dialogs.shown().first().icon, ui::Icon::Warning);
+        QCOMPARE(dialogs.shown().first().buttons, platform::Buttons::YesNo);
+        QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
 
         // The list is appended to, never rewritten.
-        dialogs.expect(QStringLiteral("Skip?"), ui::Answer::Yes);
+        dialogs.expect(QStringLiteral("Skip?"), platform::Answer::Yes);
         QVERIFY(queue::List1_SkipFile(q, {0}, list, dialogs));
         QCOMPARE(app.read(QStringLiteral("DATA/!Skipped_ann.lst")), QByteArray("/j/A-3.dwg\r\n/j/A-4.dwg\r\n"));
         QCOMPARE(q, QStringList{"/j/A-5.dwg"});
@@ -34,7 +34,7 @@ private slots:
         TestAppDir app;
         const QString list = app.dirs().dataFile(queue::skippedListName(QStringLiteral("ann")));
         ScriptedDialogs dialogs;
-        dialogs.expect(QStringLiteral("Skip?"), ui::Answer::No);
+        dialogs.expect(QStringLiteral("Skip?"), platform::Answer::No);
         QStringList q{"/j/A-1.dwg", "/j/A-2.dwg"};
         QVERIFY(!queue::List1_SkipFile(q, {1}, list, dialogs));
         QCOMPARE(q.size(), 2);

@@ -1,6 +1,6 @@
+#include "platform/FileSystem.h"
+#include "platform/Progress.h"
 #include "queue/TreeScan.h"
-#include "ui/FileSystem.h"
-#include "ui/Progress.h"
 
 #include "ListingOrder.h"
 #include "ScriptedDialogs.h"
@@ -16,7 +16,7 @@ using namespace queue;
 
 namespace {
 
-class StopAfter : public ui::Progress {
+class StopAfter : public platform::Progress {
 public:
     explicit StopAfter(int pumps = -1) : m_left(pumps) {}
     void setStatus(const QString& text) override { last = text; }
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QStringList, names);
         QStringList got;
-        AddTreeToList(m_root + '/', filter, got, ui::noProgress());
+        AddTreeToList(m_root + '/', filter, got, platform::noProgress());
         QStringList top;
         for (const QString& p : got) {
             QVERIFY2(!p.contains("//"), qPrintable(p)); // a trailing separator is not doubled
@@ -104,7 +104,7 @@ private slots:
     void stopEndsEveryLevel() {
         // Full scan for reference, then stop part-way: what was found is a prefix of the full order.
         QStringList full;
-        AddTreeToList(m_root, "*", full, ui::noProgress());
+        AddTreeToList(m_root, "*", full, platform::noProgress());
         int shorter = 0;
         for (int pumps = 1; pumps < 30; ++pumps) {
             QStringList got;
@@ -122,12 +122,12 @@ private slots:
 
     void unreadableFolderYieldsNothing() {
         QStringList got;
-        QCOMPARE(AddTreeToList(m_tmp.path() + "/missing", "*", got, ui::noProgress()).found, 0);
+        QCOMPARE(AddTreeToList(m_tmp.path() + "/missing", "*", got, platform::noProgress()).found, 0);
         if (::geteuid() == 0)
             QSKIP("root reads every folder");
         const QString locked = m_root + "/sub/deeper";
         QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
-        AddTreeToList(m_root, "*.dwg", got, ui::noProgress());
+        AddTreeToList(m_root, "*.dwg", got, platform::noProgress());
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!got.contains(m_root + "/sub/deeper/c.dwg"));
         QVERIFY(got.contains(m_root + "/zz/last.dwg"));
@@ -135,7 +135,7 @@ private slots:
 
     void scanComplete() {
         ScriptedDialogs dialogs;
-        dialogs.expect("Scan Complete", ui::Answer::Ok, QStringLiteral("12 Files Added to Queue."));
+        dialogs.expect("Scan Complete", platform::Answer::Ok, QStringLiteral("12 Files Added to Queue."));
         tellScanComplete(dialogs, 12);
     }
 };

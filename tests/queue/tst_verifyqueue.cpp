@@ -2,8 +2,8 @@
 
 #include "ScriptedDialogs.h"
 #include "TestHelper.h"
-#include "ui/FileSystem.h"
-#include "ui/Progress.h"
+#include "platform/FileSystem.h"
+#include "platform/Progress.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@ using queue::FileErrorLine;
 
 namespace {
 
-class RecordingProgress : public ui::Progress {
+class RecordingProgress : public platform::Progress {
 public:
     QStringList statuses;
     int stopAfter = -1; // answer "stop" once this many statuses were seen
@@ -63,8 +63,8 @@ private slots:
         m_readOnly = make(QStringLiteral("Frozen-C.dwg"));
         m_locked = make(QStringLiteral("Open-D.dwg"));
         m_both = make(QStringLiteral("OpenFrozen-E.dwg"));
-        QCOMPARE(ui::fs::setReadOnly(m_readOnly, true), ui::FileError::None);
-        QCOMPARE(ui::fs::setReadOnly(m_both, true), ui::FileError::None);
+        QCOMPARE(platform::fs::setReadOnly(m_readOnly, true), platform::FileError::None);
+        QCOMPARE(platform::fs::setReadOnly(m_both, true), platform::FileError::None);
         m_lockA = std::make_unique<LockHolder>(m_locked);
         m_lockB = std::make_unique<LockHolder>(m_both);
         if (!m_lockA->held() || !m_lockB->held())
@@ -74,8 +74,8 @@ private slots:
     void cleanupTestCase() {
         m_lockA.reset();
         m_lockB.reset();
-        ui::fs::setReadOnly(m_readOnly, false);
-        ui::fs::setReadOnly(m_both, false);
+        platform::fs::setReadOnly(m_readOnly, false);
+        platform::fs::setReadOnly(m_both, false);
     }
 
     void reportListsEachKindInQueueOrder() {
@@ -109,7 +109,7 @@ private slots:
         QFETCH(bool, LT);
         QFETCH(QStringList, left);
         ScriptedDialogs dialogs;
-        queue::FileErrorReport r = queue::collectFileErrors(fullQueue(), dialogs, ui::noProgress(), QString());
+        queue::FileErrorReport r = queue::collectFileErrors(fullQueue(), dialogs, platform::noProgress(), QString());
         QStringList q = fullQueue();
         queue::continueReport(r, q, LT);
         // Both spellings of the missing drawing go: each matches the upper-case line.
@@ -120,7 +120,7 @@ private slots:
 
     void removeReadOnlyLeavesMissingForContinue() {
         ScriptedDialogs dialogs;
-        queue::FileErrorReport r = queue::collectFileErrors(fullQueue(), dialogs, ui::noProgress(), QString());
+        queue::FileErrorReport r = queue::collectFileErrors(fullQueue(), dialogs, platform::noProgress(), QString());
         QStringList q = fullQueue();
         QVERIFY(queue::removeReadOnlyFiles(r, q));
         QCOMPARE(q, (QStringList{m_ok, m_missing, m_missingOtherCase}));
@@ -134,7 +134,7 @@ private slots:
         view.press = PressingView::Cancel;
         QStringList q = fullQueue();
         qint16 StopBatch = 0;
-        QVERIFY(queue::VerifyQueueFiles(q, true, StopBatch, view, dialogs, ui::noProgress(), QString()));
+        QVERIFY(queue::VerifyQueueFiles(q, true, StopBatch, view, dialogs, platform::noProgress(), QString()));
         QCOMPARE(StopBatch, qint16(-1));
         QCOMPARE(q, fullQueue());
         QCOMPARE(view.shownLines.size(), 6);
@@ -142,14 +142,14 @@ private slots:
 
     void menuCommandSaysWhenAllAreAvailable() {
         ScriptedDialogs dialogs;
-        dialogs.expect(QStringLiteral("Files Verified"), ui::Answer::Ok,
+        dialogs.expect(QStringLiteral("Files Verified"), platform::Answer::Ok,
                        QStringLiteral("All Files in Queue are Available."));
         PressingView view;
         QStringList q{m_ok, m_ok};
         qint16 StopBatch = 0;
-        queue::mnuVerifyFiles(q, false, StopBatch, view, dialogs, ui::noProgress(), QString());
+        queue::mnuVerifyFiles(q, false, StopBatch, view, dialogs, platform::noProgress(), QString());
         QCOMPARE(dialogs.pending(), 0);
-        QCOMPARE(dialogs.shown().first().icon, ui::Icon::Warning);
+        QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
         QVERIFY(view.shownLines.isEmpty());
         QCOMPARE(StopBatch, qint16(0));
     }

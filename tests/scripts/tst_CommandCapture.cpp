@@ -2,7 +2,7 @@
 
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
-#include "ui/TextFile.h"
+#include "platform/TextFile.h"
 
 #include <QTest>
 
@@ -83,8 +83,8 @@ void tst_CommandCapture::capture_data() {
 void tst_CommandCapture::capture() {
     QFETCH(QString, history);
     QFETCH(QStringList, script);
-    QCOMPARE(captureScriptLines(ui::textfile::splitLines(history)), script);
-    QCOMPARE(captureScript(ui::textfile::splitLines(history)), script.join("\r\n"));
+    QCOMPARE(captureScriptLines(platform::textfile::splitLines(history)), script);
+    QCOMPARE(captureScript(platform::textfile::splitLines(history)), script.join("\r\n"));
 }
 
 void tst_CommandCapture::clipboard_data() {
@@ -125,14 +125,14 @@ void tst_CommandCapture::workFile() {
 void tst_CommandCapture::workFileFailure() {
     TestAppDir app;
     const CaptureResult r = captureThroughWorkFile("Command: circle", app.path("gone/temp.tmp"));
-    QCOMPARE(r.error, ui::FileError::PathNotFound);
+    QCOMPARE(r.error, platform::FileError::PathNotFound);
     QVERIFY(r.script.isEmpty());
     ScriptedDialogs dialogs;
-    dialogs.expect(QString(), ui::Answer::Ok,
+    dialogs.expect(QString(), platform::Answer::Ok,
                    QStringLiteral("Error 76 (Path not found) in procedure cmdParseScr_Click of Form frmcapture"));
     reportCaptureError(dialogs, r.error);
     QCOMPARE(dialogs.pending(), 0);
-    QCOMPARE(dialogs.shown().first().buttons, ui::Buttons::Ok);
+    QCOMPARE(dialogs.shown().first().buttons, platform::Buttons::Ok);
 }
 
 void tst_CommandCapture::instructions() {

@@ -1,8 +1,8 @@
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
+#include "platform/Paths.h"
+#include "platform/Progress.h"
 #include "scripts/ScriptBrowsing.h"
-#include "ui/Paths.h"
-#include "ui/Progress.h"
 
 #include <QTest>
 
@@ -63,21 +63,21 @@ void tst_ScriptBrowsing::scriptsBelow() {
     dir.write("tree/sub/deeper/c.Scr", "x\r\n");
     const QString tree = dir.path("tree");
     QStringList found{QStringLiteral("kept")};
-    QCOMPARE(addScriptsBelow(tree, found, ui::noProgress()), 3);
+    QCOMPARE(addScriptsBelow(tree, found, platform::noProgress()), 3);
     QCOMPARE(found.size(), 4);
     QCOMPARE(found.first(), QStringLiteral("kept"));
-    QStringList expected{ui::path::join(tree, "a.scr"), ui::path::join(tree, "B.SCR"),
-                         ui::path::join(tree, "sub/deeper/c.Scr")};
+    QStringList expected{platform::path::join(tree, "a.scr"), platform::path::join(tree, "B.SCR"),
+                         platform::path::join(tree, "sub/deeper/c.Scr")};
     QStringList scanned = found.mid(1);
     scanned.sort();
     expected.sort();
     QCOMPARE(scanned, expected);
 
-    QCOMPARE(addScriptsBelow(tree, found, ui::noProgress()), 3);
+    QCOMPARE(addScriptsBelow(tree, found, platform::noProgress()), 3);
     QCOMPARE(found.size(), 7);
     QCOMPARE(found.mid(4), found.mid(1, 3));
 
-    QCOMPARE(addScriptsBelow(dir.path("no such folder"), found, ui::noProgress()), 0);
+    QCOMPARE(addScriptsBelow(dir.path("no such folder"), found, platform::noProgress()), 0);
     QCOMPARE(found.size(), 7);
 }
 
@@ -89,14 +89,14 @@ void tst_ScriptBrowsing::copy() {
     QCOMPARE(dialogs.shown().size(), 0);
 
     const QString question = QStringLiteral("Are you sure you want to overwrite the existing script in Brixondel?");
-    dialogs.expect("Overwrite?", ui::Answer::No, question);
+    dialogs.expect("Overwrite?", platform::Answer::No, question);
     QCOMPARE(copyToMain(dialogs, "ZOOM E", preview, "/jobs/PLOT-A3.scr"), std::nullopt);
-    const ui::Message& asked = dialogs.shown().last();
-    QCOMPARE(asked.buttons, ui::Buttons::YesNo);
-    QCOMPARE(asked.icon, ui::Icon::Warning);
-    QCOMPARE(asked.defaultAnswer, ui::Answer::No);
+    const platform::Message& asked = dialogs.shown().last();
+    QCOMPARE(asked.buttons, platform::Buttons::YesNo);
+    QCOMPARE(asked.icon, platform::Icon::Warning);
+    QCOMPARE(asked.defaultAnswer, platform::Answer::No);
 
-    dialogs.expect("Overwrite?", ui::Answer::Yes, question);
+    dialogs.expect("Overwrite?", platform::Answer::Yes, question);
     QCOMPARE(copyToMain(dialogs, "ZOOM E", preview, "/jobs/PLOT-A3.scr"), (ScriptCopy{preview, "PLOT-A3"}));
     // A preview typed in without a file: no name.
     QCOMPARE(copyToMain(dialogs, QString(), "typed", QString()), (ScriptCopy{"typed", QString()}));

@@ -1,6 +1,6 @@
-#include "app/Twips.h"
+#include "platform/IniSettingsStore.h"
 #include "scripts/frmSCREdit.h"
-#include "ui/IniSettingsStore.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,18 +22,19 @@ namespace {
 
 struct Editor {
     QTemporaryDir dir;
-    ui::IniSettingsStore store{dir.filePath(QStringLiteral("s.ini"))};
+    platform::IniSettingsStore store{dir.filePath(QStringLiteral("s.ini"))};
     bool lt = false;
     frmSCREdit w{store, [this] { return lt; }};
 
     QString stored(const char* key) const {
-        return store.ReadSetting(ui::kAppName, QStringLiteral("Startup"), QLatin1String(key), QStringLiteral("absent"));
+        return store.ReadSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
+                                 QStringLiteral("absent"));
     }
     void store4(int left, int top, int width, int height) {
         const std::pair<const char*, int> values[] = {
             {"SCREditLeft", left}, {"SCREditTop", top}, {"SCREditWidth", width}, {"SCREditHeight", height}};
         for (const auto& [key, v] : values)
-            store.WriteSetting(ui::kAppName, QStringLiteral("Startup"), QLatin1String(key), QString::number(v));
+            store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key), QString::number(v));
     }
     // Shown and active, as the modal opening leaves it.
     void open() {
@@ -44,7 +45,7 @@ struct Editor {
 };
 
 int px(int twips, const QWidget* w) {
-    return app::twipsToPixels(twips, w);
+    return ui::twipsToPixels(twips, w);
 }
 
 } // namespace
@@ -248,10 +249,10 @@ void tst_frmSCREdit::placeAndSize() {
     other.show();
     QApplication::setActiveWindow(&other);
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    QCOMPARE(e.stored("SCREditLeft"), QString::number(app::pixelsToTwips(w.frameGeometry().x(), &w)));
-    QCOMPARE(e.stored("SCREditTop"), QString::number(app::pixelsToTwips(w.frameGeometry().y(), &w)));
-    QCOMPARE(e.stored("SCREditWidth"), QString::number(app::pixelsToTwips(w.frameGeometry().width(), &w)));
-    QCOMPARE(e.stored("SCREditHeight"), QString::number(app::pixelsToTwips(w.frameGeometry().height(), &w)));
+    QCOMPARE(e.stored("SCREditLeft"), QString::number(ui::pixelsToTwips(w.frameGeometry().x(), &w)));
+    QCOMPARE(e.stored("SCREditTop"), QString::number(ui::pixelsToTwips(w.frameGeometry().y(), &w)));
+    QCOMPARE(e.stored("SCREditWidth"), QString::number(ui::pixelsToTwips(w.frameGeometry().width(), &w)));
+    QCOMPARE(e.stored("SCREditHeight"), QString::number(ui::pixelsToTwips(w.frameGeometry().height(), &w)));
     const QRect before = w.frameGeometry();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -279,8 +280,8 @@ void tst_frmSCREdit::placeAndSize() {
     QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(px(600, &w), px(450, &w)));
     w.cmdOk->click();
     QVERIFY(!w.isVisible());
-    QCOMPARE(e.stored("SCREditLeft"), QString::number(app::pixelsToTwips(w.frameGeometry().x(), &w)));
-    QCOMPARE(e.stored("SCREditTop"), QString::number(app::pixelsToTwips(w.frameGeometry().y(), &w)));
+    QCOMPARE(e.stored("SCREditLeft"), QString::number(ui::pixelsToTwips(w.frameGeometry().x(), &w)));
+    QCOMPARE(e.stored("SCREditTop"), QString::number(ui::pixelsToTwips(w.frameGeometry().y(), &w)));
 }
 
 void tst_frmSCREdit::okAndCancel() {

@@ -4,7 +4,7 @@
 
 #include "TestAppDir.h"
 #include "WidgetHelpers.h"
-#include "ui/IniSettingsStore.h"
+#include "platform/IniSettingsStore.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -15,7 +15,7 @@
 #include <QTest>
 #include <memory>
 
-using app::StoredFilterWindow;
+using ui::StoredFilterWindow;
 
 class tst_frmSCRFilter : public QObject {
     Q_OBJECT
@@ -25,7 +25,8 @@ private slots:
     void storedFilters();
 };
 
-static std::unique_ptr<StoredFilterWindow> makeWindow(int kind, ui::SettingsStore& store, const app::AppDirs& dirs) {
+static std::unique_ptr<StoredFilterWindow> makeWindow(int kind, platform::SettingsStore& store,
+                                                      const base::AppDirs& dirs) {
     switch (kind) {
     case 0:
         return std::make_unique<scripts::frmSCRFilter>(store, dirs, "kim");
@@ -84,7 +85,7 @@ void tst_frmSCRFilter::storedFilters() {
     QFETCH(QString, key);
     TestAppDir app;
     QTemporaryDir storeDir;
-    ui::IniSettingsStore store(storeDir.filePath("s.ini"));
+    platform::IniSettingsStore store(storeDir.filePath("s.ini"));
     const QString shared = app.path("DATA/" + file);
     const QString personal = app.path("DATA/kim-" + file);
 
@@ -137,7 +138,7 @@ void tst_frmSCRFilter::storedFilters() {
     QVERIFY(!w->cmdRemove->isEnabled());
 
     // A double-click hands the entry on and hides the window, which writes the personal choice.
-    store.WriteSetting(ui::kAppName, "Startup", key, "1");
+    store.WriteSetting(platform::kAppName, "Startup", key, "1");
     QSignalSpy chosen(w.get(), &StoredFilterWindow::filterChosen);
     QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, centreOf(w->List1, 1));
     QTest::mouseDClick(w->List1->viewport(), Qt::LeftButton, {}, centreOf(w->List1, 1));
@@ -145,14 +146,14 @@ void tst_frmSCRFilter::storedFilters() {
     QCOMPARE(chosen.first().first().toString(), QStringLiteral("PLOT"));
     QCOMPARE(text->text(), QStringLiteral("PLOT"));
     QVERIFY(!w->isVisible());
-    QCOMPARE(store.ReadSetting(ui::kAppName, "Startup", key), QStringLiteral("0"));
+    QCOMPARE(store.ReadSetting(platform::kAppName, "Startup", key), QStringLiteral("0"));
 
     // Shown again as it was left; closing it stores the personal choice for the next window.
     w->show();
     QCOMPARE(listTexts(w->List1), (QStringList{"A*", "PLOT"}));
     w->chkPersonalSettings->click();
     w->reject();
-    QCOMPARE(store.ReadSetting(ui::kAppName, "Startup", key), QStringLiteral("1"));
+    QCOMPARE(store.ReadSetting(platform::kAppName, "Startup", key), QStringLiteral("1"));
     std::unique_ptr<StoredFilterWindow> again = makeWindow(kind, store, app.dirs());
     again->show();
     QVERIFY(again->chkPersonalSettings->isChecked());

@@ -1,10 +1,10 @@
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
+#include "platform/Paths.h"
 #include "scripts/frmScrBrowser.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
-#include "ui/Paths.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -106,9 +106,9 @@ void tst_frmScrBrowser::foundScripts() {
     w.setFolder(tree, tree);
     w.cmdGetSubScripts->click();
     QCOMPARE(w.lstSCRPath->count(), 2);
-    const int b = rowOf(w.lstSCRPath, ui::path::join(w.Dir1->path(), "sub/B.SCR"));
+    const int b = rowOf(w.lstSCRPath, platform::path::join(w.Dir1->path(), "sub/B.SCR"));
     QVERIFY(b >= 0);
-    QVERIFY(rowOf(w.lstSCRPath, ui::path::join(w.Dir1->path(), "a.scr")) >= 0);
+    QVERIFY(rowOf(w.lstSCRPath, platform::path::join(w.Dir1->path(), "a.scr")) >= 0);
     w.cmdGetSubScripts->click();
     QCOMPARE(w.lstSCRPath->count(), 4);
 
@@ -138,7 +138,7 @@ void tst_frmScrBrowser::clickPreviewsAgain() {
     const QString tree = dir.path("tree");
     w.setFolder(tree, tree);
     w.cmdGetSubScripts->click();
-    const int b = rowOf(w.lstSCRPath, ui::path::join(w.Dir1->path(), "sub/B.SCR"));
+    const int b = rowOf(w.lstSCRPath, platform::path::join(w.Dir1->path(), "sub/B.SCR"));
     QVERIFY(b >= 0);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -169,13 +169,13 @@ void tst_frmScrBrowser::overwriteQuestion() {
     clickRow(w.File1, 0);
     QSignalSpy copied(&w, &frmScrBrowser::copied);
 
-    dialogs.expect("Overwrite?", ui::Answer::No,
+    dialogs.expect("Overwrite?", platform::Answer::No,
                    QStringLiteral("Are you sure you want to overwrite the existing script in Brixondel?"));
     w.cmdCopyToBrixondel->click();
     QCOMPARE(copied.size(), 0);
     QVERIFY(w.isVisible());
 
-    dialogs.expect("Overwrite?", ui::Answer::Yes);
+    dialogs.expect("Overwrite?", platform::Answer::Yes);
     w.cmdCopyToBrixondel->click();
     QCOMPARE(copied.size(), 1);
     QCOMPARE(copied.first().at(0).toString(), QStringLiteral("-PLOT"));

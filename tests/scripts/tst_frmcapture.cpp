@@ -99,7 +99,7 @@ void tst_frmcapture::workFileFailure() {
     QGuiApplication::clipboard()->setText("Command: QSAVE\r\n");
     w.cmdPastefromClip->click();
     w.Text2->setPlainText("earlier");
-    dialogs.expect(QString(), ui::Answer::Ok,
+    dialogs.expect(QString(), platform::Answer::Ok,
                    QStringLiteral("Error 76 (Path not found) in procedure cmdParseScr_Click of Form frmcapture"));
     w.cmdParseScr->click();
     QCOMPARE(dialogs.pending(), 0);

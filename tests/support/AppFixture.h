@@ -2,8 +2,8 @@
 
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
-#include "app/Services.h"
-#include "ui/IniSettingsStore.h"
+#include "base/Services.h"
+#include "platform/IniSettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,16 +14,18 @@
 struct AppFixture {
     TestAppDir app;
     QTemporaryDir storeDir;
-    std::unique_ptr<ui::IniSettingsStore> store;
+    std::unique_ptr<platform::IniSettingsStore> store;
     ScriptedDialogs dialogs;
 
     explicit AppFixture(const QString& login = QStringLiteral("alice")) : m_login(login) { reopenStore(); }
 
     // A new store object over the same file, as the next start of the program would open it.
-    void reopenStore() { store = std::make_unique<ui::IniSettingsStore>(storeDir.filePath(QStringLiteral("s.ini"))); }
+    void reopenStore() {
+        store = std::make_unique<platform::IniSettingsStore>(storeDir.filePath(QStringLiteral("s.ini")));
+    }
 
-    app::Services services(const QString& login = QString()) {
-        app::Services s;
+    base::Services services(const QString& login = QString()) {
+        base::Services s;
         s.store = store.get();
         s.dialogs = &dialogs;
         s.dirs = app.dirs();

@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "RecordingShell.h"
 #include "app/frmMain.h"
-#include "ui/Clock.h"
+#include "platform/Clock.h"
 
 #include <QAction>
 #include <QDialog>
@@ -18,7 +18,7 @@
 struct MainWindowFixture {
     AppFixture fx;
     RecordingShell shell;
-    ui::FixedClock clock;
+    platform::FixedClock clock;
     std::unique_ptr<app::frmMain> w;
 
     explicit MainWindowFixture(const std::function<void(AppFixture&)>& before = {},
@@ -26,7 +26,7 @@ struct MainWindowFixture {
         : clock(now) {
         if (before)
             before(fx);
-        app::Services s = fx.services();
+        base::Services s = fx.services();
         s.shell = &shell;
         s.clock = &clock;
         w = std::make_unique<app::frmMain>(s);

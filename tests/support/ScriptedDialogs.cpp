@@ -2,20 +2,20 @@
 
 #include <QTest>
 
-ScriptedDialogs& ScriptedDialogs::expect(const QString& title, ui::Answer answer, std::optional<QString> text) {
+ScriptedDialogs& ScriptedDialogs::expect(const QString& title, platform::Answer answer, std::optional<QString> text) {
     m_expected.append(Expectation{title, answer, std::move(text)});
     return *this;
 }
 
-ui::Answer ScriptedDialogs::show(const ui::Message& message) {
+platform::Answer ScriptedDialogs::show(const platform::Message& message) {
     m_shown.append(message);
     if (m_expected.isEmpty()) {
         if (m_allowAny)
-            return message.defaultAnswer.value_or(ui::firstButton(message.buttons));
+            return message.defaultAnswer.value_or(platform::firstButton(message.buttons));
         const QString what = QStringLiteral("unexpected box \"%1\": %2").arg(message.title, message.text);
         m_unexpected.append(what);
         QTest::qFail(qPrintable(what), __FILE__, __LINE__);
-        return message.defaultAnswer.value_or(ui::firstButton(message.buttons));
+        return message.defaultAnswer.value_or(platform::firstButton(message.buttons));
     }
     const Expectation e = m_expected.takeFirst();
     if (e.title != message.title || (e.text && *e.text != message.text)) {
@@ -30,7 +30,7 @@ ui::Answer ScriptedDialogs::show(const ui::Message& message) {
 
 QStringList ScriptedDialogs::titles() const {
     QStringList out;
-    for (const ui::Message& m : m_shown)
+    for (const platform::Message& m : m_shown)
         out.append(m.title);
     return out;
 }

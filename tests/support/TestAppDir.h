@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppDirs.h"
+#include "base/AppDirs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +12,7 @@ class TestAppDir {
 public:
     TestAppDir();
     bool isValid() const { return m_dir.isValid(); }
-    app::AppDirs dirs() const { return app::AppDirs::fromAppDir(root()); }
+    base::AppDirs dirs() const { return base::AppDirs::fromAppDir(root()); }
     QString root() const;
     // A path under the application directory ("DATA/x.txt").
     QString path(const QString& relative) const;

@@ -1,8 +1,8 @@
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
+#include "platform/FileSystem.h"
 #include "tags/ProjectFiles.h"
 #include "tags/ProjectTags.h"
-#include "ui/FileSystem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,11 +29,11 @@ QStringList fortyValues() {
 }
 
 // Dialogs that run an action before answering, for the Retry of a write-protected file.
-class ActingDialogs : public ui::Dialogs {
+class ActingDialogs : public platform::Dialogs {
 public:
-    std::function<ui::Answer(const ui::Message&)> act;
-    QList<ui::Message> shown;
-    ui::Answer show(const ui::Message& m) override {
+    std::function<platform::Answer(const platform::Message&)> act;
+    QList<platform::Message> shown;
+    platform::Answer show(const platform::Message& m) override {
         shown.append(m);
         return act(m);
     }
@@ -77,7 +77,7 @@ void tst_ProjectFiles::saveAndReload() {
     QCOMPARE(back.values, values);
 
     // The substitution reads what the manager wrote: every tag, none shifted.
-    QVERIFY(writeProjectIndex(dir.dirs(), listProjects(dir.dirs(), false)) == ui::FileError::None);
+    QVERIFY(writeProjectIndex(dir.dirs(), listProjects(dir.dirs(), false)) == platform::FileError::None);
     QString text, expected;
     for (int i = 1; i <= kProjectValueCount; ++i) {
         text += QStringLiteral("[$PROJECTTAG%1$]").arg(i);
@@ -121,7 +121,7 @@ void tst_ProjectFiles::fileName() {
     TestAppDir dir;
     ScriptedDialogs dialogs;
     QCOMPARE(saveProject(dir.dirs(), dialogs, name, inactive, QStringLiteral("P"), {}), file);
-    QVERIFY(ui::fs::fileExists(dir.path(QStringLiteral("DATA/") + file)));
+    QVERIFY(platform::fs::fileExists(dir.path(QStringLiteral("DATA/") + file)));
     // What was saved shows in one of the manager's lists.
     QVERIFY(listProjects(dir.dirs(), false).contains(file) || listProjects(dir.dirs(), true).contains(file));
 }
@@ -143,12 +143,12 @@ void tst_ProjectFiles::reservedCharacters() {
     QFETCH(QString, name);
     TestAppDir dir;
     ScriptedDialogs dialogs;
-    dialogs.expect(QStringLiteral("File Name Error"), ui::Answer::Ok,
+    dialogs.expect(QStringLiteral("File Name Error"), platform::Answer::Ok,
                    QStringLiteral("File could not be created.\r\n(Possibly due to reserved characters in "
                                   "filename)...\r\n\r\nPlease do not use characters such as\r\n/ : * ? \" < > |"));
     QCOMPARE(saveProject(dir.dirs(), dialogs, name, false, QStringLiteral("P"), {}), std::nullopt);
     QCOMPARE(dialogs.pending(), 0);
-    QCOMPARE(dialogs.shown().first().icon, ui::Icon::Error);
+    QCOMPARE(dialogs.shown().first().icon, platform::Icon::Error);
     QCOMPARE(QDir(dir.root()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
     QCOMPARE(QDir(dir.path(QStringLiteral("DATA"))).entryList(QDir::Files), QStringList());
     QVERIFY(!QFileInfo::exists(dir.root() + QStringLiteral("/../evil.PRJ")));
@@ -157,25 +157,25 @@ void tst_ProjectFiles::reservedCharacters() {
 void tst_ProjectFiles::writeProtected() {
     TestAppDir dir;
     const QString file = dir.write(QStringLiteral("DATA/JOB.PRJ"), "OLD\r\n");
-    QVERIFY(ui::fs::setReadOnly(file, true) == ui::FileError::None);
+    QVERIFY(platform::fs::setReadOnly(file, true) == platform::FileError::None);
     const QString text =
         QStringLiteral("The File you are attempting to save is 'Write Protected'.\r\nPlease change the "
                        "files attribute to READ/WRITE and RETRY to save your changes.");
 
     // Cancel gives up and leaves the file as it was.
     ScriptedDialogs cancel;
-    cancel.expect(QStringLiteral("File Access Error"), ui::Answer::Cancel, text);
+    cancel.expect(QStringLiteral("File Access Error"), platform::Answer::Cancel, text);
     QCOMPARE(saveProject(dir.dirs(), cancel, QStringLiteral("JOB"), false, QStringLiteral("NEW"), {}), std::nullopt);
-    QCOMPARE(cancel.shown().first().buttons, ui::Buttons::RetryCancel);
-    QCOMPARE(cancel.shown().first().icon, ui::Icon::Warning);
+    QCOMPARE(cancel.shown().first().buttons, platform::Buttons::RetryCancel);
+    QCOMPARE(cancel.shown().first().icon, platform::Icon::Warning);
     QCOMPARE(dir.read(QStringLiteral("DATA/JOB.PRJ")), "OLD\r\n");
 
     // Retry writes again: still protected the first time, freed by the user before the second.
     ActingDialogs retry;
-    retry.act = [&](const ui::Message&) {
+    retry.act = [&](const platform::Message&) {
         if (retry.shown.size() == 2)
-            ui::fs::setReadOnly(file, false);
-        return ui::Answer::Retry;
+            platform::fs::setReadOnly(file, false);
+        return platform::Answer::Retry;
     };
     QCOMPARE(saveProject(dir.dirs(), retry, QStringLiteral("JOB"), false, QStringLiteral("NEW"), {}),
              QStringLiteral("JOB.PRJ"));
@@ -228,19 +228,19 @@ void tst_ProjectFiles::switchMode() {
         ScriptedDialogs box;
         d.write(QStringLiteral("DATA/job.PRJ"), "active\r\n");
         d.write(QStringLiteral("DATA/") + QLatin1String(existing), "inactive\r\n");
-        box.expect(QStringLiteral("File Access Error"), ui::Answer::Ok,
+        box.expect(QStringLiteral("File Access Error"), platform::Answer::Ok,
                    QStringLiteral("Attempting to rename file to ") + d.dirs().dataFile(QStringLiteral("job.PRX")) +
                        QStringLiteral(", but a file with that name already exists.\r\nYou must delete or rename "
                                       "either the source or the destination to continue."));
         QVERIFY(!switchProjectMode(d.dirs(), box, QStringLiteral("job.PRJ"), true));
         QCOMPARE(box.pending(), 0);
-        QCOMPARE(box.shown().first().icon, ui::Icon::Warning);
+        QCOMPARE(box.shown().first().icon, platform::Icon::Warning);
         QCOMPARE(d.read(QStringLiteral("DATA/job.PRJ")), "active\r\n");
         QCOMPARE(d.read(QStringLiteral("DATA/") + QLatin1String(existing)), "inactive\r\n");
     }
 
     // The listed file has gone meanwhile.
-    dialogs.expect(kBrixondel, ui::Answer::Ok,
+    dialogs.expect(kBrixondel, platform::Answer::Ok,
                    QStringLiteral("Error 53 (File not found) in procedure cmdProjMode_Click of Form "
                                   "frmProjectTagManager"));
     QVERIFY(!switchProjectMode(dir.dirs(), dialogs, QStringLiteral("gone.PRJ"), true));
@@ -259,27 +259,28 @@ void tst_ProjectFiles::deleteProject() {
     // Nothing of that name, or a name that leads out of DATA: the message, nothing removed.
     const QString outside = dir.write(QStringLiteral("x.PRJ"), "keep\r\n");
     for (const char* name : {"JOB.PRJ", "../x"}) {
-        dialogs.expect(kBrixondel, ui::Answer::Ok,
+        dialogs.expect(kBrixondel, platform::Answer::Ok,
                        QStringLiteral("Error 53 (File not found) in procedure cmdDelete_Click of Form "
                                       "frmProjectTagManager"));
         QVERIFY(!tags::deleteProject(dir.dirs(), dialogs, QLatin1String(name), false));
     }
     QCOMPARE(dialogs.pending(), 0);
-    QVERIFY(ui::fs::fileExists(outside));
-    QVERIFY(ui::fs::fileExists(dir.path(QStringLiteral("DATA/JOB.PRJ"))));
+    QVERIFY(platform::fs::fileExists(outside));
+    QVERIFY(platform::fs::fileExists(dir.path(QStringLiteral("DATA/JOB.PRJ"))));
 }
 
 void tst_ProjectFiles::indexInListOrder() {
     TestAppDir dir;
     // The entries the list shows, in its order; whatever is not a ".PRJ" stays out.
     QVERIFY(writeProjectIndex(dir.dirs(), {QStringLiteral("b.PRJ"), QStringLiteral("A.prj"), QStringLiteral("x.PRX"),
-                                           QStringLiteral("PRJ"), QStringLiteral("c.PRJ")}) == ui::FileError::None);
+                                           QStringLiteral("PRJ"), QStringLiteral("c.PRJ")}) ==
+            platform::FileError::None);
     QCOMPARE(dir.read(QStringLiteral("DATA/PTAGMAN.DAT")), "b.PRJ\r\nA.prj\r\nc.PRJ\r\n");
 
     // No active project: an empty index, which substitutes nothing.
-    QVERIFY(writeProjectIndex(dir.dirs(), {}) == ui::FileError::None);
+    QVERIFY(writeProjectIndex(dir.dirs(), {}) == platform::FileError::None);
     QCOMPARE(dir.read(QStringLiteral("DATA/PTAGMAN.DAT")), QByteArray());
-    QVERIFY(ui::fs::fileExists(dir.path(QStringLiteral("DATA/PTAGMAN.DAT"))));
+    QVERIFY(platform::fs::fileExists(dir.path(QStringLiteral("DATA/PTAGMAN.DAT"))));
 }
 
 QTEST_GUILESS_MAIN(tst_ProjectFiles)

@@ -1,8 +1,8 @@
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
 #include "batch/Tags.h"
+#include "platform/Clock.h"
 #include "tags/ProjectTags.h"
-#include "ui/Clock.h"
 
 #include <QTest>
 
@@ -144,8 +144,8 @@ void tst_ProjectTags::failures() {
         p.project(QStringLiteral("B.PRJ"), QStringLiteral("C:\\JOB\\"), {QStringLiteral("b")}, 39);
         p.index({QStringLiteral("A.PRJ"), QStringLiteral("B.PRJ")});
         const ProjectTagSet set = ProjectTagSet::load(p.dir.dirs());
-        p.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, message("SubstituteProjectTAGS"));
-        p.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, message("SubstituteProjectTAGS"));
+        p.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, message("SubstituteProjectTAGS"));
+        p.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, message("SubstituteProjectTAGS"));
         QCOMPARE(set.SubstituteProjectTAGS(p.dialogs, text, 1, drawing), QString());
         QCOMPARE(set.SubstituteProjectTAGS(p.dialogs, QStringLiteral("REGEN"), 1, drawing), QString());
         QCOMPARE(p.dialogs.pending(), 0);
@@ -157,7 +157,7 @@ void tst_ProjectTags::failures() {
         Projects p;
         p.dir.write(QStringLiteral("DATA/A.PRJ"), QByteArray());
         p.index({QStringLiteral("A.PRJ")});
-        p.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, message("SubstituteProjectTAGS"));
+        p.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, message("SubstituteProjectTAGS"));
         QCOMPARE(p.sub(text, QStringLiteral("C:\\ELSE\\a.dwg")), QString());
     }
 }
@@ -167,7 +167,7 @@ void tst_ProjectTags::spSubstitution() {
     p.project(QStringLiteral("JOB.PRJ"), QStringLiteral("C:\\JOB\\"),
               {QStringLiteral("$FILENAME$-$FILENAME-PREV$-$COUNTER$")});
     p.index({QStringLiteral("JOB.PRJ")});
-    ui::FixedClock clock(QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32)));
+    platform::FixedClock clock(QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32)));
     const QStringList queue{QStringLiteral("C:\\JOB\\A-100.dwg"), QStringLiteral("C:\\JOB\\A-101.dwg")};
     const batch::TagSettings settings;
     const batch::TagContext ctx{clock, p.dialogs, queue, settings, p.dir.root(), QString(), QString()};
@@ -179,7 +179,7 @@ void tst_ProjectTags::spSubstitution() {
              QStringLiteral("A-101--7"));
 
     p.project(QStringLiteral("JOB.PRJ"), QStringLiteral("C:\\JOB\\"), {QStringLiteral("x")}, 1);
-    p.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, message("SpSubstituteProjectTAGS"));
+    p.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, message("SpSubstituteProjectTAGS"));
     QCOMPARE(SpSubstituteProjectTAGS(p.dir.dirs(), ctx, QStringLiteral("$FILENAME$"), 7, queue[1]), QString());
 }
 

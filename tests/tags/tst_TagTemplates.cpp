@@ -1,7 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
+#include "platform/FileSystem.h"
 #include "tags/TagTemplates.h"
-#include "ui/FileSystem.h"
 
 #include <QDir>
 #include <QTest>
@@ -79,7 +79,7 @@ void tst_TagTemplates::roundTrip_data() {
 void tst_TagTemplates::roundTrip() {
     QFETCH(QStringList, values);
     Fixture f;
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("Job.TAG"), values), ui::FileError::None);
+    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("Job.TAG"), values), platform::FileError::None);
     const QByteArray first = f.read(QStringLiteral("Job.TAG"));
     QCOMPARE(first, fiftyLines(values));
     QCOMPARE(first.count("\r\n"), kTemplateTags);
@@ -91,7 +91,7 @@ void tst_TagTemplates::roundTrip() {
         QCOMPARE(load.lines.at(n), values.value(n));
     QCOMPARE(load.status, QStringLiteral("Job.TAG Found"));
 
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("Job.TAG"), load.lines), ui::FileError::None);
+    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("Job.TAG"), load.lines), platform::FileError::None);
     QCOMPARE(f.read(QStringLiteral("Job.TAG")), first);
     QCOMPARE(f.dialogs.shown().size(), 0);
 }
@@ -102,7 +102,7 @@ void tst_TagTemplates::lineEndInValue() {
     QStringList values = numbered(QStringLiteral("t"), kTemplateTags);
     values[0] = QStringLiteral("ZOOM\r\nE");
     values[1] = QStringLiteral("a\nb\rc");
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("x.TAG"), values), ui::FileError::None);
+    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("x.TAG"), values), platform::FileError::None);
     const TemplateLoad load = f.templates.LoadTAG(f.dialogs, QStringLiteral("x.TAG"));
     QCOMPARE(load.lines.size(), kTemplateTags);
     QCOMPARE(load.lines.at(0), QStringLiteral("ZOOM E"));
@@ -182,12 +182,12 @@ void tst_TagTemplates::saveOverOtherCase() {
     Fixture f;
     f.write(QStringLiteral("Client.TAG"), fiftyLines({QStringLiteral("old")}));
     QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("CLIENT.TAG"), {QStringLiteral("new")}),
-             ui::FileError::None);
+             platform::FileError::None);
     QCOMPARE(f.dataFiles(), QStringList{QStringLiteral("Client.TAG")});
     QCOMPARE(f.read(QStringLiteral("Client.TAG")), fiftyLines({QStringLiteral("new")}));
 
     // A new name is created as typed.
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("MixedCase.TAG"), {}), ui::FileError::None);
+    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("MixedCase.TAG"), {}), platform::FileError::None);
     QVERIFY(f.dataFiles().contains(QStringLiteral("MixedCase.TAG")));
 }
 
@@ -197,39 +197,39 @@ void tst_TagTemplates::lock() {
     const QByteArray original = fiftyLines({QStringLiteral("keep me")});
     const QString path = f.write(QStringLiteral("Locked.TAG"), original);
     QVERIFY(!f.templates.isLocked(QStringLiteral("LOCKED.TAG")));
-    QCOMPARE(f.templates.setLocked(QStringLiteral("LOCKED.TAG"), true), ui::FileError::None);
+    QCOMPARE(f.templates.setLocked(QStringLiteral("LOCKED.TAG"), true), platform::FileError::None);
     QVERIFY(f.templates.isLocked(QStringLiteral("LOCKED.TAG")));
-    QVERIFY(ui::fs::attributes(path).attributes & ui::fs::ReadOnly);
+    QVERIFY(platform::fs::attributes(path).attributes & platform::fs::ReadOnly);
     QVERIFY(!f.templates.isLocked(QStringLiteral("NOSUCH.TAG")));
 
     QVERIFY(f.templates.LoadTAG(f.dialogs, QStringLiteral("LOCKED.TAG")).found);
 
-    f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("Error 75 (Path/File access error) in procedure SaveTAG of Form frmVARSetup"));
     QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("LOCKED.TAG"), {QStringLiteral("overwrite")}),
-             ui::FileError::AccessDenied);
+             platform::FileError::AccessDenied);
     QCOMPARE(f.read(QStringLiteral("Locked.TAG")), original);
 
     QCOMPARE(f.templates.deleteTemplate(f.dialogs, QStringLiteral("LOCKED.TAG")), DeleteOutcome::Locked);
-    QVERIFY(ui::fs::fileExists(path));
+    QVERIFY(platform::fs::fileExists(path));
     QCOMPARE(f.dialogs.pending(), 0);
     QCOMPARE(f.dialogs.shown().size(), 1);
 
-    QCOMPARE(f.templates.setLocked(QStringLiteral("locked.tag"), false), ui::FileError::None);
+    QCOMPARE(f.templates.setLocked(QStringLiteral("locked.tag"), false), platform::FileError::None);
     QVERIFY(!f.templates.isLocked(QStringLiteral("LOCKED.TAG")));
     QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("LOCKED.TAG"), {QStringLiteral("new")}),
-             ui::FileError::None);
+             platform::FileError::None);
     QCOMPARE(f.templates.deleteTemplate(f.dialogs, QStringLiteral("LOCKED.TAG")), DeleteOutcome::Deleted);
-    QVERIFY(!ui::fs::exists(path));
-    QCOMPARE(f.templates.setLocked(QStringLiteral("LOCKED.TAG"), true), ui::FileError::NotFound);
+    QVERIFY(!platform::fs::exists(path));
+    QCOMPARE(f.templates.setLocked(QStringLiteral("LOCKED.TAG"), true), platform::FileError::NotFound);
 }
 
 void tst_TagTemplates::messages() {
     Fixture f;
     // Deleting what is not there.
-    f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("File not found!!"));
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, QStringLiteral("File not found!!"));
     QCOMPARE(f.templates.deleteTemplate(f.dialogs, QStringLiteral("GONE.TAG")), DeleteOutcome::NotFound);
-    QCOMPARE(f.dialogs.shown().last().icon, ui::Icon::Warning);
+    QCOMPARE(f.dialogs.shown().last().icon, platform::Icon::Warning);
 
     // Loading what is not there shows no box.
     QCOMPARE(f.templates.LoadTAG(f.dialogs, QStringLiteral("GONE.TAG")).status, QStringLiteral(".TAG File Not Found"));
@@ -237,10 +237,10 @@ void tst_TagTemplates::messages() {
 
     // Saving with no DATA directory.
     QVERIFY(QDir(f.dir.dirs().data()).removeRecursively());
-    f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("/DATA/ directory does not exist in the Brixondel directory...\r\n"
                                     " Please create it, and try saving again."));
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("New.TAG"), {}), ui::FileError::PathNotFound);
+    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("New.TAG"), {}), platform::FileError::PathNotFound);
     QCOMPARE(f.dialogs.pending(), 0);
 }
 
@@ -251,7 +251,7 @@ void tst_TagTemplates::unreadable() {
     QFile::setPermissions(path, QFileDevice::WriteOwner);
     if (QFile(path).open(QIODevice::ReadOnly))
         QSKIP("this user reads every file");
-    f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("Error 75 (Path/File access error) in procedure LoadTAG of Form frmVARSetup"));
     const TemplateLoad r = f.templates.LoadTAG(f.dialogs, QStringLiteral("SECRET.TAG"));
     QVERIFY(!r.found);
@@ -264,11 +264,11 @@ void tst_TagTemplates::nameWithSeparator() {
     Fixture f;
     f.dir.write(QStringLiteral("Outside.TAG"), fiftyLines({QStringLiteral("outside")}));
     QVERIFY(!f.templates.LoadTAG(f.dialogs, QStringLiteral("../Outside.TAG")).found);
-    f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("Error 52 (Bad file name or number) in procedure SaveTAG of Form frmVARSetup"));
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("../Outside.TAG"), {}), ui::FileError::Other);
+    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("../Outside.TAG"), {}), platform::FileError::Other);
     QCOMPARE(f.dir.read(QStringLiteral("Outside.TAG")), fiftyLines({QStringLiteral("outside")}));
-    f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("File not found!!"));
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, QStringLiteral("File not found!!"));
     QCOMPARE(f.templates.deleteTemplate(f.dialogs, QStringLiteral("..\\Outside.TAG")), DeleteOutcome::NotFound);
     QCOMPARE(f.dialogs.pending(), 0);
 }

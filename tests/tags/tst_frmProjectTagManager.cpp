@@ -2,7 +2,7 @@
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
 #include "WidgetHelpers.h"
-#include "app/Services.h"
+#include "base/Services.h"
 #include "tags/ProjectTags.h"
 #include "tags/frmProjectTagManager.h"
 #include "tags/frmProjectTagManagerFS.h"
@@ -36,7 +36,7 @@ struct Fixture {
     Fixture() { selector = QDir::toNativeSeparators(dir.path(QStringLiteral("SCRIPTS"))); }
     // The window, over the project files written so far.
     void open() {
-        app::Services s;
+        base::Services s;
         s.dialogs = &dialogs;
         s.shell = &shell;
         s.dirs = dir.dirs();
@@ -169,10 +169,10 @@ void tst_frmProjectTagManager::loadingAsksAboutChanges() {
 
     // Yes: the shown project is saved and the clicked one waits for another click.
     f.w->tbPD1[1]->setText(QStringLiteral("edited"));
-    f.dialogs.expect(QStringLiteral("Settings Changed"), ui::Answer::Yes, question);
+    f.dialogs.expect(QStringLiteral("Settings Changed"), platform::Answer::Yes, question);
     f.w->ProjectList->setCurrentRow(1);
     QCOMPARE(f.dialogs.pending(), 0);
-    QCOMPARE(f.dialogs.shown().last().icon, ui::Icon::Warning);
+    QCOMPARE(f.dialogs.shown().last().icon, platform::Icon::Warning);
     QCOMPARE(f.w->tbProjectName->text(), QStringLiteral("A"));
     QVERIFY(f.data(QStringLiteral("A.PRJ")).startsWith("C:\\A\\\r\na1\r\nedited\r\n"));
     QVERIFY(!f.w->changed());
@@ -185,18 +185,18 @@ void tst_frmProjectTagManager::loadingAsksAboutChanges() {
 
     // No: the edit is dropped and the clicked project shown.
     f.w->tbPath->setText(QStringLiteral("C:\\ELSE\\"));
-    f.dialogs.expect(QStringLiteral("Settings Changed"), ui::Answer::No, question);
+    f.dialogs.expect(QStringLiteral("Settings Changed"), platform::Answer::No, question);
     f.w->ProjectList->setCurrentRow(0);
     QCOMPARE(f.w->tbProjectName->text(), QStringLiteral("A"));
     QCOMPARE(f.data(QStringLiteral("B.PRJ")).left(6), "C:\\B\\\r");
 
     // "Clear" asks first; Yes empties every box and counts as a change.
-    f.dialogs.expect(QStringLiteral("Confirmation"), ui::Answer::No,
+    f.dialogs.expect(QStringLiteral("Confirmation"), platform::Answer::No,
                      QStringLiteral("Are you sure you want to clear all 40 ProjectTags?"));
     f.w->cmdClear->click();
     QCOMPARE(f.w->tbPD1[0]->text(), QStringLiteral("a1"));
     QVERIFY(!f.w->changed());
-    f.dialogs.expect(QStringLiteral("Confirmation"), ui::Answer::Yes);
+    f.dialogs.expect(QStringLiteral("Confirmation"), platform::Answer::Yes);
     f.w->cmdClear->click();
     for (const QLineEdit* box : f.w->tbPD1)
         QVERIFY(box->text().isEmpty());
@@ -229,14 +229,14 @@ void tst_frmProjectTagManager::onlyAPickLoadsAProject() {
 
     // After a tab change has switched the buttons off, a click on the project still picked
     // loads it again and gives them back.
-    f.dialogs.expect(QStringLiteral("Settings Changed"), ui::Answer::No);
+    f.dialogs.expect(QStringLiteral("Settings Changed"), platform::Answer::No);
     clickItem(f.w->ProjectList, 0);
     QCOMPARE(f.w->tbProjectName->text(), QStringLiteral("A"));
     f.w->SSTabProjMode->setCurrentIndex(1);
     f.w->SSTabProjMode->setCurrentIndex(0);
     QVERIFY(!f.w->cmdDelete->isEnabled());
     f.w->tbPD1[0]->setText(QStringLiteral("edited"));
-    f.dialogs.expect(QStringLiteral("Settings Changed"), ui::Answer::No);
+    f.dialogs.expect(QStringLiteral("Settings Changed"), platform::Answer::No);
     clickItem(f.w->ProjectList, 0);
     QCOMPARE(f.w->tbPD1[0]->text(), QStringLiteral("a"));
     for (QPushButton* b : {f.w->cmdSave, f.w->cmdDelete, f.w->cmdProjMode})
@@ -269,7 +269,7 @@ void tst_frmProjectTagManager::browse() {
         QCOMPARE(fs->Dir1->path(), other);
         // A drive that does not answer: the message, and the lists go back to the system drive.
         fs->Drive1->setDrives({QStringLiteral("/"), QStringLiteral("/no-such-drive")});
-        f.dialogs.expect(QStringLiteral("Brixondel Alert"), ui::Answer::Ok,
+        f.dialogs.expect(QStringLiteral("Brixondel Alert"), platform::Answer::Ok,
                          QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
         emit fs->Drive1->activated(1);
         QCOMPARE(fs->Drive1->drive(), QStringLiteral("/"));

@@ -1,11 +1,11 @@
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
-#include "app/SettingsKeys.h"
 #include "app/frmMain.h"
+#include "base/SettingsKeys.h"
+#include "platform/FileSystem.h"
+#include "platform/IniSettingsStore.h"
 #include "tags/frmVARSetup.h"
-#include "ui/FileSystem.h"
-#include "ui/IniSettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,15 +31,15 @@ const QString kUserTags = QStringLiteral("UserTags");
 struct Window {
     TestAppDir dir;
     QTemporaryDir storeDir;
-    ui::IniSettingsStore store{storeDir.filePath(QStringLiteral("s.ini"))};
+    platform::IniSettingsStore store{storeDir.filePath(QStringLiteral("s.ini"))};
     ScriptedDialogs dialogs;
-    app::MainMembers m;
+    base::MainMembers m;
     QString progress;
     std::unique_ptr<frmVARSetup> w;
 
     Window() {
-        app::settings::applyDefaults(m, dir.dirs());
-        app::Services s;
+        base::settings::applyDefaults(m, dir.dirs());
+        base::Services s;
         s.store = &store;
         s.dialogs = &dialogs;
         s.dirs = dir.dirs();
@@ -52,7 +52,7 @@ struct Window {
     }
 
     QString stored(const QString& key) const {
-        return store.ReadSetting(ui::kAppName, kUserTags, key, QStringLiteral("<absent>"));
+        return store.ReadSetting(platform::kAppName, kUserTags, key, QStringLiteral("<absent>"));
     }
     QStringList entries() const {
         QStringList out;
@@ -143,7 +143,7 @@ void tst_frmVARSetup::okStoresKeysAndMembers() {
     QCOMPARE(t.stored(QStringLiteral("TAG7")), QString());
     QCOMPARE(t.stored(QStringLiteral("TAG8")), QStringLiteral("  A && B  "));
     QCOMPARE(t.stored(QStringLiteral("TAG50")), QStringLiteral("value 50"));
-    for (const QString& key : app::settings::userTagsOrder())
+    for (const QString& key : base::settings::userTagsOrder())
         QVERIFY2(t.stored(key) != QStringLiteral("<absent>"), qPrintable(key));
 
     QCOMPARE(t.m.FIRSTFILECHARS, QStringLiteral("2x"));
@@ -209,12 +209,12 @@ void tst_frmVARSetup::okRefusesBadValues() {
     QVERIFY(edit);
     edit->setText(text);
     t.w->tbTag[1]->setText(QStringLiteral("changed"));
-    t.dialogs.expect(title, ui::Answer::Ok, message);
+    t.dialogs.expect(title, platform::Answer::Ok, message);
 
     t.w->cmdOK->click();
 
     QCOMPARE(t.dialogs.shown().size(), 1);
-    QCOMPARE(t.dialogs.shown().at(0).icon, ui::Icon::Warning);
+    QCOMPARE(t.dialogs.shown().at(0).icon, platform::Icon::Warning);
     QCOMPARE(edit->text(), resetTo);
     QCOMPARE(t.stored(QStringLiteral("TAG1")), QStringLiteral("<absent>"));
     QCOMPARE(t.stored(QStringLiteral("FirstFileChars")), QStringLiteral("<absent>"));
@@ -232,7 +232,7 @@ void tst_frmVARSetup::leavingCountBox() {
     QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
     t.w->tbSheetChars->setFocus(Qt::OtherFocusReason);
     t.w->tbSheetChars->setText(QStringLiteral("0"));
-    t.dialogs.expect(QStringLiteral("Sheet Value"), ui::Answer::Ok,
+    t.dialogs.expect(QStringLiteral("Sheet Value"), platform::Answer::Ok,
                      QStringLiteral("Value must be greater than \"0\".\r\nResetting to \"1\"."));
     t.w->cmdOK->setFocus(Qt::MouseFocusReason);
     t.w->cmdOK_Click();
@@ -278,15 +278,15 @@ void tst_frmVARSetup::clearAll() {
         t.w->tbTag[n]->setText(QStringLiteral("t%1").arg(n));
     const QString question = QStringLiteral("Are you sure you want to clear the displayed user tags?");
 
-    t.dialogs.expect(QStringLiteral("Clear?"), ui::Answer::No, question);
+    t.dialogs.expect(QStringLiteral("Clear?"), platform::Answer::No, question);
     t.w->cmdClearAllTags->click();
     QCOMPARE(t.w->tbTag[1]->text(), QStringLiteral("t1"));
-    const ui::Message& asked = t.dialogs.shown().at(0);
-    QCOMPARE(asked.buttons, ui::Buttons::YesNo);
-    QCOMPARE(asked.icon, ui::Icon::Warning);
-    QCOMPARE(asked.defaultAnswer, std::optional<ui::Answer>(ui::Answer::No));
+    const platform::Message& asked = t.dialogs.shown().at(0);
+    QCOMPARE(asked.buttons, platform::Buttons::YesNo);
+    QCOMPARE(asked.icon, platform::Icon::Warning);
+    QCOMPARE(asked.defaultAnswer, std::optional<platform::Answer>(platform::Answer::No));
 
-    t.dialogs.expect(QStringLiteral("Clear?"), ui::Answer::Yes, question);
+    t.dialogs.expect(QStringLiteral("Clear?"), platform::Answer::Yes, question);
     t.w->cmdClearAllTags->click();
     for (int n = 1; n <= tags::kTemplateTags; ++n)
         QVERIFY2(t.w->tbTag[n]->text().isEmpty(), qPrintable(QString::number(n)));
@@ -363,7 +363,7 @@ void tst_frmVARSetup::templates() {
     t.w->tbTag[50]->setText(QStringLiteral("last"));
     t.w->cmbTAGSelector->setEditText(QStringLiteral("Client"));
     t.w->cmdSaveTAG->click();
-    QVERIFY(ui::fs::fileExists(t.data(QStringLiteral("Client.TAG"))));
+    QVERIFY(platform::fs::fileExists(t.data(QStringLiteral("Client.TAG"))));
     QCOMPARE(t.entries(), (QStringList{QStringLiteral("Client"), QStringLiteral("ZETA")}));
     QCOMPARE(t.w->cmbTAGSelector->currentText(), QStringLiteral("Client"));
     // The same name again adds nothing; in other case it adds a second entry for the same file.
@@ -391,7 +391,7 @@ void tst_frmVARSetup::templates() {
     t.w->loadTemplate(QStringLiteral("NOSUCH"));
     QCOMPARE(t.progress, QStringLiteral(".TAG File Not Found"));
     QCOMPARE(t.m.TAG[1], QStringLiteral("client one"));
-    t.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("File not found!!"));
+    t.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, QStringLiteral("File not found!!"));
     t.w->cmdDelTAG->click();
     QCOMPARE(t.entries().size(), 2);
 
@@ -404,7 +404,7 @@ void tst_frmVARSetup::templates() {
 
     t.pick(QStringLiteral("CLIENT"));
     t.w->cmdDelTAG->click();
-    QVERIFY(!ui::fs::exists(t.data(QStringLiteral("Client.TAG"))));
+    QVERIFY(!platform::fs::exists(t.data(QStringLiteral("Client.TAG"))));
     QCOMPARE(t.entries(), (QStringList{QString(), QStringLiteral("ZETA")}));
     QCOMPARE(t.dialogs.pending(), 0);
 
@@ -426,7 +426,7 @@ void tst_frmVARSetup::lockFromWindow() {
     QVERIFY(t.w->cmdSaveTAG->isEnabled());
 
     t.w->chkLock->click();
-    QVERIFY(ui::fs::attributes(path).attributes & ui::fs::ReadOnly);
+    QVERIFY(platform::fs::attributes(path).attributes & platform::fs::ReadOnly);
     QVERIFY(!t.w->cmdSaveTAG->isEnabled());
     QVERIFY(!t.w->cmdDelTAG->isEnabled());
 
@@ -442,12 +442,12 @@ void tst_frmVARSetup::lockFromWindow() {
     t.w->cmbTAGSelector->setEditText(QStringLiteral("other"));
     t.w->chkLock->click();
     QVERIFY(!t.w->cmdSaveTAG->isEnabled());
-    QVERIFY(!ui::fs::exists(t.data(QStringLiteral("other.TAG"))));
+    QVERIFY(!platform::fs::exists(t.data(QStringLiteral("other.TAG"))));
 
     t.pick(QStringLiteral("KEEP"));
     QVERIFY(t.w->chkLock->isChecked());
     t.w->chkLock->click();
-    QVERIFY(!(ui::fs::attributes(path).attributes & ui::fs::ReadOnly));
+    QVERIFY(!(platform::fs::attributes(path).attributes & platform::fs::ReadOnly));
     QVERIFY(t.w->cmdDelTAG->isEnabled());
     QCOMPARE(t.dialogs.shown().size(), 0);
 }

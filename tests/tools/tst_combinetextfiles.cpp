@@ -94,12 +94,12 @@ void tst_CombineTextFiles::combinesInQueueOrder() {
     const QString b = make(QStringLiteral("b.txt"), "TAG;VALUE\rB;2");
     ScriptedDialogs dialogs;
     RecordingShell shell;
-    dialogs.expect(QStringLiteral("Open File?"), ui::Answer::Yes, kOpen);
+    dialogs.expect(QStringLiteral("Open File?"), platform::Answer::Yes, kOpen);
     QVERIFY(cmdCombine_Click({c, a, b}, dir(), QStringLiteral("all.csv"), dialogs, shell));
     QCOMPARE(read(QStringLiteral("all.csv")),
              QByteArray("TAG;VALUE\r\nC;3\r\nTAG;VALUE\r\nA;\xe9t\xe9\r\nTAG;VALUE\r\nB;2\r\n"));
     QCOMPARE(dialogs.pending(), 0);
-    QCOMPARE(dialogs.shown().first().icon, ui::Icon::Warning);
+    QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
     QCOMPARE(shell.calls.size(), 1);
     QCOMPARE(shell.calls.first().kind, QStringLiteral("open"));
     QCOMPARE(shell.calls.first().target, path(QStringLiteral("all.csv")));
@@ -114,14 +114,14 @@ void tst_CombineTextFiles::unreadableFilesAreSkipped() {
     QVERIFY(QDir(dir()).mkdir(QStringLiteral("folder.csv")));
     ScriptedDialogs dialogs;
     RecordingShell shell;
-    dialogs.expect(QStringLiteral("Overwrite?"), ui::Answer::Yes,
+    dialogs.expect(QStringLiteral("Overwrite?"), platform::Answer::Yes,
                    QStringLiteral("Output file already exists!  "
                                   "Overwrite it?"));
-    dialogs.expect(QString(), ui::Answer::Ok, failure(QStringLiteral("File not found"), 104));
-    dialogs.expect(QString(), ui::Answer::Ok, failure(QStringLiteral("File already open"), 104));
-    dialogs.expect(QString(), ui::Answer::Ok, failure(QStringLiteral("Path/File access error"), 104));
-    dialogs.expect(QString(), ui::Answer::Ok, failure(QStringLiteral("Path not found"), 104));
-    dialogs.expect(QStringLiteral("Open File?"), ui::Answer::No, kOpen);
+    dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("File not found"), 104));
+    dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("File already open"), 104));
+    dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("Path/File access error"), 104));
+    dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("Path not found"), 104));
+    dialogs.expect(QStringLiteral("Open File?"), platform::Answer::No, kOpen);
     const QStringList queue{a,
                             path(QStringLiteral("gone.csv")),
                             out,
@@ -139,18 +139,18 @@ void tst_CombineTextFiles::overwriteQuestion() {
     make(QStringLiteral("output.csv"), "kept");
     ScriptedDialogs dialogs;
     RecordingShell shell;
-    dialogs.expect(QStringLiteral("Overwrite?"), ui::Answer::No);
+    dialogs.expect(QStringLiteral("Overwrite?"), platform::Answer::No);
     QVERIFY(!cmdCombine_Click({a}, dir(), kDefaultOutputName, dialogs, shell));
     QCOMPARE(read(kDefaultOutputName), QByteArray("kept"));
-    QCOMPARE(dialogs.shown().first().buttons, ui::Buttons::YesNo);
-    QCOMPARE(dialogs.shown().first().icon, ui::Icon::Warning);
+    QCOMPARE(dialogs.shown().first().buttons, platform::Buttons::YesNo);
+    QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
     QCOMPARE(dialogs.pending(), 0);
 }
 
 void tst_CombineTextFiles::emptyQueue() {
     ScriptedDialogs dialogs;
     RecordingShell shell;
-    dialogs.expect(QStringLiteral("Open File?"), ui::Answer::No, kOpen);
+    dialogs.expect(QStringLiteral("Open File?"), platform::Answer::No, kOpen);
     QVERIFY(cmdCombine_Click({}, dir(), kDefaultOutputName, dialogs, shell));
     QCOMPARE(read(kDefaultOutputName), QByteArray());
     QCOMPARE(dialogs.pending(), 0);
@@ -161,11 +161,11 @@ void tst_CombineTextFiles::outputThatCannotBeWritten() {
     const QString a = make(QStringLiteral("a.csv"), "1\r\n");
     ScriptedDialogs dialogs;
     RecordingShell shell;
-    dialogs.expect(QString(), ui::Answer::Ok, failure(QStringLiteral("Path not found"), 100));
+    dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("Path not found"), 100));
     QVERIFY(!cmdCombine_Click({a}, path(QStringLiteral("nowhere")), kDefaultOutputName, dialogs, shell));
     // A folder of the output's name is not a file to replace.
     QVERIFY(QDir(dir()).mkdir(QStringLiteral("out.csv")));
-    dialogs.expect(QString(), ui::Answer::Ok, failure(QStringLiteral("Path/File access error"), 100));
+    dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("Path/File access error"), 100));
     QVERIFY(!cmdCombine_Click({a}, dir(), QStringLiteral("out.csv"), dialogs, shell));
     QCOMPARE(dialogs.pending(), 0);
 }
@@ -173,9 +173,9 @@ void tst_CombineTextFiles::outputThatCannotBeWritten() {
 void tst_CombineTextFiles::openingFails() {
     ScriptedDialogs dialogs;
     RecordingShell shell;
-    shell.openResult = ui::FileError::NotFound;
-    dialogs.expect(QStringLiteral("Open File?"), ui::Answer::Yes);
-    dialogs.expect(QString(), ui::Answer::Ok, failure(QStringLiteral("File not found"), 122));
+    shell.openResult = platform::FileError::NotFound;
+    dialogs.expect(QStringLiteral("Open File?"), platform::Answer::Yes);
+    dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("File not found"), 122));
     QVERIFY(cmdCombine_Click({}, dir(), kDefaultOutputName, dialogs, shell));
     QCOMPARE(dialogs.pending(), 0);
 }

@@ -47,7 +47,7 @@ void tst_frmCombineTextFiles::combinesIntoTheChosenFolder() {
         shownName = w.tbFileName->text();
         w.Dir1->setPath(dir.filePath(QStringLiteral("out")));
         w.tbFileName->setText(QStringLiteral("all.csv"));
-        dialogs.expect(QStringLiteral("Open File?"), ui::Answer::No);
+        dialogs.expect(QStringLiteral("Open File?"), platform::Answer::No);
         w.cmdCombine->click();
         w.close();
     });

@@ -55,7 +55,7 @@ void tst_frmFileRenamer::loadsPreviewsAndRenames() {
     ScriptedDialogs dialogs;
     frmFileRenamer w(dialogs, tools::realDisk());
     QCOMPARE(w.windowTitle(), QStringLiteral("File Renamer"));
-    dialogs.expect(QStringLiteral("Files Verified"), ui::Answer::Ok,
+    dialogs.expect(QStringLiteral("Files Verified"), platform::Answer::Ok,
                    QStringLiteral("All Files in Queue are Available to be renamed."));
     w.Form_Load(queue, true);
     QCOMPARE(dialogs.pending(), 0);
@@ -85,7 +85,7 @@ void tst_frmFileRenamer::loadsPreviewsAndRenames() {
     QVERIFY(w.optOverwrite->isChecked());
     w.tbStartAt->setText(QStringLiteral("1"));
     w.tbStep->setText(QStringLiteral("1000"));
-    dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("String Length Error."));
+    dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, QStringLiteral("String Length Error."));
     w.cmdRenumberPreview->click();
     QCOMPARE(listTexts(w.lstDestination), QStringList{"001.dwg"});
     QVERIFY(!w.cmdDoIt->isEnabled() && w.cmdClear->isEnabled());
@@ -126,7 +126,7 @@ void tst_frmFileRenamer::loadsPreviewsAndRenames() {
     w.tbAppend->setText(QStringLiteral("-1"));
     w.cmdAppendPreview->click();
     w.lstDestination->item(2)->setText(QStringLiteral("TAKEN.dwg"));
-    dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::No);
+    dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::No);
     w.cmdDoIt->click();
     QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(listTexts(w.lstSource), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
@@ -166,7 +166,7 @@ void tst_frmFileRenamer::manualEditAndTheSmallControls() {
     editRow(1, QStringLiteral("dropped.dwg"), false);
     QCOMPARE(listTexts(w.lstDestination), (QStringList{"by hand.dwg", "A10.dwg"}));
 
-    dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+    dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                    QStringLiteral("Please select a SINGLE character to Pad with."));
     w.tbPadChar->setText(QStringLiteral("ab"));
     QCOMPARE(w.tbPadChar->text(), QStringLiteral("0"));

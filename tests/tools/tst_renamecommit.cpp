@@ -11,7 +11,7 @@
 #include <algorithm>
 
 using namespace tools;
-using ui::FileError;
+using platform::FileError;
 
 namespace {
 
@@ -84,7 +84,7 @@ RenameRequest inOneFolder(const Folder& folder, const QStringList& oldNames, con
 
 QStringList boxes(const ScriptedDialogs& dialogs) {
     QStringList out;
-    for (const ui::Message& m : dialogs.shown())
+    for (const platform::Message& m : dialogs.shown())
         out.append(m.title + QLatin1Char('|') + m.text);
     return out;
 }
@@ -201,7 +201,7 @@ void tst_RenameCommit::equalNewNamesCollide() {
     r.oldNames = QStringList{"A.dwg", "B.dwg"};
     r.newNames = QStringList{"X.dwg", "X.dwg"};
     ScriptedDialogs dialogs;
-    dialogs.expect(kTitle, ui::Answer::Ok, QStringLiteral("FileName Collisions Detected, can't rename."));
+    dialogs.expect(kTitle, platform::Answer::Ok, QStringLiteral("FileName Collisions Detected, can't rename."));
     const CommitResult c = cmdDoIt(r, dialogs, realDisk());
     QVERIFY(c.refused);
     QCOMPARE(c.names, r.oldNames);
@@ -213,12 +213,12 @@ void tst_RenameCommit::existingFilesCollide_data() {
     QTest::addColumn<QStringList>("others"); // files beside the queued ones
     QTest::addColumn<QStringList>("oldNames");
     QTest::addColumn<QStringList>("newNames");
-    QTest::addColumn<QList<int>>("answers"); // ui::Answer per question
+    QTest::addColumn<QList<int>>("answers"); // platform::Answer per question
     QTest::addColumn<QStringList>("asked");  // the file each question names
     QTest::addColumn<bool>("equal");         // equal new names among the queued files as well
 
-    const int yes = int(ui::Answer::Yes);
-    const int no = int(ui::Answer::No);
+    const int yes = int(platform::Answer::Yes);
+    const int no = int(platform::Answer::No);
     QTest::newRow("a file not in the queue") << QStringList{"B.dwg"} << QStringList{"A.dwg"} << QStringList{"B.dwg"}
                                              << QList<int>{no} << QStringList{"B.dwg"} << false;
     QTest::newRow("No ends the checks") << QStringList{"X.dwg", "Y.dwg"} << QStringList{"A.dwg", "B.dwg"}
@@ -248,9 +248,9 @@ void tst_RenameCommit::existingFilesCollide() {
     const QStringList before = folder.state();
     ScriptedDialogs dialogs;
     if (equal)
-        dialogs.expect(kTitle, ui::Answer::Ok, QStringLiteral("FileName Collisions Detected, can't rename."));
+        dialogs.expect(kTitle, platform::Answer::Ok, QStringLiteral("FileName Collisions Detected, can't rename."));
     for (qsizetype i = 0; i < answers.size(); ++i)
-        dialogs.expect(kTitle, ui::Answer(answers[i]),
+        dialogs.expect(kTitle, platform::Answer(answers[i]),
                        QStringLiteral("The file\r\n") + folder.path(asked[i]) +
                            QStringLiteral("\r\nalready exists.. (Collision Detected)\r\n\r\nWould you like to "
                                           "continue?"));
@@ -259,10 +259,10 @@ void tst_RenameCommit::existingFilesCollide() {
     QCOMPARE(c.names, oldNames);
     QCOMPARE(folder.state(), before);
     QCOMPARE(dialogs.pending(), 0);
-    for (const ui::Message& m : dialogs.shown()) {
-        if (m.buttons == ui::Buttons::YesNo) {
-            QCOMPARE(m.icon, ui::Icon::Warning);
-            QCOMPARE(m.defaultAnswer, std::optional<ui::Answer>(ui::Answer::No));
+    for (const platform::Message& m : dialogs.shown()) {
+        if (m.buttons == platform::Buttons::YesNo) {
+            QCOMPARE(m.icon, platform::Icon::Warning);
+            QCOMPARE(m.defaultAnswer, std::optional<platform::Answer>(platform::Answer::No));
         }
     }
 }
@@ -282,7 +282,7 @@ void tst_RenameCommit::letterCaseOnThisFileSystem() {
 
     folder.make(QStringLiteral("site.dwg"));
     folder.make(QStringLiteral("SITE.dwg"));
-    dialogs.expect(kTitle, ui::Answer::No);
+    dialogs.expect(kTitle, platform::Answer::No);
     c = cmdDoIt(inOneFolder(folder, {"PLAN.dwg", "site.dwg"}, {"PLAN.dwg", "SITE.dwg"}), dialogs, realDisk());
     QVERIFY(c.refused);
     QCOMPARE(folder.state(), (QStringList{"PLAN.dwg=plan.dwg", "SITE.dwg=SITE.dwg", "site.dwg=site.dwg"}));
@@ -303,7 +303,7 @@ void tst_RenameCommit::badNamesAreRefused() {
     folder.make(QStringLiteral("A.dwg"));
     folder.make(QStringLiteral("B.dwg"));
     ScriptedDialogs dialogs;
-    dialogs.expect(kTitle, ui::Answer::Ok,
+    dialogs.expect(kTitle, platform::Answer::Ok,
                    QStringLiteral("The new name\r\n") + newName +
                        QStringLiteral("\r\nis not a valid file name, can't "
                                       "rename."));
@@ -401,8 +401,9 @@ void tst_RenameCommit::lockedAndMissingFiles() {
     if (!lock.held())
         QSKIP("no way to hold a lock here");
     ScriptedDialogs dialogs;
-    dialogs.expect(kTitle, ui::Answer::Ok, QStringLiteral("The file\r\nA.dwg\r\nin the source list, was not found."));
-    dialogs.expect(kTitle, ui::Answer::Ok,
+    dialogs.expect(kTitle, platform::Answer::Ok,
+                   QStringLiteral("The file\r\nA.dwg\r\nin the source list, was not found."));
+    dialogs.expect(kTitle, platform::Answer::Ok,
                    QStringLiteral("The file\r\nB.dwg\r\nwas not able to be renamed due to the file being locked."));
     const CommitResult c =
         cmdDoIt(inOneFolder(folder, {"A.dwg", "B.dwg", "C.dwg"}, {"A1.dwg", "B1.dwg", "C1.dwg"}), dialogs, realDisk());

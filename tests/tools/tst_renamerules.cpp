@@ -96,13 +96,13 @@ void tst_RenameRules::renumber() {
 
     ScriptedDialogs dialogs;
     if (!message.isEmpty())
-        dialogs.expect(kTitle, ui::Answer::Ok, message);
+        dialogs.expect(kTitle, platform::Answer::Ok, message);
     const Preview p = previewRenumber(names, start, step, digits, append, dialogs);
     QCOMPARE(p.names, expected);
     QCOMPARE(p.complete, complete);
     QCOMPARE(dialogs.pending(), 0);
     if (!message.isEmpty())
-        QCOMPARE(dialogs.shown().first().icon, ui::Icon::Warning);
+        QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
 }
 
 void tst_RenameRules::replaceFirst_data() {
@@ -128,7 +128,7 @@ void tst_RenameRules::replaceFirst() {
 
     ScriptedDialogs dialogs;
     for (int i = 0; i < errors; ++i)
-        dialogs.expect(QString(), ui::Answer::Ok,
+        dialogs.expect(QString(), platform::Answer::Ok,
                        QStringLiteral("Error 5 (Invalid procedure call or argument) in procedure StripFirstXChars of "
                                       "Module modStringManipulation"));
     const Preview p = previewReplaceFirst(names, count, with, dialogs);
@@ -159,7 +159,7 @@ void tst_RenameRules::insert() {
 
     ScriptedDialogs dialogs;
     if (!complete)
-        dialogs.expect(QString(), ui::Answer::Ok,
+        dialogs.expect(QString(), platform::Answer::Ok,
                        QStringLiteral("Error 5 (Invalid procedure call or argument) in procedure "
                                       "cmdInsertPreview_Click of Form frmFileRenamer"));
     const Preview p = previewInsert(names, QStringLiteral("new-"), at, dialogs);
@@ -226,7 +226,7 @@ void tst_RenameRules::pad() {
     QCOMPARE(p->names, expected);
 
     // Names all of one length need nothing and get no preview.
-    dialogs.expect(kTitle, ui::Answer::Ok,
+    dialogs.expect(kTitle, platform::Answer::Ok,
                    QStringLiteral("All filenames are the same length.\r\nThey don't need Padding."));
     QVERIFY(!previewPad(expected.mid(0, 1) + expected.mid(0, 1), padChar, atStart, dialogs));
     QCOMPARE(dialogs.pending(), 0);
@@ -246,7 +246,7 @@ void tst_RenameRules::padCharIsOneCharacter() {
     ScriptedDialogs dialogs;
     QVERIFY(!checkPadChar(QStringLiteral("x"), dialogs));
     QVERIFY(!checkPadChar(QString(), dialogs));
-    dialogs.expect(kTitle, ui::Answer::Ok, QStringLiteral("Please select a SINGLE character to Pad with."));
+    dialogs.expect(kTitle, platform::Answer::Ok, QStringLiteral("Please select a SINGLE character to Pad with."));
     QCOMPARE(checkPadChar(QStringLiteral("xy"), dialogs), QStringLiteral("0"));
     QCOMPARE(dialogs.pending(), 0);
 }

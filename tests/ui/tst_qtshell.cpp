@@ -1,7 +1,7 @@
-#include "Helpers.h"
+#include "PlatformHelpers.h"
 #include "ScriptedDialogs.h"
 
-#include "ui/CommandLine.h"
+#include "platform/CommandLine.h"
 #include "ui/QtShell.h"
 
 #include <QDir>
@@ -50,7 +50,7 @@ void TestQtShell::argumentsArriveLiterally() {
                                               "\"C:\\Jobs\\A 1.dwg\"")
                                    .arg(out, marker);
     ui::QtShell shell;
-    QVERIFY(shell.startProgram(testHelper(), parameters, m_dir.path(), ui::WindowMode::Normal));
+    QVERIFY(shell.startProgram(testHelper(), parameters, m_dir.path(), platform::WindowMode::Normal));
     const QStringList got = received(out);
     QCOMPARE(got.value(0), m_dir.path()); // the working directory asked for
     QCOMPARE(got.mid(1), QStringList({"a b", ";", QStringLiteral("$(touch %1)").arg(marker), "`touch", marker + "`",
@@ -64,7 +64,7 @@ void TestQtShell::wholeLineRunsWithoutAShell() {
     const QString marker = m_dir.filePath(QStringLiteral("pwned2"));
     ui::QtShell shell;
     QVERIFY(shell.runDirect(QStringLiteral("\"%1\" args \"%2\" x;touch %3 \"$(id)\"").arg(testHelper(), out, marker),
-                            ui::WindowMode::Normal));
+                            platform::WindowMode::Normal));
     QCOMPARE(received(out).mid(1), QStringList({"x;touch", marker, "$(id)"}));
     QVERIFY(!QFile::exists(marker));
 }
@@ -79,8 +79,9 @@ void TestQtShell::quotedProgramWithBlanksThroughRunCommandLine() {
     const QString out = m_dir.filePath(QStringLiteral("args3.txt"));
     ScriptedDialogs dialogs; // no box
     ui::QtShell shell;
-    ui::RunCommandLine(shell, dialogs, QStringLiteral("\"%1\" args \"%2\" /b \"%3\"").arg(program, out, "C:\\s b.scr"),
-                       ui::WindowMode::Normal, QStringLiteral("support@example.com"));
+    platform::RunCommandLine(shell, dialogs,
+                             QStringLiteral("\"%1\" args \"%2\" /b \"%3\"").arg(program, out, "C:\\s b.scr"),
+                             platform::WindowMode::Normal, QStringLiteral("support@example.com"));
     QCOMPARE(received(out), QStringList({folder, "/b", "C:\\s b.scr"}));
     QVERIFY(dialogs.shown().isEmpty());
 }
@@ -88,11 +89,11 @@ void TestQtShell::quotedProgramWithBlanksThroughRunCommandLine() {
 void TestQtShell::missingProgramIsRefused() {
     ui::QtShell shell;
     const QString missing = m_dir.filePath(QStringLiteral("no-such-program"));
-    QVERIFY(!shell.startProgram(missing, QStringLiteral("x"), QString(), ui::WindowMode::Normal));
-    QVERIFY(
-        !shell.startProgram(QStringLiteral("brixondel-no-such-program"), QString(), QString(), ui::WindowMode::Normal));
-    QVERIFY(!shell.runDirect(QStringLiteral("brixondel-no-such-program x"), ui::WindowMode::Normal));
-    QVERIFY(!shell.runDirect(QString(), ui::WindowMode::Normal));
+    QVERIFY(!shell.startProgram(missing, QStringLiteral("x"), QString(), platform::WindowMode::Normal));
+    QVERIFY(!shell.startProgram(QStringLiteral("brixondel-no-such-program"), QString(), QString(),
+                                platform::WindowMode::Normal));
+    QVERIFY(!shell.runDirect(QStringLiteral("brixondel-no-such-program x"), platform::WindowMode::Normal));
+    QVERIFY(!shell.runDirect(QString(), platform::WindowMode::Normal));
     QVERIFY(!shell.openFolder(m_dir.filePath(QStringLiteral("nofolder"))));
 }
 

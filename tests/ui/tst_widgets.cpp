@@ -268,7 +268,7 @@ void TestWidgets::timedProgress() {
     QLabel status;
     QPushButton stop(QStringLiteral("&Stop"));
     ui::TimedProgress progress(&status, &stop);
-    ui::Progress& p = progress; // what the logic sees
+    platform::Progress& p = progress; // what the logic sees
     p.setStatus(QStringLiteral("12 files found"));
     QCOMPARE(status.text(), QStringLiteral("12 files found"));
     QVERIFY(!p.stopRequested());
@@ -320,7 +320,7 @@ void TestWidgets::timedProgressPumpsAtMostOncePerInterval() {
 
 void TestWidgets::messageBoxShowsTheArrowDuringBusyWork() {
     ui::QtDialogs dialogs;
-    ui::Message message;
+    platform::Message message;
     message.text = QStringLiteral("Scan?");
     // The pointer seen while the box is up, and the box's answer.
     const auto showBox = [&] {
@@ -331,15 +331,15 @@ void TestWidgets::messageBoxShowsTheArrowDuringBusyWork() {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 box->done(QMessageBox::Ok);
         });
-        const ui::Answer answer = dialogs.show(message);
+        const platform::Answer answer = dialogs.show(message);
         return std::pair(seen, answer);
     };
 
     // No busy pointer: none is set for the box either.
-    QCOMPARE(showBox(), std::pair(std::optional<Qt::CursorShape>(), ui::Answer::Ok));
+    QCOMPARE(showBox(), std::pair(std::optional<Qt::CursorShape>(), platform::Answer::Ok));
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QCOMPARE(showBox(), std::pair(std::optional(Qt::ArrowCursor), ui::Answer::Ok));
+    QCOMPARE(showBox(), std::pair(std::optional(Qt::ArrowCursor), platform::Answer::Ok));
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor); // the work's pointer is back
     QGuiApplication::restoreOverrideCursor();

@@ -2,8 +2,8 @@
 
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
-#include "app/Services.h"
-#include "ui/Clock.h"
+#include "base/Services.h"
+#include "platform/Clock.h"
 #include "wizards/WizardHost.h"
 
 #include <QClipboard>
@@ -45,11 +45,11 @@ struct FakeHost : wizards::WizardHost {
 struct WizardFixture {
     TestAppDir app;
     ScriptedDialogs dialogs;
-    ui::FixedClock clock{QDateTime(QDate(2009, 1, 5), QTime(14, 7, 9))};
+    platform::FixedClock clock{QDateTime(QDate(2009, 1, 5), QTime(14, 7, 9))};
     FakeHost host;
 
-    app::Services services(const QString& login = QStringLiteral("alice")) {
-        app::Services s;
+    base::Services services(const QString& login = QStringLiteral("alice")) {
+        base::Services s;
         s.dialogs = &dialogs;
         s.clock = &clock;
         s.dirs = app.dirs();

@@ -1,4 +1,4 @@
-#include "ui/Paths.h"
+#include "platform/Paths.h"
 #include "wizards/OtherScripts.h"
 #include "wizards/WizardCommon.h"
 
@@ -61,7 +61,7 @@ void tst_OtherScripts::pageSetup() {
 
 // A root folder already ends in its separator, which the picker doubles.
 void tst_OtherScripts::pageSetupSource() {
-    const QString sep = ui::path::separator();
+    const QString sep = platform::path::separator();
     QCOMPARE(wizards::pageSetupSource(QStringLiteral("C:\\Std"), QStringLiteral("Setups.DWG")),
              QStringLiteral("C:\\Std") + sep + QStringLiteral("Setups.DWG"));
     QCOMPARE(wizards::pageSetupSource(QStringLiteral("C:\\"), QStringLiteral("a.dwg")),

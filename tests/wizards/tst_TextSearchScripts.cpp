@@ -1,6 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "batch/Tags.h"
-#include "ui/Clock.h"
+#include "platform/Clock.h"
 #include "wizards/TextSearchScripts.h"
 #include "wizards/WizardCommon.h"
 
@@ -160,7 +160,7 @@ void tst_TextSearchScripts::loadLine() {
 // The composer's tag replacement makes the log-text default the user's own file in DATA.
 void tst_TextSearchScripts::logTextDefaultReportAfterTags() {
     ScriptedDialogs dialogs;
-    ui::FixedClock clock{QDateTime(QDate(2009, 1, 5), QTime(14, 7, 9))};
+    platform::FixedClock clock{QDateTime(QDate(2009, 1, 5), QTime(14, 7, 9))};
     const QStringList queue{QStringLiteral("C:\\Jobs\\A-101.dwg")};
     const batch::TagSettings settings;
     const batch::TagContext context{

@@ -1,6 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "batch/Tags.h"
-#include "ui/Clock.h"
+#include "platform/Clock.h"
 #include "wizards/TitleBlockScript.h"
 #include "wizards/WizardCommon.h"
 
@@ -210,7 +210,7 @@ void tst_TitleBlockScript::examples() {
     QFETCH(QDateTime, now);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    ui::FixedClock clock(now);
+    platform::FixedClock clock(now);
     ScriptedDialogs dialogs;
     const ExampleContext context{
         clock,

@@ -1,6 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
-#include "ui/FileSystem.h"
+#include "platform/FileSystem.h"
 #include "wizards/TitleBlockScript.h"
 #include "wizards/WizardFiles.h"
 
@@ -89,7 +89,7 @@ void tst_WizardFiles::roundTrip() {
     Fixture f;
     const WizardFiles& files = layout ? f.ltw : f.tbw;
     const int count = layout ? 100 : 101;
-    QCOMPARE(files.saveTemplate(f.dialogs, QStringLiteral("Job 1"), fields), ui::FileError::None);
+    QCOMPARE(files.saveTemplate(f.dialogs, QStringLiteral("Job 1"), fields), platform::FileError::None);
     const QString file = layout ? QStringLiteral("Job 1.ltw") : QStringLiteral("Job 1.TBW");
     QCOMPARE(f.read(file), crlfLines(written));
     QCOMPARE(files.templatePath(QStringLiteral("JOB 1")), f.data(file));
@@ -101,7 +101,7 @@ void tst_WizardFiles::roundTrip() {
     QCOMPARE(r.lines, written);
 
     // The state file has the same format.
-    QCOMPARE(files.saveState(f.dialogs, QStringLiteral("alice"), fields), ui::FileError::None);
+    QCOMPARE(files.saveState(f.dialogs, QStringLiteral("alice"), fields), platform::FileError::None);
     QCOMPARE(f.read(layout ? QStringLiteral("alice-LTW.tmp") : QStringLiteral("alice-tbw.tmp")), crlfLines(written));
     QCOMPARE(f.dialogs.shown().size(), 0);
 }
@@ -116,10 +116,10 @@ void tst_WizardFiles::shortFile() {
     QCOMPARE(r.lines, numbered(QStringLiteral("x"), 60));
     QCOMPARE(f.dialogs.shown().size(), 0);
 
-    f.dialogs.expect(QStringLiteral("Error"), ui::Answer::Ok,
+    f.dialogs.expect(QStringLiteral("Error"), platform::Answer::Ok,
                      QStringLiteral("Input past end-of file... file may be corrupted...\r\n") + path);
     f.tbw.reportShortFile(f.dialogs, path);
-    QCOMPARE(f.dialogs.shown().at(0).icon, ui::Icon::Warning);
+    QCOMPARE(f.dialogs.shown().at(0).icon, platform::Icon::Warning);
 
     // Lines past the last field are not read; an empty last field still counts.
     QStringList full = numbered(QStringLiteral("y"), 99);
@@ -177,30 +177,30 @@ void tst_WizardFiles::saveFailures() {
         // DATA is missing.
         Fixture f;
         QVERIFY(QDir(f.data(QString())).removeRecursively());
-        f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, kNoData);
-        QCOMPARE(f.tbw.saveState(f.dialogs, QStringLiteral("alice"), {}), ui::FileError::PathNotFound);
-        f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, kNoData);
-        QCOMPARE(f.ltw.saveTemplate(f.dialogs, QStringLiteral("X"), {}), ui::FileError::PathNotFound);
+        f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, kNoData);
+        QCOMPARE(f.tbw.saveState(f.dialogs, QStringLiteral("alice"), {}), platform::FileError::PathNotFound);
+        f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, kNoData);
+        QCOMPARE(f.ltw.saveTemplate(f.dialogs, QStringLiteral("X"), {}), platform::FileError::PathNotFound);
     }
     {
         // A write-protected template keeps its content.
         Fixture f;
         const QString path = f.write(QStringLiteral("LOCKED.ltw"), "old\r\n");
-        QCOMPARE(ui::fs::setReadOnly(path, true), ui::FileError::None);
-        f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+        QCOMPARE(platform::fs::setReadOnly(path, true), platform::FileError::None);
+        f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                          QStringLiteral("File is Write protected...\r\n") + path + QStringLiteral("\r\n"));
         QCOMPARE(f.ltw.saveTemplate(f.dialogs, QStringLiteral("locked"), {QStringLiteral("new")}),
-                 ui::FileError::AccessDenied);
+                 platform::FileError::AccessDenied);
         QCOMPARE(f.read(QStringLiteral("LOCKED.ltw")), QByteArray("old\r\n"));
-        ui::fs::setReadOnly(path, false);
+        platform::fs::setReadOnly(path, false);
     }
     {
         // Any other failure names the routine and the window.
         Fixture f;
-        f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+        f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                          QStringLiteral("Error 52 (Bad file name or number) in procedure SaveTBW of Form frmTBWiz"));
         f.tbw.saveTemplate(f.dialogs, QStringLiteral("sub/name"), {});
-        f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+        f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                          QStringLiteral("Error 52 (Bad file name or number) in procedure SaveLTW of Form frmLayWiz"));
         f.ltw.saveTemplate(f.dialogs, QStringLiteral("sub\\name"), {});
         QCOMPARE(QDir(f.data(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -211,18 +211,18 @@ void tst_WizardFiles::deleting() {
     Fixture f;
     f.write(QStringLiteral("Job.TBW"), "x\r\n");
     const QString locked = f.write(QStringLiteral("KEEP.TBW"), "x\r\n");
-    ui::fs::setReadOnly(locked, true);
+    platform::fs::setReadOnly(locked, true);
     QCOMPARE(f.tbw.deleteTemplate(f.dialogs, QStringLiteral("JOB")), DeleteOutcome::Deleted);
     QVERIFY(!QFile::exists(f.data(QStringLiteral("Job.TBW"))));
     // A read-only template stays, without a message, as Windows refuses to delete it.
     QCOMPARE(f.tbw.deleteTemplate(f.dialogs, QStringLiteral("KEEP")), DeleteOutcome::Locked);
     QVERIFY(QFile::exists(locked));
     QCOMPARE(f.dialogs.shown().size(), 0);
-    ui::fs::setReadOnly(locked, false);
+    platform::fs::setReadOnly(locked, false);
 
-    f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("File not found!!"));
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, QStringLiteral("File not found!!"));
     QCOMPARE(f.tbw.deleteTemplate(f.dialogs, QStringLiteral("JOB")), DeleteOutcome::NotFound);
-    QCOMPARE(f.dialogs.shown().last().icon, ui::Icon::Warning);
+    QCOMPARE(f.dialogs.shown().last().icon, platform::Icon::Warning);
 }
 
 QTEST_GUILESS_MAIN(tst_WizardFiles)

@@ -98,7 +98,7 @@ void tst_frmLayoutWiz::renameExample() {
     // Pasted with its line end, as a spreadsheet cell comes: still one line.
     f.row(2, QStringLiteral("Layout2"), QString());
     paste(f.w->Combo1[1]->lineEdit(), QStringLiteral("PLAN\r\n"));
-    f.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+    f.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     f.w->show();
     f.w->Command1->click();
     QCOMPARE(f.host.script.split(QStringLiteral("\r\n")),
@@ -136,8 +136,8 @@ void tst_frmLayoutWiz::deleteWithHiddenNewName() {
     f.row(5, QString(), QStringLiteral("hidden"));
     f.command(1);
     f.w->optOverWrite->setChecked(true);
-    f.dialogs.expect(QStringLiteral("Warning"), ui::Answer::Yes, kOverwriteText);
-    f.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+    f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::Yes, kOverwriteText);
+    f.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     f.w->Command1->click();
     QCOMPARE(f.host.script.split(QStringLiteral("\r\n")), (QStringList{kRule, "-LAYOUT", "DELETE", "", kRule}));
 
@@ -145,7 +145,7 @@ void tst_frmLayoutWiz::deleteWithHiddenNewName() {
     f.host.script = QStringLiteral("ZOOM E");
     f.host.scriptsSet.clear();
     QFile::remove(f.data(QStringLiteral("alice-LTW.tmp")));
-    f.dialogs.expect(QStringLiteral("Warning"), ui::Answer::No, kOverwriteText);
+    f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::No, kOverwriteText);
     f.w->Command1->click();
     QCOMPARE(f.host.script, QStringLiteral("ZOOM E"));
     QVERIFY(f.host.scriptsSet.isEmpty());

@@ -1,10 +1,10 @@
 #include "MainWindowFixture.h"
 #include "WizardFixture.h"
+#include "platform/FileSystem.h"
+#include "platform/SettingsStore.h"
 #include "scripts/frmSCREdit.h"
 #include "ui/FileList.h"
-#include "ui/FileSystem.h"
 #include "ui/FolderList.h"
-#include "ui/SettingsStore.h"
 #include "wizards/WizardCommon.h"
 #include "wizards/frmLispSelector.h"
 #include "wizards/frmPageSetupInWiz.h"
@@ -30,7 +30,7 @@ namespace {
 
 // The main window as the wizards' tests start it: a clock of their own, the store written first.
 struct Main : MainWindowFixture {
-    explicit Main(const std::function<void(ui::SettingsStore&)>& before = {})
+    explicit Main(const std::function<void(platform::SettingsStore&)>& before = {})
         : MainWindowFixture(
               [&](AppFixture& f) {
                   if (before)
@@ -87,7 +87,8 @@ void tst_frmMain_morewizards::menus() {
 // AutoCAD LT runs neither AutoLISP nor VBA: the text search wizards are off with it; purge and
 // page-setup import write plain commands and stay.
 void tst_frmMain_morewizards::autoCadLt() {
-    Main m([](ui::SettingsStore& s) { s.WriteSetting(ui::kAppName, QStringLiteral("Startup"), "LT", "1"); });
+    Main m(
+        [](platform::SettingsStore& s) { s.WriteSetting(platform::kAppName, QStringLiteral("Startup"), "LT", "1"); });
     const QList<QAction*> lisp{m.w->mnuRepTextWiz, m.w->mnuLOGTextWiz, m.w->mnuReportLimitsWiz, m.w->mnuMtextSNR,
                                m.w->mnuTBWiz};
     for (QAction* a : lisp)
@@ -107,7 +108,7 @@ void tst_frmMain_morewizards::textWizardIntoUserScript() {
     m.w->Text1->setPlainText(QStringLiteral("ZOOM E"));
     m.w->SCRChanged = 0;
     wizards::frmRepTextWiz* wiz = m.w->repTextWizard();
-    m.fx.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+    m.fx.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     m.withWindow(m.w->mnuRepTextWiz, wiz, [&] {
         wiz->tbSearchFor->setText(QStringLiteral("OLD"));
         wiz->tbReplaceText->setText(QStringLiteral("NEW"));
@@ -146,7 +147,8 @@ void tst_frmMain_morewizards::pageSetupPickerStartsAtSelector() {
 void tst_frmMain_morewizards::resetFromToolsMenu() {
     Main m;
     QTemporaryDir programs;
-    const QString acad = QDir::toNativeSeparators(programs.filePath(ui::fs::programsEndInExe() ? "acad.exe" : "acad"));
+    const QString acad =
+        QDir::toNativeSeparators(programs.filePath(platform::fs::programsEndInExe() ? "acad.exe" : "acad"));
     QFile f(acad);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();

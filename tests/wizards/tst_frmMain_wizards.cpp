@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 #include "WizardFixture.h"
+#include "platform/SettingsStore.h"
 #include "tags/frmVARSetup.h"
-#include "ui/SettingsStore.h"
 #include "wizards/frmLayoutWiz.h"
 #include "wizards/frmTBWiz.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 // The main window as the wizards' tests start it: a clock of their own, the store written first.
 struct Main : MainWindowFixture {
-    explicit Main(const std::function<void(ui::SettingsStore&)>& before = {})
+    explicit Main(const std::function<void(platform::SettingsStore&)>& before = {})
         : MainWindowFixture(
               [&](AppFixture& f) {
                   if (before)
@@ -60,15 +60,17 @@ void tst_frmMain_wizards::menu() {
     QVERIFY(m.w->mnuWizards->menuAction()->isVisible());
 
     // Simple mode hides the whole menu.
-    Main simple(
-        [](ui::SettingsStore& s) { s.WriteSetting(ui::kAppName, QStringLiteral("Startup"), "SimpleMode", "1"); });
+    Main simple([](platform::SettingsStore& s) {
+        s.WriteSetting(platform::kAppName, QStringLiteral("Startup"), "SimpleMode", "1");
+    });
     QVERIFY(!simple.w->mnuWizards->menuAction()->isVisible());
 }
 
 // AutoCAD LT runs no AutoLISP: the title-block wizard, which loads some, is off with it; the
 // layout wizard writes plain commands and stays.
 void tst_frmMain_wizards::autoCadLt() {
-    Main m([](ui::SettingsStore& s) { s.WriteSetting(ui::kAppName, QStringLiteral("Startup"), "LT", "1"); });
+    Main m(
+        [](platform::SettingsStore& s) { s.WriteSetting(platform::kAppName, QStringLiteral("Startup"), "LT", "1"); });
     QCOMPARE(m.w->LT, qint16(1));
     QVERIFY(!m.w->mnuTBWiz->isEnabled());
     QVERIFY(m.w->mnuLayoutWiz->isEnabled());
@@ -89,7 +91,7 @@ void tst_frmMain_wizards::titleBlockIntoUserScript() {
     m.w->SCRChanged = 0;
     m.w->Command1_Compile->setEnabled(false);
     wizards::frmTBWiz* wiz = m.w->titleBlockWizard();
-    m.fx.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+    m.fx.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     m.withWindow(m.w->mnuTBWiz, wiz, [&] {
         wiz->tbBlockName->setText(QStringLiteral("TITLE"));
         wiz->Text1[0]->setText(QStringLiteral("DATE"));
@@ -117,8 +119,8 @@ void tst_frmMain_wizards::layoutsOverwriteUserScript() {
     Main m;
     m.w->Text1->setPlainText(QStringLiteral("ZOOM E\r\nQSAVE"));
     wizards::frmLayoutWiz* wiz = m.w->layoutWizard();
-    m.fx.dialogs.expect(QStringLiteral("Warning"), ui::Answer::Yes, kOverwriteText);
-    m.fx.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+    m.fx.dialogs.expect(QStringLiteral("Warning"), platform::Answer::Yes, kOverwriteText);
+    m.fx.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     m.withWindow(m.w->mnuLayoutWiz, wiz, [&] {
         wiz->Option1[2]->click();
         wiz->Text1[0]->setText(QStringLiteral("SITE"));

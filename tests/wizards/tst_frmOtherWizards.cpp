@@ -1,8 +1,8 @@
 #include "WizardFixture.h"
+#include "platform/Paths.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
-#include "ui/Paths.h"
 #include "wizards/WizardCommon.h"
 #include "wizards/frmPageSetupInWiz.h"
 #include "wizards/frmPageSetupWizSelect.h"
@@ -23,7 +23,7 @@ namespace {
 struct Fixture : WizardFixture {
     QStringList scriptLines() const { return host.script.split(QStringLiteral("\r\n")); }
     void create(wizards::ScriptWizard& w) {
-        dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+        dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
         w.cmdCreate->click();
         QVERIFY(!w.isVisible());
     }
@@ -112,7 +112,7 @@ void tst_frmOtherWizards::pageSetupPicker() {
     Fixture f;
     Drawings d;
     f.host.folder = d.folder;
-    f.host.drive = ui::path::root(d.folder);
+    f.host.drive = platform::path::root(d.folder);
     wizards::frmPageSetupInWiz w(f.host, f.services());
     w.show();
     bool up = false;
@@ -128,7 +128,7 @@ void tst_frmOtherWizards::pageSetupPicker() {
         pick(p->File1, QStringLiteral("B-102.DWG"));
         QVERIFY(p->cmdSelect->isEnabled());
         // A new folder: nothing picked.
-        p->Dir1->setPath(d.folder + ui::path::separator() + QStringLiteral("sub"));
+        p->Dir1->setPath(d.folder + platform::path::separator() + QStringLiteral("sub"));
         QVERIFY(!p->cmdSelect->isEnabled());
         p->Dir1->setPath(d.folder);
         pick(p->File1, QStringLiteral("A-101.dwg"));
@@ -137,7 +137,7 @@ void tst_frmOtherWizards::pageSetupPicker() {
     });
     w.cmdSelect->click();
     QVERIFY(up);
-    QCOMPARE(w.Text1->text(), d.folder + ui::path::separator() + QStringLiteral("A-101.dwg"));
+    QCOMPARE(w.Text1->text(), d.folder + platform::path::separator() + QStringLiteral("A-101.dwg"));
     QVERIFY(w.isVisible());
 
     // Opened again, the picker is where it was left; Cancel changes nothing.
@@ -153,7 +153,7 @@ void tst_frmOtherWizards::pageSetupPicker() {
 void tst_frmOtherWizards::pageSetupPickerDriveNotResponding() {
     Fixture f;
     wizards::frmPageSetupWizSelect p(f.dialogs);
-    f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("That Drive is not responding...\rPlease select a different drive!"));
     emit p.Drive1->driveChanged(QStringLiteral("/no/such/mount"));
     const QString system = QDir::toNativeSeparators(QDir::rootPath());

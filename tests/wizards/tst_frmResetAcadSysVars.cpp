@@ -1,9 +1,9 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
-#include "app/MainMembers.h"
-#include "app/Services.h"
-#include "ui/FileSystem.h"
+#include "base/MainMembers.h"
+#include "base/Services.h"
+#include "platform/FileSystem.h"
 #include "wizards/frmResetAcadSysVars.h"
 
 #include <QDir>
@@ -22,13 +22,13 @@ struct Fixture {
     TestAppDir app;
     ScriptedDialogs dialogs;
     RecordingShell shell;
-    app::MainMembers members;
+    base::MainMembers members;
     int optionsShown = 0;
     QTemporaryDir programs;
     std::unique_ptr<wizards::frmResetAcadSysVars> w;
 
     Fixture() {
-        app::Services s;
+        base::Services s;
         s.dialogs = &dialogs;
         s.shell = &shell;
         s.dirs = app.dirs();
@@ -41,7 +41,8 @@ struct Fixture {
     }
     // A program file the AutoCAD check takes: ending in ".exe" where programs do, runnable elsewhere.
     QString program() const {
-        const QString p = QDir::toNativeSeparators(programs.filePath(ui::fs::programsEndInExe() ? "acad.exe" : "acad"));
+        const QString p =
+            QDir::toNativeSeparators(programs.filePath(platform::fs::programsEndInExe() ? "acad.exe" : "acad"));
         QFile f(p);
         if (f.open(QIODevice::WriteOnly))
             f.write("#!/bin/sh\nexit 0\n");
@@ -96,7 +97,7 @@ void tst_frmResetAcadSysVars::resetStartsAutoCad() {
     QCOMPARE(call.kind, QStringLiteral("start"));
     QCOMPARE(call.target, f.members.AutoCADEXE);
     QCOMPARE(call.parameters, QStringLiteral("/b \"") + f.resetScript() + QLatin1Char('"'));
-    QCOMPARE(call.mode, ui::WindowMode::Normal);
+    QCOMPARE(call.mode, platform::WindowMode::Normal);
     QVERIFY(f.resetScript().endsWith(QDir::toNativeSeparators(QStringLiteral("/DATA/reset.scr"))));
     QVERIFY(f.w->isVisible());
     QCOMPARE(f.optionsShown, 0);
@@ -114,7 +115,7 @@ void tst_frmResetAcadSysVars::resetWithoutAutoCad() {
     Fixture f;
     if (set)
         f.members.AutoCADEXE = QDir::toNativeSeparators(f.programs.filePath(QStringLiteral("gone/acad.exe")));
-    f.dialogs.expect(QStringLiteral("Setup Issue"), ui::Answer::Ok, kSetupIssue);
+    f.dialogs.expect(QStringLiteral("Setup Issue"), platform::Answer::Ok, kSetupIssue);
     f.w->cmdReset->click();
     QCOMPARE(f.optionsShown, 1);
     QVERIFY(f.shell.calls.isEmpty());
@@ -123,7 +124,7 @@ void tst_frmResetAcadSysVars::resetWithoutAutoCad() {
 // Where there is no Notepad, "&Edit" uses the text editor of the options.
 void tst_frmResetAcadSysVars::edit() {
     Fixture f;
-    if (ui::fs::programsEndInExe()) {
+    if (platform::fs::programsEndInExe()) {
         f.w->cmdEdit->click();
         QCOMPARE(f.shell.calls.size(), 1);
         QCOMPARE(f.shell.calls.first().target, QStringLiteral("NOTEPAD.EXE"));
@@ -131,7 +132,7 @@ void tst_frmResetAcadSysVars::edit() {
         f.shell.calls.clear();
         f.shell.startResult = false;
         f.shell.directResult = false;
-        f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+        f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                          QStringLiteral("Sorry the TEXT EDITOR specified does not exist.\r"
                                         "Please select menu 'Tools -> Options' and edit it."));
         f.w->cmdEdit->click();
@@ -143,10 +144,10 @@ void tst_frmResetAcadSysVars::edit() {
     QCOMPARE(f.shell.calls.first().kind, QStringLiteral("start"));
     QCOMPARE(f.shell.calls.first().target, QStringLiteral("gedit"));
     QCOMPARE(f.shell.calls.first().parameters, QLatin1Char('"') + f.resetScript() + QLatin1Char('"'));
-    QCOMPARE(f.shell.calls.first().mode, ui::WindowMode::Normal);
+    QCOMPARE(f.shell.calls.first().mode, platform::WindowMode::Normal);
 
     f.members.TextEditor.clear();
-    f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok,
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("Please select menu 'Tools -> Options' and setup a text editor"));
     f.w->cmdEdit->click();
     QCOMPARE(f.optionsShown, 1);

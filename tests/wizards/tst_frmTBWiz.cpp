@@ -129,9 +129,9 @@ void tst_frmTBWiz::createScript() {
     f.row(12, QStringLiteral("DRAWN"), QStringLiteral("$TAG5$"));
     if (overwrite) {
         f.w->optOverWrite->setChecked(true);
-        f.dialogs.expect(QStringLiteral("Warning"), ui::Answer::Yes, kOverwriteText);
+        f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::Yes, kOverwriteText);
     }
-    f.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+    f.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     f.w->show();
     f.w->Command1->click();
 
@@ -142,10 +142,10 @@ void tst_frmTBWiz::createScript() {
     if (overwrite)
         QCOMPARE(f.host.scriptsSet.first(), QString());
     QVERIFY(!f.w->isVisible());
-    QCOMPARE(f.dialogs.shown().last().icon, ui::Icon::Warning);
+    QCOMPARE(f.dialogs.shown().last().icon, platform::Icon::Warning);
     if (overwrite) {
-        QCOMPARE(f.dialogs.shown().first().buttons, ui::Buttons::YesNo);
-        QCOMPARE(f.dialogs.shown().first().icon, ui::Icon::Warning);
+        QCOMPARE(f.dialogs.shown().first().buttons, platform::Buttons::YesNo);
+        QCOMPARE(f.dialogs.shown().first().icon, platform::Icon::Warning);
     }
     QList<std::pair<QString, QString>> state{{"DATE", "$DATE$"}};
     for (int i = 2; i <= 11; ++i)
@@ -162,7 +162,7 @@ void tst_frmTBWiz::overwriteDeclined() {
     f.host.script = QStringLiteral("ZOOM E");
     f.row(1, QStringLiteral("DATE"), QStringLiteral("$DATE$"));
     f.w->optOverWrite->setChecked(true);
-    f.dialogs.expect(QStringLiteral("Warning"), ui::Answer::No, kOverwriteText);
+    f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::No, kOverwriteText);
     f.w->show();
     f.w->Command1->click();
     QCOMPARE(f.host.script, QStringLiteral("ZOOM E"));
@@ -184,7 +184,7 @@ void tst_frmTBWiz::pastedLineEnds() {
     paste(f.w->Text1[1], QStringLiteral("1\r\n2\r"));
     QCOMPARE(f.w->Text1[1]->text(), QStringLiteral("A12B"));
     QCOMPARE(f.w->Text1[1]->cursorPosition(), 3);
-    f.dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+    f.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     f.w->show();
     f.w->Command1->click();
     QCOMPARE(f.host.script.split(QStringLiteral("\r\n")),
@@ -238,7 +238,7 @@ void tst_frmTBWiz::shortStateFile() {
     f.row(3, QStringLiteral("KEEP"), QStringLiteral("kept"));
     const QString path =
         f.writeData(QStringLiteral("SHORT.TBW"), {QStringLiteral("BLK"), QStringLiteral("A1"), QStringLiteral("A2")});
-    f.dialogs.expect(QStringLiteral("Error"), ui::Answer::Ok,
+    f.dialogs.expect(QStringLiteral("Error"), platform::Answer::Ok,
                      QStringLiteral("Input past end-of file... file may be corrupted...\r\n") + path);
     f.w->readFile(path);
     QCOMPARE(f.w->tbBlockName->text(), QStringLiteral("BLK"));
@@ -285,13 +285,13 @@ void tst_frmTBWiz::templates() {
     QVERIFY(!QFile::exists(f.data(QStringLiteral("Job b.TBW"))));
     QCOMPARE(f.entries(), QStringList{"CLIENT"});
     QCOMPARE(f.w->tbBlockName->text(), QStringLiteral("CLIENT"));
-    f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok, QStringLiteral("File not found!!"));
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, QStringLiteral("File not found!!"));
     f.w->cmdDeleteTBW->click();
 
     // A failed save still lists the name.
     QVERIFY(QDir(f.data(QString())).removeRecursively());
     f.w->cmbTBWSelector->setEditText(QStringLiteral("Lost"));
-    f.dialogs.expect(QStringLiteral("Brixondel"), ui::Answer::Ok);
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok);
     f.w->cmdSaveTBW->click();
     QVERIFY(f.dialogs.shown().last().text.startsWith(QStringLiteral("\\DATA\\ directory does not exist")));
     QVERIFY(f.entries().contains(QStringLiteral("Lost")));

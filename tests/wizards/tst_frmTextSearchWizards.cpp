@@ -24,7 +24,7 @@ struct Fixture : WizardFixture {
     QStringList scriptLines() const { return host.script.split(QStringLiteral("\r\n")); }
     // The create button of a shown window, with the completion message.
     void create(wizards::ScriptWizard& w) {
-        dialogs.expect(QStringLiteral("Done"), ui::Answer::Ok, kDoneText);
+        dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
         w.cmdCreate->click();
         QVERIFY(!w.isVisible());
     }
@@ -137,11 +137,11 @@ void tst_frmTextSearchWizards::logText() {
     f.host.script = QStringLiteral("ZOOM E");
     w.show();
     w.optOverWrite->setChecked(true);
-    f.dialogs.expect(QStringLiteral("Warning"), ui::Answer::Yes, kOverwriteText);
+    f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::Yes, kOverwriteText);
     f.create(w);
     QCOMPARE(f.scriptLines(), (QStringList{f.load("LOG_TEXT.LSP"), kRule, "LOG_TEXT", "*SEARCH TEXT*", "ALL", "",
                                            "$BRX_PATH$DATA/$USER$-TextLog.lst", kRule}));
-    QCOMPARE(f.dialogs.shown().first().icon, ui::Icon::Warning);
+    QCOMPARE(f.dialogs.shown().first().icon, platform::Icon::Warning);
 }
 
 // A report path with backslashes goes out unchanged; a declined overwrite changes nothing.
@@ -159,7 +159,7 @@ void tst_frmTextSearchWizards::reportLimits() {
     const QString before = f.host.script;
     w.show();
     w.optOverWrite->setChecked(true);
-    f.dialogs.expect(QStringLiteral("Warning"), ui::Answer::No, kOverwriteText);
+    f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::No, kOverwriteText);
     w.cmdCreate->click();
     QCOMPARE(f.host.script, before);
     QCOMPARE(f.host.scriptsSet.size(), 1);

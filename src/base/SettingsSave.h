@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/MainMembers.h"
+#include "base/Workspace.h"
+
+#include <QString>
+
+namespace platform {
+class Dialogs;
+class SettingsStore;
+} // namespace platform
+
+namespace base {
+struct Services;
+
+// What SaveSettings takes from the main window's controls. Geometry is in twips.
+struct MainWindowState {
+    bool minimized = false; // a maximized window is not minimized
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    double hDividerTop = 0;     // Picture2
+    double hLeftDividerTop = 0; // Picture3
+
+    QString preBatch; // tbPreBatch
+    QString preUserScript;
+    QString postUserScript;
+    QString postBatch;
+    qint16 debugComments = 0; // check box states, 0 or 1
+    qint16 includeStatus = 0;
+    qint16 testRun = 0;
+    qint16 useDelay = 0;
+    qint16 saveAs = 0;
+    qint16 overWriteFiles = 0;
+    QString namePrefix;       // tbPrefix
+    QString nameSuffix;       // tbSuffix
+    QString saveAsType;       // the text of cmbOutFormat
+    bool sameLocation = true; // "Same Location" selected
+    QString specFolder;       // tbSpecFolder
+
+    // The queue, the script and its name go to the workspace files; folder is the file
+    // selector's folder ("Source").
+    Workspace workspace;
+};
+
+// Takes the window's state into the members (geometry only when the window is not minimized, and
+// a value outside -32768..32767 is not taken), writes the main window's keys, "Face" through
+// SaveFace, and the three workspace files: queue, then script, then name. A missing DATA folder or
+// a protected file gets its message and the save goes on with the next file. Returns false when
+// the store refused a write or a workspace file could not be written.
+bool SaveSettings(MainMembers& m, const MainWindowState& state, const Services& s);
+
+// The options window's "Reset Entire Brixondel Registry (except user info)": asks, deletes
+// "Compatible", "Paths", "Programs" and "Startup" (the user tags stay), says so. True when the
+// program must now end at once, without SaveSettings, so that the next start reads the defaults.
+bool ResetRegistry(platform::SettingsStore& store, platform::Dialogs& dialogs);
+
+} // namespace base

@@ -1,0 +1,40 @@
+#include "base/Startup.h"
+
+#include "base/AppDirs.h"
+#include "base/Version.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace base {
+
+void recordVersion(platform::SettingsStore& store) {
+    store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("Version"), programVersion());
+}
+
+void recordApplicationPath(platform::SettingsStore& store, const AppDirs& dirs) {
+    store.WriteSetting(platform::kAppName, QStringLiteral("Paths"), QStringLiteral("Application Path"),
+                       platform::path::withSeparator(dirs.appDir));
+}
+
+QString rootRefusalText() {
+    return QStringLiteral("You have attempted to launch Brixondel from the ROOT directory on a drive.\r\n\r\n"
+                          "Please place the Brixondel files into a directory, then relaunch Brixondel\r\n\r\n"
+                          "Thanks.");
+}
+
+bool acceptApplicationDirectory(const QString& appDir, platform::Dialogs& dialogs) {
+    if (!platform::path::endsWithSeparator(appDir))
+        return true;
+    dialogs.inform(rootRefusalText(), QStringLiteral("Ooops"), platform::Icon::Error);
+    return false;
+}
+
+QString applicationDirectory() {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+} // namespace base
