@@ -1,4 +1,4 @@
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "base/AppDirs.h"
 #include "base/Startup.h"
 #include "base/Version.h"
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     services.login = platform::CurrentUserName();
     services.computer = platform::CurrentComputerName();
 
-    app::frmMain main(services);
+    app::MainWindow main(services);
     dialogs.setParent(&main);
     if (!main.Form_Load())
         return 0;

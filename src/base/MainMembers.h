@@ -6,7 +6,7 @@
 namespace base {
 
 // The loaded settings that the main window holds during a run and other windows read and write.
-// frmMain inherits these as its public members; the settings key table points at them; the
+// MainWindow inherits these as its public members; the settings key table points at them; the
 // command-line companion fills one without a window. Widths follow the stored forms: Number,
 // Flag, Option and Index are 16-bit, Long 32-bit, Count a double.
 struct MainMembers {

@@ -67,7 +67,8 @@ bool SaveSettings(MainMembers& m, const MainWindowState& state, const Services& 
             return;
         filesOk = false;
         if (!workspace::reportExpected(e, path, s))
-            s.dialogs->inform(workspace::unexpectedText(e, QStringLiteral("SaveSettings of Form frmMain")), QString());
+            s.dialogs->inform(workspace::unexpectedText(e, QStringLiteral("SaveSettings of Form MainWindow")),
+                              QString());
     };
     report(workspace::writeQueue(f.list, state.workspace.queue), f.list);
     report(workspace::writeScript(f.script, state.workspace.script), f.script);

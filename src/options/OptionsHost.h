@@ -10,14 +10,14 @@ struct Services;
 
 namespace options {
 
-// What the options window and its pickers need of the main window, and nothing more. frmMain
+// What the options window and its pickers need of the main window, and nothing more. MainWindow
 // implements it; the window tests use a small fake. Everything here acts at once and shows no
 // message of its own.
 class OptionsHost {
 public:
     virtual ~OptionsHost() = default;
 
-    // The loaded settings the options edit (frmMain inherits them).
+    // The loaded settings the options edit (MainWindow inherits them).
     virtual base::MainMembers& members() = 0;
     // The settings store, the message boxes, the shell and the application directory.
     virtual const base::Services& services() const = 0;

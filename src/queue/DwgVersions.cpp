@@ -94,7 +94,7 @@ QStringList versionReportLines(const QStringList& queue, platform::Dialogs& dial
 
 bool writeVersionReport(const QString& reportPath, const QStringList& queue, platform::Dialogs& dialogs) {
     const auto tell = [&](platform::FileError e) {
-        dialogs.inform(failureText(e, QStringLiteral("in procedure mnuReportDWGVersion_Click of Form frmMain")) +
+        dialogs.inform(failureText(e, QStringLiteral("in procedure mnuReportDWGVersion_Click of Form MainWindow")) +
                            QLatin1String("\r\n") + reportPath,
                        QString());
     };

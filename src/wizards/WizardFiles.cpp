@@ -17,8 +17,9 @@ bool holdsSeparator(const QString& name) {
 } // namespace
 
 const WizardFileKind& titleBlockFiles() {
-    static const WizardFileKind k{QStringLiteral(".TBW"),     QStringLiteral("-tbw.tmp"), 101,
-                                  QStringLiteral("frmTBWiz"), QStringLiteral("SaveTBW"),  QStringLiteral("LoadTBW")};
+    static const WizardFileKind k{
+        QStringLiteral(".TBW"),    QStringLiteral("-tbw.tmp"), 101, QStringLiteral("TitleBlockWizard"),
+        QStringLiteral("SaveTBW"), QStringLiteral("LoadTBW")};
     return k;
 }
 

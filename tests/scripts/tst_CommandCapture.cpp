@@ -128,8 +128,9 @@ void tst_CommandCapture::workFileFailure() {
     QCOMPARE(r.error, platform::FileError::PathNotFound);
     QVERIFY(r.script.isEmpty());
     ScriptedDialogs dialogs;
-    dialogs.expect(QString(), platform::Answer::Ok,
-                   QStringLiteral("Error 76 (Path not found) in procedure cmdParseScr_Click of Form frmcapture"));
+    dialogs.expect(
+        QString(), platform::Answer::Ok,
+        QStringLiteral("Error 76 (Path not found) in procedure cmdParseScr_Click of Form CommandCaptureDialog"));
     reportCaptureError(dialogs, r.error);
     QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(dialogs.shown().first().buttons, platform::Buttons::Ok);

@@ -2,7 +2,7 @@
 
 #include "AppFixture.h"
 #include "RecordingShell.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "platform/Clock.h"
 
 #include <QAction>
@@ -19,7 +19,7 @@ struct MainWindowFixture {
     AppFixture fx;
     RecordingShell shell;
     platform::FixedClock clock;
-    std::unique_ptr<app::frmMain> w;
+    std::unique_ptr<app::MainWindow> w;
 
     explicit MainWindowFixture(const std::function<void(AppFixture&)>& before = {},
                                const QDateTime& now = QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32)))
@@ -29,7 +29,7 @@ struct MainWindowFixture {
         base::Services s = fx.services();
         s.shell = &shell;
         s.clock = &clock;
-        w = std::make_unique<app::frmMain>(s);
+        w = std::make_unique<app::MainWindow>(s);
         QVERIFY(w->Form_Load());
     }
     MainWindowFixture(const MainWindowFixture&) = delete;

@@ -197,8 +197,9 @@ void tst_WizardFiles::saveFailures() {
     {
         // Any other failure names the routine and the window.
         Fixture f;
-        f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
-                         QStringLiteral("Error 52 (Bad file name or number) in procedure SaveTBW of Form frmTBWiz"));
+        f.dialogs.expect(
+            QStringLiteral("Brixondel"), platform::Answer::Ok,
+            QStringLiteral("Error 52 (Bad file name or number) in procedure SaveTBW of Form TitleBlockWizard"));
         f.tbw.saveTemplate(f.dialogs, QStringLiteral("sub/name"), {});
         f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                          QStringLiteral("Error 52 (Bad file name or number) in procedure SaveLTW of Form frmLayWiz"));

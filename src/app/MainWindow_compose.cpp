@@ -1,0 +1,287 @@
+// Writing the batch script from the main window: the batch job taken from the controls, the steps
+// of the run that belong to other windows, Create && RUN, the Night Run and the save-as tab.
+
+#include "app/MainWindow.h"
+
+#include "batch/Composer.h"
+#include "batch/CreateScriptElsewhereDialog.h"
+#include "batch/Launch.h"
+#include "batch/NightRunDialog.h"
+#include "batch/OutputChecks.h"
+#include "batch/RunLog.h"
+#include "batch/ScriptWrittenDialog.h"
+#include "batch/SyntaxWarnings.h"
+#include "queue/Favorites.h"
+#include "queue/FileAccessReportDialog.h"
+#include "queue/ScanProgressDialog.h"
+#include "queue/SkipFile.h"
+#include "queue/VerifyQueue.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
+#include "ui/TextBoxes.h"
+#include "ui/TimedProgress.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace app {
+
+static qint16 flag(const QCheckBox* c) {
+    return c->isChecked() ? 1 : 0;
+}
+
+batch::BatchJob MainWindow::batchJob() const {
+    batch::BatchJob job = batch::BatchJob::fromMembers(*this);
+    job.Initialize = ui::boxText(tbPreBatch);
+    job.PreUserScript = ui::boxText(tbPreUserScript);
+    job.PostUserScript = ui::boxText(tbPostUserScript);
+    job.Uninitialize = ui::boxText(tbPostBatch);
+    job.TestRun = flag(chkTestRun);
+    job.UseDelay = flag(chkDelay);
+    job.SAVEAS = flag(chkSaveAS);
+    job.NamePrefix = tbPrefix->text();
+    job.NameSuffix = tbSuffix->text();
+    job.OverWriteFiles = flag(chkOverwriteExistingFiles);
+    job.SaveAsType = cmbOutFormat->currentText();
+    job.SaveAsOriginalLocation = optOriginalLocation->isChecked() ? -1 : 0;
+    job.DWGOutFolder = tbSpecFolder->text();
+    job.DebugComments = flag(cbIncludeDebugComments);
+    job.IncludeStatus = flag(chkIncludeStatus);
+    job.Counter = TotalFilesProcessed;
+    job.queue = queue();
+    job.userScript = ui::boxText(Text1);
+    job.SCROutputPath = SCROutputPath;
+    job.InNightRun = InNightRun;
+    return job;
+}
+
+batch::SyntaxCheckInput MainWindow::syntaxInput() const {
+    batch::SyntaxCheckInput in;
+    in.userScript = ui::boxText(Text1);
+    in.preBatch = ui::boxText(tbPreBatch);
+    in.preUserScript = ui::boxText(tbPreUserScript);
+    in.postUserScript = ui::boxText(tbPostUserScript);
+    in.postBatch = ui::boxText(tbPostBatch);
+    in.WarnSpaceInBlank = WarnSpaceInBlank == 1;
+    in.WarnLineEndsWithSpace = WarnLineEndsWithSpace == 1;
+    in.WarnDoubleSpace = WarnDoubleSpace == 1;
+    in.WarnBlankLine = WarnBlankLine == 1;
+    in.WarnLTLisp = WarnLTLisp == 1;
+    in.LT = LT == 1;
+    return in;
+}
+
+// The steps of a run that the main window and its other windows carry out.
+class MainWindowHooks : public batch::ComposeHooks {
+public:
+    explicit MainWindowHooks(MainWindow& w) : w(w) {}
+
+    void syntaxWarnings(const batch::BatchJob&) override { batch::CheckScriptSyntax(w.syntaxInput(), dialogs()); }
+
+    // The picked file may have been edited since it was picked.
+    void reloadSimpleScript(batch::BatchJob& job) override {
+        w.fsSimpleScript_Click();
+        job.userScript = ui::boxText(w.Text1);
+    }
+
+    bool verifyQueue(batch::BatchJob& job) override {
+        QStringList q = w.queue();
+        qint16 stop = 0;
+        w.verifyQueue(q, stop);
+        job.queue = q;
+        return stop != -1;
+    }
+
+    void setBusy(bool busy) override {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+    void writeFailed(platform::FileError error, const QString& path) override {
+        batch::reportWriteFailure(error, path, dialogs(), [this] { w.showOptions(); });
+    }
+
+    void writeRunLog(const batch::BatchJob& job) override {
+        const batch::RunLogInput in = batch::runLogInput(job, w, w.services().login, w.services().computer);
+        ui::TimedProgress progress(w.lblUpdate);
+        batch::WriteRunLog(w.services().dirs.dataFile(batch::kRunLogName), in, *w.services().clock, dialogs(),
+                           progress);
+    }
+
+    void addFavorite() override { w.addCurrentFolderToFavorites(); }
+
+    void filesProcessed(double total, const QString& caption) override {
+        w.TotalFilesProcessed = total;
+        w.lblFilesProcessed->setText(caption);
+    }
+
+    void disableSelectionActions() override {
+        w.cmdRemoveDwg->setEnabled(false);
+        w.mnuCopySelectedtoClip->setEnabled(false);
+    }
+
+    void scanMissingFolders(const QString& path) override { batch::FolderScan(path, dialogs()); }
+    void scanProjectTags(const QString& path) override { batch::ProjectTagScan(path, dialogs()); }
+    void openInEditor(const QString& path) override { w.OpenInTextEditor(path); }
+    // The path written, not SCROutputPath: an options window confirmed since (the text editor's
+    // setup) may have chosen another one.
+    void showComplete(const QString& path) override { w.showComplete(path); }
+    void minimize() override { w.showMinimized(); }
+
+private:
+    platform::Dialogs& dialogs() { return *w.services().dialogs; }
+    MainWindow& w;
+};
+
+void MainWindow::Command1_Compile_Click() {
+    StopBatch = 0;
+    MainWindowHooks hooks(*this);
+    ui::TimedProgress progress(lblUpdate);
+    batch::ComposeEnvironment env{*m_services.clock,   *m_services.dialogs,    m_services.dirs, m_services.login,
+                                  m_services.computer, m_links.supportContact, &progress,       {}};
+    const batch::BatchJob job = batchJob();
+    // The queue check may have taken entries out; the run works on what it left.
+    const batch::ComposeResult r = batch::Compose(job, env, hooks);
+    StopBatch = r.StopBatch;
+    if (r.StopBatch != -1)
+        InNightRun = r.InNightRun;
+    lblUpdate->setText(r.lblUpdate.isEmpty() ? QStringLiteral("Ready") : r.lblUpdate);
+}
+
+void MainWindow::verifyQueue(QStringList& q, qint16& stop) {
+    queue::ScanProgressDialog* stopWindow = scanStop();
+    stopWindow->start();
+    queue::VerifyQueueFiles(q, LT == 1, stop, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
+                            m_links.supportContact);
+    stopWindow->hide();
+    setQueue(q);
+    subUpdate_Queue();
+}
+
+queue::FileAccessReportDialog* MainWindow::fileErrorReport() {
+    if (!m_fileErrorReport) {
+        m_fileErrorReport = new queue::FileAccessReportDialog(*m_services.dialogs, this);
+        // The queue behind the report shows each removal at once, as the report's list does.
+        connect(m_fileErrorReport, &queue::FileAccessReportDialog::queueChanged, this, [this](const QStringList& q) {
+            setQueue(q);
+            subUpdate_Queue();
+        });
+    }
+    return m_fileErrorReport;
+}
+
+void MainWindow::mnuVerifyFiles_Click() {
+    QStringList q = queue();
+    qint16 stop = 0;
+    queue::ScanProgressDialog* stopWindow = scanStop();
+    stopWindow->start();
+    queue::mnuVerifyFiles(q, LT == 1, stop, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
+                          m_links.supportContact);
+    stopWindow->hide();
+    setQueue(q);
+    subUpdate_Queue();
+}
+
+void MainWindow::List1_SkipFile() {
+    QStringList q = queue();
+    if (queue::List1_SkipFile(q, selectedQueueRows(),
+                              m_services.dirs.dataFile(queue::skippedListName(m_services.login)),
+                              *m_services.dialogs)) {
+        setQueue(q);
+    }
+    subUpdate_Queue();
+}
+
+batch::ScriptWrittenDialog* MainWindow::completeWindow() {
+    if (!m_complete) {
+        m_complete = new batch::ScriptWrittenDialog(*m_services.store, this);
+        connect(m_complete, &batch::ScriptWrittenDialog::optionsRequested, this, &MainWindow::showOptions);
+        connect(m_complete, &batch::ScriptWrittenDialog::ShowSCRCompleteCleared, this, [this] { ShowSCRComplete = 0; });
+    }
+    return m_complete;
+}
+
+void MainWindow::showComplete(const QString& outputPath) {
+    if (optionsShowing())
+        return;
+    completeWindow()->Show(outputPath);
+}
+
+void MainWindow::OpenInTextEditor(const QString& path) {
+    if (batch::OpenInTextEditor(path, TextEditor, *m_services.shell, *m_services.dialogs, m_links.supportContact))
+        showOptions();
+}
+
+void MainWindow::cmdCreateAndRun_Click() {
+    batch::CreateAndRunSteps steps;
+    steps.setRunForm = [this](bool run) { completeWindow()->setRunForm(run); };
+    steps.compose = [this] { Command1_Compile_Click(); };
+    steps.showOptions = [this] { showOptions(); };
+    batch::cmdCreateAndRun(*this, steps, *m_services.shell, *m_services.dialogs, m_links.supportContact);
+}
+
+void MainWindow::mnuNightRun_Click() {
+    if (!m_nightRun) {
+        m_nightRun = new batch::NightRunDialog(*m_services.clock, this);
+        connect(m_nightRun, &batch::NightRunDialog::createButtonsEnabled, this, [this](bool on) {
+            Command1_Compile->setEnabled(on);
+            cmdCreateAndRun->setEnabled(on);
+        });
+        connect(m_nightRun, &batch::NightRunDialog::createAndRunCaption, cmdCreateAndRun, &QPushButton::setText);
+        connect(m_nightRun, &batch::NightRunDialog::startRun, this, [this] {
+            InNightRun = -1;
+            QApplication::processEvents();
+            cmdCreateAndRun_Click();
+            // A run that was abandoned, or never began for want of AutoCAD, would otherwise leave
+            // every later run of the day without its syntax warnings and queue check.
+            InNightRun = 0;
+        });
+    }
+    m_nightRun->show();
+    m_nightRun->raise();
+}
+
+void MainWindow::mnuCreateInLocation_Click() {
+    if (!m_writeToLoc) {
+        m_writeToLoc = new batch::CreateScriptElsewhereDialog(
+            *m_services.dialogs, *m_services.shell, m_links.supportContact,
+            [this](const QString& target) {
+                return batch::composeInAnotherLocation(SCROutputPath, target, [this] {
+                    Command1_Compile_Click();
+                    return StopBatch != -1;
+                });
+            },
+            this);
+    }
+    m_writeToLoc->Show(selectorFolder());
+}
+
+void MainWindow::chkTestRun_Click() {
+    if (chkTestRun->isChecked())
+        chkSaveAS->setChecked(false);
+}
+
+void MainWindow::chkSaveAS_Click() {
+    if (chkSaveAS->isChecked())
+        chkTestRun->setChecked(false);
+}
+
+void MainWindow::refreshSaveAsExample() {
+    batch::ComposeEnvironment env{*m_services.clock,   *m_services.dialogs,    m_services.dirs, m_services.login,
+                                  m_services.computer, m_links.supportContact, nullptr,         {}};
+    if (const std::optional<QString> example = batch::SaveAsExample(batchJob(), env))
+        tbSAVEASExOutput->setText(*example);
+}
+
+} // namespace app

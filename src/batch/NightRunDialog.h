@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace platform {
+class Clock;
+}
+
+namespace batch {
+
+// "&Night Run": presses Create && RUN by itself at a chosen time of day. Not modal; its timer
+// ticks every second for as long as the window exists, shown or hidden, and acts only while
+// "Activate" is on.
+class NightRunDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit NightRunDialog(const platform::Clock& clock, QWidget* parent = nullptr);
+
+    QLineEdit* tbRunTime = nullptr;
+    QLabel* lblRunTimeHint = nullptr;
+    QCheckBox* chkActivate = nullptr;
+    QLabel* lblCountDown = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QTimer* Timer1 = nullptr;
+
+public slots:
+    void reject() override; // Esc, like "&Close", does nothing while a Night Run is active
+    // One tick of the timer; public so that a test can drive it with its own clock.
+    void Timer1_Timer();
+
+signals:
+    // The main window's "&Create Batch Script" and Create && RUN buttons on or off.
+    void createButtonsEnabled(bool enabled);
+    // The caption the main window's Create && RUN button shows.
+    void createAndRunCaption(const QString& caption);
+    // The start time has come: the main window sets InNightRun to -1, lets pending events run
+    // once and presses Create && RUN. The Night Run is switched off and hidden by then.
+    void startRun();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void chkActivate_Click(bool on);
+
+    const platform::Clock& m_clock;
+};
+
+} // namespace batch

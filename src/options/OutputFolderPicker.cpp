@@ -1,0 +1,23 @@
+#include "options/OutputFolderPicker.h"
+
+#include "options/OptionsHost.h"
+#include "platform/Paths.h"
+#include "ui/DriveList.h"
+#include "ui/FolderList.h"
+
+namespace options {
+
+OutputFolderPicker::OutputFolderPicker(OptionsHost& host, QWidget* parent)
+    : PathPickerDialog(host, QStringLiteral("Select Output Folder"), WithExplorer, QString(), parent) {
+    setObjectName(QStringLiteral("OutputFolderPicker"));
+    // The first time, the drawing file selector's place.
+    Drive1->setDrive(host.selectorDrive());
+    Dir1->setPath(host.selectorFolder());
+}
+
+void OutputFolderPicker::cmdOK_Click() {
+    host().setSpecFolder(platform::path::withSeparator(Dir1->path()));
+    hide();
+}
+
+} // namespace options

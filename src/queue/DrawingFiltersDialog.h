@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/StoredFiltersDialog.h"
+
+class QLineEdit;
+
+namespace queue {
+
+// " Manage Filters": the stored file-selector filters, shared or personal. A double-click hands a
+// filter to the file selector.
+class DrawingFiltersDialog : public ui::StoredFiltersDialog {
+    Q_OBJECT
+
+public:
+    DrawingFiltersDialog(platform::SettingsStore& store, base::AppDirs dirs, QString login, QWidget* parent = nullptr);
+
+    QLineEdit* tbDWGFilter = nullptr;
+};
+
+} // namespace queue

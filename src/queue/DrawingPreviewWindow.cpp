@@ -1,0 +1,85 @@
+#include "queue/DrawingPreviewWindow.h"
+
+#include "platform/SettingsStore.h"
+#include "ui/DwgThumbnail.h"
+#include "ui/Twips.h"
+#include "ui/WindowOrder.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+namespace queue {
+
+namespace {
+// What a tool window's title bar and borders take from its outer size, in twips.
+constexpr int kFrameWidthTwips = 150;
+constexpr int kFrameHeightTwips = 375;
+constexpr int kDefaultPosition = 1000;
+} // namespace
+
+DrawingPreviewWindow::DrawingPreviewWindow(platform::SettingsStore& store, QWidget* owner)
+    : QWidget(owner, Qt::Tool), m_store(store) {
+    setObjectName(QStringLiteral("DrawingPreviewWindow"));
+    setWindowTitle(QStringLiteral(" Preview"));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    DwgThumbnail1 = new ui::DwgThumbnail;
+    DwgThumbnail1->setObjectName(QStringLiteral("DwgThumbnail1"));
+    v->addWidget(DwgThumbnail1);
+    // The viewer fills the window; the window keeps a least size, measured as the outer size.
+    setMinimumSize(ui::twipsToPixels(kMinWidthTwips - kFrameWidthTwips, this),
+                   ui::twipsToPixels(kMinHeightTwips - kFrameHeightTwips, this));
+    resize(ui::twipsToPixels(4200 - kFrameWidthTwips, this), ui::twipsToPixels(3000 - kFrameHeightTwips, this));
+    ClearAlwaysOnTop(this);
+}
+
+int DrawingPreviewWindow::readPosition(const char* key) const {
+    bool ok = false;
+    const int v = m_store
+                      .ReadSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
+                                   QString::number(kDefaultPosition))
+                      .trimmed()
+                      .toInt(&ok);
+    return ok ? v : kDefaultPosition;
+}
+
+void DrawingPreviewWindow::toggle() {
+    if (isVisible())
+        closePreview();
+    else
+        openPreview();
+}
+
+void DrawingPreviewWindow::openPreview() {
+    const int left = readPosition("DWGPreviewLeft");
+    const int top = readPosition("DWGPreviewTop");
+    // Placed before it is shown: the place is then that of its frame, as it is stored.
+    move(ui::twipsToPixels(left, this), ui::twipsToPixels(top, this));
+    show();
+}
+
+void DrawingPreviewWindow::closePreview() {
+    m_store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"),
+                         QString::number(ui::pixelsToTwips(pos().x(), this)));
+    m_store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewTop"),
+                         QString::number(ui::pixelsToTwips(pos().y(), this)));
+    ClearAlwaysOnTop(this);
+    hide();
+}
+
+void DrawingPreviewWindow::closeEvent(QCloseEvent* event) {
+    // Only the user's close box stores the place; when the program ends, the window is dropped
+    // as it is.
+    if (event->spontaneous())
+        closePreview();
+    event->accept();
+}
+
+void DrawingPreviewWindow::ShowDWGPreview(const QString& path) {
+    if (!isVisible())
+        return;
+    if (DwgThumbnail1->setFileName(path) != ui::DwgThumbnail::Error::None)
+        DwgThumbnail1->setFileName(QString());
+}
+
+} // namespace queue

@@ -1,0 +1,172 @@
+#include "queue/FolderQuickPickWindow.h"
+
+#include "queue/FileSelector.h"
+#include "queue/QuickPick.h"
+#include "queue/QuickPickHost.h"
+#include "queue/QuickPickWindow.h"
+#include "ui/FileList.h"
+#include "ui/Named.h"
+#include "ui/TextBoxes.h"
+#include "ui/Twips.h"
+#include "ui/WindowOrder.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace queue {
+
+namespace {
+
+using ui::named;
+
+} // namespace
+
+FolderQuickPickWindow::FolderQuickPickWindow(QuickPickHost& host, QWidget* owner)
+    : QWidget(owner, Qt::Tool), m_host(host) {
+    setObjectName(QStringLiteral("FolderQuickPickWindow"));
+    setWindowTitle(QStringLiteral(" Quick Pick"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Closing it must never end the program, though the main window is hidden meanwhile.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    tbQPPattern = named(new QLineEdit, "tbQPPattern");
+    tbQPPattern->setToolTip(QStringLiteral("Filter"));
+    File1 = named(new ui::FileList, "File1");
+    File1->setContextMenuPolicy(Qt::CustomContextMenu);
+    cmdRefresh = named(new QPushButton(QStringLiteral("&Refresh")), "cmdRefresh");
+    cmdQuickPickOnOff = named(new QPushButton(QStringLiteral("&Preview")), "cmdQuickPickOnOff");
+    // The window is meant to be narrow: the buttons share its width, narrower than their
+    // captions would ask for if need be.
+    for (QPushButton* b : {cmdRefresh, cmdQuickPickOnOff}) {
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        b->setMinimumWidth(0);
+    }
+
+    // The controls sit on a page of their own that follows the window only while it is large
+    // enough; a smaller window may be made smaller than the controls want and leaves them as they
+    // are. Clicks on the page's background reach the window.
+    m_page = new QWidget(this);
+    auto* v = new QVBoxLayout(m_page);
+    v->setContentsMargins(2, 2, 2, 2);
+    v->setSpacing(2);
+    v->setSizeConstraint(QLayout::SetNoConstraint);
+    v->addWidget(tbQPPattern);
+    v->addWidget(File1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(3);
+    buttons->addWidget(cmdRefresh, 1);
+    buttons->addWidget(cmdQuickPickOnOff, 1);
+    v->addLayout(buttons);
+
+    mnuPopup = new QMenu(this);
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    mnuOpenFiles = mnuPopup->addAction(QStringLiteral("Open Selected Files(s)"));
+    mnuOpenFiles->setObjectName(QStringLiteral("mnuOpenFiles"));
+    QFont bold = mnuOpenFiles->font();
+    bold.setBold(true);
+    mnuOpenFiles->setFont(bold);
+    mnuPopup->setDefaultAction(mnuOpenFiles);
+
+    connect(tbQPPattern, &QLineEdit::textChanged, this, &FolderQuickPickWindow::applyFilter);
+    connect(cmdRefresh, &QPushButton::clicked, File1, &ui::FileList::refresh);
+    connect(cmdQuickPickOnOff, &QPushButton::clicked, this, [this] { m_host.togglePreview(this); });
+    // Also a click on the file already selected (say after the preview window was opened or the
+    // drawing saved again) shows the drawing.
+    connect(File1, &ui::FileList::picked, this, &FolderQuickPickWindow::File1_Click);
+    connect(File1, &ui::FileList::fileActivated, this, &FolderQuickPickWindow::openSelectedFiles);
+    connect(File1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { mnuPopup->popup(File1->viewport()->mapToGlobal(at)); });
+    connect(mnuOpenFiles, &QAction::triggered, this, &FolderQuickPickWindow::openSelectedFiles);
+    // A value pasted with its line end stays one line.
+    ui::keepOneLine(this);
+}
+
+void FolderQuickPickWindow::openQuickPick() {
+    const QuickPickPlace place = readQuickPickPlace(m_host.store(), QuickPickKind::Files);
+    {
+        // The selector's own pattern is the one to start with, not the one the box would make.
+        const QSignalBlocker quiet(tbQPPattern);
+        tbQPPattern->setText(m_host.selectorFilterText());
+    }
+    File1->setPattern(m_host.selectorPattern());
+    File1->setPath(m_host.selectorFolder());
+    applyQuickPickPlace(this, place);
+    show();
+    SetAlwaysOnTop(this);
+    m_host.hideMainWindow();
+}
+
+void FolderQuickPickWindow::applyFilter() {
+    File1->setPattern(quickPickPattern(tbQPPattern->text()));
+}
+
+void FolderQuickPickWindow::File1_Click() {
+    const QString name = File1->focusedFileName();
+    if (name.isEmpty())
+        return;
+    m_host.ShowDWGPreview(selectorFilePath(m_host.selectorFolder(), name));
+    raise();
+    activateWindow();
+}
+
+void FolderQuickPickWindow::openSelectedFiles() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    openQuickPickFiles(m_host.selectorFolder(), File1->selectedFileNames(), m_host.resourceWarning(),
+                       m_host.resourceFileLimit(), m_host.shell(), m_host.dialogs());
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void FolderQuickPickWindow::mouseReleaseEvent(QMouseEvent* event) {
+    // A click on the window's background, between its controls.
+    if (event->button() == Qt::LeftButton)
+        applyFilter();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void FolderQuickPickWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QuickPickPlace p = quickPickPlaceOf(this);
+    if (quickPickFollowsSize(p.width, p.height))
+        m_page->setGeometry(rect());
+}
+
+void FolderQuickPickWindow::unloadSteps() {
+    m_unloaded = true;
+    storeQuickPickPlace(m_host.store(), QuickPickKind::Files, quickPickPlaceOf(this));
+    ClearAlwaysOnTop(this);
+    hide();
+    m_host.setSelectorFilterText(tbQPPattern->text());
+    m_host.refreshSelectorFiles();
+    m_host.showMainWindow();
+    // Once the main window is back on the screen: a window manager keeps the preview above its
+    // owner only when the owner is there first.
+    m_host.releasePreview(this);
+}
+
+void FolderQuickPickWindow::Form_Unload() {
+    if (!m_unloaded)
+        unloadSteps();
+    close();
+}
+
+void FolderQuickPickWindow::closeEvent(QCloseEvent* event) {
+    if (!m_unloaded) {
+        // The user's close box runs the closing steps. When the program ends, the window is
+        // dropped as it is and keeps no place; only the preview window goes back to its owner.
+        if (event->spontaneous())
+            unloadSteps();
+        else
+            m_host.releasePreview(this);
+    }
+    event->accept();
+}
+
+} // namespace queue

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/TimedProgress.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace queue {
+
+// The small stop window of long queue operations: a status line and a "&Stop" button. Its
+// progress() is what the operation reports to; the window repaints on a timer, not on every
+// report, so that loops run at full speed.
+class ScanProgressDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ScanProgressDialog(QWidget* parent = nullptr);
+
+    // Shows the window, clears the stop flag (STOPSCAN) and lets it paint.
+    void start();
+    ui::TimedProgress& progress() { return m_progress; }
+    bool STOPSCAN() { return m_progress.stopRequested(); }
+
+    QLabel* lblStatus = nullptr;
+    QPushButton* cmdStop = nullptr;
+
+private:
+    ui::TimedProgress m_progress;
+};
+
+} // namespace queue

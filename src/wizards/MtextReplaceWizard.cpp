@@ -1,0 +1,48 @@
+#include "wizards/MtextReplaceWizard.h"
+
+#include "ui/TextBoxes.h"
+#include "wizards/TextSearchScripts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace wizards {
+
+MtextReplaceWizard::MtextReplaceWizard(WizardHost& host, const base::Services& services, QWidget* parent)
+    : ScriptWizard(host, services,
+                   {"MtextReplaceWizard", QStringLiteral("MText Search and Replace"), QStringLiteral("&Create"), false},
+                   parent) {
+    auto* note = new QLabel(QStringLiteral("This Wizard creates a script to perform a \"search and replace\" on MTEXT "
+                                           "and regular text in your drawings."));
+    note->setObjectName(QStringLiteral("lblNote"));
+    note->setWordWrap(true);
+    contentLayout()->addWidget(note);
+
+    auto* grid = new QGridLayout;
+    tbSource = new QLineEdit;
+    tbSource->setObjectName(QStringLiteral("tbSource"));
+    tbSource->setMinimumWidth(300);
+    tbReplace = new QLineEdit;
+    tbReplace->setObjectName(QStringLiteral("tbReplace"));
+    auto* search = new QLabel(QStringLiteral("Search for:"));
+    search->setBuddy(tbSource);
+    auto* replace = new QLabel(QStringLiteral("Replace With:"));
+    replace->setBuddy(tbReplace);
+    grid->addWidget(search, 0, 0);
+    grid->addWidget(tbSource, 0, 1);
+    grid->addWidget(replace, 1, 0);
+    grid->addWidget(tbReplace, 1, 1);
+    contentLayout()->addLayout(grid);
+    // A value pasted with its line end stays one line of the script.
+    ui::keepOneLine(this);
+}
+
+MtextReplaceWizard::~MtextReplaceWizard() = default;
+
+QString MtextReplaceWizard::script(const QString& userScript) const {
+    return mtextScript(userScript, tbSource->text(), tbReplace->text());
+}
+
+} // namespace wizards

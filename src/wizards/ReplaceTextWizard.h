@@ -1,0 +1,36 @@
+#pragma once
+
+#include "wizards/ScriptWizard.h"
+#include "wizards/TextSearchScripts.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace wizards {
+
+// " Search and Replace Text Wizard": replaces a text in the regular text, the dimension texts and
+// the blocks of every drawing through REPTEXT.LSP, and in multi-line text through the MText macro.
+// "&Create" is enabled while at least one of the four kinds is checked.
+class ReplaceTextWizard : public ScriptWizard {
+    Q_OBJECT
+
+public:
+    ReplaceTextWizard(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
+    ~ReplaceTextWizard() override;
+
+    RepTextInput input() const;
+    // Any click on one of the four check boxes.
+    void checkBox_Click();
+
+    QLineEdit* tbSearchFor = nullptr;
+    QLineEdit* tbReplaceText = nullptr;
+    QCheckBox* chkRegText = nullptr;
+    QCheckBox* chkDims = nullptr;
+    QCheckBox* chkBlocks = nullptr;
+    QCheckBox* chkSearchMtext = nullptr;
+
+protected:
+    QString script(const QString& userScript) const override;
+};
+
+} // namespace wizards

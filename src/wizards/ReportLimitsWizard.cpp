@@ -1,0 +1,36 @@
+#include "wizards/ReportLimitsWizard.h"
+
+#include "ui/TextBoxes.h"
+#include "wizards/TextSearchScripts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace wizards {
+
+ReportLimitsWizard::ReportLimitsWizard(WizardHost& host, const base::Services& services, QWidget* parent)
+    : ScriptWizard(host, services,
+                   {"ReportLimitsWizard", QStringLiteral(" Report Limits Wizard"), QStringLiteral("&Create"), true},
+                   parent) {
+    auto* row = new QHBoxLayout;
+    tbOutput = new QLineEdit(kLimitsReportDefault);
+    tbOutput->setObjectName(QStringLiteral("tbOutput"));
+    tbOutput->setMinimumWidth(300);
+    auto* label = new QLabel(QStringLiteral("Report in:"));
+    label->setBuddy(tbOutput);
+    row->addWidget(label);
+    row->addWidget(tbOutput);
+    contentLayout()->addLayout(row);
+    // A value pasted with its line end stays one line of the script.
+    ui::keepOneLine(this);
+}
+
+ReportLimitsWizard::~ReportLimitsWizard() = default;
+
+QString ReportLimitsWizard::script(const QString& userScript) const {
+    return limitsOutScript(userScript, m_services.dirs.appDir, tbOutput->text());
+}
+
+} // namespace wizards

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/Services.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace base {
+struct MainMembers;
+}
+
+namespace wizards {
+
+// " Reset AutoCAD System Variables": "&Reset" starts AutoCAD on the product's DATA reset.scr, which
+// sets common system variables back to their defaults and ends AutoCAD; "&Edit" shows that script
+// in a text editor; "&Cancel" hides the window. The window stays open after a reset.
+class ResetSystemVariablesDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // members: the loaded settings, read at every click (AutoCADEXE, TextEditor); showOptions: the
+    // options window, for a missing AutoCAD program or text editor.
+    ResetSystemVariablesDialog(const base::MainMembers& members, const base::Services& services,
+                               const QString& supportContact, std::function<void()> showOptions,
+                               QWidget* parent = nullptr);
+    ~ResetSystemVariablesDialog() override;
+
+    // Modal; a window that is up already stays as it is.
+    void showModal();
+    void cmdReset_Click();
+    void cmdEdit_Click();
+
+    QLabel* lblInfo = nullptr;
+    QPushButton* cmdReset = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+private:
+    const base::MainMembers& m_members;
+    base::Services m_services;
+    QString m_supportContact;
+    std::function<void()> m_showOptions;
+};
+
+} // namespace wizards

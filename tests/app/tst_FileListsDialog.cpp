@@ -1,0 +1,317 @@
+#include "MainWindowFixture.h"
+#include "platform/Paths.h"
+#include "queue/FileListsDialog.h"
+#include "queue/RenameFileListDialog.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
+using queue::FileListsDialog;
+
+namespace {
+
+struct Window : MainWindowFixture {
+    // Opens the file-list window from the button and runs steps while it is up; whatever the
+    // steps leave open is closed so that a failed step cannot hang the test.
+    void withFileLists(const std::function<void(FileListsDialog&)>& steps) {
+        QTimer::singleShot(0, w.get(), [this, steps] {
+            auto* f = w->findChild<FileListsDialog*>();
+            QVERIFY(f && f->isVisible());
+            steps(*f);
+            if (f->isVisible())
+                f->reject();
+        });
+        QVERIFY(w->cmdFileList->isEnabled());
+        w->cmdFileList->click();
+    }
+
+    static void doubleClick(ui::FileList* list, const QString& name) {
+        const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!items.isEmpty(), qPrintable(name));
+        const QPoint at = list->visualItemRect(items.first()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    static void select(ui::FileList* list, const QString& name) {
+        const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!items.isEmpty(), qPrintable(name));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+    }
+    static QStringList names(ui::FileList* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out.append(list->fileName(i));
+        return out;
+    }
+
+    // Sends a drag of these local paths over the queue and drops it; done gets the action the
+    // queue told the sender it took.
+    bool dropOnQueue(const QStringList& paths, Qt::DropActions offered = Qt::CopyAction,
+                     Qt::KeyboardModifiers keys = Qt::NoModifier, Qt::DropAction* done = nullptr) {
+        return dropOn(w->List1->viewport(), paths, offered, keys, done);
+    }
+
+    // The same over any widget (the selector's folder list takes dropped folders).
+    static bool dropOn(QWidget* vp, const QStringList& paths, Qt::DropActions offered = Qt::CopyAction,
+                       Qt::KeyboardModifiers keys = Qt::NoModifier, Qt::DropAction* done = nullptr) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls.append(QUrl::fromLocalFile(p));
+        data.setUrls(urls);
+        const QPoint at = vp->rect().center();
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(vp, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(vp, &drop);
+        if (done)
+            *done = drop.dropAction();
+        return drop.isAccepted();
+    }
+};
+
+} // namespace
+
+class tst_FileListsDialog : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsAListIntoTheQueueAndMarksTheWindow();
+    void savesViewsRenamesAndDeletes();
+    void clickOnTheSelectedListGivesItsButtonsBack();
+    void enterOnTheListClosesTheWindowWithoutLoading();
+    void dropsOnTheQueue();
+    void aFolderDroppedOnTheFolderListIsTakenAsACopy();
+};
+
+void tst_FileListsDialog::loadsAListIntoTheQueueAndMarksTheWindow() {
+    Window win;
+    QVERIFY(win.w->mnuFileLists && win.w->mnuQueue->actions().contains(win.w->mnuFileLists));
+    win.fx.app.write("DATA/PLANS.LST", "C:\\B\\1.dwg\r\n\r\nC:\\B\\2.dwg\r\n");
+    win.fx.app.write("DATA/notes.txt", "x\r\n");
+    win.w->setQueue({"C:\\A\\0.dwg"});
+    win.w->subUpdate_Queue();
+    win.w->Text1->setPlainText(QStringLiteral("REGEN"));
+
+    win.withFileLists([&](FileListsDialog& f) {
+        QCOMPARE(f.windowTitle(), QStringLiteral("File Lists"));
+        QCOMPARE(Window::names(f.File1), QStringList({"PLANS.LST"}));
+        QVERIFY(f.cmdSaveNew->isEnabled()); // the queue is not empty
+        QVERIFY(!f.cmdView->isEnabled() && !f.cmdRename->isEnabled() && !f.cmdDelete->isEnabled());
+        Window::select(f.File1, "PLANS.LST");
+        QVERIFY(f.cmdView->isEnabled() && f.cmdRename->isEnabled() && f.cmdDelete->isEnabled());
+        // The filter boxes exclude each other and leave the buttons off.
+        f.chkShowTXT->click();
+        QCOMPARE(Window::names(f.File1), QStringList({"notes.txt"}));
+        QVERIFY(!f.cmdView->isEnabled());
+        f.chkShowPersonal->click();
+        QVERIFY(!f.chkShowTXT->isChecked());
+        QCOMPARE(Window::names(f.File1), QStringList());
+        f.chkShowPersonal->click();
+        QCOMPARE(Window::names(f.File1), QStringList({"PLANS.LST"}));
+        Window::doubleClick(f.File1, "PLANS.LST");
+        QVERIFY(!f.isVisible()); // the load hides the window
+    });
+    // Not appended: the list replaced the queue, its empty line an empty entry.
+    QCOMPARE(win.w->queue(), QStringList({"C:\\B\\1.dwg", "", "C:\\B\\2.dwg"}));
+    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("=File&Lists="));
+    QCOMPARE(win.w->List1->toolTip(), QStringLiteral("FileList: \"PLANS.LST\" is Loaded"));
+    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 3"));
+    QVERIFY(win.w->Command1_Compile->isEnabled() && win.w->cmdCreateAndRun->isEnabled());
+
+    // From the menu, appended this time.
+    QTimer::singleShot(0, win.w.get(), [&] {
+        auto* f = win.w->findChild<FileListsDialog*>();
+        QVERIFY(f && f->isVisible());
+        f->chkClearList->setChecked(true);
+        Window::doubleClick(f->File1, "PLANS.LST");
+        if (f->isVisible())
+            f->reject();
+    });
+    win.w->mnuFileLists->trigger();
+    QCOMPARE(win.w->queueCount(), 6);
+
+    // Any later change of the queue takes the marks away.
+    win.fx.dialogs.expect("Sure?", platform::Answer::Yes);
+    win.w->cmdRemoveAllDwg->click();
+    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
+    QCOMPARE(win.w->List1->toolTip(), QString());
+}
+
+void tst_FileListsDialog::savesViewsRenamesAndDeletes() {
+    Window win;
+    win.w->TextEditor = QStringLiteral("notepad.exe");
+    const QStringList q{"C:\\A\\1.dwg", "C:\\A\\2.dwg"};
+    win.w->setQueue(q);
+    const QString data = win.fx.app.dirs().data();
+
+    win.withFileLists([&](FileListsDialog& f) {
+        f.txtbxListName->setText(QStringLiteral("Job 7"));
+        f.cmdSaveNew->click();
+        f.cmdSavePersonal->click();
+        QCOMPARE(Window::names(f.File1), QStringList({"alice-Job 7.LST", "Job 7.LST"}));
+        QCOMPARE(win.fx.dataBytes("Job 7.LST"), QByteArray("C:\\A\\1.dwg\r\nC:\\A\\2.dwg\r\n"));
+
+        win.fx.dialogs.expect("Brixondel Alert");
+        f.txtbxListName->setText(QStringLiteral("a/b"));
+        f.cmdSaveNew->click();
+        QCOMPARE(win.fx.dialogs.pending(), 0);
+
+        // View: the text editor on the list, the path one argument.
+        Window::select(f.File1, "Job 7.LST");
+        f.cmdView->click();
+        QCOMPARE(win.shell.calls.size(), 1);
+        QCOMPARE(win.shell.calls[0].target, QStringLiteral("notepad.exe"));
+        QCOMPARE(win.shell.calls[0].parameters, "\"" + platform::path::join(data, "Job 7.LST") + "\"");
+        QCOMPARE(win.shell.calls[0].mode, platform::WindowMode::Normal);
+
+        // Rename to a name without an extension: asked, ".LST" added.
+        win.fx.dialogs.expect("Ooops...", platform::Answer::Yes);
+        QTimer::singleShot(0, &f, [&] {
+            queue::RenameFileListDialog* r = f.renameDialog();
+            QVERIFY(r->isVisible());
+            QCOMPARE(r->tbOldName->text(), QStringLiteral("Job 7.LST"));
+            QCOMPARE(r->tbNewName->text(), QStringLiteral("Job 7.LST"));
+            QVERIFY(r->tbOldName->isReadOnly());
+            r->tbNewName->setText(QStringLiteral("PLANS"));
+            r->cmdOk->click();
+            QVERIFY(!r->isVisible());
+            if (r->isVisible())
+                r->hide();
+        });
+        f.cmdRename->click();
+        QCOMPARE(Window::names(f.File1), QStringList({"alice-Job 7.LST", "PLANS.LST"}));
+        QVERIFY(!f.cmdRename->isEnabled());
+
+        Window::select(f.File1, "alice-Job 7.LST");
+        f.cmdDelete->click();
+        QCOMPARE(Window::names(f.File1), QStringList({"PLANS.LST"}));
+        QVERIFY(!f.cmdDelete->isEnabled());
+    });
+    QCOMPARE(win.w->queue(), q); // saving leaves the queue alone
+    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
+}
+
+void tst_FileListsDialog::clickOnTheSelectedListGivesItsButtonsBack() {
+    Window win;
+    win.fx.app.write("DATA/PLANS.LST", "C:\\B\\1.dwg\r\n");
+    win.w->setQueue({"C:\\A\\1.dwg"});
+    const auto listButtonsOn = [](FileListsDialog& f) {
+        return f.cmdView->isEnabled() && f.cmdRename->isEnabled() && f.cmdDelete->isEnabled();
+    };
+
+    win.withFileLists([&](FileListsDialog& f) {
+        Window::select(f.File1, "PLANS.LST");
+        QVERIFY(listButtonsOn(f));
+        // A save switches the buttons off and leaves the list selected.
+        f.txtbxListName->setText(QStringLiteral("OTHER"));
+        f.cmdSaveNew->click();
+        QCOMPARE(f.File1->selectedFileNames(), QStringList({"PLANS.LST"}));
+        QVERIFY(!f.cmdView->isEnabled());
+        Window::select(f.File1, "PLANS.LST");
+        QVERIFY(listButtonsOn(f));
+    });
+    // Opened again, the list is still selected and its buttons are off until it is clicked.
+    win.withFileLists([&](FileListsDialog& f) {
+        QCOMPARE(f.File1->selectedFileNames(), QStringList({"PLANS.LST"}));
+        QVERIFY(!f.cmdView->isEnabled());
+        Window::select(f.File1, "PLANS.LST");
+        QVERIFY(listButtonsOn(f));
+    });
+}
+
+void tst_FileListsDialog::enterOnTheListClosesTheWindowWithoutLoading() {
+    Window win;
+    win.fx.app.write("DATA/PLANS.LST", "C:\\B\\1.dwg\r\n");
+    const QStringList q{"C:\\A\\1.dwg"};
+    win.w->setQueue(q);
+    win.withFileLists([&](FileListsDialog& f) {
+        Window::select(f.File1, "PLANS.LST");
+        QTest::keyClick(f.File1, Qt::Key_Return);
+        QVERIFY(!f.isVisible());
+    });
+    QCOMPARE(win.w->queue(), q);
+    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
+}
+
+void tst_FileListsDialog::dropsOnTheQueue() {
+    Window win;
+    win.w->tbDWGFilter->setText(QStringLiteral("*.dwg"));
+    const QString tree = win.fx.folder("Tree");
+    win.fx.app.write("Tree/Sub/T1.dwg", "");
+    const QString list =
+        win.fx.app.write("In/paths.txt", "\"C:\\A\\X.DWG\"\r\n\\\\SERVER\\SHARE\\Y.DWG\r\nC:\\A\\Z.DWG\r\n");
+    const QString csv = win.fx.app.write("In/paths.csv", "C:\\A\\C.DWG\r\n");
+    // A loaded list's marks go as soon as a drop changes the queue.
+    win.w->cmdFileList->setText(QStringLiteral("=File&Lists="));
+    win.w->List1->setToolTip(QStringLiteral("FileList: \"X.LST\" is Loaded"));
+
+    QVERIFY(win.dropOnQueue({list, csv, tree}));
+    const QString sep(platform::path::separator());
+    QCOMPARE(win.w->queue(), QStringList({"C:\\A\\X.DWG", "C:\\A\\Z.DWG", tree + sep + "Sub" + sep + "T1.dwg"}));
+    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 3"));
+    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
+    QCOMPARE(win.w->List1->toolTip(), QString());
+
+    // Text that is not a list of files is refused.
+    QMimeData text;
+    text.setText(QStringLiteral("C:\\A\\Q.DWG"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(win.w->List1->viewport(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QCOMPARE(win.w->queueCount(), 3);
+
+    // The queue only reads the paths: a drag that proposes a move (Shift held) is taken as a copy,
+    // so that the file manager keeps the files; one that can only be a move is refused.
+    const QString drawing = win.fx.app.write("In/Plan.dwg", "");
+    Qt::DropAction done = Qt::IgnoreAction;
+    QVERIFY(win.dropOnQueue({drawing}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier, &done));
+    QCOMPARE(done, Qt::CopyAction);
+    QCOMPARE(win.w->queue().last(), drawing);
+    QVERIFY(!win.dropOnQueue({drawing}, Qt::MoveAction));
+    QCOMPARE(win.w->queueCount(), 4);
+
+    // The window answers clicks while a dropped tree is read; what they do to the queue stays.
+    QTimer::singleShot(0, win.w.get(), [&] {
+        win.fx.dialogs.expect("Sure?", platform::Answer::Yes);
+        win.w->cmdRemoveAllDwg->click();
+        win.w->appendToQueue({QStringLiteral("C:\\A\\added.dwg")});
+    });
+    QVERIFY(win.dropOnQueue({tree}));
+    QCOMPARE(win.w->queue(), QStringList({"C:\\A\\added.dwg", tree + sep + "Sub" + sep + "T1.dwg"}));
+}
+
+// The folder list only reads the dropped path: a drag with Shift held must not tell the file
+// manager that the folder was moved, or it would remove it.
+void tst_FileListsDialog::aFolderDroppedOnTheFolderListIsTakenAsACopy() {
+    Window win;
+    const QString folder = QFileInfo(win.fx.app.write("Jobs/A/Plan.dwg", "")).absolutePath();
+    QWidget* vp = win.w->Dir1->viewport();
+
+    QVERIFY(!Window::dropOn(vp, {folder}, Qt::MoveAction));
+    QVERIFY(win.w->Dir1->path() != folder);
+
+    Qt::DropAction done = Qt::IgnoreAction;
+    QVERIFY(Window::dropOn(vp, {folder}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier, &done));
+    QCOMPARE(done, Qt::CopyAction);
+    QCOMPARE(win.w->Dir1->path(), folder);
+}
+
+QTEST_MAIN(tst_FileListsDialog)
+#include "tst_FileListsDialog.moc"

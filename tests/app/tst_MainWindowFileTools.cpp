@@ -1,0 +1,184 @@
+#include "AppFixture.h"
+#include "RecordingShell.h"
+#include "app/MainWindow.h"
+#include "platform/Clock.h"
+#include "queue/FileAccessReportDialog.h"
+#include "tools/CombineTextFilesDialog.h"
+#include "tools/FileRenamerDialog.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using app::MainWindow;
+
+namespace {
+
+const QString kWarning = QStringLiteral("WARNING\r\nThe Renamer function must be used with care!!\r\n\r\n"
+                                        "--Use it at Your Own Risk--\r\n\r\nPlease rename copies of your files, "
+                                        "and\r\nkeep the originals in a safe place.\r\n\r\nContinue?");
+
+// Runs act once a modal window of type W is up (other windows, such as the stop window, may come
+// and go first).
+template <typename W> void whenModal(QObject* context, std::function<void(W*)> act) {
+    auto* timer = new QTimer(context);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
+        if (W* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start(5);
+}
+
+struct Window {
+    AppFixture fx;
+    RecordingShell shell;
+    platform::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    std::unique_ptr<MainWindow> w;
+
+    Window() {
+        base::Services s = fx.services();
+        s.shell = &shell;
+        s.clock = &clock;
+        w = std::make_unique<MainWindow>(s);
+        QVERIFY(w->Form_Load());
+    }
+    QString file(const QString& rel, const QByteArray& bytes = "x") {
+        fx.app.write(rel, bytes);
+        return QDir::toNativeSeparators(fx.app.path(rel));
+    }
+};
+
+} // namespace
+
+class tst_MainWindowFileTools : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuItemsFollowTheQueue();
+    void renamerRenamesAndRebuildsTheQueue();
+    void renamerStopsWhenTheCheckIsCancelled();
+    void combineStartsInTheSelectorFolder();
+};
+
+void tst_MainWindowFileTools::menuItemsFollowTheQueue() {
+    Window win;
+    MainWindow& w = *win.w;
+    QVERIFY(w.mnuTools->actions().contains(w.mnuFileRenamer));
+    QVERIFY(w.mnuTools->actions().contains(w.mnuCombineTextFiles));
+    QCOMPARE(w.mnuFileRenamer->text(), QStringLiteral("&File Renamer"));
+    QCOMPARE(w.mnuFileRenamer->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    QCOMPARE(w.mnuCombineTextFiles->text(), QStringLiteral("Combine &Text Files"));
+
+    w.setQueue({"C:\\X\\a.TXT", "C:\\X\\b.csv"});
+    w.subUpdate_Queue();
+    QVERIFY(w.mnuFileRenamer->isEnabled() && w.mnuCombineTextFiles->isEnabled());
+    w.setQueue({"C:\\X\\a.TXT", "C:\\X\\b.dwg"});
+    w.subUpdate_Queue();
+    QVERIFY(w.mnuFileRenamer->isEnabled() && !w.mnuCombineTextFiles->isEnabled());
+    w.setQueue({});
+    w.subUpdate_Queue();
+    QVERIFY(!w.mnuFileRenamer->isEnabled() && !w.mnuCombineTextFiles->isEnabled());
+}
+
+// Duplicates out, the warning (Cancel first, then OK), the renamer over the queue; closing it
+// leaves the queue with the new names and the selector showing them.
+void tst_MainWindowFileTools::renamerRenamesAndRebuildsTheQueue() {
+    Window win;
+    MainWindow& w = *win.w;
+    const QString a = win.file(QStringLiteral("jobs/A.dwg"));
+    const QString b = win.file(QStringLiteral("jobs/B.dwg"));
+    w.setSelectorFolder(QDir::toNativeSeparators(win.fx.app.path(QStringLiteral("jobs"))));
+    w.setQueue({a, a, b});
+    w.subUpdate_Queue();
+
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
+                          QStringLiteral("1 Duplicate Items Removed "));
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Cancel, kWarning);
+    w.mnuFileRenamer->trigger();
+    QCOMPARE(w.queue(), (QStringList{a, b}));
+    QCOMPARE(win.fx.dialogs.pending(), 0);
+    const platform::Message warning = win.fx.dialogs.shown().last();
+    QCOMPARE(warning.buttons, platform::Buttons::OkCancel);
+    QCOMPARE(warning.defaultAnswer, std::optional<platform::Answer>(platform::Answer::Cancel));
+    QCOMPARE(warning.icon, platform::Icon::Information);
+
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
+                          QStringLiteral("0 Duplicate Items Removed "));
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, kWarning);
+    win.fx.dialogs.expect(QStringLiteral("Files Verified"), platform::Answer::Ok,
+                          QStringLiteral("All Files in Queue are Available to be renamed."));
+    bool parented = false;
+    whenModal<tools::FileRenamerDialog>(&w, [&](tools::FileRenamerDialog* r) {
+        parented = r->parentWidget() == &w;
+        r->tbReplace2Replace->setText(QStringLiteral(".dwg"));
+        r->tbReplace2ReplaceWith->setText(QStringLiteral("-1.dwg"));
+        r->cmdReplacerPreview->click();
+        r->cmdDoIt->click();
+        r->close();
+    });
+    w.mnuFileRenamer->trigger();
+    QVERIFY(parented);
+    QCOMPARE(win.fx.dialogs.pending(), 0);
+    const QString jobs = QDir::toNativeSeparators(win.fx.app.path(QStringLiteral("jobs"))) + QDir::separator();
+    QCOMPARE(w.queue(), (QStringList{jobs + "A-1.dwg", jobs + "B-1.dwg"}));
+    QVERIFY(QFile::exists(jobs + "A-1.dwg") && !QFile::exists(a));
+    QCOMPARE(w.File1->count(), 2);
+    QCOMPARE(w.File1->fileName(0), QStringLiteral("A-1.dwg"));
+}
+
+// A missing drawing brings up the check's report; "C&ancel" there ends it before the warning.
+void tst_MainWindowFileTools::renamerStopsWhenTheCheckIsCancelled() {
+    Window win;
+    MainWindow& w = *win.w;
+    const QString a = win.file(QStringLiteral("jobs/A.dwg"));
+    const QString gone = QDir::toNativeSeparators(win.fx.app.path(QStringLiteral("jobs/gone.dwg")));
+    w.setQueue({a, gone});
+    w.subUpdate_Queue();
+    win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
+                          QStringLiteral("0 Duplicate Items Removed "));
+    whenModal<queue::FileAccessReportDialog>(&w,
+                                             [](queue::FileAccessReportDialog* report) { report->cmdCancel->click(); });
+    w.mnuFileRenamer->trigger();
+    QCOMPARE(w.StopBatch, qint16(-1));
+    QCOMPARE(w.queue(), (QStringList{a, gone}));
+    QCOMPARE(win.fx.dialogs.pending(), 0);
+}
+
+void tst_MainWindowFileTools::combineStartsInTheSelectorFolder() {
+    Window win;
+    MainWindow& w = *win.w;
+    const QStringList queue{win.file(QStringLiteral("x/1.csv"), "a\r\n"), win.file(QStringLiteral("x/2.csv"), "b")};
+    const QString folder = QDir::toNativeSeparators(win.fx.app.path(QStringLiteral("x")));
+    w.setSelectorFolder(folder);
+    w.setQueue(queue);
+    w.subUpdate_Queue();
+    QString shownFolder;
+    whenModal<tools::CombineTextFilesDialog>(&w, [&](tools::CombineTextFilesDialog* c) {
+        shownFolder = c->Dir1->path();
+        win.fx.dialogs.expect(QStringLiteral("Open File?"), platform::Answer::Yes);
+        c->cmdCombine->click();
+        c->close();
+    });
+    w.mnuCombineTextFiles->trigger();
+    QCOMPARE(shownFolder, folder);
+    QCOMPARE(win.fx.app.read(QStringLiteral("x/output.csv")), QByteArray("a\r\nb\r\n"));
+    QCOMPARE(win.shell.calls.size(), 1);
+    QCOMPARE(win.shell.calls.first().target, folder + QDir::separator() + QStringLiteral("output.csv"));
+    QCOMPARE(win.fx.dialogs.pending(), 0);
+}
+
+QTEST_MAIN(tst_MainWindowFileTools)
+#include "tst_MainWindowFileTools.moc"

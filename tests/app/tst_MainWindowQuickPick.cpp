@@ -1,0 +1,230 @@
+#include "../queue/DwgFixtures.h"
+#include "AppFixture.h"
+#include "RecordingShell.h"
+#include "app/MainWindow.h"
+#include "options/OptionsDialog.h"
+#include "platform/Clock.h"
+#include "queue/DrawingPreviewWindow.h"
+#include "queue/FolderQuickPickWindow.h"
+#include "queue/QueueQuickPickWindow.h"
+#include "ui/DwgThumbnail.h"
+#include "ui/FileList.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QWindow>
+
+using app::MainWindow;
+
+namespace {
+
+QStringList names(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+// The close box, as the window system delivers it: to the native window, which closes the widget.
+void closeByUser(QWidget* w) {
+    QCloseEvent byUser;
+    QSpontaneKeyEvent::setSpontaneous(&byUser);
+    qApp->notify(w->windowHandle(), &byUser);
+}
+
+// A main window, shown, its selector on a folder of drawings.
+struct Window {
+    AppFixture fx;
+    RecordingShell shell;
+    platform::FixedClock clock{QDateTime(QDate(2004, 3, 1), QTime(9, 0))};
+    std::unique_ptr<MainWindow> w;
+    QString jobs;
+
+    Window() {
+        fx.store->WriteSetting(platform::kAppName, "Startup", "DWGPreviewShow", "0");
+        const QByteArray drawing = dwgfixture::drawing("AC1018", {{2, dwgfixture::dib8(6, 3)}});
+        for (const char* f : {"A-101.dwg", "A-102.dwg", "B-10.dwg", "C-200.dwg"})
+            fx.app.write(QStringLiteral("Jobs/") + QLatin1String(f), drawing);
+        fx.app.write("Jobs/notes.txt", "x");
+        jobs = fx.app.path("Jobs");
+        base::Services s = fx.services();
+        s.shell = &shell;
+        s.clock = &clock;
+        w = std::make_unique<MainWindow>(s);
+        QVERIFY(w->Form_Load());
+        w->setSelectorFolder(jobs);
+        w->tbDWGFilter->setText("*.dwg");
+        w->show();
+    }
+    ~Window() {
+        if (fx.dialogs.pending())
+            QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
+    }
+    QString stored(const char* key) const {
+        return fx.store->ReadSetting(platform::kAppName, "Startup", QLatin1String(key), QStringLiteral("-"));
+    }
+    void store(const char* key, int value) {
+        fx.store->WriteSetting(platform::kAppName, "Startup", QLatin1String(key), QString::number(value));
+    }
+    int px(int twips) const { return ui::twipsToPixels(twips, w.get()); }
+    QRect placeOf(int left, int top, int width, int height) const {
+        return QRect(px(left), px(top), px(width - 150), px(height - 375));
+    }
+    static QRect placeOf(const QWidget* q) { return QRect(q->pos(), q->size()); }
+};
+
+} // namespace
+
+class tst_MainWindowQuickPick : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttonsFollowTheQueue() {
+        Window win;
+        QVERIFY(win.w->cmdQuickPick->isEnabled());
+        QCOMPARE(win.w->cmdQueueQuickPick->text(), QStringLiteral("Quic&kQueue"));
+        QVERIFY(!win.w->cmdQueueQuickPick->isEnabled());
+        win.w->setQueue({win.jobs + "/A-101.dwg"});
+        win.w->subUpdate_Queue();
+        QVERIFY(win.w->cmdQueueQuickPick->isEnabled());
+        win.w->setQueue({});
+        win.w->subUpdate_Queue();
+        QVERIFY(!win.w->cmdQueueQuickPick->isEnabled());
+    }
+
+    void fileQuickPickStandsInForTheMainWindow() {
+        Window win;
+        QTest::mouseClick(win.w->cmdQuickPick, Qt::LeftButton);
+        QPointer<queue::FolderQuickPickWindow> qp = win.w->quickPick();
+        QVERIFY(qp && qp->isVisible());
+        QVERIFY(!win.w->isVisible());
+        QCOMPARE(qp->parentWidget(), win.w.get());
+        QCOMPARE(names(qp->File1), names(win.w->File1));
+        QCOMPARE(names(qp->File1), (QStringList{"A-101.dwg", "A-102.dwg", "B-10.dwg", "C-200.dwg"}));
+
+        qp->tbQPPattern->clear();
+        QTest::keyClicks(qp->tbQPPattern, "10");
+        QCOMPARE(names(qp->File1), (QStringList{"A-101.dwg", "A-102.dwg", "B-10.dwg"}));
+        // A double-click opens the file in the selector's folder.
+        const QPoint at = qp->File1->visualItemRect(qp->File1->item(2)).center();
+        QTest::mouseClick(qp->File1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(qp->File1->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(win.shell.calls.size(), 1);
+        QCOMPARE(win.shell.calls[0].target, win.jobs + "/B-10.dwg");
+
+        closeByUser(qp);
+        QVERIFY(win.w->isVisible());
+        // The selector takes the QuickPick's filter text as its own.
+        QCOMPARE(win.w->tbDWGFilter->text(), QStringLiteral("10"));
+        QCOMPARE(win.w->File1->pattern(), QStringLiteral("10"));
+        QCOMPARE(win.w->DWGPattern, QStringLiteral("10"));
+        QCOMPARE(win.stored("QPLeft"), QString::number(ui::pixelsToTwips(qp->pos().x(), qp)));
+        QTRY_VERIFY(qp.isNull());
+        QVERIFY(!win.w->quickPick());
+    }
+
+    void queueQuickPickListsTheQueueAsItWas() {
+        Window win;
+        const QStringList q{win.jobs + "/A-101.dwg", "/elsewhere/A-101.dwg", win.jobs + "/C-200.dwg"};
+        win.w->setQueue(q);
+        win.w->subUpdate_Queue();
+        win.store("QPQueueLeft", 1500);
+        win.store("QPQueueWidth", 2400);
+        QTest::mouseClick(win.w->cmdQueueQuickPick, Qt::LeftButton);
+        QPointer<queue::QueueQuickPickWindow> qp = win.w->queueQuickPick();
+        QVERIFY(qp && qp->isVisible());
+        QVERIFY(!win.w->isVisible());
+        QCOMPARE(Window::placeOf(qp), win.placeOf(1500, 1000, 2400, 4110));
+        QCOMPARE(names(qp->lstFileNames), (QStringList{"A-101.dwg", "A-101.dwg", "C-200.dwg"}));
+        QCOMPARE(names(qp->lstPaths), q);
+
+        qp->move(win.px(600), win.px(750));
+        qp->resize(win.px(3000 - 150), win.px(5000 - 375));
+        closeByUser(qp);
+        QVERIFY(win.w->isVisible());
+        QTRY_VERIFY(qp.isNull());
+        QTest::mouseClick(win.w->cmdQueueQuickPick, Qt::LeftButton);
+        QCOMPARE(Window::placeOf(win.w->queueQuickPick()), win.placeOf(600, 750, 3000, 5000));
+    }
+
+    void optionsResetPutsBothBackAtTheirDefaults() {
+        Window win;
+        win.w->setQueue({win.jobs + "/A-101.dwg"});
+        win.w->subUpdate_Queue();
+        for (const char* key : {"QPLeft", "QPTop", "QPQueueLeft", "QPQueueHeight"})
+            win.store(key, 2800);
+        options::OptionsDialog* options = win.w->findChild<options::OptionsDialog*>();
+        QVERIFY(options);
+        options->cmdResetQPPos->click();
+
+        QTest::mouseClick(win.w->cmdQuickPick, Qt::LeftButton);
+        QCOMPARE(Window::placeOf(win.w->quickPick()), win.placeOf(1000, 1000, 1890, 4110));
+        win.w->quickPick()->Form_Unload();
+        QTest::mouseClick(win.w->cmdQueueQuickPick, Qt::LeftButton);
+        QCOMPARE(Window::placeOf(win.w->queueQuickPick()), win.placeOf(1000, 1000, 1890, 4110));
+    }
+
+    void previewWindowIsKeptAboveTheFileQuickPickWhileItIsOpen() {
+        Window win;
+        win.w->setQueue({win.jobs + "/C-200.dwg"});
+        win.w->subUpdate_Queue();
+        QTest::mouseClick(win.w->cmdQuickPick, Qt::LeftButton);
+        queue::FolderQuickPickWindow* qp = win.w->quickPick();
+        // A click while the preview is closed shows nothing.
+        qp->File1->setCurrentRow(0);
+        QVERIFY(!win.w->previewVisible());
+
+        QTest::mouseClick(qp->cmdQuickPickOnOff, Qt::LeftButton);
+        queue::DrawingPreviewWindow* preview = win.w->dwgPreview();
+        QVERIFY(preview && preview->isVisible());
+        QCOMPARE(preview->parentWidget(), win.w.get());
+        QCOMPARE(preview->windowHandle()->transientParent(), qp->windowHandle());
+        QVERIFY(!(preview->windowFlags() & Qt::WindowStaysOnTopHint));
+        qp->File1->setCurrentRow(1);
+        QCOMPARE(preview->DwgThumbnail1->fileName(), win.jobs + "/A-102.dwg");
+        QVERIFY(!win.w->isVisible()); // the main window stays out of the way
+        // "&Preview" again closes it and stores its place, as the main window's button does.
+        preview->move(win.px(4500), win.px(1500));
+        QTest::mouseClick(qp->cmdQuickPickOnOff, Qt::LeftButton);
+        QVERIFY(!preview->isVisible());
+        QCOMPARE(win.stored("DWGPreviewLeft"), QStringLiteral("4500"));
+        QTest::mouseClick(qp->cmdQuickPickOnOff, Qt::LeftButton);
+        QCOMPARE(preview->pos(), QPoint(win.px(4500), win.px(1500)));
+
+        // The closing QuickPick gives it back to the main window, open where it was.
+        closeByUser(qp);
+        QCOMPARE(preview->windowHandle()->transientParent(), win.w->windowHandle());
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->pos(), QPoint(win.px(4500), win.px(1500)));
+
+        // The queue QuickPick shows its drawings in it too.
+        QTest::mouseClick(win.w->cmdQueueQuickPick, Qt::LeftButton);
+        queue::QueueQuickPickWindow* queuePick = win.w->queueQuickPick();
+        const QPoint first = queuePick->lstFileNames->visualItemRect(queuePick->lstFileNames->item(0)).center();
+        QTest::mouseClick(queuePick->lstFileNames->viewport(), Qt::LeftButton, {}, first);
+        QCOMPARE(preview->DwgThumbnail1->fileName(), win.jobs + "/C-200.dwg");
+        QVERIFY(!win.w->isVisible());
+    }
+
+    void mainWindowsEndDropsAnOpenQuickPick() {
+        Window win;
+        QTest::mouseClick(win.w->cmdQuickPick, Qt::LeftButton);
+        QPointer<queue::FolderQuickPickWindow> qp = win.w->quickPick();
+        QTest::mouseClick(qp->cmdQuickPickOnOff, Qt::LeftButton); // the preview inside it
+        qp->move(win.px(5000), win.px(5000));
+        win.w->close();
+        QCOMPARE(win.stored("QPLeft"), QStringLiteral("-"));
+        QVERIFY(win.stored("Left") != QStringLiteral("-")); // the main window's own save ran
+        win.w.reset();
+        QVERIFY(qp.isNull());
+    }
+};
+
+QTEST_MAIN(tst_MainWindowQuickPick)
+#include "tst_MainWindowQuickPick.moc"

@@ -1,0 +1,241 @@
+#include "AppFixture.h"
+#include "app/MainWindow.h"
+#include "platform/Clock.h"
+#include "scripts/SimpleScriptFiltersDialog.h"
+#include "ui/FileList.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using app::MainWindow;
+
+namespace {
+
+// A main window started with the given "Startup" keys in the store.
+struct Window {
+    AppFixture fx;
+    platform::FixedClock clock{QDateTime(QDate(2003, 12, 21), QTime(10, 15, 32))};
+    std::unique_ptr<MainWindow> w;
+
+    explicit Window(const QList<std::pair<const char*, const char*>>& startup,
+                    const std::function<void(AppFixture&)>& files = {}) {
+        for (const auto& [key, value] : startup)
+            fx.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
+                                   QLatin1String(value));
+        if (files)
+            files(fx);
+        base::Services s = fx.services();
+        s.clock = &clock;
+        w = std::make_unique<MainWindow>(s);
+        if (!w->Form_Load())
+            qFatal("the window refused to load");
+    }
+    ~Window() {
+        if (fx.dialogs.pending())
+            QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
+    }
+
+    QAction* action(const char* name) const { return w->findChild<QAction*>(QLatin1String(name)); }
+    QStringList scripts() const {
+        QStringList out;
+        for (int i = 0; i < w->fsSimpleScript->count(); ++i)
+            out.append(w->fsSimpleScript->item(i)->text());
+        return out;
+    }
+    void pick(const QString& name) const {
+        const QList<QListWidgetItem*> found = w->fsSimpleScript->findItems(name, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        const QPoint at = w->fsSimpleScript->visualItemRect(found.first()).center();
+        QTest::mouseClick(w->fsSimpleScript->viewport(), Qt::LeftButton, {}, at);
+    }
+};
+
+void twoScriptFolders(AppFixture& fx) {
+    for (const char* name : {"PLOT-A3.scr", "plot-a1.scr", "PURGE.scr"})
+        fx.app.write(QStringLiteral("SCRIPTS-SIMPLE/") + QLatin1String(name), "ZOOM E\r\n");
+    fx.app.write(QStringLiteral("SCRIPTS/LIBRARY.scr"), "REGEN\r\n");
+}
+
+} // namespace
+
+class tst_MainWindowSimpleMode : public QObject {
+    Q_OBJECT
+
+private slots:
+    void arrangesTheWindowAtStart_data();
+    void arrangesTheWindowAtStart();
+    void listsTheChosenFolder_data();
+    void listsTheChosenFolder();
+    void filterNarrowsTheList();
+    void pickLoadsTheScriptAndCreateReloadsIt();
+};
+
+void tst_MainWindowSimpleMode::arrangesTheWindowAtStart_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("simple");
+    QTest::newRow("simple mode") << "1" << true;
+    QTest::newRow("normal") << "0" << false;
+    QTest::newRow("any other value is normal") << "2" << false;
+}
+
+// The selector replaces the tabs; the boxes and menu entries that change how a run works go.
+void tst_MainWindowSimpleMode::arrangesTheWindowAtStart() {
+    QFETCH(QString, mode);
+    QFETCH(bool, simple);
+    Window win({{"SimpleMode", mode.toLatin1().constData()}, {"LT", "0"}});
+    MainWindow& w = *win.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    auto* frame = w.findChild<QGroupBox*>(QStringLiteral("frameSimpleScrSelect"));
+    QVERIFY(frame && frame == w.frameSimpleScrSelect);
+    QCOMPARE(frame->title(), QStringLiteral("Script Selector"));
+    QCOMPARE(w.Command1->text(), QStringLiteral("Filter"));
+    QCOMPARE(frame->isVisible(), simple);
+    QCOMPARE(w.SSTab1->isVisible(), !simple);
+    for (QCheckBox* box : {w.chkDelay, w.chkSaveAS, w.chkTestRun})
+        QCOMPARE(box->isEnabled(), !simple);
+    // Whatever the options window decides later, a simple-mode test run stays out of reach.
+    w.setTestRunState(true, false);
+    QCOMPARE(w.chkTestRun->isEnabled(), !simple);
+
+    for (const char* name : {"mnuCheckSyntax", "mnuCapture", "mnuOptions", "mnuProjectTagManager", "mnuUserTagManager",
+                             "mnuFileRenamer", "mnuScriptBrowser", "mnuScriptEditor"}) {
+        if (QAction* a = win.action(name))
+            QVERIFY2(a->isVisible() == !simple, name);
+    }
+    if (auto* wizards = w.findChild<QMenu*>(QStringLiteral("mnuWizards")))
+        QCOMPARE(wizards->menuAction()->isVisible(), !simple);
+    // The rest stays, and a menu whose entries all went leaves the menu bar.
+    QVERIFY(w.mnuNightRun->isVisible() && w.mnuTools->menuAction()->isVisible());
+    QVERIFY(w.mnuExit->isVisible() && w.mnuFile->menuAction()->isVisible());
+    const QList<QAction*> scriptEntries = w.mnuScript->actions();
+    const bool scriptMenuEmptied =
+        std::none_of(scriptEntries.begin(), scriptEntries.end(), [](QAction* a) { return a->isVisible(); });
+    if (scriptMenuEmptied)
+        QCOMPARE(w.mnuScript->menuAction()->isVisible(), !simple);
+    QCOMPARE(win.fx.dialogs.shown().size(), 0);
+}
+
+void tst_MainWindowSimpleMode::listsTheChosenFolder_data() {
+    QTest::addColumn<QString>("override");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("SCRIPTS-SIMPLE") << "0" << QStringList{"plot-a1.scr", "PLOT-A3.scr", "PURGE.scr"};
+    QTest::newRow("SCRIPTS") << "1" << QStringList{"LIBRARY.scr"};
+}
+
+void tst_MainWindowSimpleMode::listsTheChosenFolder() {
+    QFETCH(QString, override);
+    QFETCH(QStringList, listed);
+    Window win({{"SimpleMode", "1"}, {"SimpleScriptPathOverride", override.toLatin1().constData()}}, twoScriptFolders);
+    QCOMPARE(win.scripts(), listed);
+    // The key is only read: closing the window does not store it.
+    win.w->SaveSettings();
+    QCOMPARE(win.fx.store->ReadSetting(platform::kAppName, "Startup", "SimpleScriptPathOverride"), override);
+    QCOMPARE(win.fx.store->ReadSetting(platform::kAppName, "Startup", "SimpleMode"), QStringLiteral("1"));
+}
+
+// The box narrows the list as it is typed in; a stored filter double-clicked in the filter window
+// goes into the box and the window goes, keeping its state for the next opening.
+void tst_MainWindowSimpleMode::filterNarrowsTheList() {
+    Window win({{"SimpleMode", "1"}}, twoScriptFolders);
+    MainWindow& w = *win.w;
+    w.tbScrSelFilter->setText("PL");
+    QCOMPARE(win.scripts(), (QStringList{"plot-a1.scr", "PLOT-A3.scr"}));
+    w.tbScrSelFilter->setText("-a?");
+    QCOMPARE(win.scripts(), (QStringList{"plot-a1.scr", "PLOT-A3.scr"}));
+    w.tbScrSelFilter->setText("nothing");
+    QVERIFY(win.scripts().isEmpty());
+    w.tbScrSelFilter->clear();
+    QCOMPARE(win.scripts().size(), 3);
+
+    QString shownText;
+    QTimer::singleShot(0, &w, [&] {
+        scripts::SimpleScriptFiltersDialog* f = w.simpleScriptFilterWindow();
+        QVERIFY(f->isVisible() && f->isModal() && f->parentWidget() == &w);
+        shownText = f->tbSCRFilter->text();
+        f->tbSCRFilter->setText("PURGE");
+        f->cmdAdd->click();
+        const QPoint at = f->List1->visualItemRect(f->List1->item(0)).center();
+        QTest::mouseClick(f->List1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(f->List1->viewport(), Qt::LeftButton, {}, at);
+        if (f->isVisible()) {
+            f->reject();
+            QFAIL("the double-click left the filter window open");
+        }
+    });
+    w.Command1->click();
+    QCOMPARE(shownText, QStringLiteral("*PLOT*")); // not the box's text: the window shows as it was left
+    QCOMPARE(w.tbScrSelFilter->text(), QStringLiteral("PURGE"));
+    QCOMPARE(win.scripts(), QStringList{"PURGE.scr"});
+    QCOMPARE(win.fx.dataBytes("SimpleSCRFilter.DAT"), QByteArray("PURGE\r\n"));
+
+    QTimer::singleShot(0, &w, [&] {
+        scripts::SimpleScriptFiltersDialog* f = w.simpleScriptFilterWindow();
+        shownText = f->tbSCRFilter->text();
+        f->reject();
+    });
+    w.tbScrSelFilter->setText("PL");
+    w.Command1->click();
+    QCOMPARE(shownText, QStringLiteral("PURGE"));
+    QCOMPARE(win.fx.dialogs.shown().size(), 0);
+}
+
+// A pick replaces the script without asking and keeps its name; a Create reads the picked file
+// again, so an edit made meanwhile is what runs, and the syntax warnings stay silent.
+void tst_MainWindowSimpleMode::pickLoadsTheScriptAndCreateReloadsIt() {
+    Window win({{"SimpleMode", "1"}, {"WarnDoubleSpace", "1"}, {"ShowSCRComplete", "0"}}, twoScriptFolders);
+    MainWindow& w = *win.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QString drawing = win.fx.app.write(QStringLiteral("Jobs/A-101.dwg"), QByteArray());
+    w.appendToQueue({drawing});
+    w.subUpdate_Queue();
+    w.SCROutputPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
+    w.Text1->setPlainText("EDITED BY HAND");
+    w.Text2->setText("KEEP");
+    QCOMPARE(w.SCRChanged, 1);
+    w.Command1_Compile->setEnabled(false);
+
+    win.pick("PURGE.scr");
+    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("ZOOM E"));
+    QCOMPARE(w.Text2->text(), QStringLiteral("KEEP"));
+    QVERIFY(w.Command1_Compile->isEnabled() && w.cmdCreateAndRun->isEnabled());
+    // A click on the script still picked reads it again, over a script put in meanwhile.
+    w.Text1->setPlainText("FROM A USER SET");
+    win.pick("PURGE.scr");
+    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("ZOOM E"));
+
+    // The user script of the run's drawing, its lines joined by LF.
+    const auto userScriptOfTheRun = [&] {
+        QString text = QString::fromLatin1(win.fx.app.read(QStringLiteral("brixondel.scr")));
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        const QString start = QStringLiteral("; << START OF USER SCRIPT >>\n");
+        const qsizetype at = text.indexOf(start);
+        return at < 0 ? QString() : text.mid(at + start.size()).section(QStringLiteral("\n_QSAVE"), 0, 0);
+    };
+    win.fx.app.write(QStringLiteral("SCRIPTS-SIMPLE/PURGE.scr"), "-PURGE  A\r\n*\r\nN\r\n");
+    QTest::mouseClick(w.Command1_Compile, Qt::LeftButton);
+    QCOMPARE(userScriptOfTheRun(), QStringLiteral("-PURGE  A\n*\nN"));
+    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("-PURGE  A\n*\nN"));
+    QCOMPARE(w.StopBatch, qint16(0));
+
+    // Gone since the pick: the script last read runs, without a word.
+    QFile::remove(win.fx.app.path(QStringLiteral("SCRIPTS-SIMPLE/PURGE.scr")));
+    QTest::mouseClick(w.Command1_Compile, Qt::LeftButton);
+    QCOMPARE(userScriptOfTheRun(), QStringLiteral("-PURGE  A\n*\nN"));
+    QCOMPARE(win.fx.dialogs.shown().size(), 0);
+}
+
+QTEST_MAIN(tst_MainWindowSimpleMode)
+#include "tst_MainWindowSimpleMode.moc"

@@ -1,0 +1,195 @@
+#include "batch/RunLog.h"
+
+#include "ScriptedDialogs.h"
+#include "TestAppDir.h"
+#include "base/MainMembers.h"
+#include "base/Version.h"
+#include "batch/BatchJob.h"
+#include "platform/Clock.h"
+#include "platform/Progress.h"
+#include "platform/TextFile.h"
+
+#include <QTest>
+
+namespace {
+class StatusLog : public platform::Progress {
+public:
+    QStringList statuses;
+    void setStatus(const QString& text) override { statuses.append(text); }
+};
+} // namespace
+
+class tst_RunLog : public QObject {
+    Q_OBJECT
+
+    const platform::FixedClock m_clock{QDateTime(QDate(2003, 12, 21), QTime(22, 15, 32))};
+
+    static batch::RunLogInput input() {
+        batch::RunLogInput in;
+        in.user = QStringLiteral("ann");
+        in.computer = QStringLiteral("CAD-07");
+        in.OS_Platform = QStringLiteral("Windows NT/2K");
+        in.OS = QStringLiteral("Windows XP");
+        in.title = QStringLiteral("Brixondel");
+        in.version = QStringLiteral("1.0.0");
+        in.LT = 1;
+        in.AutoCADEXE = QStringLiteral("C:\\Acad\\acad.exe");
+        in.Switches = QStringLiteral("/p \"x.arg\"");
+        in.normalPathSelected = true;
+        in.SCROutputPathNorm = QStringLiteral("C:\\Acad\\Support\\brixondel.scr");
+        in.SCROutputPathAlt = QStringLiteral("N:\\SCRIPTS\\brixondel.scr");
+        in.TextEditor = QStringLiteral("notepad.exe");
+        in.preBatch = QStringLiteral("_SDI 1");
+        in.preUserScript = QStringLiteral("ZOOM E");
+        in.userScript = QStringLiteral("-LAYER\r\nM $TAG1$\r\n"); // three lines as it is, tags and all
+        in.postUserScript = QString();
+        in.postBatch = QStringLiteral("_SDI 0");
+        in.delay = 0;
+        in.testRun = 1;
+        in.saveAs = 0;
+        in.outFormat = QStringLiteral("Don't Change");
+        in.prefix = QStringLiteral("$FILENAME$-");
+        in.suffix = QStringLiteral("-NEW");
+        in.drawings = QStringList{"C:\\Jobs\\A-101.dwg", "C:\\Jobs\\A-102.dwg"};
+        return in;
+    }
+
+private slots:
+    void recordLayout() {
+        const QString stars(91, QLatin1Char('*'));
+        const QStringList expected{
+            stars,
+            QStringLiteral("DATE: ") + m_clock.shortDate(QDate(2003, 12, 21)),
+            "TIME: 22:15:32",
+            "USER: ann",
+            "PC: CAD-07",
+            "Operating Platform: Windows NT/2K",
+            "Operating System: Windows XP",
+            "Brixondel Title: Brixondel",
+            "Brixondel Version: 1.0.0",
+            "AutoCAD R14 Compatibility : 0",
+            "AutoCAD LT Compatibility: 1",
+            "AutoCAD Executable: C:\\Acad\\acad.exe",
+            "AutoCAD Switches: /p \"x.arg\"",
+            "Standard Output Path Selected: True",
+            "Brixondel Batch Output Path: C:\\Acad\\Support\\brixondel.scr",
+            "Standard Alternate Output Path Selected: False",
+            "Brixondel Altername Output Path: N:\\SCRIPTS\\brixondel.scr",
+            "Text Editor: notepad.exe",
+            "PRE Batch: _SDI 1",
+            "PRE UserScript: ZOOM E",
+            "User Script: -LAYER\r\nM $TAG1$\r\n",
+            "POST User Script: ",
+            "POST Batch: _SDI 0",
+            "Delay Checkbox: 0",
+            "TestRun Checkbox: 1",
+            "SaveAS Checkbox: 0",
+            "SaveAS Output Format: Don't Change",
+            "SaveAS Output Prefix: $FILENAME$-",
+            "SaveAS Output Suffix: -NEW",
+            "C:\\Jobs\\A-101.dwg",
+            "C:\\Jobs\\A-102.dwg",
+            stars,
+        };
+        QCOMPARE(batch::runLogRecord(input(), m_clock.now(), m_clock), expected);
+
+        batch::RunLogInput alt = input();
+        alt.normalPathSelected = false;
+        alt.drawings.clear();
+        const QStringList r = batch::runLogRecord(alt, m_clock.now(), m_clock);
+        QCOMPARE(r.size(), 30); // 29 lines, no drawings, the closing stars
+        QCOMPARE(r.at(13), QStringLiteral("Standard Output Path Selected: False"));
+        QCOMPARE(r.at(15), QStringLiteral("Standard Alternate Output Path Selected: True"));
+        QCOMPARE(r.last(), stars);
+    }
+
+    // The boxes and the queue come from the run's batch job, not from the stored settings the
+    // members still hold; programs, paths and system names from the members.
+    void inputTakesTheRunFromTheJobAndTheProgramsFromTheMembers() {
+        base::MainMembers m;
+        m.OS_Platform = QStringLiteral("Windows NT/2K");
+        m.OS = QStringLiteral("Windows XP");
+        m.LT = 1;
+        m.AutoCADEXE = QStringLiteral("C:\\Acad\\acad.exe");
+        m.Switches = QStringLiteral("/p x.arg");
+        m.OutputToDefaultPath = 0;
+        m.SCROutputPathNorm = QStringLiteral("C:\\norm.scr");
+        m.SCROutputPathAlt = QStringLiteral("N:\\alt.scr");
+        m.TextEditor = QStringLiteral("gedit");
+        m.PreBatch = QStringLiteral("stored pre-batch");
+        m.NamePrefix = QStringLiteral("stored-");
+        batch::BatchJob job = batch::BatchJob::fromMembers(m);
+        job.Initialize = QStringLiteral("_SDI 1 typed");
+        job.PreUserScript = QStringLiteral("ZOOM W");
+        job.userScript = QStringLiteral("-LAYER");
+        job.PostUserScript = QStringLiteral("_QSAVE");
+        job.Uninitialize = QStringLiteral("_SDI 0 typed");
+        job.UseDelay = 1;
+        job.TestRun = 1;
+        job.SAVEAS = 1;
+        job.SaveAsType = QStringLiteral("2000");
+        job.NamePrefix = QStringLiteral("OLD-");
+        job.NameSuffix = QStringLiteral("-NEW");
+        job.queue = QStringList{"C:\\Jobs\\A-101.dwg"};
+
+        const batch::RunLogInput in = batch::runLogInput(job, m, QStringLiteral("ann"), QStringLiteral("CAD-07"));
+        QCOMPARE(in.user, QStringLiteral("ann"));
+        QCOMPARE(in.computer, QStringLiteral("CAD-07"));
+        QCOMPARE(in.OS_Platform, m.OS_Platform);
+        QCOMPARE(in.OS, m.OS);
+        QCOMPARE(in.title, base::kProductName);
+        QCOMPARE(in.version, base::programVersion());
+        QCOMPARE(in.LT, 1);
+        QCOMPARE(in.AutoCADEXE, m.AutoCADEXE);
+        QCOMPARE(in.Switches, m.Switches);
+        QVERIFY(!in.normalPathSelected);
+        QCOMPARE(in.SCROutputPathNorm, m.SCROutputPathNorm);
+        QCOMPARE(in.SCROutputPathAlt, m.SCROutputPathAlt);
+        QCOMPARE(in.TextEditor, m.TextEditor);
+        QCOMPARE(in.preBatch, job.Initialize);
+        QCOMPARE(in.preUserScript, job.PreUserScript);
+        QCOMPARE(in.userScript, job.userScript);
+        QCOMPARE(in.postUserScript, job.PostUserScript);
+        QCOMPARE(in.postBatch, job.Uninitialize);
+        QCOMPARE(in.delay, 1);
+        QCOMPARE(in.testRun, 1);
+        QCOMPARE(in.saveAs, 1);
+        QCOMPARE(in.outFormat, job.SaveAsType);
+        QCOMPARE(in.prefix, job.NamePrefix);
+        QCOMPARE(in.suffix, job.NameSuffix);
+        QCOMPARE(in.drawings, job.queue);
+    }
+
+    void twoRunsAppendTwoRecords() {
+        TestAppDir app;
+        const QString log = app.dirs().dataFile(batch::kRunLogName);
+        ScriptedDialogs dialogs;
+        StatusLog progress;
+        QVERIFY(batch::WriteRunLog(log, input(), m_clock, dialogs, progress));
+        QVERIFY(batch::WriteRunLog(log, input(), m_clock, dialogs, progress));
+        QCOMPARE(progress.statuses, (QStringList{"Writing Log File", "Ready", "Writing Log File", "Ready"}));
+
+        const QStringList lines = platform::textfile::readLines(log).lines;
+        const int perRecord = 32 + 2; // the user script's own line breaks add two lines
+        QCOMPARE(lines.size(), 2 * perRecord);
+        QCOMPARE(lines.mid(perRecord), lines.mid(0, perRecord)); // the second right after the first
+        QCOMPARE(lines.at(21), QStringLiteral("M $TAG1$"));
+        QCOMPARE(lines.at(22), QString());
+        QVERIFY(app.read(QStringLiteral("DATA/brixondel.log")).endsWith(QByteArray(91, '*') + "\r\n"));
+    }
+
+    void unwritableLogIsReportedAndTheRunGoesOn() {
+        TestAppDir app;
+        const QString log = app.path(QStringLiteral("NO-DATA/brixondel.log"));
+        ScriptedDialogs dialogs;
+        dialogs.expect(QStringLiteral("Brixondel Alert"));
+        StatusLog progress;
+        QVERIFY(!batch::WriteRunLog(log, input(), m_clock, dialogs, progress));
+        QCOMPARE(dialogs.pending(), 0);
+        QVERIFY(dialogs.shown().first().text.contains(log));
+        QCOMPARE(progress.statuses.last(), QStringLiteral("Ready"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RunLog)
+#include "tst_RunLog.moc"

@@ -1,0 +1,616 @@
+#include "AppFixture.h"
+#include "RecordingShell.h"
+#include "base/Links.h"
+#include "base/SettingsKeys.h"
+#include "base/Version.h"
+#include "options/AutoCadProgramPicker.h"
+#include "options/BatchScriptFolderPicker.h"
+#include "options/OptionsDialog.h"
+#include "options/OptionsHost.h"
+#include "options/OutputFolderPicker.h"
+#include "options/ScriptLibraryFolderPicker.h"
+#include "options/TextEditorProgramPicker.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/System.h"
+#include "ui/DriveList.h"
+#include "ui/FileList.h"
+#include "ui/FolderList.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using options::OptionsDialog;
+
+namespace {
+
+// The main window as far as the options window sees it, recording what it was asked to do.
+class FakeHost : public options::OptionsHost {
+public:
+    explicit FakeHost(const base::Services& s) : m_services(s), m_links(base::Links::defaults()) {
+        base::settings::applyDefaults(m, s.dirs);
+    }
+
+    base::MainMembers m;
+    bool testRunEnabled = true;
+    bool testRunChecked = true;
+    QString scriptList;
+    int fillOutputFormats = 0;
+    QString outFormat = QStringLiteral("2004");
+    bool lispMenus = true;
+    int geometryResets = 0;
+    bool preview = false;
+    QString specFolder;
+    QString selector = QStringLiteral("/");
+    bool ended = false;
+
+    base::MainMembers& members() override { return m; }
+    const base::Services& services() const override { return m_services; }
+    const base::Links& links() const override { return m_links; }
+    void setTestRunState(bool enabled, bool clear) override {
+        testRunEnabled = enabled;
+        if (clear)
+            testRunChecked = false;
+    }
+    void setScriptListFolder(const QString& folder) override { scriptList = folder; }
+    void FillOutputFormats() override {
+        ++fillOutputFormats;
+        outFormat = QStringLiteral("Don't Change");
+    }
+    void setLispMenusEnabled(bool enabled) override { lispMenus = enabled; }
+    void resetMainWindowGeometry() override { ++geometryResets; }
+    bool previewVisible() const override { return preview; }
+    void hidePreview() override { preview = false; }
+    QString selectorDrive() const override { return platform::path::root(selector); }
+    QString selectorFolder() const override { return selector; }
+    void setSpecFolder(const QString& folder) override { specFolder = folder; }
+    void endWithoutSaving() override { ended = true; }
+
+private:
+    base::Services m_services;
+    base::Links m_links;
+};
+
+// An options window over a fake main window, a throw-away store and scripted boxes.
+struct Fixture {
+    AppFixture app;
+    RecordingShell shell;
+    base::Services services;
+    std::unique_ptr<FakeHost> host;
+    std::unique_ptr<OptionsDialog> dlg;
+
+    Fixture() {
+        services = app.services();
+        services.shell = &shell;
+        host = std::make_unique<FakeHost>(services);
+    }
+    // The main window's load: members set by the test first, then the window filled from them.
+    OptionsDialog& load() {
+        dlg = std::make_unique<OptionsDialog>(*host);
+        dlg->Form_Load();
+        return *dlg;
+    }
+    QString stored(const char* section, const char* key) const {
+        return app.store->ReadSetting(platform::kAppName, QLatin1String(section), QLatin1String(key),
+                                      QStringLiteral("<unset>"));
+    }
+};
+
+// A folder with a program and a text file in it.
+QString programFolder(AppFixture& app) {
+    const QString folder = app.folder(QStringLiteral("cad/bin"));
+    QFile program(folder + QStringLiteral("/cad"));
+    if (!program.open(QIODevice::WriteOnly))
+        return {};
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile text(folder + QStringLiteral("/readme.txt"));
+    if (!text.open(QIODevice::WriteOnly))
+        return {};
+    return folder;
+}
+
+// Clicks a file of a picker's file list.
+void clickFile(ui::FileList* list, const QString& name) {
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    list->setCurrentItem(found.first());
+    emit list->fileClicked(name);
+}
+
+const QString kSwitchesText = QStringLiteral("Switch box must be blank, or contain a valid Switch with Parameter."
+                                             "\r\n\r\n(See AutoCAD's help for more information on this feature)");
+
+} // namespace
+
+class tst_OptionsDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void alternatePathQuestion_data();
+    void alternatePathQuestion();
+    void emptyBoxesTakeTheirDefaults();
+    void okRefused_data();
+    void okRefused();
+    void ltModeDrivesTestRunMenusAndCaptions();
+    void clearingMetaClearsLiveUpdate();
+    void switchesCheckedOnLeaving_data();
+    void switchesCheckedOnLeaving();
+    void resetButtons();
+    void resetOfTheStore_data();
+    void resetOfTheStore();
+    void tesselLink();
+    void autoCADPicker_data();
+    void autoCADPicker();
+    void pickersAreMadeOnceAndReopenWhereLeft();
+    void supportFolderPicker_data();
+    void supportFolderPicker();
+    void textEditorPicker();
+    void outputFolderPicker();
+    void driveNotResponding();
+};
+
+void tst_OptionsDialog::alternatePathQuestion_data() {
+    QTest::addColumn<platform::Answer>("answer");
+    QTest::addColumn<qint16>("defaultPath");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("No: back to the normal path") << platform::Answer::No << qint16(1) << QStringLiteral("/acad/n.scr");
+    QTest::newRow("Yes: the alternate path") << platform::Answer::Yes << qint16(0) << QStringLiteral("/net/a.scr");
+}
+
+void tst_OptionsDialog::alternatePathQuestion() {
+    QFETCH(platform::Answer, answer);
+    QFETCH(qint16, defaultPath);
+    QFETCH(QString, output);
+    Fixture f;
+    f.host->m.OutputToDefaultPath = 0;
+    f.host->m.SCROutputPathNorm = QStringLiteral("/acad/n.scr");
+    f.host->m.SCROutputPathAlt = QStringLiteral("/net/a.scr");
+    f.host->m.SCROutputPath = f.host->m.SCROutputPathAlt;
+    OptionsDialog& w = f.load();
+    QVERIFY(w.optAltOutputPath->isChecked());
+
+    f.app.dialogs.expect(QStringLiteral("Really?"), answer,
+                         QStringLiteral("Your Alternate Output path has been selected as active, are you sure?"));
+    w.Command2->click();
+    QCOMPARE(f.app.dialogs.pending(), 0);
+    const platform::Message& q = f.app.dialogs.shown().first();
+    QCOMPARE(q.buttons, platform::Buttons::YesNo);
+    QCOMPARE(q.icon, platform::Icon::Question);
+    QCOMPARE(q.defaultAnswer, std::optional<platform::Answer>(platform::Answer::No));
+
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QCOMPARE(f.host->m.OutputToDefaultPath, defaultPath);
+    QCOMPARE(f.host->m.SCROutputPath, output);
+    QCOMPARE(w.optNormalOutputPath->isChecked(), defaultPath == 1);
+    QCOMPARE(f.stored("Paths", "OutputNorm"), QStringLiteral("/acad/n.scr"));
+    QCOMPARE(f.stored("Paths", "OutputAlt"), QStringLiteral("/net/a.scr"));
+    // The choice itself reaches the store with the main window's save, from the member.
+    QCOMPARE(f.stored("Startup", "OutputToDefaultPath"), QStringLiteral("<unset>"));
+}
+
+void tst_OptionsDialog::emptyBoxesTakeTheirDefaults() {
+    Fixture f;
+    f.host->m.SaveAsType = QStringLiteral("2004");
+    OptionsDialog& w = f.load();
+    QCOMPARE(w.tbResourceFileLimit->text(), QStringLiteral("5"));
+    QCOMPARE(w.tbDelay->text(), QStringLiteral("2000"));
+    QVERIFY(!w.tbDelay->isReadOnly());
+    w.tbResourceFileLimit->clear();
+    w.tbDelay->clear();
+    w.Text2->setText(QStringLiteral("gedit"));
+    w.optLoadOpen[3]->setChecked(true);
+    w.optSort[2]->setChecked(true);
+
+    w.Command2->click();
+    QCOMPARE(f.app.dialogs.shown().size(), 0);
+    QCOMPARE(w.tbResourceFileLimit->text(), QStringLiteral("10"));
+    QCOMPARE(w.tbDelay->text(), QStringLiteral("2000"));
+    QCOMPARE(f.stored("Startup", "ResourceFileLimit"), QStringLiteral("10"));
+    QCOMPARE(f.stored("Startup", "Delay"), QStringLiteral("2000"));
+    QCOMPARE(f.host->m.ResourceFileLimit, qint16(10));
+    QCOMPARE(f.host->m.Delay, QStringLiteral("2000"));
+
+    // The rest of the writes, and the main window's parts of OK.
+    QCOMPARE(f.stored("Programs", "TextEditor"), QStringLiteral("gedit"));
+    QCOMPARE(f.stored("Startup", "LoadMethod_Open"), QStringLiteral("3"));
+    QCOMPARE(f.stored("Startup", "AutoSortType"), QStringLiteral("2"));
+    QCOMPARE(f.stored("Paths", "SCRIPTSPathOption"), QStringLiteral("False"));
+    QCOMPARE(f.stored("Paths", "SCRIPTSPath"), f.app.app.dirs().scripts());
+    QCOMPARE(f.host->scriptList, f.app.app.dirs().scripts());
+    QCOMPARE(f.host->fillOutputFormats, 1);
+    QCOMPARE(f.host->outFormat, QStringLiteral("Don't Change"));
+}
+
+void tst_OptionsDialog::okRefused_data() {
+    QTest::addColumn<bool>("other");
+    QTest::addColumn<QString>("scriptDir");
+    QTest::addColumn<QString>("fileLimit");
+    QTest::addColumn<QString>("message"); // empty: refused without a word
+    QTest::newRow("Other with an empty folder") << true << QString() << QStringLiteral("5") << QString();
+    QTest::newRow("Other naming a missing folder")
+        << true << QStringLiteral("/no/such/folder") << QStringLiteral("5")
+        << QStringLiteral("The folder \"/no/such/folder\" does not exist.\rPlease select another location for your "
+                          "User Scripts.");
+    QTest::newRow("file limit past 16 bits")
+        << false << QString() << QStringLiteral("40000")
+        << QStringLiteral("The number of files must be a whole number from 0 to 32767.");
+}
+
+void tst_OptionsDialog::okRefused() {
+    QFETCH(bool, other);
+    QFETCH(QString, scriptDir);
+    QFETCH(QString, fileLimit);
+    QFETCH(QString, message);
+    Fixture f;
+    OptionsDialog& w = f.load();
+    w.optScriptDirDefault[other ? 1 : 0]->setChecked(true);
+    w.tbScriptDir->setText(scriptDir);
+    w.tbResourceFileLimit->setText(fileLimit);
+    w.tbAutoCadEXE->setText(QStringLiteral("/opt/cad/bin/cad"));
+    if (!message.isEmpty())
+        f.app.dialogs.expect(QStringLiteral("Brixondel Alert"), platform::Answer::Ok, message);
+
+    w.Command2->click();
+    QCOMPARE(f.app.dialogs.pending(), 0);
+    QCOMPARE(f.app.dialogs.shown().size(), message.isEmpty() ? 0 : 1);
+    QCOMPARE(w.result(), int(QDialog::Rejected));
+    QCOMPARE(f.host->m.AutoCADEXE, QString());
+    QCOMPARE(f.stored("Paths", "AutoCADEXE"), QStringLiteral("<unset>"));
+    QCOMPARE(f.host->fillOutputFormats, 0);
+
+    // An existing folder goes through.
+    w.tbScriptDir->setText(f.app.folder(QStringLiteral("mine")));
+    w.tbResourceFileLimit->setText(QStringLiteral("32767"));
+    w.Command2->click();
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QCOMPARE(f.host->m.ResourceFileLimit, qint16(32767));
+    QCOMPARE(f.host->m.SCRIPTSPathOption, other);
+    QCOMPARE(f.stored("Paths", "SCRIPTSPathOption"), other ? QStringLiteral("True") : QStringLiteral("False"));
+    QCOMPARE(f.host->scriptList, other ? f.app.folder(QStringLiteral("mine")) : f.app.app.dirs().scripts());
+}
+
+void tst_OptionsDialog::ltModeDrivesTestRunMenusAndCaptions() {
+    Fixture f;
+    OptionsDialog& w = f.load();
+    // Until the box changes, the design captions stay.
+    QCOMPARE(w.optLoadOpen[0]->text(), QStringLiteral("Use \"OPEN...\" (with DBMOD)"));
+    QCOMPARE(w.optLoadOpen[1]->text(), QStringLiteral("Use \"RECOVER...\" (with DBMOD)"));
+    QVERIFY(f.host->lispMenus);
+
+    w.chkLT->click();
+    QCOMPARE(w.optLoadOpen[0]->text(), QStringLiteral("Use OPEN"));
+    QCOMPARE(w.optLoadOpen[1]->text(), QStringLiteral("Use RECOVER"));
+    QVERIFY(f.host->lispMenus); // only OK applies it
+    w.Command2->click();
+    QCOMPARE(f.host->m.LT, qint16(1));
+    QCOMPARE(f.stored("Startup", "LT"), QStringLiteral("1"));
+    QVERIFY(!f.host->testRunEnabled);
+    QVERIFY(!f.host->testRunChecked);
+    QVERIFY(!f.host->lispMenus);
+
+    w.chkLT->click();
+    QCOMPARE(w.optLoadOpen[0]->text(), QStringLiteral("Use OPEN (with DBMOD)"));
+    QCOMPARE(w.optLoadOpen[1]->text(), QStringLiteral("Use RECOVER (with DBMOD)"));
+    w.Command2->click();
+    QCOMPARE(f.stored("Startup", "LT"), QStringLiteral("0"));
+    QVERIFY(f.host->testRunEnabled);
+    QVERIFY(!f.host->testRunChecked); // stays cleared until the user ticks it
+    QVERIFY(f.host->lispMenus);
+
+    // A stored LT comes up ticked, with the LT captions and the menus off.
+    Fixture lt;
+    lt.host->m.LT = 1;
+    OptionsDialog& w2 = lt.load();
+    QVERIFY(w2.chkLT->isChecked());
+    QCOMPARE(w2.optLoadOpen[0]->text(), QStringLiteral("Use OPEN"));
+    QVERIFY(!lt.host->lispMenus);
+}
+
+void tst_OptionsDialog::clearingMetaClearsLiveUpdate() {
+    Fixture f;
+    f.host->m.METAEnabled = 1;
+    f.host->m.METAImmediate = 1;
+    f.host->m.AutoSortEnabled = 0;
+    OptionsDialog& w = f.load();
+    QVERIFY(w.chkMetaImmediate->isChecked());
+    QVERIFY(w.chkMetaImmediate->isEnabled());
+    QVERIFY(!w.optSort[0]->isEnabled());
+
+    w.chkMetaEnable->click();
+    QVERIFY(!w.chkMetaImmediate->isChecked());
+    QVERIFY(!w.chkMetaImmediate->isEnabled());
+    w.chkMetaEnable->click();
+    QVERIFY(w.chkMetaImmediate->isEnabled());
+    QVERIFY(!w.chkMetaImmediate->isChecked());
+
+    w.chkAutoSortEnabled->click();
+    for (QRadioButton* b : w.optSort)
+        QVERIFY(b->isEnabled());
+
+    w.Command2->click();
+    QCOMPARE(f.stored("Startup", "METAEnabled"), QStringLiteral("1"));
+    QCOMPARE(f.stored("Startup", "METAImmediate"), QStringLiteral("0"));
+    QCOMPARE(f.stored("Startup", "AutoSortEnabled"), QStringLiteral("1"));
+}
+
+void tst_OptionsDialog::switchesCheckedOnLeaving_data() {
+    QTest::addColumn<QString>("switches");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("blank") << QString() << false;
+    QTest::newRow("a switch") << QStringLiteral("/p \"f:\\extra\\acad_set\\ed-map.arg\"") << false;
+    QTest::newRow("starts with a blank") << QStringLiteral(" /p x") << true;
+    QTest::newRow("starts with a letter") << QStringLiteral("x") << true;
+}
+
+void tst_OptionsDialog::switchesCheckedOnLeaving() {
+    QFETCH(QString, switches);
+    QFETCH(bool, refused);
+    Fixture f;
+    OptionsDialog& w = f.load();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.tbSwitches->setFocus();
+    QTRY_VERIFY(w.tbSwitches->hasFocus());
+    w.tbSwitches->setText(switches);
+    if (refused)
+        f.app.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, kSwitchesText);
+
+    w.tbAutoCadEXE->setFocus(Qt::TabFocusReason);
+    // OK pressed while the refusal is on its way does nothing.
+    w.Command2->click();
+    QCOMPARE(w.isVisible(), refused);
+    QTRY_COMPARE(f.app.dialogs.shown().size(), refused ? 1 : 0);
+    QCOMPARE(f.app.dialogs.pending(), 0);
+    if (refused) {
+        QCOMPARE(f.app.dialogs.shown().first().icon, platform::Icon::Warning);
+        QTRY_VERIFY(w.tbSwitches->hasFocus());
+        QCOMPARE(f.host->m.Switches, QString());
+    } else {
+        QCOMPARE(f.host->m.Switches, switches);
+    }
+}
+
+void tst_OptionsDialog::resetButtons() {
+    Fixture f;
+    for (const char* key : {"SCREditLeft", "SCREditTop", "QPLeft", "QPQueueHeight", "DWGPreviewTop"})
+        f.app.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
+                                  QStringLiteral("77"));
+    f.host->preview = true;
+    OptionsDialog& w = f.load();
+
+    w.cmdResetSCREditPos->click();
+    QCOMPARE(f.stored("Startup", "SCREditLeft"), QStringLiteral("0"));
+    QCOMPARE(f.stored("Startup", "SCREditTop"), QStringLiteral("0"));
+
+    w.cmdResetQPPos->click();
+    for (const char* prefix : {"QP", "QPQueue"}) {
+        const QByteArray p(prefix);
+        QCOMPARE(f.stored("Startup", p + "Left"), QStringLiteral("1000"));
+        QCOMPARE(f.stored("Startup", p + "Top"), QStringLiteral("1000"));
+        QCOMPARE(f.stored("Startup", p + "Width"), QStringLiteral("1890"));
+        QCOMPARE(f.stored("Startup", p + "Height"), QStringLiteral("4110"));
+    }
+
+    w.cmdResetDWGPreviewPos->click();
+    QVERIFY(!f.host->preview);
+    QCOMPARE(f.stored("Startup", "DWGPreviewLeft"), QStringLiteral("1000"));
+    QCOMPARE(f.stored("Startup", "DWGPreviewTop"), QStringLiteral("1000"));
+
+    w.cmdResetAPPPos->click();
+    QCOMPARE(f.host->geometryResets, 1);
+    QCOMPARE(f.app.dialogs.shown().size(), 0);
+}
+
+void tst_OptionsDialog::resetOfTheStore_data() {
+    QTest::addColumn<platform::Answer>("answer");
+    QTest::newRow("Yes") << platform::Answer::Yes;
+    QTest::newRow("No") << platform::Answer::No;
+}
+
+void tst_OptionsDialog::resetOfTheStore() {
+    QFETCH(platform::Answer, answer);
+    const bool yes = answer == platform::Answer::Yes;
+    Fixture f;
+    f.app.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("LT"), QStringLiteral("1"));
+    f.app.store->WriteSetting(platform::kAppName, QStringLiteral("UserTags"), QStringLiteral("TAG1"),
+                              QStringLiteral("X"));
+    OptionsDialog& w = f.load();
+    f.app.dialogs.expect(QStringLiteral("Brixondel Message"), answer);
+    if (yes)
+        f.app.dialogs.expect(QStringLiteral("Brixondel Message"));
+
+    w.cmdResetRegistry->click();
+    QCOMPARE(f.app.dialogs.pending(), 0);
+    QCOMPARE(f.host->ended, yes);
+    QCOMPARE(f.stored("Startup", "LT"), yes ? QStringLiteral("<unset>") : QStringLiteral("1"));
+    QCOMPARE(f.stored("UserTags", "TAG1"), QStringLiteral("X"));
+}
+
+void tst_OptionsDialog::tesselLink() {
+    Fixture f;
+    OptionsDialog& w = f.load();
+    QCOMPARE(w.Label8->text().contains(QStringLiteral("(what is this?)")), true);
+    emit w.Label8->linkActivated(QStringLiteral("tessel"));
+    QCOMPARE(f.shell.calls.size(), 1);
+    QCOMPARE(f.shell.calls.first().kind, QStringLiteral("url"));
+    QCOMPARE(f.shell.calls.first().target, base::Links::defaults().tesselInfo);
+}
+
+void tst_OptionsDialog::autoCADPicker_data() {
+    QTest::addColumn<platform::Answer>("answer");
+    QTest::newRow("Yes: the output path follows") << platform::Answer::Yes;
+    QTest::newRow("No: the output path stays") << platform::Answer::No;
+}
+
+void tst_OptionsDialog::autoCADPicker() {
+    QFETCH(platform::Answer, answer);
+    Fixture f;
+    const QString folder = programFolder(f.app);
+    QVERIFY(!folder.isEmpty());
+    f.host->m.SCROutputPathNorm = QStringLiteral("/old/brixondel.scr");
+    OptionsDialog& w = f.load();
+    options::AutoCadProgramPicker* p = w.autoCADEXEBrowse();
+    p->show();
+    QVERIFY(p->Dir1->setPath(folder));
+    QCOMPARE(p->File1->path(), folder);
+    QVERIFY(!p->cmdOK->isEnabled());
+    // Any program may be picked, not only one ending in ".EXE"; a text file may not.
+    clickFile(p->File1, QStringLiteral("readme.txt"));
+    QVERIFY(!p->cmdOK->isEnabled());
+    clickFile(p->File1, QStringLiteral("cad"));
+    QVERIFY(p->cmdOK->isEnabled());
+
+    f.app.dialogs.expect(QStringLiteral("Brixondel"), answer,
+                         QStringLiteral("Would you like your \"Batch Script Output Path (brixondel.scr)\" location "
+                                        "set automatically?"));
+    p->cmdOK->click();
+    QCOMPARE(f.app.dialogs.pending(), 0);
+    QCOMPARE(f.app.dialogs.shown().first().icon, platform::Icon::Warning);
+    QCOMPARE(w.tbAutoCadEXE->text(), folder + QStringLiteral("/cad"));
+    QCOMPARE(w.Text1->text(), answer == platform::Answer::Yes ? folder + QStringLiteral("/SUPPORT/brixondel.scr")
+                                                              : QStringLiteral("/old/brixondel.scr"));
+    QVERIFY(!p->isVisible());
+    // Nothing is taken before OK of the options window.
+    QCOMPARE(f.host->m.AutoCADEXE, QString());
+
+    // A new folder has no file picked.
+    p->Dir1->setPath(f.app.app.root());
+    QVERIFY(!p->cmdOK->isEnabled());
+}
+
+void tst_OptionsDialog::pickersAreMadeOnceAndReopenWhereLeft() {
+    Fixture f;
+    const QString first = f.app.folder(QStringLiteral("scripts-a"));
+    f.host->m.SCRIPTSDir = QStringLiteral("/unchanged");
+    OptionsDialog& w = f.load();
+
+    options::ScriptLibraryFolderPicker* seen = nullptr;
+    bool okAtFirst = true;
+    bool okAfterChange = false;
+    QTimer::singleShot(0, &w, [&] {
+        seen = w.browseSCRIPSDir();
+        okAtFirst = seen->cmdOK->isEnabled();
+        seen->Dir1->setPath(first);
+        okAfterChange = seen->cmdOK->isEnabled();
+        seen->cmdCancel->click();
+    });
+    w.cmdBrowseSCRIPTSDir->click(); // modal: returns once the picker is hidden
+    QVERIFY(seen);
+    QVERIFY(!okAtFirst);
+    QVERIFY(okAfterChange);
+    QCOMPARE(w.tbScriptDir->text(), QStringLiteral("/unchanged"));
+
+    QString reopenedAt;
+    options::ScriptLibraryFolderPicker* again = nullptr;
+    QTimer::singleShot(0, &w, [&] {
+        again = w.browseSCRIPSDir();
+        reopenedAt = again->Dir1->path();
+        again->cmdOK->click();
+    });
+    w.cmdBrowseSCRIPTSDir->click();
+    QCOMPARE(again, seen);
+    QCOMPARE(reopenedAt, first);
+    QCOMPARE(w.tbScriptDir->text(), first);
+    QCOMPARE(w.findChildren<options::ScriptLibraryFolderPicker*>().size(), 1);
+}
+
+void tst_OptionsDialog::supportFolderPicker_data() {
+    QTest::addColumn<bool>("normal");
+    QTest::newRow("normal output path") << true;
+    QTest::newRow("alternate output path") << false;
+}
+
+void tst_OptionsDialog::supportFolderPicker() {
+    QFETCH(bool, normal);
+    Fixture f;
+    const QString support = f.app.folder(QStringLiteral("cad/SUPPORT"));
+    OptionsDialog& w = f.load();
+    (normal ? w.optNormalOutputPath : w.optAltOutputPath)->setChecked(true);
+    w.Text1->setText(QStringLiteral("n"));
+    w.tbAltOutput->setText(QStringLiteral("a"));
+    w.tbAutoCadEXE->setText(QStringLiteral("/opt/cad/bin/cad"));
+    options::BatchScriptFolderPicker* p = w.scrDirSelect();
+    // The program's drive: the root here.
+    QCOMPARE(p->Drive1->drive(), QStringLiteral("/"));
+    QCOMPARE(p->Dir1->path(), QStringLiteral("/"));
+    QVERIFY(p->findChild<QLabel*>()->text().contains(QStringLiteral("SUPPORT directory")));
+
+    p->Dir1->setPath(support);
+    p->cmdExplorer->click();
+    QCOMPARE(f.shell.calls.size(), 1);
+    QCOMPARE(f.shell.calls.first().kind, QStringLiteral("folder"));
+    QCOMPARE(f.shell.calls.first().target, support);
+
+    p->show();
+    p->cmdOK->click();
+    QVERIFY(!p->isVisible());
+    const QString file = support + QStringLiteral("/brixondel.scr");
+    QCOMPARE(w.Text1->text(), normal ? file : QStringLiteral("n"));
+    QCOMPARE(w.tbAltOutput->text(), normal ? QStringLiteral("a") : file);
+}
+
+void tst_OptionsDialog::textEditorPicker() {
+    Fixture f;
+    const QString folder = programFolder(f.app);
+    OptionsDialog& w = f.load();
+    options::TextEditorProgramPicker* p = w.txtEditorDirSelect();
+    p->show();
+    p->Dir1->setPath(folder);
+    p->File1->setCurrentRow(-1);
+    p->cmdOK->click(); // no file picked: nothing to take
+    QVERIFY(p->isVisible());
+    QCOMPARE(w.Text2->text(), platform::defaultTextEditor());
+
+    // A file that is no program is not taken either, by OK or by a double click.
+    if (!platform::fs::programsEndInExe()) {
+        const QList<QListWidgetItem*> text = p->File1->findItems(QStringLiteral("readme.txt"), Qt::MatchExactly);
+        QVERIFY(!text.isEmpty());
+        p->File1->setCurrentItem(text.first());
+        p->cmdOK->click();
+        emit p->File1->fileActivated(QStringLiteral("readme.txt"));
+        QVERIFY(p->isVisible());
+        QCOMPARE(w.Text2->text(), platform::defaultTextEditor());
+    }
+
+    const QList<QListWidgetItem*> found = p->File1->findItems(QStringLiteral("cad"), Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    p->File1->setCurrentItem(found.first());
+    emit p->File1->fileActivated(QStringLiteral("cad")); // a double click acts as OK
+    QVERIFY(!p->isVisible());
+    QCOMPARE(w.Text2->text(), folder + QStringLiteral("/cad"));
+}
+
+void tst_OptionsDialog::outputFolderPicker() {
+    Fixture f;
+    f.host->selector = f.app.folder(QStringLiteral("drawings"));
+    const QString out = f.app.folder(QStringLiteral("drawings/out"));
+    options::OutputFolderPicker p(*f.host);
+    QCOMPARE(p.Dir1->path(), f.host->selector);
+    p.Dir1->setPath(out);
+    p.show();
+    p.cmdOK->click();
+    QVERIFY(!p.isVisible());
+    QCOMPARE(f.host->specFolder, out + QLatin1Char('/'));
+}
+
+void tst_OptionsDialog::driveNotResponding() {
+    Fixture f;
+    f.host->selector = f.app.folder(QStringLiteral("drawings"));
+    options::OutputFolderPicker p(*f.host);
+    p.Drive1->setDrives({QStringLiteral("/"), QStringLiteral("/no/such/drive")});
+    f.app.dialogs.expect(QStringLiteral("Brixondel Alert"), platform::Answer::Ok,
+                         QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
+    emit p.Drive1->activated(1);
+    QCOMPARE(f.app.dialogs.pending(), 0);
+    QCOMPARE(p.Drive1->drive(), QStringLiteral("/"));
+    QCOMPARE(p.Dir1->path(), QStringLiteral("/"));
+}
+
+QTEST_MAIN(tst_OptionsDialog)
+#include "tst_OptionsDialog.moc"

@@ -1,0 +1,240 @@
+#include "PlatformHelpers.h"
+
+#include "platform/FileSystem.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace tf = platform::textfile;
+using platform::FileError;
+
+Q_DECLARE_METATYPE(platform::FileError)
+
+static QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+static bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+class tst_TextFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void storedTextComesBackUnchanged_data();
+    void storedTextComesBackUnchanged();
+    void readLinesAcceptsEveryLineEnd_data();
+    void readLinesAcceptsEveryLineEnd();
+    void writeLinesEndsEveryLineWithCrLf();
+    void bytesOutsideTheCodePageFallBackToLatin1();
+    void readFailures_data();
+    void readFailures();
+    void checkReplaceable_data();
+    void checkReplaceable();
+    void refusedReplaceKeepsTheOldFile();
+    void failedWriteKeepsTheOldFile();
+    void replaceKeepsThePermissions();
+    void append();
+
+private:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+void tst_TextFile::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
+}
+
+void tst_TextFile::storedTextComesBackUnchanged_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("one line, no line end") << QStringLiteral("_.ZOOM _E");
+    QTest::newRow("one line with line end") << QStringLiteral("_.ZOOM _E\r\n");
+    QTest::newRow("lines, no final line end") << QStringLiteral("_.ZOOM _E\r\n_.QSAVE");
+    QTest::newRow("lines with final line end") << QStringLiteral("_.ZOOM _E\r\n_.QSAVE\r\n");
+    QTest::newRow("only line ends") << QStringLiteral("\r\n\r\n");
+    QTest::newRow("trailing blanks are Enters") << QStringLiteral("_.LAYER S 0  \r\n ");
+    QTest::newRow("accents") << QString::fromUtf8("(princ \"Größe\")");
+}
+
+void tst_TextFile::storedTextComesBackUnchanged() {
+    QFETCH(QString, text);
+    const QString p = path(QStringLiteral("jo-scr.tmp"));
+    QCOMPARE(tf::writeStoredText(p, text), FileError::None);
+    QCOMPARE(readBytes(p), tf::encode(text) + "\r\n"); // one CR LF appended, nothing else
+    const tf::ReadResult r = tf::readStoredText(p);
+    QVERIFY(r.ok());
+    QCOMPARE(r.text, text);
+}
+
+void tst_TextFile::readLinesAcceptsEveryLineEnd_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("lone CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("no final line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\n\nb\r\r") << QStringList{"a", "", "", "b", ""};
+    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("blanks kept") << QByteArray(" a \r\n\tb") << QStringList{" a ", "\tb"};
+}
+
+void tst_TextFile::readLinesAcceptsEveryLineEnd() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    const QString p = path(QStringLiteral("list.lst"));
+    QVERIFY(writeBytes(p, bytes));
+    const tf::LinesResult r = tf::readLines(p);
+    QVERIFY(r.ok());
+    QVERIFY(!r.fallbackDecoding);
+    QCOMPARE(r.lines, lines);
+    const tf::ReadResult first = tf::readFirstLine(p);
+    QCOMPARE(first.text, lines.isEmpty() ? QString() : lines.first());
+}
+
+void tst_TextFile::writeLinesEndsEveryLineWithCrLf() {
+    const QString p = path(QStringLiteral("Favorites.dat"));
+    QCOMPARE(tf::writeLines(p, {"C:\\A\\", "", "D:\\B\\"}), FileError::None);
+    QCOMPARE(readBytes(p), QByteArray("C:\\A\\\r\n\r\nD:\\B\\\r\n"));
+    QCOMPARE(tf::writeLines(p, {}), FileError::None);
+    QCOMPARE(readBytes(p), QByteArray());
+}
+
+void tst_TextFile::bytesOutsideTheCodePageFallBackToLatin1() {
+    // This machine's code page is UTF-8; a file written on a Western Windows (cp1252) holds bytes
+    // that are not UTF-8. Nothing may be dropped: one character per byte.
+    const QString p = path(QStringLiteral("cp1252.scr"));
+    QVERIFY(writeBytes(p, "caf\xE9\r\n\xB0"
+                          "C\r\n"));
+    const tf::LinesResult r = tf::readLines(p);
+    QVERIFY(r.ok());
+    QVERIFY(r.fallbackDecoding);
+    QCOMPARE(r.lines, QStringList({QString::fromUtf8("café"), QString::fromUtf8("°C")}));
+
+    QVERIFY(writeBytes(p, "caf\xC3\xA9\r\n"));
+    const tf::ReadResult ok = tf::readAll(p);
+    QVERIFY(!ok.fallbackDecoding);
+    QCOMPARE(ok.text, QString::fromUtf8("café\r\n"));
+}
+
+void tst_TextFile::readFailures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<FileError>("expected");
+    QTest::newRow("missing file") << "missing.txt" << FileError::NotFound;
+    QTest::newRow("missing folder") << "nofolder/missing.txt" << FileError::PathNotFound;
+    QTest::newRow("a folder") << "sub" << FileError::AccessDenied;
+}
+
+void tst_TextFile::readFailures() {
+    QFETCH(QString, name);
+    QFETCH(FileError, expected);
+    const tf::ReadResult r = tf::readAll(path(name));
+    QCOMPARE(r.error, expected);
+    QVERIFY(r.text.isEmpty());
+    QCOMPARE(tf::readLines(path(name)).error, expected);
+}
+
+void tst_TextFile::checkReplaceable_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("setup"); // "", "readonly", "locked"
+    QTest::addColumn<FileError>("expected");
+    QTest::newRow("new file") << "new.scr"
+                              << "" << FileError::None;
+    QTest::newRow("writable file") << "old.scr"
+                                   << "file" << FileError::None;
+    QTest::newRow("missing folder") << "nofolder/brixondel.scr"
+                                    << "" << FileError::PathNotFound;
+    QTest::newRow("read-only target") << "ro.scr"
+                                      << "readonly" << FileError::AccessDenied;
+    QTest::newRow("locked target") << "locked.scr"
+                                   << "locked" << FileError::InUse;
+    QTest::newRow("a folder in the way") << "sub"
+                                         << "" << FileError::AccessDenied;
+}
+
+void tst_TextFile::checkReplaceable() {
+    QFETCH(QString, name);
+    QFETCH(QString, setup);
+    QFETCH(FileError, expected);
+    const QString p = path(name);
+    LockHolder holder;
+    if (!setup.isEmpty())
+        QVERIFY(writeBytes(p, "old\r\n"));
+    if (setup == QLatin1String("readonly"))
+        QCOMPARE(platform::fs::setReadOnly(p, true), FileError::None);
+    if (setup == QLatin1String("locked"))
+        QVERIFY(holder.lock(p, QStringLiteral("ofd")));
+    QCOMPARE(tf::checkReplaceable(p), expected);
+    if (setup == QLatin1String("readonly"))
+        QCOMPARE(platform::fs::setReadOnly(p, false), FileError::None);
+}
+
+void tst_TextFile::refusedReplaceKeepsTheOldFile() {
+    // Root may write any file; a read-only script must still be refused, as on Windows.
+    const QString p = path(QStringLiteral("keep.scr"));
+    QVERIFY(writeBytes(p, "old\r\n"));
+    QCOMPARE(platform::fs::setReadOnly(p, true), FileError::None);
+    QCOMPARE(tf::writeAll(p, QStringLiteral("new")), FileError::AccessDenied);
+    QCOMPARE(tf::writeStoredText(p, QStringLiteral("new")), FileError::AccessDenied);
+    QCOMPARE(readBytes(p), QByteArray("old\r\n"));
+    QCOMPARE(platform::fs::setReadOnly(p, false), FileError::None);
+
+    LockHolder holder;
+    QVERIFY(holder.lock(p, QStringLiteral("flock")));
+    QCOMPARE(tf::writeLines(p, {"new"}), FileError::InUse);
+    QCOMPARE(readBytes(p), QByteArray("old\r\n"));
+}
+
+void tst_TextFile::failedWriteKeepsTheOldFile() {
+    const QString p = path(QStringLiteral("big.scr"));
+    QVERIFY(writeBytes(p, "old\r\n"));
+    FileError e = FileError::None;
+    {
+        FileSizeLimit limit(1024); // the new file fails halfway, as on a full disk
+        QVERIFY(limit.ok());
+        e = tf::writeAll(p, QString(50000, QLatin1Char('x')));
+    }
+    QVERIFY(e != FileError::None);
+    QCOMPARE(readBytes(p), QByteArray("old\r\n"));
+    const QStringList left = QDir(m_dir.path()).entryList({"big.scr*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QStringList{"big.scr"});
+}
+
+void tst_TextFile::replaceKeepsThePermissions() {
+    const QString p = path(QStringLiteral("perm.lst"));
+    QVERIFY(writeBytes(p, "old\r\n"));
+    const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(p, perms));
+    QCOMPARE(tf::writeAll(p, QStringLiteral("new\r\n")), FileError::None);
+    QCOMPARE(readBytes(p), QByteArray("new\r\n"));
+    QCOMPARE(QFile::permissions(p) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), perms);
+}
+
+void tst_TextFile::append() {
+    const QString p = path(QStringLiteral("brixondel.log"));
+    QFile::remove(p);
+    QCOMPARE(tf::appendLines(p, {"first"}), FileError::None); // created when missing
+    QCOMPARE(tf::appendLines(p, {"second", "third"}), FileError::None);
+    QCOMPARE(tf::appendText(p, QStringLiteral("rest")), FileError::None);
+    QCOMPARE(readBytes(p), QByteArray("first\r\nsecond\r\nthird\r\nrest"));
+
+    QCOMPARE(tf::appendLines(path(QStringLiteral("nofolder/x.log")), {"x"}), FileError::PathNotFound);
+    QCOMPARE(platform::fs::setReadOnly(p, true), FileError::None);
+    QCOMPARE(tf::appendLines(p, {"more"}), FileError::AccessDenied);
+    QCOMPARE(platform::fs::setReadOnly(p, false), FileError::None);
+    QCOMPARE(readBytes(p), QByteArray("first\r\nsecond\r\nthird\r\nrest"));
+}
+
+QTEST_GUILESS_MAIN(tst_TextFile)
+#include "tst_TextFile.moc"

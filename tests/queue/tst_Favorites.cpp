@@ -1,0 +1,100 @@
+#include "queue/DwgFilters.h"
+#include "queue/Favorites.h"
+#include "queue/QueueOps.h"
+
+#include "ScriptedDialogs.h"
+#include "TestAppDir.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace queue;
+
+class tst_Favorites : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addFavorite() {
+        QStringList favs;
+        QVERIFY(queue::addFavorite(favs, "/jobs/b"));
+        QVERIFY(queue::addFavorite(favs, "/Jobs/A/"));
+        QVERIFY(!queue::addFavorite(favs, "/jobs/b/")); // already there
+        QVERIFY(!queue::addFavorite(favs, "/JOBS/B"));  // the same folder in another case
+        QVERIFY(!queue::addFavorite(favs, QString()));
+        QVERIFY(queue::addFavorite(favs, "/"));
+        QCOMPARE(favs, (QStringList{"/", "/Jobs/A/", "/jobs/b/"}));
+    }
+
+    void saveAndLoad() {
+        TestAppDir app;
+        const QString file = favoritesFile(app.dirs());
+        QVERIFY(file.endsWith("DATA/Favorites.dat"));
+        QCOMPARE(LoadRecentDir(file), QStringList{}); // missing: empty
+        app.write("DATA/Favorites.dat", "/z/\r\n/B/\r\n/a/\r\n");
+        const QStringList favs = LoadRecentDir(file);
+        QCOMPARE(favs, (QStringList{"/a/", "/B/", "/z/"}));
+        QCOMPARE(SaveFavorites(file, favs), platform::FileError::None);
+        QCOMPARE(app.read("DATA/Favorites.dat"), QByteArray("/a/\r\n/B/\r\n/z/\r\n"));
+    }
+
+    void cleanDeadPaths() {
+        TestAppDir app;
+        const QString alive = app.root() + "/DATA/";
+        QStringList favs{"/gone/one/", alive, "/gone/two/"};
+        ScriptedDialogs dialogs;
+        dialogs.expect("Sure?", platform::Answer::No,
+                       QStringLiteral("/gone/two/\r\nNo longer exists... Would you like to remove it from your "
+                                      "Favorites list?"));
+        dialogs.expect("Sure?", platform::Answer::Yes);
+        CleanDeadPaths(favs, dialogs);
+        QCOMPARE(favs, (QStringList{alive, "/gone/two/"}));
+        QCOMPARE(dialogs.shown().first().icon, platform::Icon::Question);
+    }
+
+    void chooseFavorite() {
+        TestAppDir app;
+        const QString alive = app.root() + "/DATA/";
+        QStringList favs{"/gone/", alive, "/gone/too/"};
+        ScriptedDialogs dialogs;
+        FavoriteChoice c = queue::chooseFavorite(favs, 1, {false, true, false}, dialogs);
+        QVERIFY(c.accepted);
+        QCOMPARE(c.folder, alive);
+        QCOMPARE(c.drive, QStringLiteral("/"));
+
+        const QString oops =
+            " The Directory you selected was renamed or deleted... Would you like to remove it from the list?";
+        dialogs.expect("Oops", platform::Answer::No, oops);
+        QVERIFY(!queue::chooseFavorite(favs, 0, {true, false, true}, dialogs).accepted);
+        QCOMPARE(favs.size(), 3);
+        dialogs.expect("Oops", platform::Answer::Yes, oops);
+        QVERIFY(!queue::chooseFavorite(favs, 0, {true, false, true}, dialogs).accepted);
+        QCOMPARE(favs, QStringList{alive}); // every selected one goes
+    }
+
+    void dwgFilters() {
+        TestAppDir app;
+        const QString shared = dwgFilterFile(app.dirs(), "kim", false);
+        const QString personal = dwgFilterFile(app.dirs(), "kim", true);
+        QVERIFY(shared.endsWith("DATA/DWGFilter.DAT"));
+        QVERIFY(personal.endsWith("DATA/kim-DWGFilter.DAT"));
+
+        QCOMPARE(loadDwgFilters(personal), QStringList{});
+        QVERIFY(QFile::exists(personal)); // a missing file is created empty
+        QCOMPARE(app.read("DATA/kim-DWGFilter.DAT"), QByteArray());
+
+        app.write("DATA/DWGFilter.DAT", "b*.dwg\r\n*.DWG\r\n");
+        QStringList filters = loadDwgFilters(shared);
+        QCOMPARE(filters, (QStringList{"*.DWG", "b*.dwg"}));
+        QVERIFY(addDwgFilter(filters, "*.dwg")); // case counts
+        QVERIFY(!addDwgFilter(filters, "*.DWG"));
+        QVERIFY(!addDwgFilter(filters, QString()));
+        QVERIFY(addDwgFilter(filters, "a?.dwg"));
+        QCOMPARE(filters, (QStringList{"*.DWG", "*.dwg", "a?.dwg", "b*.dwg"}));
+        removeSelected(filters, {false, false, true});
+        QCOMPARE(saveDwgFilters(shared, filters), platform::FileError::None);
+        QCOMPARE(app.read("DATA/DWGFilter.DAT"), QByteArray("*.DWG\r\n*.dwg\r\nb*.dwg\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Favorites)
+#include "tst_Favorites.moc"
