@@ -131,7 +131,7 @@ void MainWindow::mnuGotoDir_Click() {
         return;
     const QString folder = batch::GetFilePath(queue().at(row));
     if (!platform::fs::isDirectory(folder)) {
-        m_services.dialogs->inform(QStringLiteral("Error %1 (%2) in procedure mnuGotoDir_Click of Form MainWindow")
+        m_services.dialogs->inform(QStringLiteral("Error %1 (%2) in procedure mnuGotoDir_Click of Form frmMain")
                                        .arg(platform::errorNumber(platform::FileError::PathNotFound))
                                        .arg(platform::errorDescription(platform::FileError::PathNotFound)),
                                    QString());

@@ -67,7 +67,7 @@ bool SaveSettings(MainMembers& m, const MainWindowState& state, const Services& 
             return;
         filesOk = false;
         if (!workspace::reportExpected(e, path, s))
-            s.dialogs->inform(workspace::unexpectedText(e, QStringLiteral("SaveSettings of Form MainWindow")),
+            s.dialogs->inform(workspace::unexpectedText(e, QStringLiteral("SaveSettings of Form frmMain")),
                               QString());
     };
     report(workspace::writeQueue(f.list, state.workspace.queue), f.list);

@@ -43,7 +43,7 @@ WriteFailure writeFailure(platform::FileError error, const QString& SCROutputPat
     case platform::FileError::NotFound:
     case platform::FileError::Other:
         // Nothing the user can fix in the options (a full disk, a device error): name it plainly.
-        f.message.text = QStringLiteral("Error %1 (%2) in procedure Command1_Compile of Form MainWindow")
+        f.message.text = QStringLiteral("Error %1 (%2) in procedure Command1_Compile of Form frmMain")
                              .arg(platform::errorNumber(error))
                              .arg(platform::errorDescription(error));
         f.message.title = QStringLiteral("Error");

@@ -314,7 +314,7 @@ QString SubstituteTAGS(const TagContext& context, const QString& Text1, qint32 C
         if (text.replace(id, [&] { return values(id); }))
             continue;
         if (values.failure != Failure::InvalidArgument) {
-            context.dialogs.inform(QStringLiteral("Error %1 (%2) in procedure SubstituteTAGS of Form MainWindow")
+            context.dialogs.inform(QStringLiteral("Error %1 (%2) in procedure SubstituteTAGS of Form frmMain")
                                        .arg(int(values.failure))
                                        .arg(failureDescription(values.failure)),
                                    base::kProductName);

@@ -43,7 +43,7 @@ inline const QString kInvalidFileName = QStringLiteral("-INVALID-    ");
 // earlier tag keeps it. filename is the drawing's path as queued (or a placeholder), filenumber
 // its position in the queue counted from 1 (0: no drawing). When a value cannot be formed the
 // result is empty; a count that is not a number also shows "Error n (description) in procedure
-// SubstituteTAGS of Form MainWindow". A text without a dollar sign comes back at once.
+// SubstituteTAGS of Form frmMain". A text without a dollar sign comes back at once.
 QString SubstituteTAGS(const TagContext& context, const QString& Text1, qint32 Counter, const QString& filename,
                        int filenumber);
 

@@ -94,7 +94,7 @@ QStringList versionReportLines(const QStringList& queue, platform::Dialogs& dial
 
 bool writeVersionReport(const QString& reportPath, const QStringList& queue, platform::Dialogs& dialogs) {
     const auto tell = [&](platform::FileError e) {
-        dialogs.inform(failureText(e, QStringLiteral("in procedure mnuReportDWGVersion_Click of Form MainWindow")) +
+        dialogs.inform(failureText(e, QStringLiteral("in procedure mnuReportDWGVersion_Click of Form frmMain")) +
                            QLatin1String("\r\n") + reportPath,
                        QString());
     };

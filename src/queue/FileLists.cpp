@@ -75,7 +75,7 @@ platform::FileError loadFileList(const QString& path, bool append, QStringList& 
 }
 
 void reportLoadFailure(platform::Dialogs& dialogs, platform::FileError error) {
-    dialogs.inform(QStringLiteral("Error %1 (%2) in procedure File1_dblClick of Form FileListsDialog")
+    dialogs.inform(QStringLiteral("Error %1 (%2) in procedure File1_dblClick of Form frmFileLists")
                        .arg(platform::errorNumber(error))
                        .arg(platform::errorDescription(error)),
                    QString());
@@ -113,7 +113,7 @@ RenameOutcome renameFileList(const QString& folder, const QString& oldName, cons
     }
     const platform::FileError e = platform::fs::renameFile(oldPath, newPath);
     if (e != platform::FileError::None) {
-        dialogs.inform(QStringLiteral("Error %1 (%2) in procedure cmdOk_Click of Form RenameFileListDialog")
+        dialogs.inform(QStringLiteral("Error %1 (%2) in procedure cmdOk_Click of Form frmFileListRename")
                            .arg(platform::errorNumber(e))
                            .arg(platform::errorDescription(e)),
                        QString());

@@ -50,7 +50,7 @@ SaveOutcome saveFileList(const QString& folder, const QString& typed, bool perso
 // is one entry, unchanged (an empty line is an empty entry). The file is read before the queue is
 // touched, so a list that cannot be read leaves the queue as it was and gives its error.
 platform::FileError loadFileList(const QString& path, bool append, QStringList& queue);
-// "Error n (description) in procedure File1_dblClick of Form FileListsDialog".
+// "Error n (description) in procedure File1_dblClick of Form frmFileLists".
 void reportLoadFailure(platform::Dialogs& dialogs, platform::FileError error);
 
 // "&View": the text editor, a blank and the list's path (quoted, so that a name with blanks

@@ -63,7 +63,7 @@ QList<int> storeQuickPickPlace(platform::SettingsStore& store, QuickPickKind kin
 }
 
 QString queueUnloadFailureText(const QString& description, int step) {
-    return description + QLatin1String("\r\n") + QLatin1String("in Brixondel.QueueQuickPickWindow.Form_Unload ") +
+    return description + QLatin1String("\r\n") + QLatin1String("in Brixondel.frmQueueQuickPick.Form_Unload ") +
            QLatin1String("at line ") + QString::number(step);
 }
 

@@ -68,7 +68,7 @@ CaptureResult captureThroughWorkFile(const QString& input, const QString& workFi
 }
 
 void reportCaptureError(platform::Dialogs& dialogs, platform::FileError error) {
-    dialogs.inform(QStringLiteral("Error %1 (%2) in procedure cmdParseScr_Click of Form CommandCaptureDialog")
+    dialogs.inform(QStringLiteral("Error %1 (%2) in procedure cmdParseScr_Click of Form frmcapture")
                        .arg(platform::errorNumber(error))
                        .arg(platform::errorDescription(error)),
                    QString());

@@ -44,7 +44,7 @@ struct CaptureResult {
 // The capture as the window runs it: the input is written to workFile (which stays behind) and
 // read back line by line. On a failure the script is empty.
 CaptureResult captureThroughWorkFile(const QString& input, const QString& workFile);
-// "Error n (description) in procedure cmdParseScr_Click of Form CommandCaptureDialog".
+// "Error n (description) in procedure cmdParseScr_Click of Form frmcapture".
 void reportCaptureError(platform::Dialogs& dialogs, platform::FileError error);
 
 // The instructions the input box shows until text is taken from the clipboard; they end with the

@@ -179,7 +179,7 @@ platform::FileError writeProjectIndex(const base::AppDirs& dirs, const QStringLi
 }
 
 void reportManagerError(platform::Dialogs& dialogs, platform::FileError error, const QString& routine) {
-    dialogs.inform(QStringLiteral("Error %1 (%2) in procedure %3 of Form ProjectTagManagerDialog")
+    dialogs.inform(QStringLiteral("Error %1 (%2) in procedure %3 of Form frmProjectTagManager")
                        .arg(platform::errorNumber(error))
                        .arg(platform::errorDescription(error), routine),
                    base::kProductName);

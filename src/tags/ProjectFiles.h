@@ -77,7 +77,7 @@ bool switchProjectMode(const base::AppDirs& dirs, platform::Dialogs& dialogs, co
 // "&Done": the index from the active list, every entry that matches "*.PRJ", in list order.
 platform::FileError writeProjectIndex(const base::AppDirs& dirs, const QStringList& activeList);
 
-// "Error n (description) in procedure routine of Form ProjectTagManagerDialog".
+// "Error n (description) in procedure routine of Form frmProjectTagManager".
 void reportManagerError(platform::Dialogs& dialogs, platform::FileError error, const QString& routine);
 
 } // namespace tags

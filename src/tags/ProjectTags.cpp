@@ -128,7 +128,7 @@ const std::vector<bool>& ProjectTagSet::matches(const QString& filename) const {
 }
 
 void ProjectTagSet::report(platform::Dialogs& dialogs, const Failure& failure, const char* routine) {
-    dialogs.inform(QStringLiteral("Error %1 (%2) in procedure %3 of Form MainWindow")
+    dialogs.inform(QStringLiteral("Error %1 (%2) in procedure %3 of Form frmMain")
                        .arg(failure.number)
                        .arg(failure.description, QLatin1String(routine)),
                    base::kProductName);

@@ -35,7 +35,7 @@ public:
     // wildcards allowed) replaces its forty tags in ascending order. No index: the text unchanged.
     // A project file named in the index but missing: the text as replaced up to there. A project
     // file that matches but holds fewer than forty values, or any other failure: an empty text and
-    // "Error n (description) in procedure SubstituteProjectTAGS of Form MainWindow". CNT is unused.
+    // "Error n (description) in procedure SubstituteProjectTAGS of Form frmMain". CNT is unused.
     QString SubstituteProjectTAGS(platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
                                   const QString& filename) const;
 

@@ -17,7 +17,7 @@ bool holdsSeparator(const QString& name) {
 }
 
 void reportError(platform::Dialogs& dialogs, int number, const QString& description, const char* routine) {
-    dialogs.inform(QStringLiteral("Error %1 (%2) in procedure %3 of Form UserTagsDialog")
+    dialogs.inform(QStringLiteral("Error %1 (%2) in procedure %3 of Form frmVARSetup")
                        .arg(number)
                        .arg(description, QLatin1String(routine)),
                    base::kProductName);

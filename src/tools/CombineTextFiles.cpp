@@ -18,9 +18,9 @@ namespace {
 const QString kWriteOutputFile = QStringLiteral("WriteOutputFile");
 const QString kCmdCombine = QStringLiteral("cmdCombine_Click");
 
-// "<description>", CR LF, "in Brixondel.CombineTextFilesDialog.<routine> at line <n>".
+// "<description>", CR LF, "in Brixondel.frmCombineTextFiles.<routine> at line <n>".
 void tellFailure(platform::Dialogs& dialogs, const QString& description, const QString& routine, int line) {
-    dialogs.inform(description + QStringLiteral("\r\nin Brixondel.CombineTextFilesDialog.") + routine +
+    dialogs.inform(description + QStringLiteral("\r\nin Brixondel.frmCombineTextFiles.") + routine +
                        QStringLiteral(" at line ") + QString::number(line),
                    QString());
 }

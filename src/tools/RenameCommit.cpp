@@ -225,7 +225,7 @@ private:
                              base::kProductName, platform::Icon::Warning);
             return false;
         default:
-            m_dialogs.inform(QStringLiteral("Error %1 (%2) in procedure cmdDoIt_Click of Form FileRenamerDialog")
+            m_dialogs.inform(QStringLiteral("Error %1 (%2) in procedure cmdDoIt_Click of Form frmFileRenamer")
                                  .arg(platform::errorNumber(e))
                                  .arg(platform::errorDescription(e)),
                              QString());

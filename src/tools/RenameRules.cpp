@@ -84,7 +84,7 @@ Preview previewInsert(const QStringList& names, const QString& text, int at, pla
     Preview p;
     for (const QString& name : names) {
         if (at < 0 || at > name.size()) {
-            dialogs.inform(kBadCut + QStringLiteral("cmdInsertPreview_Click of Form FileRenamerDialog"), QString());
+            dialogs.inform(kBadCut + QStringLiteral("cmdInsertPreview_Click of Form frmFileRenamer"), QString());
             p.complete = false;
             return p;
         }

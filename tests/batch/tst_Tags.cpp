@@ -251,13 +251,13 @@ void tst_Tags::failures_data() {
     QTest::newRow("sheet count not a number")
         << "abc"
         << "4" << 2 << "$SHEET$" << a << ""
-        << "Error 13 (Type mismatch) in procedure SubstituteTAGS of Form MainWindow";
+        << "Error 13 (Type mismatch) in procedure SubstituteTAGS of Form frmMain";
     QTest::newRow("first count empty") << "3"
                                        << "" << 2 << "$FIRSTFILECHARS$" << a << ""
-                                       << "Error 13 (Type mismatch) in procedure SubstituteTAGS of Form MainWindow";
+                                       << "Error 13 (Type mismatch) in procedure SubstituteTAGS of Form frmMain";
     QTest::newRow("sheet count too large") << "1e12"
                                            << "4" << 2 << "$SHEET$" << a << ""
-                                           << "Error 6 (Overflow) in procedure SubstituteTAGS of Form MainWindow";
+                                           << "Error 6 (Overflow) in procedure SubstituteTAGS of Form frmMain";
     QTest::newRow("blanks and a fraction") << " 2.5 "
                                            << "4" << 2 << "$SHEET$"
                                            << "C:\\A-101.dwg"

@@ -149,7 +149,7 @@ private slots:
         const QString report = versionReportPath(app.dirs(), "alice");
         dialogs.expect(
             QString(), platform::Answer::Ok,
-            "Error 75 (Path/File access error) in procedure mnuReportDWGVersion_Click of Form MainWindow\r\n" + report);
+            "Error 75 (Path/File access error) in procedure mnuReportDWGVersion_Click of Form frmMain\r\n" + report);
         // The folder entry would have its own message if the entries were read at all.
         QVERIFY(!writeVersionReport(report, {m_tmp.filePath("tree/folder.dwg")}, dialogs));
         QCOMPARE(dialogs.pending(), 0);

@@ -99,7 +99,7 @@ void tst_FileLists::unreadableListLeavesTheQueue() {
 
     ScriptedDialogs dialogs;
     dialogs.expect(QString(), platform::Answer::Ok,
-                   QStringLiteral("Error 53 (File not found) in procedure File1_dblClick of Form FileListsDialog"));
+                   QStringLiteral("Error 53 (File not found) in procedure File1_dblClick of Form frmFileLists"));
     reportLoadFailure(dialogs, e);
     QCOMPARE(dialogs.pending(), 0);
 }

@@ -156,7 +156,7 @@ private slots:
         w->openQuickPick();
         w->move(30, 30);
         const QString text =
-            QStringLiteral("Path/File access error\r\nin Brixondel.QueueQuickPickWindow.Form_Unload at line ");
+            QStringLiteral("Path/File access error\r\nin Brixondel.frmQueueQuickPick.Form_Unload at line ");
         host.scripted.expect("Brixondel", platform::Answer::Ok, text + "2");
         host.scripted.expect("Brixondel", platform::Answer::Ok, text + "4");
         w->Form_Unload();

@@ -94,7 +94,7 @@ private slots:
         QVERIFY(!store.values.contains("Startup/QPTop"));
 
         QCOMPARE(queueUnloadFailureText("Path/File access error", 3),
-                 QStringLiteral("Path/File access error\r\nin Brixondel.QueueQuickPickWindow.Form_Unload at line 3"));
+                 QStringLiteral("Path/File access error\r\nin Brixondel.frmQueueQuickPick.Form_Unload at line 3"));
     }
 
     void controlsFollowOnlyALargeEnoughWindow_data() {

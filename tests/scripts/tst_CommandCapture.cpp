@@ -130,7 +130,7 @@ void tst_CommandCapture::workFileFailure() {
     ScriptedDialogs dialogs;
     dialogs.expect(
         QString(), platform::Answer::Ok,
-        QStringLiteral("Error 76 (Path not found) in procedure cmdParseScr_Click of Form CommandCaptureDialog"));
+        QStringLiteral("Error 76 (Path not found) in procedure cmdParseScr_Click of Form frmcapture"));
     reportCaptureError(dialogs, r.error);
     QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(dialogs.shown().first().buttons, platform::Buttons::Ok);

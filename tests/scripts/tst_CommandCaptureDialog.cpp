@@ -101,7 +101,7 @@ void tst_CommandCaptureDialog::workFileFailure() {
     w.Text2->setPlainText("earlier");
     dialogs.expect(
         QString(), platform::Answer::Ok,
-        QStringLiteral("Error 76 (Path not found) in procedure cmdParseScr_Click of Form CommandCaptureDialog"));
+        QStringLiteral("Error 76 (Path not found) in procedure cmdParseScr_Click of Form frmcapture"));
     w.cmdParseScr->click();
     QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(w.Text2->toPlainText(), QStringLiteral("earlier"));

@@ -242,7 +242,7 @@ void tst_ProjectFiles::switchMode() {
     // The listed file has gone meanwhile.
     dialogs.expect(kBrixondel, platform::Answer::Ok,
                    QStringLiteral("Error 53 (File not found) in procedure cmdProjMode_Click of Form "
-                                  "ProjectTagManagerDialog"));
+                                  "frmProjectTagManager"));
     QVERIFY(!switchProjectMode(dir.dirs(), dialogs, QStringLiteral("gone.PRJ"), true));
     QCOMPARE(dialogs.pending(), 0);
 }
@@ -261,7 +261,7 @@ void tst_ProjectFiles::deleteProject() {
     for (const char* name : {"JOB.PRJ", "../x"}) {
         dialogs.expect(kBrixondel, platform::Answer::Ok,
                        QStringLiteral("Error 53 (File not found) in procedure cmdDelete_Click of Form "
-                                      "ProjectTagManagerDialog"));
+                                      "frmProjectTagManager"));
         QVERIFY(!tags::deleteProject(dir.dirs(), dialogs, QLatin1String(name), false));
     }
     QCOMPARE(dialogs.pending(), 0);

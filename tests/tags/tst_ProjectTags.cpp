@@ -32,7 +32,7 @@ struct Projects {
 };
 
 static QString message(const char* routine) {
-    return QStringLiteral("Error 62 (Input past end of file) in procedure %1 of Form MainWindow")
+    return QStringLiteral("Error 62 (Input past end of file) in procedure %1 of Form frmMain")
         .arg(QLatin1String(routine));
 }
 

@@ -205,7 +205,7 @@ void tst_TagTemplates::lock() {
     QVERIFY(f.templates.LoadTAG(f.dialogs, QStringLiteral("LOCKED.TAG")).found);
 
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
-                     QStringLiteral("Error 75 (Path/File access error) in procedure SaveTAG of Form UserTagsDialog"));
+                     QStringLiteral("Error 75 (Path/File access error) in procedure SaveTAG of Form frmVARSetup"));
     QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("LOCKED.TAG"), {QStringLiteral("overwrite")}),
              platform::FileError::AccessDenied);
     QCOMPARE(f.read(QStringLiteral("Locked.TAG")), original);
@@ -252,7 +252,7 @@ void tst_TagTemplates::unreadable() {
     if (QFile(path).open(QIODevice::ReadOnly))
         QSKIP("this user reads every file");
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
-                     QStringLiteral("Error 75 (Path/File access error) in procedure LoadTAG of Form UserTagsDialog"));
+                     QStringLiteral("Error 75 (Path/File access error) in procedure LoadTAG of Form frmVARSetup"));
     const TemplateLoad r = f.templates.LoadTAG(f.dialogs, QStringLiteral("SECRET.TAG"));
     QVERIFY(!r.found);
     QCOMPARE(r.status, QStringLiteral(".TAG File Not Found"));
@@ -265,7 +265,7 @@ void tst_TagTemplates::nameWithSeparator() {
     f.dir.write(QStringLiteral("Outside.TAG"), fiftyLines({QStringLiteral("outside")}));
     QVERIFY(!f.templates.LoadTAG(f.dialogs, QStringLiteral("../Outside.TAG")).found);
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
-                     QStringLiteral("Error 52 (Bad file name or number) in procedure SaveTAG of Form UserTagsDialog"));
+                     QStringLiteral("Error 52 (Bad file name or number) in procedure SaveTAG of Form frmVARSetup"));
     QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("../Outside.TAG"), {}), platform::FileError::Other);
     QCOMPARE(f.dir.read(QStringLiteral("Outside.TAG")), fiftyLines({QStringLiteral("outside")}));
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, QStringLiteral("File not found!!"));

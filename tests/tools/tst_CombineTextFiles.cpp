@@ -16,7 +16,7 @@ const QString kOpen = QStringLiteral("File Created...\r\n\r\nWould you like to o
                                      "program?");
 
 QString failure(const QString& description, int line) {
-    return description + QStringLiteral("\r\nin Brixondel.CombineTextFilesDialog.WriteOutputFile at line ") +
+    return description + QStringLiteral("\r\nin Brixondel.frmCombineTextFiles.WriteOutputFile at line ") +
            QString::number(line);
 }
 

@@ -327,7 +327,7 @@ void tst_RenameCommit::failurePartWay_data() {
     const QString kept = QStringLiteral("Brixondel|These files kept their old names, because the names they were to "
                                         "take are still held by files that could not be renamed:");
     const QString unexpected =
-        QStringLiteral("|Error 57 (Device I/O error) in procedure cmdDoIt_Click of Form FileRenamerDialog");
+        QStringLiteral("|Error 57 (Device I/O error) in procedure cmdDoIt_Click of Form frmFileRenamer");
     const QStringList ab{"A.dwg", "B.dwg"};
     const QStringList untouched{"A.dwg=A.dwg", "B.dwg=B.dwg"};
 

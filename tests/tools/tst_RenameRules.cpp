@@ -161,7 +161,7 @@ void tst_RenameRules::insert() {
     if (!complete)
         dialogs.expect(QString(), platform::Answer::Ok,
                        QStringLiteral("Error 5 (Invalid procedure call or argument) in procedure "
-                                      "cmdInsertPreview_Click of Form FileRenamerDialog"));
+                                      "cmdInsertPreview_Click of Form frmFileRenamer"));
     const Preview p = previewInsert(names, QStringLiteral("new-"), at, dialogs);
     QCOMPARE(p.names, expected);
     QCOMPARE(p.complete, complete);

@@ -199,7 +199,7 @@ void tst_WizardFiles::saveFailures() {
         Fixture f;
         f.dialogs.expect(
             QStringLiteral("Brixondel"), platform::Answer::Ok,
-            QStringLiteral("Error 52 (Bad file name or number) in procedure SaveTBW of Form TitleBlockWizard"));
+            QStringLiteral("Error 52 (Bad file name or number) in procedure SaveTBW of Form frmTBWiz"));
         f.tbw.saveTemplate(f.dialogs, QStringLiteral("sub/name"), {});
         f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                          QStringLiteral("Error 52 (Bad file name or number) in procedure SaveLTW of Form frmLayWiz"));
