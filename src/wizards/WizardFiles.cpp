@@ -18,7 +18,7 @@ bool holdsSeparator(const QString& name) {
 
 const WizardFileKind& titleBlockFiles() {
     static const WizardFileKind k{
-        QStringLiteral(".TBW"),    QStringLiteral("-tbw.tmp"), 101, QStringLiteral("TitleBlockWizard"),
+        QStringLiteral(".TBW"),    QStringLiteral("-tbw.tmp"), 101, QStringLiteral("frmTBWiz"),
         QStringLiteral("SaveTBW"), QStringLiteral("LoadTBW")};
     return k;
 }
