@@ -97,16 +97,16 @@ batch::BatchJob job(const Setup& s) {
     batch::BatchJob j;
     j.queue = s.queue;
     j.userScript = userScript();
-    j.SAVEAS = 1;
-    j.SaveAsType = QStringLiteral("2004");
-    j.NamePrefix = QStringLiteral("$PROJECTTAG1$-");
-    j.NameSuffix = QStringLiteral("-R$TAG3$");
-    j.IncludeStatus = 1;
-    j.PostUserScript = QStringLiteral("_CLOSE");
-    j.tags.TAG[3] = QStringLiteral("C");
-    j.tags.TAG[4] = QStringLiteral("FOR CONSTRUCTION");
-    j.tags.TAG[5] = QStringLiteral("J. SMITH");
-    j.SCROutputPath = s.tmp.path() + QStringLiteral("/direct.scr");
+    j.saveAs = 1;
+    j.outputFormat = QStringLiteral("2004");
+    j.outputPrefix = QStringLiteral("$PROJECTTAG1$-");
+    j.outputSuffix = QStringLiteral("-R$TAG3$");
+    j.statusBarProgress = 1;
+    j.postScript = QStringLiteral("_CLOSE");
+    j.tags.userTags[3] = QStringLiteral("C");
+    j.tags.userTags[4] = QStringLiteral("FOR CONSTRUCTION");
+    j.tags.userTags[5] = QStringLiteral("J. SMITH");
+    j.batchScriptPath = s.tmp.path() + QStringLiteral("/direct.scr");
     return j;
 }
 
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < runs; ++r) {
         batch::ComposeResult result;
         direct.push_back(timeIt([&] { result = batch::Compose(job(s), env, hooks); }));
-        if (result.StopBatch == -1)
+        if (result.runAbandoned == -1)
             return 1;
         bytes = platform::textfile::encode(result.script).size();
         const QString again = s.tmp.path() + QStringLiteral("/again.scr");

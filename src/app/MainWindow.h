@@ -441,9 +441,9 @@ public:
     QAction* mnuHomepage = nullptr;
     QAction* mnuShowTips = nullptr;
     QAction* mnuAbout = nullptr;
-    // The tip of the day, modal; start-up calls showTipsAtStart once the window is shown.
+    // The tip of the day, modal; start-up calls showTipOfTheDayAtStart once the window is shown.
     void showTips();
-    void showTipsAtStart();
+    void showTipOfTheDayAtStart();
     void showAbout();
 
 private:

@@ -41,26 +41,26 @@ static qint16 flag(const QCheckBox* c) {
 
 batch::BatchJob MainWindow::batchJob() const {
     batch::BatchJob job = batch::BatchJob::fromMembers(*this);
-    job.Initialize = ui::boxText(tbPreBatch);
-    job.PreUserScript = ui::boxText(tbPreUserScript);
-    job.PostUserScript = ui::boxText(tbPostUserScript);
-    job.Uninitialize = ui::boxText(tbPostBatch);
-    job.TestRun = flag(chkTestRun);
-    job.UseDelay = flag(chkDelay);
-    job.SAVEAS = flag(chkSaveAS);
-    job.NamePrefix = tbPrefix->text();
-    job.NameSuffix = tbSuffix->text();
-    job.OverWriteFiles = flag(chkOverwriteExistingFiles);
-    job.SaveAsType = cmbOutFormat->currentText();
-    job.SaveAsOriginalLocation = optOriginalLocation->isChecked() ? -1 : 0;
-    job.DWGOutFolder = tbSpecFolder->text();
-    job.DebugComments = flag(cbIncludeDebugComments);
-    job.IncludeStatus = flag(chkIncludeStatus);
-    job.Counter = TotalFilesProcessed;
+    job.preBatch = ui::boxText(tbPreBatch);
+    job.preScript = ui::boxText(tbPreUserScript);
+    job.postScript = ui::boxText(tbPostUserScript);
+    job.postBatch = ui::boxText(tbPostBatch);
+    job.testRun = flag(chkTestRun);
+    job.useDelay = flag(chkDelay);
+    job.saveAs = flag(chkSaveAS);
+    job.outputPrefix = tbPrefix->text();
+    job.outputSuffix = tbSuffix->text();
+    job.overwriteExisting = flag(chkOverwriteExistingFiles);
+    job.outputFormat = cmbOutFormat->currentText();
+    job.saveInDrawingFolder = optOriginalLocation->isChecked() ? -1 : 0;
+    job.outputFolder = tbSpecFolder->text();
+    job.debugComments = flag(cbIncludeDebugComments);
+    job.statusBarProgress = flag(chkIncludeStatus);
+    job.processedBefore = processedTotal;
     job.queue = queue();
     job.userScript = ui::boxText(Text1);
-    job.SCROutputPath = SCROutputPath;
-    job.InNightRun = InNightRun;
+    job.batchScriptPath = batchScriptPath;
+    job.inNightRun = inNightRun;
     return job;
 }
 
@@ -71,12 +71,12 @@ batch::SyntaxCheckInput MainWindow::syntaxInput() const {
     in.preUserScript = ui::boxText(tbPreUserScript);
     in.postUserScript = ui::boxText(tbPostUserScript);
     in.postBatch = ui::boxText(tbPostBatch);
-    in.WarnSpaceInBlank = WarnSpaceInBlank == 1;
-    in.WarnLineEndsWithSpace = WarnLineEndsWithSpace == 1;
-    in.WarnDoubleSpace = WarnDoubleSpace == 1;
-    in.WarnBlankLine = WarnBlankLine == 1;
-    in.WarnLTLisp = WarnLTLisp == 1;
-    in.LT = LT == 1;
+    in.warnSpaceInBlank = warnSpaceInBlank == 1;
+    in.warnTrailingSpace = warnTrailingSpace == 1;
+    in.warnDoubleSpace = warnDoubleSpace == 1;
+    in.warnBlankLine = warnBlankLine == 1;
+    in.warnLispOnLt = warnLispOnLt == 1;
+    in.autoCadLt = autoCadLt == 1;
     return in;
 }
 
@@ -122,7 +122,7 @@ public:
     void addFavorite() override { w.addCurrentFolderToFavorites(); }
 
     void filesProcessed(double total, const QString& caption) override {
-        w.TotalFilesProcessed = total;
+        w.processedTotal = total;
         w.lblFilesProcessed->setText(caption);
     }
 
@@ -145,7 +145,7 @@ private:
 };
 
 void MainWindow::Command1_Compile_Click() {
-    StopBatch = 0;
+    runAbandoned = 0;
     MainWindowHooks hooks(*this);
     ui::TimedProgress progress(lblUpdate);
     batch::ComposeEnvironment env{*m_services.clock,   *m_services.dialogs,    m_services.dirs, m_services.login,
@@ -153,16 +153,16 @@ void MainWindow::Command1_Compile_Click() {
     const batch::BatchJob job = batchJob();
     // The queue check may have taken entries out; the run works on what it left.
     const batch::ComposeResult r = batch::Compose(job, env, hooks);
-    StopBatch = r.StopBatch;
-    if (r.StopBatch != -1)
-        InNightRun = r.InNightRun;
+    runAbandoned = r.runAbandoned;
+    if (r.runAbandoned != -1)
+        inNightRun = r.inNightRun;
     lblUpdate->setText(r.lblUpdate.isEmpty() ? QStringLiteral("Ready") : r.lblUpdate);
 }
 
 void MainWindow::verifyQueue(QStringList& q, qint16& stop) {
     queue::ScanProgressDialog* stopWindow = scanStop();
     stopWindow->start();
-    queue::VerifyQueueFiles(q, LT == 1, stop, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
+    queue::VerifyQueueFiles(q, autoCadLt == 1, stop, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
                             m_links.supportContact);
     stopWindow->hide();
     setQueue(q);
@@ -186,7 +186,7 @@ void MainWindow::mnuVerifyFiles_Click() {
     qint16 stop = 0;
     queue::ScanProgressDialog* stopWindow = scanStop();
     stopWindow->start();
-    queue::mnuVerifyFiles(q, LT == 1, stop, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
+    queue::mnuVerifyFiles(q, autoCadLt == 1, stop, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
                           m_links.supportContact);
     stopWindow->hide();
     setQueue(q);
@@ -207,7 +207,7 @@ batch::ScriptWrittenDialog* MainWindow::completeWindow() {
     if (!m_complete) {
         m_complete = new batch::ScriptWrittenDialog(*m_services.store, this);
         connect(m_complete, &batch::ScriptWrittenDialog::optionsRequested, this, &MainWindow::showOptions);
-        connect(m_complete, &batch::ScriptWrittenDialog::ShowSCRCompleteCleared, this, [this] { ShowSCRComplete = 0; });
+        connect(m_complete, &batch::ScriptWrittenDialog::ShowSCRCompleteCleared, this, [this] { showScriptWrittenMessage = 0; });
     }
     return m_complete;
 }
@@ -219,7 +219,7 @@ void MainWindow::showComplete(const QString& outputPath) {
 }
 
 void MainWindow::OpenInTextEditor(const QString& path) {
-    if (batch::OpenInTextEditor(path, TextEditor, *m_services.shell, *m_services.dialogs, m_links.supportContact))
+    if (batch::OpenInTextEditor(path, textEditorProgram, *m_services.shell, *m_services.dialogs, m_links.supportContact))
         showOptions();
 }
 
@@ -240,12 +240,12 @@ void MainWindow::mnuNightRun_Click() {
         });
         connect(m_nightRun, &batch::NightRunDialog::createAndRunCaption, cmdCreateAndRun, &QPushButton::setText);
         connect(m_nightRun, &batch::NightRunDialog::startRun, this, [this] {
-            InNightRun = -1;
+            inNightRun = -1;
             QApplication::processEvents();
             cmdCreateAndRun_Click();
             // A run that was abandoned, or never began for want of AutoCAD, would otherwise leave
             // every later run of the day without its syntax warnings and queue check.
-            InNightRun = 0;
+            inNightRun = 0;
         });
     }
     m_nightRun->show();
@@ -257,9 +257,9 @@ void MainWindow::mnuCreateInLocation_Click() {
         m_writeToLoc = new batch::CreateScriptElsewhereDialog(
             *m_services.dialogs, *m_services.shell, m_links.supportContact,
             [this](const QString& target) {
-                return batch::composeInAnotherLocation(SCROutputPath, target, [this] {
+                return batch::composeInAnotherLocation(batchScriptPath, target, [this] {
                     Command1_Compile_Click();
-                    return StopBatch != -1;
+                    return runAbandoned != -1;
                 });
             },
             this);

@@ -31,16 +31,16 @@ void MainWindow::buildFileToolsMenu() {
 void MainWindow::mnuFileRenamer_Click() {
     removeDuplicates();
 
-    StopBatch = 0;
+    runAbandoned = 0;
     QStringList q = queue();
     queue::ScanProgressDialog* stopWindow = scanStop();
     stopWindow->start();
-    const bool reported = queue::VerifyQueueFiles(q, LT == 1, StopBatch, *fileErrorReport(), *m_services.dialogs,
+    const bool reported = queue::VerifyQueueFiles(q, autoCadLt == 1, runAbandoned, *fileErrorReport(), *m_services.dialogs,
                                                   stopWindow->progress(), m_links.supportContact);
     stopWindow->hide();
     setQueue(q);
     subUpdate_Queue();
-    if (StopBatch == -1)
+    if (runAbandoned == -1)
         return;
 
     const QString warning = QStringLiteral("WARNING\r\n"

@@ -46,14 +46,14 @@ void MainWindow::openHelpLink(const QString& url) {
 void MainWindow::showTips() {
     if (!m_tip)
         m_tip = new help::TipOfTheDayDialog(*m_services.store, m_services.dirs.dataFile(QStringLiteral("tips.txt")),
-                                            TipsShow, this);
+                                            showTipsAtStart, this);
     m_tip->showModal();
 }
 
-void MainWindow::showTipsAtStart() {
+void MainWindow::showTipOfTheDayAtStart() {
     // The preview belongs to the load, which comes before the tip.
     openPendingPreview();
-    if (TipsShow == 1)
+    if (showTipsAtStart == 1)
         showTips();
 }
 

@@ -49,7 +49,7 @@ void MainWindow::buildMenus() {
     mnuViewScript = item(mnuFile, "mnuViewScript", QStringLiteral("&View \"brixondel.scr\""));
     mnuCreateInLocation =
         item(mnuFile, "mnuCreateInLocation", QStringLiteral("&Create Batch Script in a Different Location"));
-    connect(mnuViewScript, &QAction::triggered, this, [this] { OpenInTextEditor(SCROutputPath); });
+    connect(mnuViewScript, &QAction::triggered, this, [this] { OpenInTextEditor(batchScriptPath); });
     connect(mnuCreateInLocation, &QAction::triggered, this, &MainWindow::mnuCreateInLocation_Click);
     mnuFile->addSeparator();
     mnuSaveSettings = item(mnuFile, "mnuSaveSettings", QStringLiteral("&Save Settings Now"));

@@ -127,7 +127,7 @@ void MainWindow::applyMetaCommand(const batch::MetaCommand& command) {
 }
 
 void MainWindow::runMetaScanWithSorts() {
-    if (METAEnabled == 1 && METAImmediate == 1)
+    if (metaCommandsEnabled == 1 && metaCommandsLive == 1)
         ScanForMetaCommands(true);
 }
 
@@ -135,14 +135,14 @@ void MainWindow::runMetaScanWithSorts() {
 // inside the editor's own change signal, and once for a burst of edits (a paste, a wizard's
 // text) rather than once per piece.
 void MainWindow::scheduleLiveMetaScan() {
-    if (METAEnabled != 1 || METAImmediate != 1)
+    if (metaCommandsEnabled != 1 || metaCommandsLive != 1)
         return;
     if (!m_metaLive) {
         m_metaLive = new QTimer(this);
         m_metaLive->setSingleShot(true);
         m_metaLive->setInterval(0);
         connect(m_metaLive, &QTimer::timeout, this, [this] {
-            if (METAEnabled == 1 && METAImmediate == 1)
+            if (metaCommandsEnabled == 1 && metaCommandsLive == 1)
                 ScanForMetaCommands(false);
         });
     }

@@ -34,7 +34,7 @@ void MainWindow::setTestRunState(bool enabled, bool clear) {
     if (clear)
         chkTestRun->setChecked(false);
     // Simple mode keeps test runs out of reach whatever the options say.
-    chkTestRun->setEnabled(enabled && SimpleMode != 1);
+    chkTestRun->setEnabled(enabled && simpleMode != 1);
 }
 
 void MainWindow::setScriptListFolder(const QString& folder) {
@@ -44,7 +44,7 @@ void MainWindow::setScriptListFolder(const QString& folder) {
 
 void MainWindow::refreshScriptList() {
     File2->clear();
-    File2->addItems(platform::fs::listFiles(m_scriptsFolder, QLatin1Char('*') + SCRPattern + QLatin1String("*.scr")));
+    File2->addItems(platform::fs::listFiles(m_scriptsFolder, QLatin1Char('*') + scriptFilter + QLatin1String("*.scr")));
 }
 
 // AutoCAD LT runs no AutoLISP: the wizards whose scripts load it are switched off with it.

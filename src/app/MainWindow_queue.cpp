@@ -170,10 +170,10 @@ void MainWindow::afterAdd() {
         cmdCreateAndRun->setEnabled(true);
     }
     subUpdate_Queue();
-    if (AutoSortEnabled == 1)
+    if (autoSort == 1)
         PerformSort();
     runMetaScanWithSorts();
-    if (AutoADDFavorites == 1)
+    if (addFolderToFavoritesOnCreate == 1)
         addCurrentFolderToFavorites();
     resetFileListMarks();
 }
@@ -241,7 +241,7 @@ void MainWindow::openSelected() {
     BusyCursor busy;
     const QStringList q = queue();
     queue::openSelected(q, queue::selectionFromIndices(q.size(), selectedQueueRows()), selectorFolder(),
-                        ResourceWarning, ResourceFileLimit, *m_services.shell, *m_services.dialogs);
+                        warnOpeningMany, openManyLimit, *m_services.shell, *m_services.dialogs);
 }
 
 void MainWindow::List1_Click() {
@@ -264,7 +264,7 @@ void MainWindow::copyToClipboard(int which) {
 void MainWindow::lblFilesProcessed_Click() {
     if (!queue::confirmResetProcessed(*m_services.dialogs))
         return;
-    TotalFilesProcessed = 0;
+    processedTotal = 0;
     lblFilesProcessed->setText(QStringLiteral("Processed = 0"));
 }
 
@@ -304,7 +304,7 @@ void MainWindow::PerformSort() {
         lblUpdate->setText(text);
         lblUpdate->repaint();
     };
-    setQueue(queue::PerformSort(queue(), AutoSortType, status));
+    setQueue(queue::PerformSort(queue(), autoSortKind, status));
 }
 
 void MainWindow::changeQueueFont(double delta) {

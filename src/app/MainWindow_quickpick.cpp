@@ -23,8 +23,8 @@ public:
     platform::Dialogs& dialogs() override { return *m_w.m_services.dialogs; }
     platform::Shell& shell() override { return *m_w.m_services.shell; }
     QString supportContact() const override { return m_w.m_links.supportContact; }
-    int resourceWarning() const override { return m_w.ResourceWarning; }
-    int resourceFileLimit() const override { return m_w.ResourceFileLimit; }
+    int resourceWarning() const override { return m_w.warnOpeningMany; }
+    int resourceFileLimit() const override { return m_w.openManyLimit; }
 
     QString selectorFolder() const override { return m_w.selectorFolder(); }
     QString selectorFilterText() const override { return m_w.tbDWGFilter->text(); }

@@ -37,7 +37,7 @@ void MainWindow::File2_Click() {
 
     const bool append = chkAppend->isChecked();
     bool take = true;
-    if (SCRChanged != 0 && !append && !scripts::confirmDiscard(*m_services.dialogs, Text2->text())) {
+    if (userScriptModified != 0 && !append && !scripts::confirmDiscard(*m_services.dialogs, Text2->text())) {
         take = false;
         Text2->setFocus();
         Text2->selectAll();
@@ -53,17 +53,17 @@ void MainWindow::File2_Click() {
         } else {
             Text1->setPlainText(loaded.text);
         }
-        SCRChanged = 0;
+        userScriptModified = 0;
     }
     if (queueCount() > 0) {
         Command1_Compile->setEnabled(true);
         cmdCreateAndRun->setEnabled(true);
     }
     if (append) {
-        SCRChanged = 1;
+        userScriptModified = 1;
         chkAppend->setChecked(false);
     }
-    if (METAEnabled == 1)
+    if (metaCommandsEnabled == 1)
         ScanForMetaCommands(true);
 }
 
@@ -77,7 +77,7 @@ void MainWindow::cmdSAVESCR_Click() {
             scripts::reportBadName(*m_services.dialogs);
             return;
         }
-        const QString copy = scripts::personalCopyPath(SCROutputPath, m_services.login);
+        const QString copy = scripts::personalCopyPath(batchScriptPath, m_services.login);
         if (scripts::savePersonalCopy(copy, text) == platform::FileError::PathNotFound) {
             QGuiApplication::restoreOverrideCursor();
             scripts::reportBadName(*m_services.dialogs);
@@ -85,7 +85,7 @@ void MainWindow::cmdSAVESCR_Click() {
         }
     }
     refreshScriptList();
-    SCRChanged = 0;
+    userScriptModified = 0;
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -109,7 +109,7 @@ void MainWindow::cmdDeleteSCR_Click() {
     }
     refreshScriptList();
     if (holdsDeleted)
-        SCRChanged = 0;
+        userScriptModified = 0;
 }
 
 void MainWindow::cmdClearSCREditor_Click() {
@@ -118,7 +118,7 @@ void MainWindow::cmdClearSCREditor_Click() {
         Text1->clear();
     }
     Text2->clear();
-    SCRChanged = 0;
+    userScriptModified = 0;
     Command1_Compile->setEnabled(false);
     cmdCreateAndRun->setEnabled(false);
 }
@@ -143,17 +143,17 @@ void MainWindow::chkReadOnly_Click() {
 }
 
 void MainWindow::scrFilter_Change() {
-    SCRPattern = scrFilter->text();
+    scriptFilter = scrFilter->text();
     refreshScriptList();
 }
 
 void MainWindow::chkProjDir_Click() {
-    setScriptListFolder(chkProjDir->isChecked() ? selectorFolder() : SCRIPTSDir);
+    setScriptListFolder(chkProjDir->isChecked() ? selectorFolder() : scriptLibraryFolder);
 }
 
 // Every edit of the user script marks it unsaved and decides whether there is anything to create.
 void MainWindow::Text1_Change() {
-    SCRChanged = 1;
+    userScriptModified = 1;
     // Asked of the document: a copy of a long script on every keystroke would slow typing.
     const bool ready = !Text1->document()->isEmpty() && queueCount() > 0;
     Command1_Compile->setEnabled(ready);

@@ -76,8 +76,8 @@ void MainWindow::Frame2_Click() {
 }
 
 void MainWindow::tbDWGFilter_Change() {
-    DWGPattern = tbDWGFilter->text();
-    File1->setPattern(DWGPattern);
+    drawingFilter = tbDWGFilter->text();
+    File1->setPattern(drawingFilter);
     cmdAddAll->setEnabled(File1->count() > 0);
 }
 
@@ -109,7 +109,7 @@ void MainWindow::cmdAddAllSub_Click() {
     subUpdate_Queue();
     scanStop()->hide();
     resetFileListMarks();
-    if (AutoSortEnabled == 1)
+    if (autoSort == 1)
         PerformSort();
     runMetaScanWithSorts();
 }

@@ -45,13 +45,13 @@ bool MainWindow::Form_Load() {
         return false;
 
     // The controls the load shows at once.
-    tbPrefix->setText(NamePrefix);
-    tbSuffix->setText(NameSuffix);
-    chkOverwriteExistingFiles->setCheckState(checkState(OverWriteFiles));
-    chkTestRun->setEnabled(LT != 1);
-    if (Face >= 0 && Face < 5)
-        optPage[Face]->setChecked(true);
-    tbSpecFolder->setText(DWGOutFolder);
+    tbPrefix->setText(outputPrefix);
+    tbSuffix->setText(outputSuffix);
+    chkOverwriteExistingFiles->setCheckState(checkState(overwriteExisting));
+    chkTestRun->setEnabled(autoCadLt != 1);
+    if (userSet >= 0 && userSet < 5)
+        optPage[userSet]->setChecked(true);
+    tbSpecFolder->setText(outputFolder);
 
     // The workspace of the last run.
     appendToQueue(ws.queue);
@@ -68,33 +68,33 @@ bool MainWindow::Form_Load() {
     // Geometry: the bars first, then the window's place and size.
     m_pendingDividers = true;
     const QSize frame = ui::nominalFrame(this);
-    move(ui::twipsToPixels(LeftCoord, this), ui::twipsToPixels(TopCoord, this));
-    resize(qMax(ui::twipsToPixels(FormWidth, this) - frame.width(), minimumWidth()),
-           qMax(ui::twipsToPixels(FormHeight, this) - frame.height(), minimumHeight()));
+    move(ui::twipsToPixels(windowLeftTwips, this), ui::twipsToPixels(windowTopTwips, this));
+    resize(qMax(ui::twipsToPixels(windowWidthTwips, this) - frame.width(), minimumWidth()),
+           qMax(ui::twipsToPixels(windowHeightTwips, this) - frame.height(), minimumHeight()));
 
     setSelectorFolder(ws.folder);
-    tbDWGFilter->setText(DWGPattern);
-    File1->setPattern(DWGPattern);
-    scrFilter->setText(SCRPattern);
+    tbDWGFilter->setText(drawingFilter);
+    File1->setPattern(drawingFilter);
+    scrFilter->setText(scriptFilter);
     lblFilesProcessed->setText(out.processedCaption);
     lblUpdate->setText(QStringLiteral("Ready"));
 
     subUpdate_Queue();
     FillOutputFormats();
 
-    optOriginalLocation->setChecked(SaveAsOriginalLocation == -1);
-    optSpecFolder->setChecked(SaveAsOriginalLocation != -1);
-    tbPreBatch->setPlainText(PreBatch);
-    tbPreUserScript->setPlainText(PreUserScript);
-    tbPostUserScript->setPlainText(PostUserScript);
-    tbPostBatch->setPlainText(PostBatch);
-    chkDelay->setCheckState(checkState(UseDelay));
-    chkTestRun->setCheckState(checkState(TestRun));
-    chkSaveAS->setCheckState(checkState(SAVEAS));
-    cbIncludeDebugComments->setCheckState(checkState(DebugComments));
-    chkIncludeStatus->setCheckState(checkState(IncludeStatus));
+    optOriginalLocation->setChecked(saveInDrawingFolder == -1);
+    optSpecFolder->setChecked(saveInDrawingFolder != -1);
+    tbPreBatch->setPlainText(preBatch);
+    tbPreUserScript->setPlainText(preScript);
+    tbPostUserScript->setPlainText(postScript);
+    tbPostBatch->setPlainText(postBatch);
+    chkDelay->setCheckState(checkState(useDelay));
+    chkTestRun->setCheckState(checkState(testRun));
+    chkSaveAS->setCheckState(checkState(saveAs));
+    cbIncludeDebugComments->setCheckState(checkState(debugComments));
+    chkIncludeStatus->setCheckState(checkState(statusBarProgress));
     openPreviewAtStart();
-    SCRChanged = 0;
+    userScriptModified = 0;
 
     createOptionsWindow();
     refreshScriptList();
@@ -146,8 +146,8 @@ void MainWindow::showEvent(QShowEvent* event) {
         QWidget* client = centralWidget();
         limitBar(Picture2, client, 3500, 5455);
         limitBar(Picture3, client, 3001, 3000);
-        setBarTop(Picture2, client, HDividerTop);
-        setBarTop(Picture3, client, HLeftDividerTop);
+        setBarTop(Picture2, client, tabsQueueDividerTwips);
+        setBarTop(Picture3, client, folderFilesDividerTwips);
     }
 }
 
@@ -162,8 +162,8 @@ base::MainWindowState MainWindow::mainWindowState() const {
     st.width = ui::pixelsToTwips(outer.width(), this);
     st.height = ui::pixelsToTwips(outer.height(), this);
     if (m_pendingDividers) {
-        st.hDividerTop = HDividerTop;
-        st.hLeftDividerTop = HLeftDividerTop;
+        st.hDividerTop = tabsQueueDividerTwips;
+        st.hLeftDividerTop = folderFilesDividerTwips;
     } else {
         st.hDividerTop = barTop(Picture2, centralWidget());
         st.hLeftDividerTop = barTop(Picture3, centralWidget());
@@ -217,14 +217,14 @@ void MainWindow::mnuSaveSettings_Click() {
 }
 
 void MainWindow::optPage_Click(int n) {
-    if (n == Face)
+    if (n == userSet)
         return;
     base::Workspace ws = currentWorkspace();
     // The script must not fire its change handler's "unsaved" mark while a set is swapped in.
     const QSignalBlocker block(Text1);
     if (!base::switchUserSet(n, ws, *this, m_services)) {
         // The set in the window could not be stored: it stays, and so does its button.
-        optPage[Face]->setChecked(true);
+        optPage[userSet]->setChecked(true);
         return;
     }
     showWorkspace(ws);

@@ -80,7 +80,7 @@ QWidget* MainWindow::withScriptSelector(QWidget* tabs) {
 }
 
 void MainWindow::applySimpleMode(const QString& scriptsFolder) {
-    if (SimpleMode != 1) {
+    if (simpleMode != 1) {
         frameSimpleScrSelect->hide();
         return;
     }
@@ -132,8 +132,8 @@ void MainWindow::fsSimpleScript_Click() {
         cmdCreateAndRun->setEnabled(true);
     }
     if (chkAppend->isChecked())
-        SCRChanged = 1;
-    else if (METAEnabled == 1)
+        userScriptModified = 1;
+    else if (metaCommandsEnabled == 1)
         ScanForMetaCommands(true);
 }
 

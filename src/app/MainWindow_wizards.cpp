@@ -21,7 +21,7 @@ public:
     // Through the editor's own change handler, so that the script counts as edited.
     void setUserScript(const QString& text) override { m_w.Text1->setPlainText(text); }
     int queueCount() const override { return m_w.queueCount(); }
-    QString userTag(int n) const override { return n >= 1 && n <= 50 ? m_w.TAG[n] : QString(); }
+    QString userTag(int n) const override { return n >= 1 && n <= 50 ? m_w.userTags[n] : QString(); }
     void showUserTagManager() override { m_w.mnuUserTagManager_Click(); }
     QString selectorFolder() const override { return m_w.selectorFolder(); }
     QString selectorDrive() const override { return m_w.selectorDrive(); }

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     if (!main.Form_Load())
         return 0;
     main.show();
-    main.showTipsAtStart();
+    main.showTipOfTheDayAtStart();
     base::recordApplicationPath(*store, services.dirs);
     return QApplication::exec();
 }

@@ -11,91 +11,91 @@ namespace base {
 // Flag, Option and Index are 16-bit, Long 32-bit, Count a double.
 struct MainMembers {
     // Window geometry, in twips.
-    qint16 LeftCoord = 0;
-    qint16 TopCoord = 0;
-    qint16 FormHeight = 0;
-    qint16 FormWidth = 0;
-    qint16 HDividerTop = 0;
-    qint16 HLeftDividerTop = 0;
+    qint16 windowLeftTwips = 0;
+    qint16 windowTopTwips = 0;
+    qint16 windowHeightTwips = 0;
+    qint16 windowWidthTwips = 0;
+    qint16 tabsQueueDividerTwips = 0;
+    qint16 folderFilesDividerTwips = 0;
 
-    qint16 SimpleMode = 0;
-    qint16 SimpleScriptPathOverride = 0;
-    qint16 LT = 0;
-    qint16 WarnDoubleSpace = 0;
-    qint16 WarnBlankLine = 0;
-    qint16 WarnSpaceInBlank = 0;
-    qint16 WarnLTLisp = 0;
-    qint16 WarnLineEndsWithSpace = 0;
-    qint16 VerifyFilesBit = 0;
-    qint16 WarnFoldersNotExist = 0;
-    qint16 DebugComments = 0;
-    qint16 IncludeStatus = 0;
-    qint16 AutoLaunchEditor = 0;
-    qint16 AutoADDFavorites = 0;
-    qint16 EnableDelay = 0;
-    qint16 AutoMinimize = 0;
+    qint16 simpleMode = 0;
+    qint16 simpleModeUsesLibrary = 0;
+    qint16 autoCadLt = 0;
+    qint16 warnDoubleSpace = 0;
+    qint16 warnBlankLine = 0;
+    qint16 warnSpaceInBlank = 0;
+    qint16 warnLispOnLt = 0;
+    qint16 warnTrailingSpace = 0;
+    qint16 verifyFilesBeforeRun = 0;
+    qint16 warnMissingFolders = 0;
+    qint16 debugComments = 0;
+    qint16 statusBarProgress = 0;
+    qint16 openScriptAfterCreate = 0;
+    qint16 addFolderToFavoritesOnCreate = 0;
+    qint16 delayEditable = 0;
+    qint16 minimizeAfterCreate = 0;
     qint16 R14Compatible = 0;
-    qint16 OutputToDefaultPath = 0;
-    qint16 ShowSCRComplete = 0;
-    qint16 UseDelay = 0;
-    qint16 TestRun = 0;
-    qint16 SAVEAS = 0;
-    qint16 OverWriteFiles = 0;
-    qint16 SaveAsOriginalLocation = 0;
-    qint16 DWGPreviewShow = 0;
-    qint16 AutoSortEnabled = 0;
-    qint16 AutoSortType = 0;
-    qint16 TipsShow = 0;
-    qint16 TRIMZEROS = 0;
-    qint16 PADCOUNTER = 0;
-    qint16 PADDIGITS = 0;
-    qint16 Face = 0;
-    qint16 LoadOpen = 0;
-    qint16 METAEnabled = 0;
-    qint16 METAImmediate = 0;
-    qint16 ResourceWarning = 0;
-    qint16 ResourceFileLimit = 0;
-    qint16 ScanForRogueTags = 0;
-    qint16 EnableLogging = 0;
+    qint16 useDefaultScriptPath = 0;
+    qint16 showScriptWrittenMessage = 0;
+    qint16 useDelay = 0;
+    qint16 testRun = 0;
+    qint16 saveAs = 0;
+    qint16 overwriteExisting = 0;
+    qint16 saveInDrawingFolder = 0;
+    qint16 previewAtStart = 0;
+    qint16 autoSort = 0;
+    qint16 autoSortKind = 0;
+    qint16 showTipsAtStart = 0;
+    qint16 trimSheetZeros = 0;
+    qint16 padCounter = 0;
+    qint16 counterDigits = 0;
+    qint16 userSet = 0;
+    qint16 openMethod = 0;
+    qint16 metaCommandsEnabled = 0;
+    qint16 metaCommandsLive = 0;
+    qint16 warnOpeningMany = 0;
+    qint16 openManyLimit = 0;
+    qint16 checkUnreplacedProjectTags = 0;
+    qint16 writeRunLog = 0;
 
-    bool SCRIPTSPathOption = false;
+    bool useOwnScriptLibraryFolder = false;
 
-    qint32 COUNTERSTART = 0;
-    qint32 COUNTERSTEP = 0;
+    qint32 counterStart = 0;
+    qint32 counterStep = 0;
 
-    double TotalFilesProcessed = 0;
+    double processedTotal = 0;
 
-    QString SCROutputPath;
-    QString SCROutputPathNorm;
-    QString SCROutputPathAlt;
-    QString SCRIPTSDir;
-    QString Delay;
-    QString TextEditor;
-    QString AutoCADEXE;
-    QString Switches;
-    QString SourcePath;
-    QString DWGPattern;
-    QString SCRPattern;
-    QString PreBatch;
-    QString PreUserScript;
-    QString PostUserScript;
-    QString PostBatch;
-    QString NamePrefix;
-    QString NameSuffix;
-    QString SaveAsType;
-    QString DWGOutFolder;
+    QString batchScriptPath;
+    QString defaultBatchScriptPath;
+    QString otherBatchScriptPath;
+    QString scriptLibraryFolder;
+    QString delayMs;
+    QString textEditorProgram;
+    QString autoCadProgram;
+    QString autoCadSwitches;
+    QString selectorStartFolder;
+    QString drawingFilter;
+    QString scriptFilter;
+    QString preBatch;
+    QString preScript;
+    QString postScript;
+    QString postBatch;
+    QString outputPrefix;
+    QString outputSuffix;
+    QString outputFormat;
+    QString outputFolder;
     QString ProgramPath;
-    QString SHEETCHARS;
-    QString FIRSTFILECHARS;
-    QString TAG[51]; // TAG[1] to TAG[50]; TAG[0] is unused so that the numbers read as the tags do
-    QString OpenOther;
-    QString OS;
-    QString OS_Platform;
+    QString sheetChars;
+    QString firstFileChars;
+    QString userTags[51]; // TAG[1] to TAG[50]; TAG[0] is unused so that the numbers read as the tags do
+    QString otherOpenCommand;
+    QString osName;
+    QString osPlatform;
 
     // Run state shared between windows.
-    qint16 StopBatch = 0;  // -1: the batch run was abandoned
-    qint16 InNightRun = 0; // -1 while a Night Run's batch is being written
-    qint16 SCRChanged = 0; // the user script has unsaved changes
+    qint16 runAbandoned = 0;  // -1: the batch run was abandoned
+    qint16 inNightRun = 0; // -1 while a Night Run's batch is being written
+    qint16 userScriptModified = 0; // the user script has unsaved changes
 };
 
 } // namespace base

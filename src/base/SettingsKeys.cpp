@@ -61,65 +61,65 @@ QList<SettingKey> buildTable() {
 
     t.section = kStartup;
     t.writer = Writer::SaveSettings;
-    t.add("Left", Form::Number, "520", &M::LeftCoord);
-    t.add("Top", Form::Number, "520", &M::TopCoord);
-    t.add("Height", Form::Number, "10128", &M::FormHeight);
-    t.add("Width", Form::Number, "13084", &M::FormWidth);
-    t.add("HDividerTop", Form::Number, "3600", &M::HDividerTop);
-    t.add("HLeftDividerTop", Form::Number, "3600", &M::HLeftDividerTop);
-    t.add("DWGPattern", Form::Text, "*.dwg", &M::DWGPattern);
-    t.add("SCRPattern", Form::Text, "", &M::SCRPattern);
-    t.add("Initialize", Form::Text, "_SDI 1", &M::PreBatch);
-    t.add("PreUserScript", Form::Text, "ZOOM E", &M::PreUserScript);
-    t.add("PostUserScript", Form::Text, "", &M::PostUserScript);
-    t.add("Uninitialize", Form::Text, "_SDI 0", &M::PostBatch);
-    t.index("LoadMethod_Open", "2", 3, &M::LoadOpen);
-    t.add("LoadMethod_Other", Form::Text, "_OPEN", &M::OpenOther);
-    t.add("TestRun", Form::Flag, "0", &M::TestRun);
-    t.add("UseDelay", Form::Flag, "0", &M::UseDelay);
-    t.add("SAVEAS", Form::Flag, "0", &M::SAVEAS);
-    t.add("NamePrefix", Form::Text, "", &M::NamePrefix);
-    t.add("NameSuffix", Form::Text, "", &M::NameSuffix);
-    t.add("OverWriteFiles", Form::Flag, "1", &M::OverWriteFiles);
-    t.add("SaveAsType", Form::Text, "Don't Change", &M::SaveAsType);
-    t.add("SaveAsOriginalLocation", Form::Option, "-1", &M::SaveAsOriginalLocation);
-    t.add("DebugComments", Form::Flag, "1", &M::DebugComments);
-    t.add("IncludeStatus", Form::Flag, "0", &M::IncludeStatus);
-    t.add("Counter", Form::Count, "0", &M::TotalFilesProcessed);
-    t.add("OutputToDefaultPath", Form::Flag, "1", &M::OutputToDefaultPath);
-    t.index("Face", "0", 4, &M::Face);
+    t.add("Left", Form::Number, "520", &M::windowLeftTwips);
+    t.add("Top", Form::Number, "520", &M::windowTopTwips);
+    t.add("Height", Form::Number, "10128", &M::windowHeightTwips);
+    t.add("Width", Form::Number, "13084", &M::windowWidthTwips);
+    t.add("HDividerTop", Form::Number, "3600", &M::tabsQueueDividerTwips);
+    t.add("HLeftDividerTop", Form::Number, "3600", &M::folderFilesDividerTwips);
+    t.add("DWGPattern", Form::Text, "*.dwg", &M::drawingFilter);
+    t.add("SCRPattern", Form::Text, "", &M::scriptFilter);
+    t.add("Initialize", Form::Text, "_SDI 1", &M::preBatch);
+    t.add("PreUserScript", Form::Text, "ZOOM E", &M::preScript);
+    t.add("PostUserScript", Form::Text, "", &M::postScript);
+    t.add("Uninitialize", Form::Text, "_SDI 0", &M::postBatch);
+    t.index("LoadMethod_Open", "2", 3, &M::openMethod);
+    t.add("LoadMethod_Other", Form::Text, "_OPEN", &M::otherOpenCommand);
+    t.add("TestRun", Form::Flag, "0", &M::testRun);
+    t.add("UseDelay", Form::Flag, "0", &M::useDelay);
+    t.add("SAVEAS", Form::Flag, "0", &M::saveAs);
+    t.add("NamePrefix", Form::Text, "", &M::outputPrefix);
+    t.add("NameSuffix", Form::Text, "", &M::outputSuffix);
+    t.add("OverWriteFiles", Form::Flag, "1", &M::overwriteExisting);
+    t.add("SaveAsType", Form::Text, "Don't Change", &M::outputFormat);
+    t.add("SaveAsOriginalLocation", Form::Option, "-1", &M::saveInDrawingFolder);
+    t.add("DebugComments", Form::Flag, "1", &M::debugComments);
+    t.add("IncludeStatus", Form::Flag, "0", &M::statusBarProgress);
+    t.add("Counter", Form::Count, "0", &M::processedTotal);
+    t.add("OutputToDefaultPath", Form::Flag, "1", &M::useDefaultScriptPath);
+    t.index("Face", "0", 4, &M::userSet);
 
     t.writer = Writer::Options;
-    t.add("LT", Form::Flag, "0", &M::LT);
-    t.add("AutoLaunchEditor", Form::Flag, "0", &M::AutoLaunchEditor);
-    t.add("AutoADDFavorites", Form::Flag, "1", &M::AutoADDFavorites);
-    t.add("AutoMinimize", Form::Flag, "0", &M::AutoMinimize);
-    t.add("Delay", Form::Text, "2000", &M::Delay);
-    t.add("WarnBlankLine", Form::Flag, "1", &M::WarnBlankLine);
-    t.add("WarnDoubleSpace", Form::Flag, "1", &M::WarnDoubleSpace);
-    t.add("WarnLineEndsWithSpace", Form::Flag, "1", &M::WarnLineEndsWithSpace);
-    t.add("WarnLTLisp", Form::Flag, "1", &M::WarnLTLisp);
-    t.add("WarnSpaceInBlank", Form::Flag, "1", &M::WarnSpaceInBlank);
-    t.add("VerifyFiles", Form::Flag, "1", &M::VerifyFilesBit);
-    t.add("WarnFolderNotExist", Form::Flag, "0", &M::WarnFoldersNotExist);
-    t.add("METAEnabled", Form::Flag, "0", &M::METAEnabled);
-    t.add("METAImmediate", Form::Flag, "0", &M::METAImmediate);
-    t.add("ResourceWarning", Form::Flag, "1", &M::ResourceWarning);
-    t.add("ResourceFileLimit", Form::Number, "5", &M::ResourceFileLimit);
-    t.add("ScanForRogueTags", Form::Flag, "1", &M::ScanForRogueTags);
-    t.add("EnableLogging", Form::Flag, "0", &M::EnableLogging);
-    t.add("DWGPreviewShow", Form::Flag, "1", &M::DWGPreviewShow);
-    t.add("AutoSortEnabled", Form::Flag, "0", &M::AutoSortEnabled);
-    t.index("AutoSortType", "0", 3, &M::AutoSortType);
+    t.add("LT", Form::Flag, "0", &M::autoCadLt);
+    t.add("AutoLaunchEditor", Form::Flag, "0", &M::openScriptAfterCreate);
+    t.add("AutoADDFavorites", Form::Flag, "1", &M::addFolderToFavoritesOnCreate);
+    t.add("AutoMinimize", Form::Flag, "0", &M::minimizeAfterCreate);
+    t.add("Delay", Form::Text, "2000", &M::delayMs);
+    t.add("WarnBlankLine", Form::Flag, "1", &M::warnBlankLine);
+    t.add("WarnDoubleSpace", Form::Flag, "1", &M::warnDoubleSpace);
+    t.add("WarnLineEndsWithSpace", Form::Flag, "1", &M::warnTrailingSpace);
+    t.add("WarnLTLisp", Form::Flag, "1", &M::warnLispOnLt);
+    t.add("WarnSpaceInBlank", Form::Flag, "1", &M::warnSpaceInBlank);
+    t.add("VerifyFiles", Form::Flag, "1", &M::verifyFilesBeforeRun);
+    t.add("WarnFolderNotExist", Form::Flag, "0", &M::warnMissingFolders);
+    t.add("METAEnabled", Form::Flag, "0", &M::metaCommandsEnabled);
+    t.add("METAImmediate", Form::Flag, "0", &M::metaCommandsLive);
+    t.add("ResourceWarning", Form::Flag, "1", &M::warnOpeningMany);
+    t.add("ResourceFileLimit", Form::Number, "5", &M::openManyLimit);
+    t.add("ScanForRogueTags", Form::Flag, "1", &M::checkUnreplacedProjectTags);
+    t.add("EnableLogging", Form::Flag, "0", &M::writeRunLog);
+    t.add("DWGPreviewShow", Form::Flag, "1", &M::previewAtStart);
+    t.add("AutoSortEnabled", Form::Flag, "0", &M::autoSort);
+    t.index("AutoSortType", "0", 3, &M::autoSortKind);
 
     t.writer = Writer::Nobody;
-    t.add("SimpleMode", Form::Number, "0", &M::SimpleMode);
-    t.add("SimpleScriptPathOverride", Form::Number, "0", &M::SimpleScriptPathOverride);
-    t.add("EnableDelay", Form::Number, "1", &M::EnableDelay);
+    t.add("SimpleMode", Form::Number, "0", &M::simpleMode);
+    t.add("SimpleScriptPathOverride", Form::Number, "0", &M::simpleModeUsesLibrary);
+    t.add("EnableDelay", Form::Number, "1", &M::delayEditable);
 
     t.writer = Writer::OwnWindow;
-    t.add("ShowSCRComplete", Form::Flag, "1", &M::ShowSCRComplete);
-    t.add("TipsShow", Form::Flag, "1", &M::TipsShow).readApp = kLowerCaseApp;
+    t.add("ShowSCRComplete", Form::Flag, "1", &M::showScriptWrittenMessage);
+    t.add("TipsShow", Form::Flag, "1", &M::showTipsAtStart).readApp = kLowerCaseApp;
     t.add("TipNumber", Form::Number, "0");
     t.add("DWGFilterPersonal", Form::Flag, "0");
     t.add("SCRFilterPersonal", Form::Flag, "0");
@@ -146,33 +146,33 @@ QList<SettingKey> buildTable() {
     t.section = kPaths;
     t.writer = Writer::SaveSettings;
     // The root of the system drive: "C:\" on Windows, "/" elsewhere, where a "C:\" would never exist.
-    t.add("Source", Form::Text, platform::path::systemDrive(), &M::SourcePath);
-    t.add("DWGOutFolder", Form::Text, "", &M::DWGOutFolder).readApp = kLowerCaseApp;
+    t.add("Source", Form::Text, platform::path::systemDrive(), &M::selectorStartFolder);
+    t.add("DWGOutFolder", Form::Text, "", &M::outputFolder).readApp = kLowerCaseApp;
     t.writer = Writer::Options;
-    t.add("AutoCADEXE", Form::Text, "", &M::AutoCADEXE);
-    t.add("Switches", Form::Text, "", &M::Switches);
-    t.add("OutputNorm", Form::Text, "", &M::SCROutputPathNorm);
-    t.add("OutputAlt", Form::Text, "", &M::SCROutputPathAlt);
-    t.add("SCRIPTSPathOption", Form::Truth, "False", &M::SCRIPTSPathOption).readName =
+    t.add("AutoCADEXE", Form::Text, "", &M::autoCadProgram);
+    t.add("Switches", Form::Text, "", &M::autoCadSwitches);
+    t.add("OutputNorm", Form::Text, "", &M::defaultBatchScriptPath);
+    t.add("OutputAlt", Form::Text, "", &M::otherBatchScriptPath);
+    t.add("SCRIPTSPathOption", Form::Truth, "False", &M::useOwnScriptLibraryFolder).readName =
         QStringLiteral("SCRiptsPathOption");
-    t.add("SCRIPTSPath", Form::Text, "", &M::SCRIPTSDir); // empty: the application's SCRIPTS folder
+    t.add("SCRIPTSPath", Form::Text, "", &M::scriptLibraryFolder); // empty: the application's SCRIPTS folder
     t.writer = Writer::Startup;
     t.add("Application Path", Form::Text, "");
 
     t.section = kPrograms;
     t.writer = Writer::Options;
     // notepad.exe on Windows; elsewhere an editor this machine has.
-    t.add("TextEditor", Form::Text, platform::defaultTextEditor(), &M::TextEditor);
+    t.add("TextEditor", Form::Text, platform::defaultTextEditor(), &M::textEditorProgram);
 
     t.section = kUserTags;
     t.writer = Writer::UserTags;
-    t.add("FirstFileChars", Form::Text, "4", &M::FIRSTFILECHARS);
-    t.add("SheetChars", Form::Text, "3", &M::SHEETCHARS);
-    t.add("TrimZeros", Form::Flag, "1", &M::TRIMZEROS);
-    t.add("CounterStart", Form::Long, "1", &M::COUNTERSTART);
-    t.add("CounterStep", Form::Long, "1", &M::COUNTERSTEP);
-    t.add("PadCounterEnabled", Form::Flag, "0", &M::PADCOUNTER);
-    t.add("PadDigits", Form::Number, "2", &M::PADDIGITS);
+    t.add("FirstFileChars", Form::Text, "4", &M::firstFileChars);
+    t.add("SheetChars", Form::Text, "3", &M::sheetChars);
+    t.add("TrimZeros", Form::Flag, "1", &M::trimSheetZeros);
+    t.add("CounterStart", Form::Long, "1", &M::counterStart);
+    t.add("CounterStep", Form::Long, "1", &M::counterStep);
+    t.add("PadCounterEnabled", Form::Flag, "0", &M::padCounter);
+    t.add("PadDigits", Form::Number, "2", &M::counterDigits);
     static const char* const tagDefaults[] = {"GADGETS && CO.", "DOODAD DIVISION", "MODEL-A",
                                               "REVISION B",     "J. SMITH",        "R. JOHNSON"};
     for (int n = 1; n <= 50; ++n) {
@@ -431,7 +431,7 @@ bool setFromText(MainMembers& m, const SettingKey& key, const QString& text) {
             return true;
         }
         bool operator()(TagRef t) const {
-            m.TAG[t.number] = text;
+            m.userTags[t.number] = text;
             return true;
         }
     };
@@ -447,7 +447,7 @@ QString memberText(const MainMembers& m, const SettingKey& key) {
         QString operator()(double M::*p) const { return countText(m.*p); }
         QString operator()(bool M::*p) const { return m.*p ? QStringLiteral("True") : QStringLiteral("False"); }
         QString operator()(QString M::*p) const { return m.*p; }
-        QString operator()(TagRef t) const { return m.TAG[t.number]; }
+        QString operator()(TagRef t) const { return m.userTags[t.number]; }
     };
     return std::visit(Visitor{m}, key.member);
 }
@@ -461,7 +461,7 @@ void setZero(MainMembers& m, const SettingKey& key) {
         void operator()(double M::*p) const { m.*p = 0; }
         void operator()(bool M::*p) const { m.*p = false; }
         void operator()(QString M::*p) const { (m.*p).clear(); }
-        void operator()(TagRef t) const { m.TAG[t.number].clear(); }
+        void operator()(TagRef t) const { m.userTags[t.number].clear(); }
     };
     std::visit(Visitor{m}, key.member);
 }
@@ -504,8 +504,8 @@ void readSettingsKeys(MainMembers& m, const platform::SettingsStore& store, plat
         const SettingKey* k = findKey(name);
         Q_ASSERT(k);
         readKey(m, *k, store, dialogs);
-        if (name == QLatin1String("SCRIPTSPath") && m.SCRIPTSDir.isEmpty())
-            m.SCRIPTSDir = dirs.scripts();
+        if (name == QLatin1String("SCRIPTSPath") && m.scriptLibraryFolder.isEmpty())
+            m.scriptLibraryFolder = dirs.scripts();
     }
 }
 
@@ -515,8 +515,8 @@ void applyDefaults(MainMembers& m, const AppDirs& dirs) {
             setFromText(m, k, k.defaultText);
     }
     m.R14Compatible = 0;
-    if (m.SCRIPTSDir.isEmpty())
-        m.SCRIPTSDir = dirs.scripts();
+    if (m.scriptLibraryFolder.isEmpty())
+        m.scriptLibraryFolder = dirs.scripts();
 }
 
 static QString expected(const SettingKey& k) {

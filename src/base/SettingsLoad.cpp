@@ -96,39 +96,39 @@ LoadOutcome loadMainWindow(MainMembers& m, Workspace& ws, const Services& s) {
     LoadOutcome out;
 
     const PlatformNames names = platformNames(platform::osVersion());
-    m.OS_Platform = names.platform;
-    m.OS = names.os;
+    m.osPlatform = names.platform;
+    m.osName = names.os;
 
     settings::readSettingsKeys(m, *s.store, *s.dialogs, s.dirs);
 
     m.ProgramPath = s.dirs.appDir;
-    out.scriptsFolder = m.SCRIPTSPathOption ? m.SCRIPTSDir : s.dirs.scripts();
+    out.scriptsFolder = m.useOwnScriptLibraryFolder ? m.scriptLibraryFolder : s.dirs.scripts();
     if (!acceptApplicationDirectory(s.dirs.appDir, *s.dialogs)) {
         out.proceed = false;
         return out;
     }
     m.ProgramPath = s.dirs.programPath;
 
-    out.simpleScriptsFolder = m.SimpleScriptPathOverride == 1 ? s.dirs.scripts() : s.dirs.scriptsSimple();
+    out.simpleScriptsFolder = m.simpleModeUsesLibrary == 1 ? s.dirs.scripts() : s.dirs.scriptsSimple();
 
     loadWorkspaceFiles(ws, s);
 
     // A folder that is gone, on a drive that does not answer, or given without its root all mean
     // the same to the selector: it cannot go there.
-    if (QDir::isAbsolutePath(m.SourcePath) && platform::fs::isDirectory(m.SourcePath)) {
-        ws.drive = platform::path::root(m.SourcePath);
-        ws.folder = m.SourcePath;
+    if (QDir::isAbsolutePath(m.selectorStartFolder) && platform::fs::isDirectory(m.selectorStartFolder)) {
+        ws.drive = platform::path::root(m.selectorStartFolder);
+        ws.folder = m.selectorStartFolder;
     } else {
-        s.dialogs->inform(sourceMissingText(m.SourcePath), QStringLiteral(" No big deal..."));
+        s.dialogs->inform(sourceMissingText(m.selectorStartFolder), QStringLiteral(" No big deal..."));
         ws.folder = platform::fs::currentDirectory();
         ws.drive = platform::path::root(ws.folder);
     }
-    out.processedCaption = processedCaption(m.TotalFilesProcessed);
+    out.processedCaption = processedCaption(m.processedTotal);
 
     out.outputFormats = outputFormats();
 
-    m.SCROutputPath = m.OutputToDefaultPath == 1 ? m.SCROutputPathNorm : m.SCROutputPathAlt;
-    m.SCRChanged = 0;
+    m.batchScriptPath = m.useDefaultScriptPath == 1 ? m.defaultBatchScriptPath : m.otherBatchScriptPath;
+    m.userScriptModified = 0;
     return out;
 }
 

@@ -20,36 +20,36 @@ static void takeGeometry(qint16& member, double twips) {
 
 static void takeState(MainMembers& m, const MainWindowState& st) {
     if (!st.minimized) {
-        takeGeometry(m.LeftCoord, st.left);
-        takeGeometry(m.TopCoord, st.top);
-        takeGeometry(m.FormWidth, st.width);
-        takeGeometry(m.FormHeight, st.height);
+        takeGeometry(m.windowLeftTwips, st.left);
+        takeGeometry(m.windowTopTwips, st.top);
+        takeGeometry(m.windowWidthTwips, st.width);
+        takeGeometry(m.windowHeightTwips, st.height);
     }
-    m.SourcePath = st.workspace.folder;
-    m.PreBatch = st.preBatch;
-    m.PreUserScript = st.preUserScript;
-    m.PostUserScript = st.postUserScript;
-    m.PostBatch = st.postBatch;
-    m.DebugComments = st.debugComments;
-    m.IncludeStatus = st.includeStatus;
-    m.TestRun = st.testRun;
-    m.UseDelay = st.useDelay;
-    m.SAVEAS = st.saveAs;
-    m.NamePrefix = st.namePrefix;
-    m.NameSuffix = st.nameSuffix;
-    m.OverWriteFiles = st.overWriteFiles;
-    m.SaveAsType = st.saveAsType;
-    m.SaveAsOriginalLocation = st.sameLocation ? -1 : 0;
-    m.DWGOutFolder = st.specFolder;
-    takeGeometry(m.HDividerTop, st.hDividerTop);
-    takeGeometry(m.HLeftDividerTop, st.hLeftDividerTop);
+    m.selectorStartFolder = st.workspace.folder;
+    m.preBatch = st.preBatch;
+    m.preScript = st.preUserScript;
+    m.postScript = st.postUserScript;
+    m.postBatch = st.postBatch;
+    m.debugComments = st.debugComments;
+    m.statusBarProgress = st.includeStatus;
+    m.testRun = st.testRun;
+    m.useDelay = st.useDelay;
+    m.saveAs = st.saveAs;
+    m.outputPrefix = st.namePrefix;
+    m.outputSuffix = st.nameSuffix;
+    m.overwriteExisting = st.overWriteFiles;
+    m.outputFormat = st.saveAsType;
+    m.saveInDrawingFolder = st.sameLocation ? -1 : 0;
+    m.outputFolder = st.specFolder;
+    takeGeometry(m.tabsQueueDividerTwips, st.hDividerTop);
+    takeGeometry(m.folderFilesDividerTwips, st.hLeftDividerTop);
 }
 
 bool SaveSettings(MainMembers& m, const MainWindowState& state, const Services& s) {
     takeState(m, state);
 
     int refused = settings::writeKeys(m, settings::saveOrder(), *s.store);
-    if (!SaveFace(m.Face, *s.store))
+    if (!SaveFace(m.userSet, *s.store))
         ++refused;
     if (refused > 0) {
         // The store already says at start when it cannot be written at all; this catches a

@@ -32,7 +32,7 @@ bool SaveSnapshot(int n, const Workspace& ws, MainMembers& m, const Services& s)
         return false;
     if (!save(platform::textfile::writeLines(f.path, {ws.drive, ws.folder}), f.path))
         return false;
-    m.SCRChanged = 0;
+    m.userScriptModified = 0;
     return allWritten;
 }
 
@@ -79,15 +79,15 @@ bool SaveFace(int n, platform::SettingsStore& store) {
 }
 
 bool switchUserSet(int n, Workspace& ws, MainMembers& m, const Services& s) {
-    if (n == m.Face || n < 0 || n > 4)
+    if (n == m.userSet || n < 0 || n > 4)
         return false;
-    const qint16 changed = m.SCRChanged;
-    if (!SaveSnapshot(m.Face, ws, m, s)) {
-        m.SCRChanged = changed;
+    const qint16 changed = m.userScriptModified;
+    if (!SaveSnapshot(m.userSet, ws, m, s)) {
+        m.userScriptModified = changed;
         return false;
     }
     LoadSnapshot(n, ws, s);
-    m.Face = qint16(n);
+    m.userSet = qint16(n);
     return true;
 }
 

@@ -6,48 +6,48 @@ namespace batch {
 
 BatchJob BatchJob::fromMembers(const base::MainMembers& m) {
     BatchJob j;
-    j.Initialize = m.PreBatch;
-    j.PreUserScript = m.PreUserScript;
-    j.PostUserScript = m.PostUserScript;
-    j.Uninitialize = m.PostBatch;
-    j.LoadMethod_Open = m.LoadOpen;
-    j.LoadMethod_Other = m.OpenOther;
-    j.LT = m.LT;
-    j.TestRun = m.TestRun;
-    j.UseDelay = m.UseDelay;
-    j.Delay = m.Delay;
-    j.SAVEAS = m.SAVEAS;
-    j.NamePrefix = m.NamePrefix;
-    j.NameSuffix = m.NameSuffix;
-    j.OverWriteFiles = m.OverWriteFiles;
-    j.SaveAsType = m.SaveAsType;
-    j.SaveAsOriginalLocation = m.SaveAsOriginalLocation;
-    j.DWGOutFolder = m.DWGOutFolder;
-    j.DebugComments = m.DebugComments;
-    j.IncludeStatus = m.IncludeStatus;
-    j.Counter = m.TotalFilesProcessed;
+    j.preBatch = m.preBatch;
+    j.preScript = m.preScript;
+    j.postScript = m.postScript;
+    j.postBatch = m.postBatch;
+    j.openMethod = m.openMethod;
+    j.otherOpenCommand = m.otherOpenCommand;
+    j.autoCadLt = m.autoCadLt;
+    j.testRun = m.testRun;
+    j.useDelay = m.useDelay;
+    j.delayMs = m.delayMs;
+    j.saveAs = m.saveAs;
+    j.outputPrefix = m.outputPrefix;
+    j.outputSuffix = m.outputSuffix;
+    j.overwriteExisting = m.overwriteExisting;
+    j.outputFormat = m.outputFormat;
+    j.saveInDrawingFolder = m.saveInDrawingFolder;
+    j.outputFolder = m.outputFolder;
+    j.debugComments = m.debugComments;
+    j.statusBarProgress = m.statusBarProgress;
+    j.processedBefore = m.processedTotal;
 
-    j.COUNTERSTART = m.COUNTERSTART;
-    j.COUNTERSTEP = m.COUNTERSTEP;
-    j.tags.PADCOUNTER = m.PADCOUNTER;
-    j.tags.PADDIGITS = m.PADDIGITS;
-    j.tags.SHEETCHARS = m.SHEETCHARS;
-    j.tags.FIRSTFILECHARS = m.FIRSTFILECHARS;
-    j.tags.TRIMZEROS = m.TRIMZEROS;
+    j.counterStart = m.counterStart;
+    j.counterStep = m.counterStep;
+    j.tags.padCounter = m.padCounter;
+    j.tags.counterDigits = m.counterDigits;
+    j.tags.sheetChars = m.sheetChars;
+    j.tags.firstFileChars = m.firstFileChars;
+    j.tags.trimSheetZeros = m.trimSheetZeros;
     for (int n = 1; n <= 50; ++n)
-        j.tags.TAG[n] = m.TAG[n];
-    j.SCROutputPath = m.SCROutputPath;
+        j.tags.userTags[n] = m.userTags[n];
+    j.batchScriptPath = m.batchScriptPath;
 
-    j.SimpleMode = m.SimpleMode;
-    j.InNightRun = m.InNightRun;
-    j.VerifyFilesBit = m.VerifyFilesBit;
-    j.EnableLogging = m.EnableLogging;
-    j.AutoADDFavorites = m.AutoADDFavorites;
-    j.WarnFoldersNotExist = m.WarnFoldersNotExist;
-    j.ScanForRogueTags = m.ScanForRogueTags;
-    j.AutoLaunchEditor = m.AutoLaunchEditor;
-    j.ShowSCRComplete = m.ShowSCRComplete;
-    j.AutoMinimize = m.AutoMinimize;
+    j.simpleMode = m.simpleMode;
+    j.inNightRun = m.inNightRun;
+    j.verifyFilesBeforeRun = m.verifyFilesBeforeRun;
+    j.writeRunLog = m.writeRunLog;
+    j.addFolderToFavoritesOnCreate = m.addFolderToFavoritesOnCreate;
+    j.warnMissingFolders = m.warnMissingFolders;
+    j.checkUnreplacedProjectTags = m.checkUnreplacedProjectTags;
+    j.openScriptAfterCreate = m.openScriptAfterCreate;
+    j.showScriptWrittenMessage = m.showScriptWrittenMessage;
+    j.minimizeAfterCreate = m.minimizeAfterCreate;
     return j;
 }
 

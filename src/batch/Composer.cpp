@@ -105,9 +105,9 @@ bool Run::compose() {
           m_env.clock.shortDate(now.date()) + QStringLiteral(" : ") + m_env.clock.longTime(now.time()));
     write(kStars);
 
-    if (!m_job.Initialize.isEmpty()) {
-        const QString t = substitute(m_job.Initialize, 0, kInvalidFileName, 0);
-        if (m_job.DebugComments == 1) {
+    if (!m_job.preBatch.isEmpty()) {
+        const QString t = substitute(m_job.preBatch, 0, kInvalidFileName, 0);
+        if (m_job.debugComments == 1) {
             write(QStringLiteral("; << START OF PRE-BATCH COMMANDS >>"));
             write(t);
             write(QStringLiteral("; << END OF PRE-BATCH COMMANDS >>"));
@@ -116,14 +116,14 @@ bool Run::compose() {
         }
     }
 
-    qint64 counter = m_job.COUNTERSTART;
+    qint64 counter = m_job.counterStart;
     const qsizetype entries = m_job.queue.size();
     for (qsizetype i = 0; i < entries; ++i) {
         setCaption(progressCaption(counter, entries));
         pump();
         drawing(m_job.queue[i], qint32(counter), int(i + 1));
         // The counter is a 32-bit number; a step past its range ends the run.
-        counter += m_job.COUNTERSTEP;
+        counter += m_job.counterStep;
         if (counter < std::numeric_limits<qint32>::min() || counter > std::numeric_limits<qint32>::max())
             return false;
     }
@@ -136,13 +136,13 @@ void Run::drawing(const QString& p, qint32 counter, int number) {
     const DrawingState state = m_state(p);
     ++m_result.processed;
 
-    QString pre = m_job.PreUserScript;
-    if (m_job.IncludeStatus == 1)
+    QString pre = m_job.preScript;
+    if (m_job.statusBarProgress == 1)
         pre = pre.isEmpty() ? kStatusLine : kStatusLine + CRLF + pre;
     QString u;
     if (!pre.isEmpty()) {
         pre = substitute(pre, counter, p, number);
-        if (m_job.DebugComments == 1)
+        if (m_job.debugComments == 1)
             u = QStringLiteral("; << START OF PRE-USERSCRIPT COMMANDS >>") + CRLF + pre + CRLF +
                 QStringLiteral("; << START OF USER SCRIPT >>") + CRLF + s;
         else
@@ -153,10 +153,10 @@ void Run::drawing(const QString& p, qint32 counter, int number) {
 
     QString b = openBlock(p, state.normal());
     b += u;
-    if (m_job.UseDelay != 0)
-        b += CRLF + QStringLiteral("_DELAY ") + m_job.Delay;
-    if (m_job.SAVEAS == 0) {
-        if (state.normal() && (m_job.LT != 0 || m_job.TestRun == 0))
+    if (m_job.useDelay != 0)
+        b += CRLF + QStringLiteral("_DELAY ") + m_job.delayMs;
+    if (m_job.saveAs == 0) {
+        if (state.normal() && (m_job.autoCadLt != 0 || m_job.testRun == 0))
             b += CRLF + QStringLiteral("_QSAVE");
         write(b);
     } else {
@@ -165,9 +165,9 @@ void Run::drawing(const QString& p, qint32 counter, int number) {
             write(saveAsLine(p, counter, number));
     }
 
-    if (!m_job.PostUserScript.isEmpty()) {
-        const QString post = substitute(m_job.PostUserScript, counter, p, number);
-        if (m_job.DebugComments == 1)
+    if (!m_job.postScript.isEmpty()) {
+        const QString post = substitute(m_job.postScript, counter, p, number);
+        if (m_job.debugComments == 1)
             write(QStringLiteral("; << END OF USER SCRIPT >>") + CRLF +
                   QStringLiteral("; << START OF POST-USERSCRIPT COMMANDS >>") + CRLF + post + CRLF +
                   QStringLiteral("; << END OF POST-USERSCRIPT COMMANDS >>"));
@@ -179,8 +179,8 @@ void Run::drawing(const QString& p, qint32 counter, int number) {
 QString Run::openBlock(const QString& p, bool normal) {
     const QString quoted = QLatin1Char('"') + p + QLatin1Char('"');
     const QString yes = normal ? QString() : QStringLiteral(" Y");
-    const bool lt = m_job.LT != 0;
-    switch (m_job.LoadMethod_Open) {
+    const bool lt = m_job.autoCadLt != 0;
+    switch (m_job.openMethod) {
     case 0:
         if (lt)
             return QStringLiteral("_OPEN ") + quoted + CRLF + (normal ? QString() : QStringLiteral("Y") + CRLF);
@@ -190,7 +190,7 @@ QString Run::openBlock(const QString& p, bool normal) {
             return QStringLiteral("_RECOVER ") + quoted + yes + CRLF + CRLF;
         return kRecoverForm + CRLF + quoted + yes + CRLF + CRLF;
     case 2:
-        return m_job.LoadMethod_Other + CRLF + quoted + yes + CRLF;
+        return m_job.otherOpenCommand + CRLF + quoted + yes + CRLF;
     case 3:
         if (normal)
             return QStringLiteral(";NORMAL FILE LOAD") + CRLF + kTsOpenForm + CRLF + p + CRLF;
@@ -206,20 +206,20 @@ QString Run::openBlock(const QString& p, bool normal) {
 }
 
 QString Run::saveAsLine(const QString& p, qint32 counter, int number) {
-    QString format = m_job.SaveAsType;
+    QString format = m_job.outputFormat;
     if (format.compare(QLatin1String("Don't Change"), Qt::CaseInsensitive) == 0)
         format.clear();
     const QString prefix =
-        m_projects.SpSubstituteProjectTAGS(m_ctx, substitute(m_job.NamePrefix, counter, p, number), counter, p);
+        m_projects.SpSubstituteProjectTAGS(m_ctx, substitute(m_job.outputPrefix, counter, p, number), counter, p);
     const QString suffix =
-        m_projects.SpSubstituteProjectTAGS(m_ctx, substitute(m_job.NameSuffix, counter, p, number), counter, p);
+        m_projects.SpSubstituteProjectTAGS(m_ctx, substitute(m_job.outputSuffix, counter, p, number), counter, p);
     QString name = prefix + GetFileBaseName(p) + suffix + p.right(4);
     name.replace(QLatin1String(".dxf"), QLatin1String(".DWG"), Qt::CaseInsensitive);
     // "This Location" is used exactly as typed: its folder browser always ends it with a separator.
     const QString folder =
-        m_job.SaveAsOriginalLocation != 0 ? GetFilePath(p) : substitute(m_job.DWGOutFolder, counter, p, number);
+        m_job.saveInDrawingFolder != 0 ? GetFilePath(p) : substitute(m_job.outputFolder, counter, p, number);
     QString line = QStringLiteral("_SAVEAS ") + format + QStringLiteral(" \"") + folder + name + QLatin1Char('"');
-    if (m_job.OverWriteFiles != 0 && targetExists(folder, name))
+    if (m_job.overwriteExisting != 0 && targetExists(folder, name))
         line += QStringLiteral(" Y");
     return line;
 }
@@ -243,8 +243,8 @@ bool Run::targetExists(const QString& folder, const QString& name) {
 }
 
 void Run::postBatch() {
-    if (!m_job.Uninitialize.isEmpty())
-        write(substitute(m_job.Uninitialize, 0, kInvalidFileName, int(m_job.queue.size())));
+    if (!m_job.postBatch.isEmpty())
+        write(substitute(m_job.postBatch, 0, kInvalidFileName, int(m_job.queue.size())));
 }
 
 } // namespace
@@ -278,15 +278,15 @@ QString progressCaption(qint64 counter, qsizetype entries) {
 
 ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks& hooks) {
     ComposeResult result;
-    result.TotalFilesProcessed = job.Counter;
-    result.InNightRun = job.InNightRun;
+    result.processedTotal = job.processedBefore;
+    result.inNightRun = job.inNightRun;
 
-    if (job.SimpleMode == 0 && job.InNightRun == 0)
+    if (job.simpleMode == 0 && job.inNightRun == 0)
         hooks.syntaxWarnings(job);
-    if (job.SimpleMode != 0)
+    if (job.simpleMode != 0)
         hooks.reloadSimpleScript(job);
-    if (job.VerifyFilesBit == 1 && job.InNightRun == 0 && !hooks.verifyQueue(job)) {
-        result.StopBatch = -1;
+    if (job.verifyFilesBeforeRun == 1 && job.inNightRun == 0 && !hooks.verifyQueue(job)) {
+        result.runAbandoned = -1;
         return result;
     }
 
@@ -297,16 +297,16 @@ ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
     }
     if (!unsafe.isEmpty()) {
         env.dialogs.inform(refusalText(unsafe), QStringLiteral("Brixondel Alert"), platform::Icon::Warning);
-        result.StopBatch = -1;
+        result.runAbandoned = -1;
         return result;
     }
 
-    const QString& path = job.SCROutputPath;
+    const QString& path = job.batchScriptPath;
     const auto abandon = [&](platform::FileError error) {
         hooks.setBusy(false);
         if (error != platform::FileError::None)
             hooks.writeFailed(error, path);
-        result.StopBatch = -1;
+        result.runAbandoned = -1;
         result.processed = 0;
         result.script.clear();
         return result;
@@ -325,19 +325,19 @@ ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
         return abandon(e);
     result.script = run.script();
 
-    if (job.EnableLogging == 1)
+    if (job.writeRunLog == 1)
         hooks.writeRunLog(job);
-    if (job.AutoADDFavorites == 1)
+    if (job.addFolderToFavoritesOnCreate == 1)
         hooks.addFavorite();
-    if (job.TestRun == 0) {
-        result.TotalFilesProcessed += result.processed;
-        result.lblFilesProcessed = QStringLiteral("Processed = ") + shortestNumber(result.TotalFilesProcessed);
-        hooks.filesProcessed(result.TotalFilesProcessed, *result.lblFilesProcessed);
+    if (job.testRun == 0) {
+        result.processedTotal += result.processed;
+        result.lblFilesProcessed = QStringLiteral("Processed = ") + shortestNumber(result.processedTotal);
+        hooks.filesProcessed(result.processedTotal, *result.lblFilesProcessed);
     }
     hooks.disableSelectionActions();
-    if (job.WarnFoldersNotExist == 1)
+    if (job.warnMissingFolders == 1)
         hooks.scanMissingFolders(path);
-    if (job.ScanForRogueTags == 1)
+    if (job.checkUnreplacedProjectTags == 1)
         hooks.scanProjectTags(path);
     hooks.setBusy(false);
     result.lblUpdate = QStringLiteral("Ready");
@@ -345,13 +345,13 @@ ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
         env.progress->setStatus(result.lblUpdate);
         env.progress->pump();
     }
-    if (job.AutoLaunchEditor == 1)
+    if (job.openScriptAfterCreate == 1)
         hooks.openInEditor(path);
-    if (job.ShowSCRComplete == 1)
+    if (job.showScriptWrittenMessage == 1)
         hooks.showComplete(path);
-    if (job.AutoMinimize == 1)
+    if (job.minimizeAfterCreate == 1)
         hooks.minimize();
-    result.InNightRun = 0;
+    result.inNightRun = 0;
     return result;
 }
 
@@ -360,7 +360,7 @@ std::optional<QString> SaveAsExample(const BatchJob& job, const ComposeEnvironme
         return std::nullopt;
     const TagContext ctx{env.clock, env.dialogs, job.queue, job.tags, env.dirs.appDir, env.user, env.computer};
     const QString base = GetFileBaseName(job.queue.first());
-    return SubstituteTAGS(ctx, job.NamePrefix, 1, base, 0) + base + SubstituteTAGS(ctx, job.NameSuffix, 1, base, 0) +
+    return SubstituteTAGS(ctx, job.outputPrefix, 1, base, 0) + base + SubstituteTAGS(ctx, job.outputSuffix, 1, base, 0) +
            QStringLiteral(".DWG");
 }
 

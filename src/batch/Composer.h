@@ -94,10 +94,10 @@ public:
 
 // What a run leaves for the window.
 struct ComposeResult {
-    qint16 StopBatch = 0;  // -1: abandoned (nothing written)
-    qint16 InNightRun = 0; // 0 once a run has finished; unchanged when abandoned
+    qint16 runAbandoned = 0;  // -1: abandoned (nothing written)
+    qint16 inNightRun = 0; // 0 once a run has finished; unchanged when abandoned
     int processed = 0;     // drawings processed in this run
-    double TotalFilesProcessed = 0;
+    double processedTotal = 0;
     QString lblUpdate;                        // last caption given to lblUpdate
     std::optional<QString> lblFilesProcessed; // the new caption; none: unchanged
     QString script;                           // the text written

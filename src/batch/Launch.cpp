@@ -38,23 +38,23 @@ CreateAndRunResult cmdCreateAndRun(const base::MainMembers& m, const CreateAndRu
             steps.showOptions();
         return CreateAndRunResult::SetupIssue;
     };
-    if (m.AutoCADEXE.isEmpty())
+    if (m.autoCadProgram.isEmpty())
         return setupIssue();
     if (steps.setRunForm)
         steps.setRunForm(true);
     // AutoCAD runs the script this run writes, even when the options window, confirmed during the
     // run, has chosen another output path for the runs to come.
-    const QString script = m.SCROutputPath;
+    const QString script = m.batchScriptPath;
     if (steps.compose)
         steps.compose();
     if (steps.setRunForm)
         steps.setRunForm(false);
-    if (m.StopBatch == -1)
+    if (m.runAbandoned == -1)
         return CreateAndRunResult::Abandoned;
     // The batch script is written by now; it stays for the user to run by hand.
-    if (!AutoCADExecutableExists(m.AutoCADEXE, dialogs))
+    if (!AutoCADExecutableExists(m.autoCadProgram, dialogs))
         return setupIssue();
-    platform::RunCommandLine(shell, dialogs, createAndRunCommandLine(m.AutoCADEXE, m.Switches, script),
+    platform::RunCommandLine(shell, dialogs, createAndRunCommandLine(m.autoCadProgram, m.autoCadSwitches, script),
                              platform::WindowMode::Normal, supportContact);
     return CreateAndRunResult::Started;
 }

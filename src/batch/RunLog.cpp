@@ -18,28 +18,28 @@ RunLogInput runLogInput(const BatchJob& job, const base::MainMembers& m, const Q
     RunLogInput in;
     in.user = user;
     in.computer = computer;
-    in.OS_Platform = m.OS_Platform;
-    in.OS = m.OS;
+    in.osPlatform = m.osPlatform;
+    in.osName = m.osName;
     in.title = base::kProductName;
     in.version = base::programVersion();
-    in.LT = m.LT;
-    in.AutoCADEXE = m.AutoCADEXE;
-    in.Switches = m.Switches;
-    in.normalPathSelected = m.OutputToDefaultPath == 1;
-    in.SCROutputPathNorm = m.SCROutputPathNorm;
-    in.SCROutputPathAlt = m.SCROutputPathAlt;
-    in.TextEditor = m.TextEditor;
-    in.preBatch = job.Initialize;
-    in.preUserScript = job.PreUserScript;
+    in.autoCadLt = m.autoCadLt;
+    in.autoCadProgram = m.autoCadProgram;
+    in.autoCadSwitches = m.autoCadSwitches;
+    in.normalPathSelected = m.useDefaultScriptPath == 1;
+    in.defaultBatchScriptPath = m.defaultBatchScriptPath;
+    in.otherBatchScriptPath = m.otherBatchScriptPath;
+    in.textEditorProgram = m.textEditorProgram;
+    in.preBatch = job.preBatch;
+    in.preUserScript = job.preScript;
     in.userScript = job.userScript;
-    in.postUserScript = job.PostUserScript;
-    in.postBatch = job.Uninitialize;
-    in.delay = job.UseDelay;
-    in.testRun = job.TestRun;
-    in.saveAs = job.SAVEAS;
-    in.outFormat = job.SaveAsType;
-    in.prefix = job.NamePrefix;
-    in.suffix = job.NameSuffix;
+    in.postUserScript = job.postScript;
+    in.postBatch = job.postBatch;
+    in.delay = job.useDelay;
+    in.testRun = job.testRun;
+    in.saveAs = job.saveAs;
+    in.outFormat = job.outputFormat;
+    in.prefix = job.outputPrefix;
+    in.suffix = job.outputSuffix;
     in.drawings = job.queue;
     return in;
 }
@@ -50,16 +50,16 @@ QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const plat
     r << stars << QStringLiteral("DATE: ") + clock.shortDate(now.date())
       << QStringLiteral("TIME: ") + now.time().toString(QStringLiteral("HH:mm:ss"))
       << QStringLiteral("USER: ") + in.user << QStringLiteral("PC: ") + in.computer
-      << QStringLiteral("Operating Platform: ") + in.OS_Platform << QStringLiteral("Operating System: ") + in.OS
+      << QStringLiteral("Operating Platform: ") + in.osPlatform << QStringLiteral("Operating System: ") + in.osName
       << QStringLiteral("Brixondel Title: ") + in.title << QStringLiteral("Brixondel Version: ") + in.version
       << QStringLiteral("AutoCAD R14 Compatibility : 0")
-      << QStringLiteral("AutoCAD LT Compatibility: ") + QString::number(in.LT)
-      << QStringLiteral("AutoCAD Executable: ") + in.AutoCADEXE << QStringLiteral("AutoCAD Switches: ") + in.Switches
+      << QStringLiteral("AutoCAD LT Compatibility: ") + QString::number(in.autoCadLt)
+      << QStringLiteral("AutoCAD Executable: ") + in.autoCadProgram << QStringLiteral("AutoCAD Switches: ") + in.autoCadSwitches
       << QStringLiteral("Standard Output Path Selected: ") + trueFalse(in.normalPathSelected)
-      << QStringLiteral("Brixondel Batch Output Path: ") + in.SCROutputPathNorm
+      << QStringLiteral("Brixondel Batch Output Path: ") + in.defaultBatchScriptPath
       << QStringLiteral("Standard Alternate Output Path Selected: ") + trueFalse(!in.normalPathSelected)
-      << QStringLiteral("Brixondel Altername Output Path: ") + in.SCROutputPathAlt
-      << QStringLiteral("Text Editor: ") + in.TextEditor << QStringLiteral("PRE Batch: ") + in.preBatch
+      << QStringLiteral("Brixondel Altername Output Path: ") + in.otherBatchScriptPath
+      << QStringLiteral("Text Editor: ") + in.textEditorProgram << QStringLiteral("PRE Batch: ") + in.preBatch
       << QStringLiteral("PRE UserScript: ") + in.preUserScript << QStringLiteral("User Script: ") + in.userScript
       << QStringLiteral("POST User Script: ") + in.postUserScript << QStringLiteral("POST Batch: ") + in.postBatch
       << QStringLiteral("Delay Checkbox: ") + QString::number(in.delay)

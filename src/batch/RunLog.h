@@ -19,17 +19,17 @@ namespace batch {
 struct RunLogInput {
     QString user;     // CurrentUserName
     QString computer; // CurrentComputerName
-    QString OS_Platform;
-    QString OS;
+    QString osPlatform;
+    QString osName;
     QString title; // the program's title, "Brixondel"
     QString version;
-    int LT = 0;
-    QString AutoCADEXE;
-    QString Switches;
+    int autoCadLt = 0;
+    QString autoCadProgram;
+    QString autoCadSwitches;
     bool normalPathSelected = true; // OutputToDefaultPath is 1
-    QString SCROutputPathNorm;      // as the options window shows them
-    QString SCROutputPathAlt;
-    QString TextEditor;
+    QString defaultBatchScriptPath;      // as the options window shows them
+    QString otherBatchScriptPath;
+    QString textEditorProgram;
     QString preBatch;
     QString preUserScript;
     QString userScript;

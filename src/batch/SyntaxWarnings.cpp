@@ -25,19 +25,19 @@ static bool endsWithEnter(const QString& box) {
 QList<platform::Message> syntaxWarnings(const SyntaxCheckInput& in) {
     QList<platform::Message> out;
     const QString& s = in.userScript;
-    if (in.WarnSpaceInBlank && s.contains(QLatin1String("\r\n \r\n")))
+    if (in.warnSpaceInBlank && s.contains(QLatin1String("\r\n \r\n")))
         out.append(warning({QString(), QStringLiteral("You have a SPACE on a blank line."), kIntentional}));
-    if (in.WarnLineEndsWithSpace && s.contains(QLatin1String(" \r\n")))
+    if (in.warnTrailingSpace && s.contains(QLatin1String(" \r\n")))
         out.append(
             warning({QString(), QStringLiteral("One of the lines in your script ends with a SPACE."), kIntentional}));
-    if (in.WarnDoubleSpace && s.contains(QLatin1String("  ")))
+    if (in.warnDoubleSpace && s.contains(QLatin1String("  ")))
         out.append(warning(
             {QString(), QStringLiteral("One of the lines of your script contains a DOUBLE SPACE."), kIntentional}));
-    if (in.WarnBlankLine && s.contains(QLatin1String("\r\n\r\n")))
+    if (in.warnBlankLine && s.contains(QLatin1String("\r\n\r\n")))
         out.append(warning({QString(),
                             QStringLiteral("One of the lines of your script is simply a Carriage Return (blank line)."),
                             kIntentional}));
-    if (in.LT && in.WarnLTLisp && mayHoldLisp(s))
+    if (in.autoCadLt && in.warnLispOnLt && mayHoldLisp(s))
         out.append(warning({QString(), QStringLiteral("One of the lines of your script may contain LISP commands,"),
                             QStringLiteral("yet you have the LT option enabled."), QString(),
                             QStringLiteral("(AutoCAD LT doesn't support lisp)."), QString(), kIntentional}));

@@ -15,12 +15,12 @@ struct SyntaxCheckInput {
     QString preUserScript;
     QString postUserScript;
     QString postBatch;
-    bool WarnSpaceInBlank = true;
-    bool WarnLineEndsWithSpace = true;
-    bool WarnDoubleSpace = true;
-    bool WarnBlankLine = true;
-    bool WarnLTLisp = true;
-    bool LT = false;
+    bool warnSpaceInBlank = true;
+    bool warnTrailingSpace = true;
+    bool warnDoubleSpace = true;
+    bool warnBlankLine = true;
+    bool warnLispOnLt = true;
+    bool autoCadLt = false;
 };
 
 inline const QString kSyntaxWarningTitle = QStringLiteral("(Only a Warning - Script will still be created)");

@@ -154,18 +154,18 @@ struct Values {
         qsizetype chars = 0;
         if (path->size() <= 3)
             return QString();
-        if (const Failure f = parseCount(ctx.settings.SHEETCHARS, chars); f != Failure::None)
+        if (const Failure f = parseCount(ctx.settings.sheetChars, chars); f != Failure::None)
             return fail(f);
-        const std::optional<QString> v = sheetValue(*path, chars, ctx.settings.TRIMZEROS != 0);
+        const std::optional<QString> v = sheetValue(*path, chars, ctx.settings.trimSheetZeros != 0);
         return v ? v : fail(Failure::InvalidArgument);
     }
 
     std::optional<QString> counterText() {
         QString digits = QString::number(qAbs(qint64(counter)));
-        if (ctx.settings.PADCOUNTER != 0) {
-            if (ctx.settings.PADDIGITS < 0)
+        if (ctx.settings.padCounter != 0) {
+            if (ctx.settings.counterDigits < 0)
                 return fail(Failure::InvalidArgument);
-            digits = digits.rightJustified(ctx.settings.PADDIGITS, QLatin1Char('0'));
+            digits = digits.rightJustified(ctx.settings.counterDigits, QLatin1Char('0'));
         }
         return counter < 0 ? QLatin1Char('-') + digits : digits;
     }
@@ -217,7 +217,7 @@ struct Values {
         if (id >= FILEDRIVE_1 && id < FILEDRIVE_1 + 9)
             return GetPathDown(filename, int(id - FILEDRIVE_1 + 1));
         if (id >= TAG_1)
-            return ctx.settings.TAG[id - TAG_1 + 1];
+            return ctx.settings.userTags[id - TAG_1 + 1];
         switch (id) {
         case COUNTER:
             return counterText();
@@ -245,7 +245,7 @@ struct Values {
             return FileDrive(filename);
         case FIRSTFILECHARS: {
             qsizetype chars = 0;
-            if (const Failure f = parseCount(ctx.settings.FIRSTFILECHARS, chars); f != Failure::None)
+            if (const Failure f = parseCount(ctx.settings.firstFileChars, chars); f != Failure::None)
                 return fail(f);
             if (chars < 0)
                 return fail(Failure::InvalidArgument);

@@ -15,12 +15,12 @@ namespace batch {
 // The user tag settings: how the counter, sheet and first-characters tags are cut, and the fifty
 // user tags. Named as the main window's members name them.
 struct TagSettings {
-    qint16 PADCOUNTER = 0;                        // pad the counter with zeros
-    qint16 PADDIGITS = 2;                         // to at least this many digits
-    QString SHEETCHARS = QStringLiteral("3");     // characters of the sheet value, as text
-    QString FIRSTFILECHARS = QStringLiteral("4"); // characters of $FIRSTFILECHARS$, as text
-    qint16 TRIMZEROS = 1;                         // drop leading zeros from the sheet value
-    QString TAG[51];                              // TAG[1] to TAG[50]; TAG[0] is unused
+    qint16 padCounter = 0;                        // pad the counter with zeros
+    qint16 counterDigits = 2;                         // to at least this many digits
+    QString sheetChars = QStringLiteral("3");     // characters of the sheet value, as text
+    QString firstFileChars = QStringLiteral("4"); // characters of $FIRSTFILECHARS$, as text
+    qint16 trimSheetZeros = 1;                         // drop leading zeros from the sheet value
+    QString userTags[51];                              // TAG[1] to TAG[50]; TAG[0] is unused
 };
 
 // What the tags read besides their four arguments. Everything is borrowed for the duration of the
@@ -44,7 +44,7 @@ inline const QString kInvalidFileName = QStringLiteral("-INVALID-    ");
 // its position in the queue counted from 1 (0: no drawing). When a value cannot be formed the
 // result is empty; a count that is not a number also shows "Error n (description) in procedure
 // SubstituteTAGS of Form frmMain". A text without a dollar sign comes back at once.
-QString SubstituteTAGS(const TagContext& context, const QString& Text1, qint32 Counter, const QString& filename,
+QString SubstituteTAGS(const TagContext& context, const QString& Text1, qint32 processedBefore, const QString& filename,
                        int filenumber);
 
 // The 95 tags in the order they are replaced, each with its dollar signs.

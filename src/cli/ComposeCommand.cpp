@@ -136,22 +136,22 @@ int composeCommand(const QStringList& args) {
 
     base::MainMembers m;
     const base::PlatformNames os = base::platformNames(platform::osVersion());
-    m.OS_Platform = os.platform;
-    m.OS = os.os;
+    m.osPlatform = os.platform;
+    m.osName = os.os;
     base::settings::readSettingsKeys(m, *store, dialogs, dirs);
     m.ProgramPath = dirs.programPath;
     for (const auto& [key, value] : overrides) {
         if (const QString error = base::settings::applyOverride(m, key, value); !error.isEmpty())
             return fail(QStringLiteral("--set %1: %2").arg(key, error), 2);
     }
-    m.SCROutputPath = outFile.isEmpty()
-                          ? batch::selectOutputPath(m.OutputToDefaultPath, m.SCROutputPathNorm, m.SCROutputPathAlt)
+    m.batchScriptPath = outFile.isEmpty()
+                          ? batch::selectOutputPath(m.useDefaultScriptPath, m.defaultBatchScriptPath, m.otherBatchScriptPath)
                           : outFile;
 
     const QString login = platform::CurrentUserName();
     const QString computer = platform::CurrentComputerName();
     batch::BatchJob job = batch::BatchJob::fromMembers(m);
-    job.InNightRun = -1;
+    job.inNightRun = -1;
 
     // The workspace files are read as the main window's load reads them: each only when it exists.
     const QString listPath = queueFile.isEmpty() ? dirs.userDataFile(login, QStringLiteral("-list.tmp")) : queueFile;
@@ -174,7 +174,7 @@ int composeCommand(const QStringList& args) {
     const batch::ComposeEnvironment env{clock, dialogs, dirs, login, computer, links.supportContact, nullptr, {}};
     CliHooks hooks(m, dirs, clock, dialogs, login, computer);
     const batch::ComposeResult r = batch::Compose(job, env, hooks);
-    if (r.StopBatch == -1)
+    if (r.runAbandoned == -1)
         return fail(QStringLiteral("the batch script was not written"));
     return 0;
 }

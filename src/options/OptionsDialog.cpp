@@ -44,44 +44,44 @@ qint16 flag(const QCheckBox* box) {
 void OptionsDialog::Form_Load() {
     const base::MainMembers& m = m_host.members();
 
-    (m.OutputToDefaultPath == 1 ? optNormalOutputPath : optAltOutputPath)->setChecked(true);
-    chkLT->setChecked(m.LT == 1);
+    (m.useDefaultScriptPath == 1 ? optNormalOutputPath : optAltOutputPath)->setChecked(true);
+    chkLT->setChecked(m.autoCadLt == 1);
 
-    tbAutoCadEXE->setText(m.AutoCADEXE);
-    tbSwitches->setText(m.Switches);
-    tbScriptDir->setText(m.SCRIPTSDir);
-    Text1->setText(m.SCROutputPathNorm);
-    tbAltOutput->setText(m.SCROutputPathAlt);
-    Text2->setText(m.TextEditor);
+    tbAutoCadEXE->setText(m.autoCadProgram);
+    tbSwitches->setText(m.autoCadSwitches);
+    tbScriptDir->setText(m.scriptLibraryFolder);
+    Text1->setText(m.defaultBatchScriptPath);
+    tbAltOutput->setText(m.otherBatchScriptPath);
+    Text2->setText(m.textEditorProgram);
 
-    optLoadOpen[qBound(0, int(m.LoadOpen), 3)]->setChecked(true);
-    tbOpenOther->setText(m.OpenOther);
-    chkWarnDoubleSpace->setCheckState(checked(m.WarnDoubleSpace));
-    chkWarnBlankLine->setCheckState(checked(m.WarnBlankLine));
-    chkWarnSpaceInBlank->setCheckState(checked(m.WarnSpaceInBlank));
-    chkWarnLineEndsWithSpace->setCheckState(checked(m.WarnLineEndsWithSpace));
-    chkWarnFolderNotExist->setCheckState(checked(m.WarnFoldersNotExist));
-    chkVerifyFilesInQueue->setCheckState(checked(m.VerifyFilesBit));
-    chkScanForRogueTags->setCheckState(checked(m.ScanForRogueTags));
-    chkResourcesStarved->setCheckState(checked(m.ResourceWarning));
-    tbResourceFileLimit->setText(QString::number(m.ResourceFileLimit));
-    chkWarnLTLisp->setCheckState(checked(m.WarnLTLisp));
-    tbDelay->setText(m.Delay);
-    chkFavorites->setCheckState(checked(m.AutoADDFavorites));
+    optLoadOpen[qBound(0, int(m.openMethod), 3)]->setChecked(true);
+    tbOpenOther->setText(m.otherOpenCommand);
+    chkWarnDoubleSpace->setCheckState(checked(m.warnDoubleSpace));
+    chkWarnBlankLine->setCheckState(checked(m.warnBlankLine));
+    chkWarnSpaceInBlank->setCheckState(checked(m.warnSpaceInBlank));
+    chkWarnLineEndsWithSpace->setCheckState(checked(m.warnTrailingSpace));
+    chkWarnFolderNotExist->setCheckState(checked(m.warnMissingFolders));
+    chkVerifyFilesInQueue->setCheckState(checked(m.verifyFilesBeforeRun));
+    chkScanForRogueTags->setCheckState(checked(m.checkUnreplacedProjectTags));
+    chkResourcesStarved->setCheckState(checked(m.warnOpeningMany));
+    tbResourceFileLimit->setText(QString::number(m.openManyLimit));
+    chkWarnLTLisp->setCheckState(checked(m.warnLispOnLt));
+    tbDelay->setText(m.delayMs);
+    chkFavorites->setCheckState(checked(m.addFolderToFavoritesOnCreate));
 
-    chkShowPreview->setCheckState(checked(m.DWGPreviewShow));
-    chkAutoSortEnabled->setCheckState(checked(m.AutoSortEnabled));
-    optSort[qBound(0, int(m.AutoSortType), 3)]->setChecked(true);
-    chkMetaEnable->setCheckState(checked(m.METAEnabled));
-    chkMetaImmediate->setCheckState(checked(m.METAImmediate));
-    chkAutoMinimize->setCheckState(checked(m.AutoMinimize));
-    Check1->setCheckState(checked(m.AutoLaunchEditor));
-    chkEnableLogging->setCheckState(checked(m.EnableLogging));
+    chkShowPreview->setCheckState(checked(m.previewAtStart));
+    chkAutoSortEnabled->setCheckState(checked(m.autoSort));
+    optSort[qBound(0, int(m.autoSortKind), 3)]->setChecked(true);
+    chkMetaEnable->setCheckState(checked(m.metaCommandsEnabled));
+    chkMetaImmediate->setCheckState(checked(m.metaCommandsLive));
+    chkAutoMinimize->setCheckState(checked(m.minimizeAfterCreate));
+    Check1->setCheckState(checked(m.openScriptAfterCreate));
+    chkEnableLogging->setCheckState(checked(m.writeRunLog));
 
     UpdateButtons();
     SetMenus();
-    optScriptDirDefault[m.SCRIPTSPathOption ? 1 : 0]->setChecked(true);
-    tbDelay->setReadOnly(m.EnableDelay != 1);
+    optScriptDirDefault[m.useOwnScriptLibraryFolder ? 1 : 0]->setChecked(true);
+    tbDelay->setReadOnly(m.delayEditable != 1);
     chkAutoSortEnabled_Click();
 }
 
@@ -107,7 +107,7 @@ void OptionsDialog::closeEvent(QCloseEvent* event) {
 }
 
 void OptionsDialog::SetMenus() {
-    m_host.setLispMenusEnabled(m_host.members().LT != 1);
+    m_host.setLispMenusEnabled(m_host.members().autoCadLt != 1);
 }
 
 void OptionsDialog::UpdateButtons() {
@@ -223,58 +223,58 @@ void OptionsDialog::Command2_Click() {
     if (!acceptFileLimit())
         return;
 
-    m.SCROutputPathNorm = Text1->text();
-    m.SCROutputPathAlt = tbAltOutput->text();
-    m.AutoCADEXE = tbAutoCadEXE->text();
-    m.Switches = tbSwitches->text();
-    m.SCRIPTSPathOption = otherScripts;
-    m.SCRIPTSDir = otherScripts ? tbScriptDir->text() : s.dirs.scripts();
-    m_host.setScriptListFolder(m.SCRIPTSDir);
+    m.defaultBatchScriptPath = Text1->text();
+    m.otherBatchScriptPath = tbAltOutput->text();
+    m.autoCadProgram = tbAutoCadEXE->text();
+    m.autoCadSwitches = tbSwitches->text();
+    m.useOwnScriptLibraryFolder = otherScripts;
+    m.scriptLibraryFolder = otherScripts ? tbScriptDir->text() : s.dirs.scripts();
+    m_host.setScriptListFolder(m.scriptLibraryFolder);
 
-    m.TextEditor = Text2->text();
-    m.AutoLaunchEditor = flag(Check1);
-    m.AutoADDFavorites = flag(chkFavorites);
+    m.textEditorProgram = Text2->text();
+    m.openScriptAfterCreate = flag(Check1);
+    m.addFolderToFavoritesOnCreate = flag(chkFavorites);
     if (tbDelay->text().isEmpty())
         tbDelay->setText(QStringLiteral("2000"));
 
-    m.DWGPreviewShow = flag(chkShowPreview);
-    m.AutoSortEnabled = flag(chkAutoSortEnabled);
-    m.AutoMinimize = flag(chkAutoMinimize);
-    m.METAEnabled = flag(chkMetaEnable);
-    m.METAImmediate = flag(chkMetaImmediate);
-    m.ResourceWarning = flag(chkResourcesStarved);
+    m.previewAtStart = flag(chkShowPreview);
+    m.autoSort = flag(chkAutoSortEnabled);
+    m.minimizeAfterCreate = flag(chkAutoMinimize);
+    m.metaCommandsEnabled = flag(chkMetaEnable);
+    m.metaCommandsLive = flag(chkMetaImmediate);
+    m.warnOpeningMany = flag(chkResourcesStarved);
     if (tbResourceFileLimit->text().isEmpty())
         tbResourceFileLimit->setText(QStringLiteral("10"));
-    m.ResourceFileLimit = qint16(base::settings::parseWhole(tbResourceFileLimit->text(), 0, 32767).value_or(10));
+    m.openManyLimit = qint16(base::settings::parseWhole(tbResourceFileLimit->text(), 0, 32767).value_or(10));
 
-    m.ScanForRogueTags = flag(chkScanForRogueTags);
-    m.EnableLogging = flag(chkEnableLogging);
-    m.WarnBlankLine = flag(chkWarnBlankLine);
-    m.WarnDoubleSpace = flag(chkWarnDoubleSpace);
-    m.WarnLineEndsWithSpace = flag(chkWarnLineEndsWithSpace);
-    m.WarnLTLisp = flag(chkWarnLTLisp);
-    m.WarnSpaceInBlank = flag(chkWarnSpaceInBlank);
-    m.VerifyFilesBit = flag(chkVerifyFilesInQueue);
-    m.WarnFoldersNotExist = flag(chkWarnFolderNotExist);
-    m.OpenOther = tbOpenOther->text();
-    m.LT = flag(chkLT);
-    if (m.LT == 1)
+    m.checkUnreplacedProjectTags = flag(chkScanForRogueTags);
+    m.writeRunLog = flag(chkEnableLogging);
+    m.warnBlankLine = flag(chkWarnBlankLine);
+    m.warnDoubleSpace = flag(chkWarnDoubleSpace);
+    m.warnTrailingSpace = flag(chkWarnLineEndsWithSpace);
+    m.warnLispOnLt = flag(chkWarnLTLisp);
+    m.warnSpaceInBlank = flag(chkWarnSpaceInBlank);
+    m.verifyFilesBeforeRun = flag(chkVerifyFilesInQueue);
+    m.warnMissingFolders = flag(chkWarnFolderNotExist);
+    m.otherOpenCommand = tbOpenOther->text();
+    m.autoCadLt = flag(chkLT);
+    if (m.autoCadLt == 1)
         m_host.setTestRunState(false, true);
     else
         m_host.setTestRunState(true, false);
 
-    m.AutoSortType = qint16(qMax(0, m_sortGroup->checkedId()));
+    m.autoSortKind = qint16(qMax(0, m_sortGroup->checkedId()));
     int refused = base::settings::writeKeys(m, base::settings::optionsSwitchesOrder(), *s.store);
 
     m_host.FillOutputFormats();
 
-    m.OutputToDefaultPath = optNormalOutputPath->isChecked() ? 1 : 0;
-    m.SCROutputPath = m.OutputToDefaultPath == 1 ? m.SCROutputPathNorm : m.SCROutputPathAlt;
+    m.useDefaultScriptPath = optNormalOutputPath->isChecked() ? 1 : 0;
+    m.batchScriptPath = m.useDefaultScriptPath == 1 ? m.defaultBatchScriptPath : m.otherBatchScriptPath;
 
-    m.Delay = tbDelay->text();
+    m.delayMs = tbDelay->text();
     refused += base::settings::writeKeys(m, base::settings::optionsPathsOrder(), *s.store);
 
-    m.LoadOpen = qint16(qMax(0, m_loadOpenGroup->checkedId()));
+    m.openMethod = qint16(qMax(0, m_loadOpenGroup->checkedId()));
     refused += base::settings::writeKeys(m, base::settings::optionsLoadMethodOrder(), *s.store);
 
     done(QDialog::Accepted);

@@ -205,18 +205,18 @@ UserTagsDialog::~UserTagsDialog() = default;
 
 void UserTagsDialog::Form_Load() {
     const base::MainMembers& m = m_members;
-    tbCounterStart->setText(QString::number(m.COUNTERSTART));
-    tbCounterStep->setText(QString::number(m.COUNTERSTEP));
-    tbSheetChars->setText(m.SHEETCHARS);
-    tbFirstFileChars->setText(m.FIRSTFILECHARS);
-    chkTrimZeros->setChecked(m.TRIMZEROS == 1);
-    chkPadCounter->setChecked(m.PADCOUNTER == 1);
+    tbCounterStart->setText(QString::number(m.counterStart));
+    tbCounterStep->setText(QString::number(m.counterStep));
+    tbSheetChars->setText(m.sheetChars);
+    tbFirstFileChars->setText(m.firstFileChars);
+    chkTrimZeros->setChecked(m.trimSheetZeros == 1);
+    chkPadCounter->setChecked(m.padCounter == 1);
     // The bar cannot show a stored count outside its range; it shows the nearest end, which OK
     // then stores.
-    vsPadCounter->setNumber(qBound(2, int(m.PADDIGITS), 9));
+    vsPadCounter->setNumber(qBound(2, int(m.counterDigits), 9));
     vsPadCounter_Change(vsPadCounter->number());
     for (int n = 1; n <= kTemplateTags; ++n)
-        tbTag[n]->setText(m.TAG[n]);
+        tbTag[n]->setText(m.userTags[n]);
     refreshTemplateList();
     m_stale = false;
 }
@@ -271,7 +271,7 @@ void UserTagsDialog::LoadTAG(const QString& fileName) {
     if (r.found) {
         for (int n = 1; n <= r.lines.size(); ++n)
             tbTag[n]->setText(r.lines.at(n - 1));
-        applyTemplate(r.lines, m_members.TAG);
+        applyTemplate(r.lines, m_members.userTags);
     }
     if (m_progress)
         m_progress(r.status);
@@ -434,15 +434,15 @@ void UserTagsDialog::cmdOK_Click() {
         return;
 
     base::MainMembers& m = m_members;
-    m.FIRSTFILECHARS = tbFirstFileChars->text();
-    m.SHEETCHARS = tbSheetChars->text();
-    m.TRIMZEROS = chkTrimZeros->isChecked() ? 1 : 0;
-    m.COUNTERSTART = start;
-    m.COUNTERSTEP = step;
-    m.PADCOUNTER = chkPadCounter->isChecked() ? 1 : 0;
-    m.PADDIGITS = qint16(vsPadCounter->number());
+    m.firstFileChars = tbFirstFileChars->text();
+    m.sheetChars = tbSheetChars->text();
+    m.trimSheetZeros = chkTrimZeros->isChecked() ? 1 : 0;
+    m.counterStart = start;
+    m.counterStep = step;
+    m.padCounter = chkPadCounter->isChecked() ? 1 : 0;
+    m.counterDigits = qint16(vsPadCounter->number());
     for (int n = 1; n <= kTemplateTags; ++n)
-        m.TAG[n] = tbTag[n]->text();
+        m.userTags[n] = tbTag[n]->text();
     tbCounterStart->setText(QString::number(start));
     tbCounterStep->setText(QString::number(step));
     const int refused = base::settings::writeKeys(m, base::settings::userTagsOrder(), *m_services.store);

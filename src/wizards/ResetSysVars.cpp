@@ -20,13 +20,13 @@ QString resetCommandLine(const QString& AutoCADEXE, const QString& scriptPath) {
 }
 
 bool runResetScript(const ResetContext& context) {
-    if (!batch::AutoCADExecutableExists(context.AutoCADEXE, context.dialogs)) {
+    if (!batch::AutoCADExecutableExists(context.autoCadProgram, context.dialogs)) {
         batch::showSetupIssue(context.dialogs);
         if (context.showOptions)
             context.showOptions();
         return false;
     }
-    platform::RunCommandLine(context.shell, context.dialogs, resetCommandLine(context.AutoCADEXE, context.scriptPath),
+    platform::RunCommandLine(context.shell, context.dialogs, resetCommandLine(context.autoCadProgram, context.scriptPath),
                              platform::WindowMode::Normal, context.supportContact);
     return true;
 }
@@ -34,7 +34,7 @@ bool runResetScript(const ResetContext& context) {
 void editResetScript(const ResetContext& context) {
     if (!platform::fs::programsEndInExe()) {
         // No Notepad here: the text editor the user set up in the options.
-        if (batch::OpenInTextEditor(context.scriptPath, context.TextEditor, context.shell, context.dialogs,
+        if (batch::OpenInTextEditor(context.scriptPath, context.textEditorProgram, context.shell, context.dialogs,
                                     context.supportContact) &&
             context.showOptions)
             context.showOptions();

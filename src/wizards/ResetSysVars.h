@@ -20,12 +20,12 @@ QString resetScriptPath(const base::AppDirs& dirs);
 
 // The line that starts AutoCAD on the reset script: the quoted program, " /b " and the quoted
 // script.
-QString resetCommandLine(const QString& AutoCADEXE, const QString& scriptPath);
+QString resetCommandLine(const QString& autoCadProgram, const QString& scriptPath);
 
 // What "&Reset" and "&Edit" use of the main window.
 struct ResetContext {
-    QString AutoCADEXE; // as the options hold it at the click
-    QString TextEditor;
+    QString autoCadProgram; // as the options hold it at the click
+    QString textEditorProgram;
     QString scriptPath;
     QString supportContact;
     platform::Shell& shell;

@@ -63,12 +63,12 @@ void ResetSystemVariablesDialog::showModal() {
 }
 
 void ResetSystemVariablesDialog::cmdReset_Click() {
-    runResetScript({m_members.AutoCADEXE, m_members.TextEditor, resetScriptPath(m_services.dirs), m_supportContact,
+    runResetScript({m_members.autoCadProgram, m_members.textEditorProgram, resetScriptPath(m_services.dirs), m_supportContact,
                     *m_services.shell, *m_services.dialogs, m_showOptions});
 }
 
 void ResetSystemVariablesDialog::cmdEdit_Click() {
-    editResetScript({m_members.AutoCADEXE, m_members.TextEditor, resetScriptPath(m_services.dirs), m_supportContact,
+    editResetScript({m_members.autoCadProgram, m_members.textEditorProgram, resetScriptPath(m_services.dirs), m_supportContact,
                      *m_services.shell, *m_services.dialogs, m_showOptions});
 }
 

@@ -156,7 +156,7 @@ void tst_FileListsDialog::loadsAListIntoTheQueueAndMarksTheWindow() {
 
 void tst_FileListsDialog::savesViewsRenamesAndDeletes() {
     Window win;
-    win.w->TextEditor = QStringLiteral("notepad.exe");
+    win.w->textEditorProgram = QStringLiteral("notepad.exe");
     const QStringList q{"C:\\A\\1.dwg", "C:\\A\\2.dwg"};
     win.w->setQueue(q);
     const QString data = win.fx.app.dirs().data();

@@ -103,7 +103,7 @@ void tst_HelpWindows::helpMenuOpensTheSupportPages() {
 // writes TipsShow at once, and a paragraph break shows as an empty line between two paragraphs.
 void tst_HelpWindows::tipsWindowGoesOnWhereItWasClosed() {
     Window win("First tip\r\nSecond part one.  Second part two.\r\nThird tip\r\n");
-    QCOMPARE(win.w->TipsShow, qint16(1));
+    QCOMPARE(win.w->showTipsAtStart, qint16(1));
 
     QVERIFY(win.whileTipsShown(
         [](TipOfTheDayDialog& t) {
@@ -134,20 +134,20 @@ void tst_HelpWindows::tipsWindowGoesOnWhereItWasClosed() {
         },
         [&] { win.w->mnuShowTips->trigger(); }));
     QCOMPARE(win.stored("TipNumber"), QStringLiteral("2"));
-    QCOMPARE(win.w->TipsShow, qint16(1)); // the main window keeps what it read at start
+    QCOMPARE(win.w->showTipsAtStart, qint16(1)); // the main window keeps what it read at start
 }
 
 // TipsShow as read at start decides; Help > Show Tip of the Day shows the window regardless.
 void tst_HelpWindows::startupShowsTipsOnlyWhenWanted() {
     Window off("a\r\nb\r\n", "0");
-    QVERIFY(!off.whileTipsShown([](TipOfTheDayDialog&) {}, [&] { off.w->showTipsAtStart(); }));
+    QVERIFY(!off.whileTipsShown([](TipOfTheDayDialog&) {}, [&] { off.w->showTipOfTheDayAtStart(); }));
     QVERIFY(!off.tip());
     QVERIFY(off.whileTipsShown([](TipOfTheDayDialog& t) { QVERIFY(!t.Check1->isChecked()); },
                                [&] { off.w->mnuShowTips->trigger(); }));
 
     Window on("a\r\nb\r\n");
     QVERIFY(on.whileTipsShown([](TipOfTheDayDialog& t) { QCOMPARE(t.lblTipNum->text(), QStringLiteral("Tip 2/2")); },
-                              [&] { on.w->showTipsAtStart(); }));
+                              [&] { on.w->showTipOfTheDayAtStart(); }));
 }
 
 void tst_HelpWindows::withoutTipsOnlyTheMessageShows_data() {

@@ -291,8 +291,8 @@ void tst_MainWindow::createBatchScriptWritesTheWorkedExample() {
     const QString folder = win.folderWith(QStringLiteral("Jobs"), {"A-101.dwg", "A-102.dwg"});
     const QString out = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
     QDir().mkpath(win.fx.app.path(QStringLiteral("out")));
-    win.w->SCROutputPath = out;
-    win.w->ShowSCRComplete = 0;
+    win.w->batchScriptPath = out;
+    win.w->showScriptWrittenMessage = 0;
     win.w->setSelectorFolder(folder);
     for (int i = 0; i < win.w->File1->count(); ++i)
         win.w->File1->item(i)->setSelected(true);
@@ -322,7 +322,7 @@ void tst_MainWindow::createBatchScriptWritesTheWorkedExample() {
     QCOMPARE(QString::fromUtf8(win.fx.app.read(QStringLiteral("out/brixondel.scr"))), expected.join("\r\n") + "\r\n");
     QCOMPARE(win.w->lblUpdate->text(), QStringLiteral("Ready"));
     QCOMPARE(win.w->lblFilesProcessed->text(), QStringLiteral("Processed = 2"));
-    QCOMPARE(win.w->StopBatch, qint16(0));
+    QCOMPARE(win.w->runAbandoned, qint16(0));
 }
 
 void tst_MainWindow::testRunAndSaveAsExcludeEachOther() {
@@ -357,7 +357,7 @@ void tst_MainWindow::scriptLibraryLoadsAppendsAndAsksBeforeDiscarding() {
     pick(*win.w, QStringLiteral("Purge.scr"));
     QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_-PURGE _A * _N"));
     QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
-    QCOMPARE(win.w->SCRChanged, qint16(0));
+    QCOMPARE(win.w->userScriptModified, qint16(0));
 
     // Append joins with one line break, keeps the name and leaves the script unsaved.
     win.w->chkAppend->setChecked(true);
@@ -365,7 +365,7 @@ void tst_MainWindow::scriptLibraryLoadsAppendsAndAsksBeforeDiscarding() {
     QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_-PURGE _A * _N\n_ZOOM _E"));
     QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
     QVERIFY(!win.w->chkAppend->isChecked());
-    QCOMPARE(win.w->SCRChanged, qint16(1));
+    QCOMPARE(win.w->userScriptModified, qint16(1));
 
     // The next pick asks first; No keeps the editor as it is.
     win.fx.dialogs.expect(QStringLiteral(" Discard Changes?"), platform::Answer::No);
@@ -390,20 +390,20 @@ void tst_MainWindow::scriptLibrarySavesTrimmedWithAPersonalCopy() {
     Window win;
     win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
     QDir().mkpath(win.fx.app.path(QStringLiteral("out")));
-    win.w->SCROutputPath = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
+    win.w->batchScriptPath = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
     win.w->Text1->setPlainText(QStringLiteral("  REGEN  "));
     win.w->Text2->setText(QStringLiteral("Mine"));
     QTest::mouseClick(win.w->cmdSAVESCR, Qt::LeftButton);
     QCOMPARE(win.fx.app.read(QStringLiteral("SCRIPTS/Mine.scr")), QByteArray("REGEN\r\n"));
     QCOMPARE(win.fx.app.read(QStringLiteral("out/brixondel-alice.scr")), QByteArray("  REGEN  \r\n"));
     QVERIFY(scriptItem(*win.w, QStringLiteral("Mine.scr")));
-    QCOMPARE(win.w->SCRChanged, qint16(0));
+    QCOMPARE(win.w->userScriptModified, qint16(0));
 
     // An empty name writes nothing but counts as saved.
     win.w->Text2->clear();
     win.w->Text1->setPlainText(QStringLiteral("X"));
     QTest::mouseClick(win.w->cmdSAVESCR, Qt::LeftButton);
-    QCOMPARE(win.w->SCRChanged, qint16(0));
+    QCOMPARE(win.w->userScriptModified, qint16(0));
 }
 
 void tst_MainWindow::scriptLibraryDeletesAfterItsQuestion() {
@@ -426,7 +426,7 @@ void tst_MainWindow::scriptLibraryDeletesAfterItsQuestion() {
     QVERIFY(!QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Purge.scr"))));
     QVERIFY(!scriptItem(*win.w, QStringLiteral("Purge.scr")));
     QVERIFY(win.w->Text1->toPlainText().isEmpty() && win.w->Text2->text().isEmpty());
-    QCOMPARE(win.w->SCRChanged, qint16(0));
+    QCOMPARE(win.w->userScriptModified, qint16(0));
 
     // Another script moved to with the arrow keys: it goes, the unsaved edits in the editor stay.
     win.w->Text1->setPlainText(QStringLiteral("AUDIT Y"));
@@ -438,7 +438,7 @@ void tst_MainWindow::scriptLibraryDeletesAfterItsQuestion() {
     QVERIFY(!QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Zoom.scr"))));
     QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("AUDIT Y"));
     QCOMPARE(win.w->Text2->text(), QStringLiteral("Audit"));
-    QCOMPARE(win.w->SCRChanged, qint16(1));
+    QCOMPARE(win.w->userScriptModified, qint16(1));
     QCOMPARE(win.fx.dialogs.pending(), 0);
 }
 
@@ -465,7 +465,7 @@ void tst_MainWindow::userSetsSwapTheWorkspace() {
 
     // A set never used: the queue empties, the script, its name and the folder stay.
     win.w->optPage[3]->click();
-    QCOMPARE(win.w->Face, qint16(3));
+    QCOMPARE(win.w->userSet, qint16(3));
     QVERIFY(win.w->queue().isEmpty());
     QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("REGEN"));
     QCOMPARE(win.w->selectorFolder(), jobs);
@@ -486,7 +486,7 @@ void tst_MainWindow::userSetsSwapTheWorkspace() {
         win.fx.dialogs.expect(QStringLiteral(" Error # 76 was generated by Brixondel."));
     win.w->optPage[1]->click();
     QCOMPARE(win.fx.dialogs.pending(), 0);
-    QCOMPARE(win.w->Face, qint16(3));
+    QCOMPARE(win.w->userSet, qint16(3));
     QVERIFY(win.w->optPage[3]->isChecked());
     QVERIFY(!win.w->optPage[1]->isChecked());
     QCOMPARE(win.w->queue(), QStringList({"C:\\Other\\B.dwg"}));
@@ -523,9 +523,9 @@ void tst_MainWindow::linesLeaveTheBoxesWithCrLf() {
     Window win;
     const QString folder = win.folderWith(QStringLiteral("Jobs"), {"A.dwg"});
     QDir().mkpath(win.fx.app.path(QStringLiteral("out")));
-    win.w->SCROutputPath = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
-    win.w->ShowSCRComplete = 0;
-    win.w->DebugComments = 0;
+    win.w->batchScriptPath = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
+    win.w->showScriptWrittenMessage = 0;
+    win.w->debugComments = 0;
     win.w->cbIncludeDebugComments->setChecked(false);
     win.w->setQueue({folder + QDir::separator() + "A.dwg"});
     win.w->tbPreBatch->setPlainText(QStringLiteral("FILEDIA 0\nCMDDIA 0"));

@@ -505,7 +505,7 @@ void tst_MainWindowMenusAndLayout::doubleClickEmptiesTheScriptFilter() {
     QCOMPARE(Window::names(w.File2), QStringList{"PLOT-A3.scr"});
     QTest::mouseDClick(w.scrFilter, Qt::LeftButton);
     QCOMPARE(w.scrFilter->text(), QString());
-    QCOMPARE(w.SCRPattern, QString());
+    QCOMPARE(w.scriptFilter, QString());
     QCOMPARE(Window::names(w.File2), (QStringList{"PLOT-A3.scr", "PURGE.scr"}));
 }
 
@@ -527,8 +527,8 @@ void tst_MainWindowMenusAndLayout::nightRunThatEndsEarlyLeavesNoMark() {
     QFETCH(QString, title);
     Window win;
     MainWindow& w = *win.w;
-    w.AutoCADEXE = autocad;
-    w.SCROutputPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
+    w.autoCadProgram = autocad;
+    w.batchScriptPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
     w.setQueue({QStringLiteral("/jobs/A\"_QUIT.dwg")});
     w.Text1->setPlainText(QStringLiteral("REGEN"));
     w.subUpdate_Queue();
@@ -551,8 +551,8 @@ void tst_MainWindowMenusAndLayout::nightRunThatEndsEarlyLeavesNoMark() {
     closeOptions.stop();
 
     QCOMPARE(win.fx.dialogs.titles(), QStringList{title});
-    QVERIFY(!QFile::exists(w.SCROutputPath));
-    QCOMPARE(w.InNightRun, qint16(0));
+    QVERIFY(!QFile::exists(w.batchScriptPath));
+    QCOMPARE(w.inNightRun, qint16(0));
     QVERIFY(!night->chkActivate->isChecked());
 }
 
@@ -585,7 +585,7 @@ void tst_MainWindowMenusAndLayout::previewAtStartOpensBeforeTheTip() {
     w.show();
     const auto tip = [&] { return static_cast<QDialog*>(w.findChild<help::TipOfTheDayDialog*>()); };
     QVERIFY(whileShown(
-        w, tip, [&] { w.showTipsAtStart(); }, [](QDialog*) {}));
+        w, tip, [&] { w.showTipOfTheDayAtStart(); }, [](QDialog*) {}));
     QCOMPARE(watch.seen, std::optional<bool>(true));
     // Later turns of the event loop leave the one preview as it is.
     QTest::qWait(20);
@@ -628,9 +628,9 @@ void tst_MainWindowMenusAndLayout::completionWindowNamesTheFileWritten() {
     Window win({{"AutoLaunchEditor", QStringLiteral("1")}});
     MainWindow& w = *win.w;
     win.fx.app.write(QStringLiteral("Jobs/A-101.dwg"), QByteArray("AC1015"));
-    w.TextEditor.clear();
-    w.SCROutputPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
-    const QString written = w.SCROutputPath;
+    w.textEditorProgram.clear();
+    w.batchScriptPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
+    const QString written = w.batchScriptPath;
     const QString later = win.fx.app.path(QStringLiteral("alt.scr"));
     w.setQueue({win.fx.app.path(QStringLiteral("Jobs/A-101.dwg"))});
     w.Text1->setPlainText(QStringLiteral("REGEN"));
@@ -656,7 +656,7 @@ void tst_MainWindowMenusAndLayout::completionWindowNamesTheFileWritten() {
     poll.stop();
 
     QVERIFY(QFile::exists(written));
-    QCOMPARE(w.SCROutputPath, later);
+    QCOMPARE(w.batchScriptPath, later);
     QCOMPARE(shownPath, written);
 }
 

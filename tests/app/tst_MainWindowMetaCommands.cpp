@@ -61,7 +61,7 @@ struct Window {
             s.dialogs = dialogs;
         w = std::make_unique<MainWindow>(s);
         QVERIFY(w->Form_Load());
-        w->METAEnabled = 1;
+        w->metaCommandsEnabled = 1;
     }
     ~Window() {
         if (fx.dialogs.pending())
@@ -70,10 +70,10 @@ struct Window {
 
     // Puts the script into the editor without a live update, whatever the switches say.
     void setScript(const QString& text) {
-        const qint16 live = w->METAImmediate;
-        w->METAImmediate = 0;
+        const qint16 live = w->metaCommandsLive;
+        w->metaCommandsLive = 0;
         w->Text1->setPlainText(text);
-        w->METAImmediate = live;
+        w->metaCommandsLive = live;
     }
     QString file(const QString& folder, const QString& name) const {
         return QDir::toNativeSeparators(fx.app.path(folder + QLatin1Char('/') + name));
@@ -126,10 +126,10 @@ void tst_MainWindowMetaCommands::addingDrawingsAppliesTheScript() {
     for (const QString& n : names)
         win.fx.app.write(QStringLiteral("Jobs/") + n, QByteArray());
     win.w->setSelectorFolder(win.fx.app.path(QStringLiteral("Jobs")));
-    win.w->AutoSortEnabled = 1;
-    win.w->AutoSortType = 0; // ascending
+    win.w->autoSort = 1;
+    win.w->autoSortKind = 0; // ascending
     win.w->chkSaveAS->setChecked(true);
-    win.w->METAImmediate = live ? 1 : 0;
+    win.w->metaCommandsLive = live ? 1 : 0;
     win.setScript(QStringLiteral(";TESTRUN=TRUE\r\n;SORT.DESCENDING\r\n;SAVEAS.PREFIX=\"OLD-\"\r\nREGEN"));
 
     QStringList paths;
@@ -193,8 +193,8 @@ void tst_MainWindowMetaCommands::pickingAScriptAppliesItWithItsSorts() {
     QFETCH(bool, append);
     QFETCH(bool, applied);
     Window win(nullptr, simpleMode);
-    win.w->METAEnabled = enabled ? 1 : 0;
-    win.w->METAImmediate = 0;
+    win.w->metaCommandsEnabled = enabled ? 1 : 0;
+    win.w->metaCommandsLive = 0;
     win.fx.app.write(QStringLiteral("DATA/Client.TAG"), tagTemplate("client"));
     const QByteArray script = ";TESTRUN=TRUE\r\n;DELAY=TRUE\r\n;SAVEAS.OVERWRITE=FALSE\r\n;SMARTSORT.DESCENDING\r\n"
                               ";SAVEAS.THISLOCATION=\"D:\\OUT\\\"\r\n;TAGS.TEMPLATE=\"CLIENT\"\r\n_REGEN\r\n";
@@ -205,7 +205,7 @@ void tst_MainWindowMetaCommands::pickingAScriptAppliesItWithItsSorts() {
     win.w->optOriginalLocation->setChecked(true);
     win.w->chkOverwriteExistingFiles->setChecked(true);
     win.w->chkAppend->setChecked(append);
-    const QString tag1 = win.w->TAG[1];
+    const QString tag1 = win.w->userTags[1];
 
     if (simpleMode) {
         win.w->fsSimpleScript->setPath(win.fx.app.path(QStringLiteral("SCRIPTS-SIMPLE")));
@@ -230,8 +230,8 @@ void tst_MainWindowMetaCommands::pickingAScriptAppliesItWithItsSorts() {
     // Sort descending, smart sort, reverse: the reverse of the smart order A1, A2, B1, A10.
     QCOMPARE(win.w->queue(),
              applied ? QStringList({"C:\\D\\A10.dwg", "C:\\D\\B1.dwg", "C:\\D\\A2.dwg", "C:\\D\\A1.dwg"}) : q);
-    QCOMPARE(win.w->TAG[1], applied ? QStringLiteral("client 1") : tag1);
-    QCOMPARE(win.w->TAG[50], applied ? QStringLiteral("client 50") : QString());
+    QCOMPARE(win.w->userTags[1], applied ? QStringLiteral("client 1") : tag1);
+    QCOMPARE(win.w->userTags[50], applied ? QStringLiteral("client 50") : QString());
     if (applied)
         QCOMPARE(win.w->userTagWindow()->cmbTAGSelector->currentText(), QStringLiteral("CLIENT"));
     QCOMPARE(win.fx.dialogs.shown().size(), 0);
@@ -241,7 +241,7 @@ void tst_MainWindowMetaCommands::pickingAScriptAppliesItWithItsSorts() {
 // well; the pick's own scan covers it, so a faulty value is told once, not twice.
 void tst_MainWindowMetaCommands::aPickIsReadOnceWithTheLiveUpdateOn() {
     Window win(nullptr, true);
-    win.w->METAImmediate = 1;
+    win.w->metaCommandsLive = 1;
     win.fx.app.write(QStringLiteral("SCRIPTS-SIMPLE/Faulty.scr"), ";SAVEAS.PREFIX=\"OLD-\r\n_REGEN\r\n");
     win.w->fsSimpleScript->setPath(win.fx.app.path(QStringLiteral("SCRIPTS-SIMPLE")));
     const QList<QListWidgetItem*> items =
@@ -259,7 +259,7 @@ void tst_MainWindowMetaCommands::aPickIsReadOnceWithTheLiveUpdateOn() {
 // and empties its box.
 void tst_MainWindowMetaCommands::liveUpdateFollowsTheTypingWithoutSorting() {
     Window win;
-    win.w->METAImmediate = 1;
+    win.w->metaCommandsLive = 1;
     const QStringList q{"C:\\B.dwg", "C:\\A.dwg"};
     win.w->setQueue(q);
     win.w->tbPrefix->setText(QStringLiteral("KEEP"));
@@ -292,7 +292,7 @@ void tst_MainWindowMetaCommands::liveUpdateFollowsTheTypingWithoutSorting() {
     QCOMPARE(win.w->tbPrefix->text(), QStringLiteral("OLD-"));
 
     // Switched off, typing changes nothing; the next addition still sorts only with it on.
-    win.w->METAImmediate = 0;
+    win.w->metaCommandsLive = 0;
     QTest::keyClick(win.w->Text1, Qt::Key_Return);
     QTest::keyClicks(win.w->Text1, QStringLiteral(";DELAY=TRUE"));
     QCoreApplication::processEvents();
@@ -307,7 +307,7 @@ void tst_MainWindowMetaCommands::liveUpdateFollowsTheTypingWithoutSorting() {
 void tst_MainWindowMetaCommands::aRequestDuringAMessageWaitsForTheScan() {
     ModalDialogs dialogs;
     Window win(&dialogs);
-    win.w->METAImmediate = 1;
+    win.w->metaCommandsLive = 1;
     win.w->Text1->setPlainText(QStringLiteral(";SAVEAS.SUFFIX=\"-A")); // a live update is due
     win.w->Text1->moveCursor(QTextCursor::End);
     // Another one falls due while the box is up, now with the quote closed.
@@ -339,10 +339,10 @@ void tst_MainWindowMetaCommands::templateNameStaysInsideData() {
     Window win;
     win.fx.app.write(QStringLiteral("outside.TAG"), tagTemplate("outside"));
     win.fx.app.write(QStringLiteral("DATA/sub/inner.TAG"), tagTemplate("inner"));
-    const QString tag1 = win.w->TAG[1];
+    const QString tag1 = win.w->userTags[1];
     win.setScript(QStringLiteral(";TAGS.TEMPLATE=\"%1\"").arg(name));
     win.w->ScanForMetaCommands(false);
-    QCOMPARE(win.w->TAG[1], tag1);
+    QCOMPARE(win.w->userTags[1], tag1);
     QCOMPARE(win.w->lblUpdate->text(), QStringLiteral(".TAG File Not Found"));
     QCOMPARE(win.fx.dialogs.shown().size(), 0);
 }

@@ -123,7 +123,7 @@ private slots:
         // The selector takes the QuickPick's filter text as its own.
         QCOMPARE(win.w->tbDWGFilter->text(), QStringLiteral("10"));
         QCOMPARE(win.w->File1->pattern(), QStringLiteral("10"));
-        QCOMPARE(win.w->DWGPattern, QStringLiteral("10"));
+        QCOMPARE(win.w->drawingFilter, QStringLiteral("10"));
         QCOMPARE(win.stored("QPLeft"), QString::number(ui::pixelsToTwips(qp->pos().x(), qp)));
         QTRY_VERIFY(qp.isNull());
         QVERIFY(!win.w->quickPick());

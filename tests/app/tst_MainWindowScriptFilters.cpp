@@ -78,7 +78,7 @@ void tst_MainWindowScriptFilters::filterButtonFiltersTheLibrary() {
     w.cmdFilterUserScriptShow->click();
     QCOMPARE(handedOver, QStringLiteral("PU"));
     QCOMPARE(w.scrFilter->text(), QStringLiteral("PLOT"));
-    QCOMPARE(w.SCRPattern, QStringLiteral("PLOT"));
+    QCOMPARE(w.scriptFilter, QStringLiteral("PLOT"));
     QCOMPARE(entries(w.File2), (QStringList{"plot-a1.scr", "PLOT-A3.scr"}));
     QCOMPARE(fx.dataBytes("SCRFilter.DAT"), QByteArray("PLOT\r\n"));
     QCOMPARE(fx.dialogs.shown().size(), 0);
@@ -97,7 +97,7 @@ void tst_MainWindowScriptFilters::capturePastesIntoTheScript() {
     QVERIFY(w.Form_Load());
     w.Text1->setPlainText("OLD SCRIPT");
     w.Text2->setText("OLD");
-    w.SCRChanged = 0;
+    w.userScriptModified = 0;
 
     QAction* item = w.findChild<QAction*>(QStringLiteral("mnuCapture"));
     QVERIFY(item && w.mnuTools->actions().contains(item));
@@ -120,7 +120,7 @@ void tst_MainWindowScriptFilters::capturePastesIntoTheScript() {
                                                     ";Enter type of unused objects to purge [Blocks/All]: A\nA\n"
                                                     ";Enter name(s) to purge <*>: *\n*\n;END SCRIPT"));
     QVERIFY(w.Text2->text().isEmpty());
-    QCOMPARE(w.SCRChanged, 1);
+    QCOMPARE(w.userScriptModified, 1);
     QVERIFY(fx.app.read("temp.tmp").startsWith("Command: -PURGE\r\n"));
 
     whileShown(captureWindow, w, [&](QDialog*) {

@@ -201,10 +201,10 @@ void tst_MainWindowSimpleMode::pickLoadsTheScriptAndCreateReloadsIt() {
     const QString drawing = win.fx.app.write(QStringLiteral("Jobs/A-101.dwg"), QByteArray());
     w.appendToQueue({drawing});
     w.subUpdate_Queue();
-    w.SCROutputPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
+    w.batchScriptPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
     w.Text1->setPlainText("EDITED BY HAND");
     w.Text2->setText("KEEP");
-    QCOMPARE(w.SCRChanged, 1);
+    QCOMPARE(w.userScriptModified, 1);
     w.Command1_Compile->setEnabled(false);
 
     win.pick("PURGE.scr");
@@ -228,7 +228,7 @@ void tst_MainWindowSimpleMode::pickLoadsTheScriptAndCreateReloadsIt() {
     QTest::mouseClick(w.Command1_Compile, Qt::LeftButton);
     QCOMPARE(userScriptOfTheRun(), QStringLiteral("-PURGE  A\n*\nN"));
     QCOMPARE(w.Text1->toPlainText(), QStringLiteral("-PURGE  A\n*\nN"));
-    QCOMPARE(w.StopBatch, qint16(0));
+    QCOMPARE(w.runAbandoned, qint16(0));
 
     // Gone since the pick: the script last read runs, without a word.
     QFile::remove(win.fx.app.path(QStringLiteral("SCRIPTS-SIMPLE/PURGE.scr")));

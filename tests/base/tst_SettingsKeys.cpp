@@ -165,16 +165,16 @@ void tst_SettingsKeys::overrideReportsUnknownKeysAndBadValues() {
     QCOMPARE(applyOverride(m, QStringLiteral("SAVEAS"), QStringLiteral("1")), QString());
     QCOMPARE(applyOverride(m, QStringLiteral("tag3"), QStringLiteral("REV-C")), QString());
     QCOMPARE(applyOverride(m, QStringLiteral("Counter"), QStringLiteral("41")), QString());
-    QCOMPARE(m.LoadOpen, qint16(3));
-    QCOMPARE(m.SAVEAS, qint16(1));
-    QCOMPARE(m.TAG[3], QStringLiteral("REV-C"));
-    QCOMPARE(m.TotalFilesProcessed, 41.0);
+    QCOMPARE(m.openMethod, qint16(3));
+    QCOMPARE(m.saveAs, qint16(1));
+    QCOMPARE(m.userTags[3], QStringLiteral("REV-C"));
+    QCOMPARE(m.processedTotal, 41.0);
 
     QVERIFY(applyOverride(m, QStringLiteral("NoSuchKey"), QStringLiteral("1")).contains(QLatin1String("unknown")));
     QVERIFY(!applyOverride(m, QStringLiteral("QPLeft"), QStringLiteral("1")).isEmpty());
     const QString bad = applyOverride(m, QStringLiteral("LoadMethod_Open"), QStringLiteral("9"));
     QVERIFY(bad.contains(QLatin1String("LoadMethod_Open")));
-    QCOMPARE(m.LoadOpen, qint16(3));
+    QCOMPARE(m.openMethod, qint16(3));
 }
 
 void tst_SettingsKeys::badStoredValueGivesOneMessageAndZero() {
@@ -182,17 +182,17 @@ void tst_SettingsKeys::badStoredValueGivesOneMessageAndZero() {
     platform::IniSettingsStore store(tmp.filePath(QStringLiteral("s.ini")));
     store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("Left"), QStringLiteral("abc"));
     base::MainMembers m;
-    m.LeftCoord = 77;
+    m.windowLeftTwips = 77;
     ScriptedDialogs dialogs;
     dialogs.expect(QStringLiteral("Brixondel Message"), platform::Answer::Ok,
                    QStringLiteral(" Hey, error #13 - Bad Read Value from Registry\r"));
     readKey(m, *findKey(QStringLiteral("Left")), store, dialogs);
     QCOMPARE(dialogs.shown().size(), 1);
     QCOMPARE(dialogs.shown().first().buttons, platform::Buttons::Ok);
-    QCOMPARE(m.LeftCoord, qint16(0));
+    QCOMPARE(m.windowLeftTwips, qint16(0));
 
     readKey(m, *findKey(QStringLiteral("Top")), store, dialogs); // missing: its default, no message
-    QCOMPARE(m.TopCoord, qint16(520));
+    QCOMPARE(m.windowTopTwips, qint16(520));
     QCOMPARE(dialogs.shown().size(), 1);
 }
 
@@ -202,22 +202,22 @@ void tst_SettingsKeys::quirkySpellingsReadTheWrittenKey() {
     QTemporaryDir tmp;
     platform::IniSettingsStore store(tmp.filePath(QStringLiteral("s.ini")));
     base::MainMembers w;
-    w.SCRIPTSPathOption = true;
-    w.TipsShow = 0;
-    w.DWGOutFolder = QStringLiteral("/jobs/out/");
+    w.useOwnScriptLibraryFolder = true;
+    w.showTipsAtStart = 0;
+    w.outputFolder = QStringLiteral("/jobs/out/");
     for (const char* n : {"SCRIPTSPathOption", "TipsShow", "DWGOutFolder"})
         QVERIFY(writeKey(w, *findKey(QLatin1String(n)), store));
     QCOMPARE(store.ReadSetting(platform::kAppName, QStringLiteral("Paths"), QStringLiteral("SCRIPTSPathOption")),
              QStringLiteral("True"));
 
     base::MainMembers r;
-    r.TipsShow = 5;
+    r.showTipsAtStart = 5;
     ScriptedDialogs dialogs;
     for (const char* n : {"SCRIPTSPathOption", "TipsShow", "DWGOutFolder"})
         readKey(r, *findKey(QLatin1String(n)), store, dialogs);
-    QCOMPARE(r.SCRIPTSPathOption, true);
-    QCOMPARE(r.TipsShow, qint16(0));
-    QCOMPARE(r.DWGOutFolder, QStringLiteral("/jobs/out/"));
+    QCOMPARE(r.useOwnScriptLibraryFolder, true);
+    QCOMPARE(r.showTipsAtStart, qint16(0));
+    QCOMPARE(r.outputFolder, QStringLiteral("/jobs/out/"));
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsKeys)

@@ -24,29 +24,29 @@ QString stored(platform::SettingsStore& store, const char* section, const char* 
 // The window's state as it would show the members.
 MainWindowState stateOf(const MainMembers& m, const Workspace& ws) {
     MainWindowState st;
-    st.left = m.LeftCoord;
-    st.top = m.TopCoord;
-    st.width = m.FormWidth;
-    st.height = m.FormHeight;
-    st.hDividerTop = m.HDividerTop;
-    st.hLeftDividerTop = m.HLeftDividerTop;
-    st.preBatch = m.PreBatch;
-    st.preUserScript = m.PreUserScript;
-    st.postUserScript = m.PostUserScript;
-    st.postBatch = m.PostBatch;
-    st.debugComments = m.DebugComments;
-    st.includeStatus = m.IncludeStatus;
-    st.testRun = m.TestRun;
-    st.useDelay = m.UseDelay;
-    st.saveAs = m.SAVEAS;
-    st.overWriteFiles = m.OverWriteFiles;
-    st.namePrefix = m.NamePrefix;
-    st.nameSuffix = m.NameSuffix;
-    st.saveAsType = m.SaveAsType;
-    st.sameLocation = m.SaveAsOriginalLocation == -1;
-    st.specFolder = m.DWGOutFolder;
+    st.left = m.windowLeftTwips;
+    st.top = m.windowTopTwips;
+    st.width = m.windowWidthTwips;
+    st.height = m.windowHeightTwips;
+    st.hDividerTop = m.tabsQueueDividerTwips;
+    st.hLeftDividerTop = m.folderFilesDividerTwips;
+    st.preBatch = m.preBatch;
+    st.preUserScript = m.preScript;
+    st.postUserScript = m.postScript;
+    st.postBatch = m.postBatch;
+    st.debugComments = m.debugComments;
+    st.includeStatus = m.statusBarProgress;
+    st.testRun = m.testRun;
+    st.useDelay = m.useDelay;
+    st.saveAs = m.saveAs;
+    st.overWriteFiles = m.overwriteExisting;
+    st.namePrefix = m.outputPrefix;
+    st.nameSuffix = m.outputSuffix;
+    st.saveAsType = m.outputFormat;
+    st.sameLocation = m.saveInDrawingFolder == -1;
+    st.specFolder = m.outputFolder;
     st.workspace = ws;
-    st.workspace.folder = m.SourcePath;
+    st.workspace.folder = m.selectorStartFolder;
     return st;
 }
 
@@ -226,7 +226,7 @@ void tst_SettingsLoadSave::firstRunGivesEveryDefault() {
     QCOMPARE(ws.scriptName, QString());
     QCOMPARE(ws.folder, QDir::toNativeSeparators(QDir::rootPath()));
     QCOMPARE(m.ProgramPath, f.app.root() + platform::path::separator());
-    QCOMPARE(m.SCROutputPath, QString());
+    QCOMPARE(m.batchScriptPath, QString());
     QCOMPARE(m.R14Compatible, qint16(0));
     QCOMPARE(out.scriptsFolder, f.app.path(QStringLiteral("SCRIPTS")));
     QCOMPARE(out.simpleScriptsFolder, f.app.path(QStringLiteral("SCRIPTS-SIMPLE")));
@@ -251,9 +251,9 @@ void tst_SettingsLoadSave::saveThenLoadGivesBackEveryKey() {
         if (k.hasMember())
             QCOMPARE(settings::applyOverride(a, k.name, otherValue(k, i++)), QString());
     }
-    a.SourcePath = f.folder(QStringLiteral("Jobs/Tower A"));
-    a.SaveAsType = QStringLiteral("2004");
-    a.OutputToDefaultPath = 0;
+    a.selectorStartFolder = f.folder(QStringLiteral("Jobs/Tower A"));
+    a.outputFormat = QStringLiteral("2004");
+    a.useDefaultScriptPath = 0;
     Workspace ws;
     ws.queue = QStringList{f.app.path(QStringLiteral("Jobs/Tower A/A-101.dwg")), QStringLiteral("/x/B 2.DWG"),
                            QStringLiteral("C:\\Jobs\\C-3.dwg")};
@@ -278,13 +278,13 @@ void tst_SettingsLoadSave::saveThenLoadGivesBackEveryKey() {
         if (k.writer != settings::Writer::Nobody && k.hasMember())
             QVERIFY2(memberText(b, k) == memberText(a, k), qPrintable(k.name + ": " + memberText(b, k)));
     }
-    QCOMPARE(b.PreBatch, a.PreBatch);
-    QVERIFY(b.PreBatch.contains(QLatin1String("\r\n")));
+    QCOMPARE(b.preBatch, a.preBatch);
+    QVERIFY(b.preBatch.contains(QLatin1String("\r\n")));
     QCOMPARE(back.queue, ws.queue);
     QCOMPARE(back.script, script);
     QCOMPARE(back.scriptName, ws.scriptName);
-    QCOMPARE(back.folder, a.SourcePath);
-    QCOMPARE(b.SCROutputPath, a.SCROutputPathAlt);
+    QCOMPARE(back.folder, a.selectorStartFolder);
+    QCOMPARE(b.batchScriptPath, a.otherBatchScriptPath);
     QCOMPARE(out.outputFormats.first(), QStringLiteral("Don't Change")); // the stored "2004" is only a member
     QCOMPARE(out.processedCaption, QStringLiteral("Processed =  123456789"));
 }
@@ -314,9 +314,9 @@ void tst_SettingsLoadSave::badStoredNumberGivesOneMessageAndZero() {
     Workspace ws;
     loadMainWindow(m, ws, f.services());
     QCOMPARE(f.dialogs.shown().size(), bad ? 1 : 0);
-    QCOMPARE(m.LeftCoord, qint16(left));
-    QCOMPARE(m.TopCoord, qint16(700));
-    QCOMPARE(m.FormWidth, qint16(13084));
+    QCOMPARE(m.windowLeftTwips, qint16(left));
+    QCOMPARE(m.windowTopTwips, qint16(700));
+    QCOMPARE(m.windowWidthTwips, qint16(13084));
 }
 
 void tst_SettingsLoadSave::missingSourceFolderFallsBackToCurrentDirectory() {
@@ -331,7 +331,7 @@ void tst_SettingsLoadSave::missingSourceFolderFallsBackToCurrentDirectory() {
     QVERIFY(loadMainWindow(m, ws, f.services()).proceed);
     QCOMPARE(f.dialogs.pending(), 0);
     QCOMPARE(ws.folder, platform::fs::currentDirectory());
-    QCOMPARE(m.SourcePath, gone); // kept until the next save takes the selector's folder
+    QCOMPARE(m.selectorStartFolder, gone); // kept until the next save takes the selector's folder
 }
 
 void tst_SettingsLoadSave::emptyOrMissingScriptFileKeepsTheEditor() {
@@ -420,8 +420,8 @@ void tst_SettingsLoadSave::resetDeletesAllButUserTags() {
     MainMembers m;
     Workspace ws;
     loadMainWindow(m, ws, f.services());
-    QCOMPARE(m.TAG[1], QStringLiteral("ACME"));
-    QCOMPARE(m.LeftCoord, qint16(520));
+    QCOMPARE(m.userTags[1], QStringLiteral("ACME"));
+    QCOMPARE(m.windowLeftTwips, qint16(520));
 }
 
 void tst_SettingsLoadSave::missingDataFolderReportsEachFileAndKeepsSettings() {
@@ -435,7 +435,7 @@ void tst_SettingsLoadSave::missingDataFolderReportsEachFileAndKeepsSettings() {
     for (int i = 0; i < 3; ++i)
         f.dialogs.expect(title, platform::Answer::Ok, text);
     MainMembers m;
-    m.LeftCoord = 640;
+    m.windowLeftTwips = 640;
     MainWindowState st = stateOf(m, {});
     st.left = 640;
     QVERIFY(!SaveSettings(m, st, f.services()));

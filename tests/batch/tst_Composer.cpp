@@ -82,7 +82,7 @@ struct Fixture {
 
     BatchJob job() const {
         BatchJob j;
-        j.SCROutputPath = out();
+        j.batchScriptPath = out();
         return j;
     }
     ComposeEnvironment env() {
@@ -129,10 +129,10 @@ static QByteArray golden(const QString& name) {
 // the user script REGEN: the body is exactly the drawing's own lines.
 static BatchJob bare(const Fixture& f) {
     BatchJob j = f.job();
-    j.Initialize.clear();
-    j.PreUserScript.clear();
-    j.Uninitialize.clear();
-    j.DebugComments = 0;
+    j.preBatch.clear();
+    j.preScript.clear();
+    j.postBatch.clear();
+    j.debugComments = 0;
     j.userScript = QStringLiteral("REGEN");
     return j;
 }
@@ -161,8 +161,8 @@ void tst_Composer::workedExample_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("defaults") << Setup([](BatchJob&) {}) << "worked-example.scr";
     QTest::newRow("status line and post-user-script") << Setup([](BatchJob& j) {
-        j.IncludeStatus = 1;
-        j.PostUserScript = QStringLiteral("_CLOSE");
+        j.statusBarProgress = 1;
+        j.postScript = QStringLiteral("_CLOSE");
     }) << "worked-example-status-post.scr";
 }
 
@@ -175,7 +175,7 @@ void tst_Composer::workedExample() {
     j.userScript = QStringLiteral("REGEN");
     setup(j);
     const ComposeResult r = f.compose(j);
-    QCOMPARE(r.StopBatch, qint16(0));
+    QCOMPARE(r.runAbandoned, qint16(0));
     QCOMPARE(f.written(), golden(file));
     QCOMPARE(r.script.toUtf8(), f.written());
 }
@@ -196,9 +196,9 @@ void tst_Composer::scenarios_data() {
     const QString tsLocked = QStringLiteral(R"((if (/= (getvar "DBMOD") 0)(command "_TSOPEN")(command "_TSOPEN")))");
     const auto method = [](int m, int lt) {
         return Setup([m, lt](BatchJob& j) {
-            j.LoadMethod_Open = qint16(m);
-            j.LT = qint16(lt);
-            j.LoadMethod_Other = QStringLiteral("OPENDWG");
+            j.openMethod = qint16(m);
+            j.autoCadLt = qint16(lt);
+            j.otherOpenCommand = QStringLiteral("OPENDWG");
         });
     };
     const QStringList one{p};
@@ -238,18 +238,18 @@ void tst_Composer::scenarios_data() {
     QTest::newRow("3 LT locked, normal, read-only") << method(3, 1) << three << "lnr" << none << lockedNormalLocked;
 
     // Test runs.
-    QTest::newRow("test run") << Setup([](BatchJob& j) { j.TestRun = 1; }) << one << "n" << none
+    QTest::newRow("test run") << Setup([](BatchJob& j) { j.testRun = 1; }) << one << "n" << none
                               << QStringList{"_OPEN", q, "REGEN"};
     QTest::newRow("LT with a stored test run") << Setup([](BatchJob& j) {
-        j.TestRun = 1;
-        j.LT = 1;
-        j.LoadMethod_Open = 0;
+        j.testRun = 1;
+        j.autoCadLt = 1;
+        j.openMethod = 0;
     }) << one << "n" << none << QStringList{"_OPEN " + q, "REGEN", "_QSAVE"};
 
     // The pre-user-script part, the delay, a trailing line break, debug comments.
     QTest::newRow("status line alone") << Setup([](BatchJob& j) {
-        j.IncludeStatus = 1;
-        j.DebugComments = 1;
+        j.statusBarProgress = 1;
+        j.debugComments = 1;
     }) << one << "n" << none
                                        << QStringList{"_OPEN",
                                                       q,
@@ -259,34 +259,34 @@ void tst_Composer::scenarios_data() {
                                                       "REGEN",
                                                       "_QSAVE"};
     QTest::newRow("status line, no comments") << Setup([](BatchJob& j) {
-        j.IncludeStatus = 1;
-        j.PreUserScript = QStringLiteral("ZOOM E ");
+        j.statusBarProgress = 1;
+        j.preScript = QStringLiteral("ZOOM E ");
     }) << one << "n" << none << QStringList{"_OPEN",   q,       R"((SETVAR "MODEMACRO" "Drawing 1 of 1"))",
                                             "ZOOM E ", "REGEN", "_QSAVE"};
     QTest::newRow("script ends with a line break") << Setup([](BatchJob& j) { j.userScript += CRLF; }) << one << "n"
                                                    << none << QStringList{"_OPEN", q, "REGEN", "", "_QSAVE"};
     QTest::newRow("delay") << Setup([](BatchJob& j) {
-        j.UseDelay = 1;
-        j.Delay = QStringLiteral("500");
+        j.useDelay = 1;
+        j.delayMs = QStringLiteral("500");
     }) << one << "n" << none
                            << QStringList{"_OPEN", q, "REGEN", "_DELAY 500", "_QSAVE"};
     QTest::newRow("every box, no comments") << Setup([](BatchJob& j) {
-        j.Initialize = QStringLiteral("_SDI 1");
-        j.PreUserScript = QStringLiteral("ZOOM E");
-        j.PostUserScript = QStringLiteral("_CLOSE");
-        j.Uninitialize = QStringLiteral("_SDI 0\r\n");
+        j.preBatch = QStringLiteral("_SDI 1");
+        j.preScript = QStringLiteral("ZOOM E");
+        j.postScript = QStringLiteral("_CLOSE");
+        j.postBatch = QStringLiteral("_SDI 0\r\n");
     }) << one << "n" << none << QStringList{"_SDI 1", "_OPEN", q, "ZOOM E", "REGEN", "_QSAVE", "_CLOSE", "_SDI 0", ""};
     QTest::newRow("empty queue") << Setup([](BatchJob& j) {
-        j.Initialize = QStringLiteral("_SDI 1");
-        j.Uninitialize = QStringLiteral("_SDI 0");
-        j.DebugComments = 1;
+        j.preBatch = QStringLiteral("_SDI 1");
+        j.postBatch = QStringLiteral("_SDI 0");
+        j.debugComments = 1;
     }) << QStringList() << "" << none
                                  << QStringList{"; << START OF PRE-BATCH COMMANDS >>", "_SDI 1",
                                                 "; << END OF PRE-BATCH COMMANDS >>", "_SDI 0"};
     QTest::newRow("counter from 10 by 5") << Setup([](BatchJob& j) {
-        j.COUNTERSTART = 10;
-        j.COUNTERSTEP = 5;
-        j.LoadMethod_Open = 3;
+        j.counterStart = 10;
+        j.counterStep = 5;
+        j.openMethod = 3;
         j.userScript = QStringLiteral("$COUNTER$ $FILENAME$");
     }) << three << "nnn" << none << QStringList{";NORMAL FILE LOAD", ts, "C:\\J\\1.dwg", "10 1", "_QSAVE",
                                                 ";NORMAL FILE LOAD", ts, "C:\\J\\2.dwg", "15 2", "_QSAVE",
@@ -295,13 +295,13 @@ void tst_Composer::scenarios_data() {
     // Save as.
     const auto saveAs = [](const QString& format, int sameLocation, const QString& folder, int overwrite) {
         return Setup([=](BatchJob& j) {
-            j.SAVEAS = 1;
-            j.SaveAsType = format;
-            j.SaveAsOriginalLocation = qint16(sameLocation);
-            j.DWGOutFolder = folder;
-            j.OverWriteFiles = qint16(overwrite);
-            j.NamePrefix = QStringLiteral("NEW-");
-            j.NameSuffix = QStringLiteral("-$COUNTER$");
+            j.saveAs = 1;
+            j.outputFormat = format;
+            j.saveInDrawingFolder = qint16(sameLocation);
+            j.outputFolder = folder;
+            j.overwriteExisting = qint16(overwrite);
+            j.outputPrefix = QStringLiteral("NEW-");
+            j.outputSuffix = QStringLiteral("-$COUNTER$");
         });
     };
     const QStringList inDir{"@DIR@A-101.dwg"};
@@ -328,12 +328,12 @@ void tst_Composer::scenarios_data() {
     QTest::newRow("save as, missing") << saveAs("2004", 0, "D:\\Out\\", 1) << one << "m" << none
                                       << QStringList{"_OPEN", q + " Y", "REGEN"};
     QTest::newRow("save as, delay and post") << Setup([](BatchJob& j) {
-        j.SAVEAS = 1;
-        j.UseDelay = 1;
-        j.DebugComments = 1;
-        j.PostUserScript = QStringLiteral("_CLOSE");
-        j.SaveAsOriginalLocation = 0;
-        j.DWGOutFolder = QStringLiteral("D:\\Out\\");
+        j.saveAs = 1;
+        j.useDelay = 1;
+        j.debugComments = 1;
+        j.postScript = QStringLiteral("_CLOSE");
+        j.saveInDrawingFolder = 0;
+        j.outputFolder = QStringLiteral("D:\\Out\\");
     }) << one << "n" << none
                                              << QStringList{"_OPEN",
                                                             q,
@@ -366,7 +366,7 @@ void tst_Composer::scenarios() {
     BatchJob j = bare(f);
     j.queue = queue;
     setup(j);
-    QCOMPARE(f.compose(j).StopBatch, qint16(0));
+    QCOMPARE(f.compose(j).runAbandoned, qint16(0));
     QCOMPARE(f.body(), expected);
 }
 
@@ -379,14 +379,14 @@ void tst_Composer::realDrawingStates() {
     f.touch(QStringLiteral("readonly.dwg"));
     QCOMPARE(platform::fs::setReadOnly(f.dir() + QStringLiteral("readonly.dwg"), true), platform::FileError::None);
     BatchJob j = bare(f);
-    j.LoadMethod_Open = 0;
-    j.LT = 1;
-    j.SAVEAS = 1;
-    j.SaveAsType = QStringLiteral("2000");
-    j.NameSuffix = QStringLiteral("-B");
+    j.openMethod = 0;
+    j.autoCadLt = 1;
+    j.saveAs = 1;
+    j.outputFormat = QStringLiteral("2000");
+    j.outputSuffix = QStringLiteral("-B");
     for (const char* name : {"normal.dwg", "readonly.dwg", "missing.dwg"})
         j.queue << f.dir() + QLatin1String(name);
-    QCOMPARE(f.compose(j).StopBatch, qint16(0));
+    QCOMPARE(f.compose(j).runAbandoned, qint16(0));
     const QString d = f.dir();
     QCOMPARE(f.body(),
              (QStringList{"_OPEN \"" + d + "normal.dwg\"", "REGEN", "_SAVEAS 2000 \"" + d + "normal-B.dwg\"",
@@ -400,8 +400,8 @@ void tst_Composer::realDrawingStates() {
     if (!lock.held())
         QSKIP("no other process can hold a lock here");
     j.queue = QStringList{f.dir() + QStringLiteral("locked.dwg")};
-    j.LT = 0;
-    QCOMPARE(f.compose(j).StopBatch, qint16(0));
+    j.autoCadLt = 0;
+    QCOMPARE(f.compose(j).runAbandoned, qint16(0));
     QCOMPARE(f.body(), (QStringList{R"((if (/= (getvar "DBMOD") 0)(command "_.OPEN" "_Y")(command "_.OPEN")))",
                                     "\"" + d + "locked.dwg\" Y", "REGEN"}));
 }
@@ -410,7 +410,7 @@ void tst_Composer::totalsAndCaptions() {
     {
         Fixture f;
         BatchJob j = bare(f);
-        j.Counter = 40;
+        j.processedBefore = 40;
         for (int i = 1; i <= 8; ++i)
             j.queue << QStringLiteral("C:\\J\\%1.dwg").arg(i);
         const ComposeResult r = f.compose(j);
@@ -420,15 +420,15 @@ void tst_Composer::totalsAndCaptions() {
                               "Progress = 75%", "Progress = 88%", "Progress = 100%", "Ready"}));
         QCOMPARE(f.progress.pumps, 9);
         QCOMPARE(r.processed, 8);
-        QCOMPARE(r.TotalFilesProcessed, 48.0);
+        QCOMPARE(r.processedTotal, 48.0);
         QCOMPARE(r.lblFilesProcessed, std::optional<QString>(QStringLiteral("Processed = 48")));
         QCOMPARE(r.lblUpdate, QStringLiteral("Ready"));
     }
     {
         Fixture f;
         BatchJob j = bare(f);
-        j.COUNTERSTART = 10;
-        j.COUNTERSTEP = 5;
+        j.counterStart = 10;
+        j.counterStep = 5;
         j.queue = QStringList{"C:\\1.dwg", "C:\\2.dwg", "C:\\3.dwg"};
         f.compose(j);
         QCOMPARE(f.progress.captions.mid(0, 3), (QStringList{"Progress = 333%", "Progress = 500%", "Progress = 667%"}));
@@ -436,18 +436,18 @@ void tst_Composer::totalsAndCaptions() {
     {
         Fixture f; // a test run counts nothing and leaves the caption alone
         BatchJob j = bare(f);
-        j.Counter = 5;
-        j.TestRun = 1;
+        j.processedBefore = 5;
+        j.testRun = 1;
         j.queue = QStringList{"C:\\1.dwg"};
         const ComposeResult r = f.compose(j);
         QCOMPARE(r.processed, 1);
-        QCOMPARE(r.TotalFilesProcessed, 5.0);
+        QCOMPARE(r.processedTotal, 5.0);
         QCOMPARE(r.lblFilesProcessed, std::nullopt);
     }
     {
         Fixture f; // an empty queue refreshes the caption with the unchanged total
         BatchJob j = bare(f);
-        j.Counter = 5;
+        j.processedBefore = 5;
         const ComposeResult r = f.compose(j);
         QCOMPARE(r.lblFilesProcessed, std::optional<QString>(QStringLiteral("Processed = 5")));
         QCOMPARE(f.progress.captions, QStringList{"Ready"});
@@ -480,34 +480,34 @@ void tst_Composer::hooksInOrder() {
         Fixture f;
         BatchJob j = bare(f);
         j.queue = QStringList{"C:\\1.dwg", "C:\\2.dwg"};
-        j.VerifyFilesBit = j.EnableLogging = j.AutoADDFavorites = j.WarnFoldersNotExist = j.ScanForRogueTags =
-            j.AutoLaunchEditor = j.ShowSCRComplete = j.AutoMinimize = 1;
+        j.verifyFilesBeforeRun = j.writeRunLog = j.addFolderToFavoritesOnCreate = j.warnMissingFolders = j.checkUnreplacedProjectTags =
+            j.openScriptAfterCreate = j.showScriptWrittenMessage = j.minimizeAfterCreate = 1;
         const ComposeResult r = f.compose(j);
         QCOMPARE(f.hooks.calls,
                  (QStringList{"syntaxWarnings", "verifyQueue", "busy", "writeRunLog C:\\1.dwg,C:\\2.dwg", "addFavorite",
                               "filesProcessed 2 Processed = 2", "disableSelectionActions", "scanMissingFolders",
                               "scanProjectTags", "notBusy", "openInEditor", "showComplete", "minimize"}));
-        QCOMPARE(r.InNightRun, qint16(0));
+        QCOMPARE(r.inNightRun, qint16(0));
     }
     {
         Fixture f; // a Night Run in simple mode: no warnings, no queue check, the simple script
         BatchJob j = bare(f);
         j.queue = QStringList{"C:\\1.dwg"};
-        j.SimpleMode = 1;
-        j.InNightRun = -1;
-        j.VerifyFilesBit = 1;
+        j.simpleMode = 1;
+        j.inNightRun = -1;
+        j.verifyFilesBeforeRun = 1;
         f.hooks.simpleScript = QStringLiteral("PURGE");
         const ComposeResult r = f.compose(j);
         QCOMPARE(f.hooks.calls, (QStringList{"reloadSimpleScript", "busy", "filesProcessed 1 Processed = 1",
                                              "disableSelectionActions", "notBusy"}));
         QCOMPARE(f.body(), (QStringList{"_OPEN", "\"C:\\1.dwg\"", "PURGE", "_QSAVE"}));
-        QCOMPARE(r.InNightRun, qint16(0));
+        QCOMPARE(r.inNightRun, qint16(0));
     }
     {
         Fixture f; // the queue check takes a drawing out before the snapshot
         BatchJob j = bare(f);
         j.queue = QStringList{"C:\\1.dwg", "C:\\2.dwg"};
-        j.VerifyFilesBit = 1;
+        j.verifyFilesBeforeRun = 1;
         f.hooks.verifiedQueue = QStringList{"C:\\2.dwg"};
         QCOMPARE(f.compose(j).processed, 1);
         QCOMPARE(f.body(), (QStringList{"_OPEN", "\"C:\\2.dwg\"", "REGEN", "_QSAVE"}));
@@ -519,11 +519,11 @@ void tst_Composer::abandonedRuns() {
         Fixture f; // the user cancels the queue check
         BatchJob j = bare(f);
         j.queue = QStringList{"C:\\1.dwg"};
-        j.VerifyFilesBit = 1;
-        j.InNightRun = 0;
+        j.verifyFilesBeforeRun = 1;
+        j.inNightRun = 0;
         f.hooks.verifyAnswer = false;
         const ComposeResult r = f.compose(j);
-        QCOMPARE(r.StopBatch, qint16(-1));
+        QCOMPARE(r.runAbandoned, qint16(-1));
         QCOMPARE(f.hooks.calls, (QStringList{"syntaxWarnings", "verifyQueue"}));
         QVERIFY(!QFile::exists(f.out()));
     }
@@ -531,12 +531,12 @@ void tst_Composer::abandonedRuns() {
         Fixture f; // the output folder does not exist
         BatchJob j = bare(f);
         j.queue = QStringList{"C:\\1.dwg"};
-        j.SCROutputPath = f.dir() + QStringLiteral("no such folder/brixondel.scr");
-        j.EnableLogging = j.ShowSCRComplete = 1;
+        j.batchScriptPath = f.dir() + QStringLiteral("no such folder/brixondel.scr");
+        j.writeRunLog = j.showScriptWrittenMessage = 1;
         const ComposeResult r = f.compose(j);
-        QCOMPARE(r.StopBatch, qint16(-1));
+        QCOMPARE(r.runAbandoned, qint16(-1));
         QCOMPARE(f.hooks.calls, (QStringList{"syntaxWarnings", "busy", "notBusy", "writeFailed 76"}));
-        QCOMPARE(r.TotalFilesProcessed, 0.0);
+        QCOMPARE(r.processedTotal, 0.0);
         QVERIFY(f.progress.captions.isEmpty());
     }
     {
@@ -545,7 +545,7 @@ void tst_Composer::abandonedRuns() {
         j.queue = QStringList{"C:\\1.dwg"};
         f.touch(QStringLiteral("brixondel.scr"));
         QCOMPARE(platform::fs::setReadOnly(f.out(), true), platform::FileError::None);
-        QCOMPARE(f.compose(j).StopBatch, qint16(-1));
+        QCOMPARE(f.compose(j).runAbandoned, qint16(-1));
         QCOMPARE(f.hooks.calls.last(), QStringLiteral("writeFailed 75"));
         QCOMPARE(f.written(), QByteArray());
         platform::fs::setReadOnly(f.out(), false);
@@ -554,9 +554,9 @@ void tst_Composer::abandonedRuns() {
         Fixture f; // the counter steps past its 32-bit range: the run ends without a message
         BatchJob j = bare(f);
         j.queue = QStringList{"C:\\1.dwg", "C:\\2.dwg"};
-        j.COUNTERSTART = 2147483646;
+        j.counterStart = 2147483646;
         const ComposeResult r = f.compose(j);
-        QCOMPARE(r.StopBatch, qint16(-1));
+        QCOMPARE(r.runAbandoned, qint16(-1));
         QVERIFY(!QFile::exists(f.out()));
         QCOMPARE(f.hooks.calls, (QStringList{"syntaxWarnings", "busy", "notBusy"}));
     }
@@ -577,14 +577,14 @@ void tst_Composer::refusesUnsafeQueue() {
                                     "C:\\J\\b<CR><LF>_QUIT Y<LF>.dwg\r\n\r\n"
                                     "Please rename these drawings or remove them from the queue."));
     const ComposeResult r = f.compose(j);
-    QCOMPARE(r.StopBatch, qint16(-1));
+    QCOMPARE(r.runAbandoned, qint16(-1));
     QCOMPARE(f.dialogs.pending(), 0);
     QVERIFY(!QFile::exists(f.out()));
     QCOMPARE(f.hooks.calls, QStringList{"syntaxWarnings"});
 
     j.queue.removeLast();
     j.queue.removeLast();
-    QCOMPARE(f.compose(j).StopBatch, qint16(0));
+    QCOMPARE(f.compose(j).runAbandoned, qint16(0));
     QCOMPARE(f.body(), (QStringList{"_OPEN", "\"C:\\J\\ok.dwg\"", R"((command "_ERASE" "ALL" ""))", "_QSAVE"}));
 }
 
@@ -601,8 +601,8 @@ void tst_Composer::projectTagsOncePerRun() {
     BatchJob j = bare(f);
     j.queue = QStringList{"C:\\JOB\\A-1.dwg", "C:\\JOB\\A-2.dwg", "C:\\ELSE\\A-3.dwg"};
     j.userScript = QStringLiteral("$PROJECTTAG1$");
-    j.SAVEAS = 1;
-    j.NamePrefix = QStringLiteral("$PROJECTTAG2$_");
+    j.saveAs = 1;
+    j.outputPrefix = QStringLiteral("$PROJECTTAG2$_");
     // The manager changes the project after the first drawing: this run keeps what it started with.
     f.states[j.queue[0]] = DrawingState{true, false};
     ComposeEnvironment env = f.env();
@@ -610,12 +610,12 @@ void tst_Composer::projectTagsOncePerRun() {
         project(QStringLiteral("new $FILENAME$"));
         return DrawingState{true, false};
     };
-    QCOMPARE(Compose(j, env, f.hooks).StopBatch, qint16(0));
+    QCOMPARE(Compose(j, env, f.hooks).runAbandoned, qint16(0));
     QCOMPARE(f.body(),
              (QStringList{"_OPEN", "\"C:\\JOB\\A-1.dwg\"", "old A-1", "_SAVEAS  \"C:\\JOB\\SUFFIX_A-1.dwg\"", "_OPEN",
                           "\"C:\\JOB\\A-2.dwg\"", "old A-2", "_SAVEAS  \"C:\\JOB\\SUFFIX_A-2.dwg\"", "_OPEN",
                           "\"C:\\ELSE\\A-3.dwg\"", "$PROJECTTAG1$", "_SAVEAS  \"C:\\ELSE\\$PROJECTTAG2$_A-3.dwg\""}));
-    QCOMPARE(f.compose(j).StopBatch, qint16(0));
+    QCOMPARE(f.compose(j).runAbandoned, qint16(0));
     QCOMPARE(f.body().at(2), QStringLiteral("new A-1"));
 }
 
@@ -624,8 +624,8 @@ void tst_Composer::saveAsExample() {
     BatchJob j = f.job();
     QCOMPARE(SaveAsExample(j, f.env()), std::nullopt);
     j.queue = QStringList{"C:\\Jobs\\A-101.dwg", "C:\\Jobs\\A-102.dwg"};
-    j.NamePrefix = QStringLiteral("$COUNTER$-");
-    j.NameSuffix = QStringLiteral("_$FILENAME$_$FILEPATH$");
+    j.outputPrefix = QStringLiteral("$COUNTER$-");
+    j.outputSuffix = QStringLiteral("_$FILENAME$_$FILEPATH$");
     // The base name stands in for the file name, so the path tags see that name alone.
     QCOMPARE(SaveAsExample(j, f.env()), std::optional<QString>(QStringLiteral("1-A-101_A_.DWG")));
 }

@@ -46,9 +46,9 @@ class tst_Launch : public QObject {
             };
             s.compose = [this] {
                 steps.append(QStringLiteral("compose"));
-                m.StopBatch = stopBatchAfterCompose;
+                m.runAbandoned = stopBatchAfterCompose;
                 if (!outputPathAfterCompose.isEmpty())
-                    m.SCROutputPath = outputPathAfterCompose;
+                    m.batchScriptPath = outputPathAfterCompose;
             };
             s.showOptions = [this] { steps.append(QStringLiteral("options")); };
             return s;
@@ -102,9 +102,9 @@ private slots:
         QFETCH(QString, pathChosenMeanwhile);
         QFETCH(QStringList, arguments);
         Run run;
-        run.m.AutoCADEXE = m_acad;
-        run.m.Switches = switches;
-        run.m.SCROutputPath = m_script;
+        run.m.autoCadProgram = m_acad;
+        run.m.autoCadSwitches = switches;
+        run.m.batchScriptPath = m_script;
         run.outputPathAfterCompose = pathChosenMeanwhile;
         RecordingShell shell;
         ScriptedDialogs dialogs;
@@ -180,8 +180,8 @@ private slots:
 
     void abandonedRunStartsNothing() {
         Run run;
-        run.m.AutoCADEXE = m_acad;
-        run.m.SCROutputPath = m_script;
+        run.m.autoCadProgram = m_acad;
+        run.m.batchScriptPath = m_script;
         run.stopBatchAfterCompose = -1;
         RecordingShell shell;
         ScriptedDialogs dialogs; // and says nothing more
@@ -207,8 +207,8 @@ private slots:
         QFETCH(QString, exe);
         QFETCH(QStringList, steps);
         Run run;
-        run.m.AutoCADEXE = exe;
-        run.m.SCROutputPath = m_script;
+        run.m.autoCadProgram = exe;
+        run.m.batchScriptPath = m_script;
         RecordingShell shell;
         ScriptedDialogs dialogs;
         dialogs.expect(QStringLiteral("Setup Issue"), platform::Answer::Ok, m_setupIssue);

@@ -16,7 +16,7 @@ class tst_SyntaxWarnings : public QObject {
         return in;
     }
     static SyntaxCheckInput allOff(SyntaxCheckInput in) {
-        in.WarnSpaceInBlank = in.WarnLineEndsWithSpace = in.WarnDoubleSpace = in.WarnBlankLine = in.WarnLTLisp = false;
+        in.warnSpaceInBlank = in.warnTrailingSpace = in.warnDoubleSpace = in.warnBlankLine = in.warnLispOnLt = false;
         return in;
     }
 
@@ -65,10 +65,10 @@ private slots:
         QTest::newRow("empty first line and another") << script("\r\n\r\nZOOM E") << QStringList{emptyLine, "HINT"};
         QTest::newRow("lisp without LT") << script("(command \"_ZOOM\" \"_E\")") << QStringList{};
         SyntaxCheckInput lt = script("(command \"_ZOOM\" \"_E\")");
-        lt.LT = true;
+        lt.autoCadLt = true;
         QTest::newRow("lisp with LT") << lt << QStringList{lisp, "HINT"};
         SyntaxCheckInput ltOff = lt;
-        ltOff.WarnLTLisp = false;
+        ltOff.warnLispOnLt = false;
         QTest::newRow("lisp with LT, warning off") << ltOff << QStringList{};
         SyntaxCheckInput closeOnly = lt;
         closeOnly.userScript = QStringLiteral(") then (");
@@ -96,8 +96,8 @@ private slots:
 
     void shownWordForWord() {
         SyntaxCheckInput in = script("(load \"x\")\r\n\r\nZOOM");
-        in.LT = true;
-        in.WarnBlankLine = false;
+        in.autoCadLt = true;
+        in.warnBlankLine = false;
         in.postBatch = QStringLiteral("_SDI 0 ");
         const QString title = QStringLiteral("(Only a Warning - Script will still be created)");
         ScriptedDialogs dialogs;

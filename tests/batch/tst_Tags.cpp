@@ -111,8 +111,8 @@ void tst_Tags::values() {
     QFETCH(QString, expected);
     Fixture f;
     f.queue = QStringList{filename, QStringLiteral("C:\\b.dwg"), QStringLiteral("C:\\c.dwg")};
-    f.settings.TAG[1] = QStringLiteral("GADGETS");
-    f.settings.TAG[50] = QStringLiteral("LAST");
+    f.settings.userTags[1] = QStringLiteral("GADGETS");
+    f.settings.userTags[50] = QStringLiteral("LAST");
     QCOMPARE(f.sub(text, 1, filename, 1), expected);
 }
 
@@ -178,20 +178,20 @@ void tst_Tags::dates() {
 
 void tst_Tags::matching() {
     Fixture f;
-    f.settings.TAG[1] = QStringLiteral("one");
-    f.settings.TAG[10] = QStringLiteral("ten");
+    f.settings.userTags[1] = QStringLiteral("one");
+    f.settings.userTags[10] = QStringLiteral("ten");
     const QString p = QStringLiteral("C:\\Jobs\\A-101.dwg");
     QCOMPARE(f.sub(QStringLiteral("$TAG1$/$TAG10$/$tag1$$TAG10$"), 1, p, 1), QStringLiteral("one/ten/oneten"));
     QCOMPARE(f.sub(QStringLiteral("$filename$ $FileName$ $FILENAME$"), 1, p, 1), QStringLiteral("A-101 A-101 A-101"));
     // The dollar sign that ends one tag does not start another.
     QCOMPARE(f.sub(QStringLiteral("$TAG1$TAG10$"), 1, p, 1), QStringLiteral("oneTAG10$"));
 
-    f.settings.PADCOUNTER = 1;
-    f.settings.PADDIGITS = 3;
+    f.settings.padCounter = 1;
+    f.settings.counterDigits = 3;
     QCOMPARE(f.sub(QStringLiteral("$COUNTER$"), 7, p, 1), QStringLiteral("007"));
     QCOMPARE(f.sub(QStringLiteral("$COUNTER$"), 1234, p, 1), QStringLiteral("1234"));
     QCOMPARE(f.sub(QStringLiteral("$COUNTER$"), -7, p, 1), QStringLiteral("-007"));
-    f.settings.PADCOUNTER = 0;
+    f.settings.padCounter = 0;
     QCOMPARE(f.sub(QStringLiteral("$COUNTER$"), 7, p, 1), QStringLiteral("7"));
 }
 
@@ -199,14 +199,14 @@ void tst_Tags::fixedOrder() {
     Fixture f;
     const QString p = QStringLiteral("C:\\Jobs\\A-101.dwg");
     // A value holding an earlier tag keeps it; one holding a later tag gets it replaced.
-    f.settings.TAG[1] = QStringLiteral("$FILENAME$");
-    f.settings.TAG[2] = QStringLiteral("<$TAG3$>");
-    f.settings.TAG[3] = QStringLiteral("three");
-    f.settings.TAG[4] = QStringLiteral("$TAG2$");
+    f.settings.userTags[1] = QStringLiteral("$FILENAME$");
+    f.settings.userTags[2] = QStringLiteral("<$TAG3$>");
+    f.settings.userTags[3] = QStringLiteral("three");
+    f.settings.userTags[4] = QStringLiteral("$TAG2$");
     QCOMPARE(f.sub(QStringLiteral("$TAG1$ $TAG2$ $TAG4$"), 1, p, 1), QStringLiteral("$FILENAME$ <three> $TAG2$"));
     // A tag that only forms once an earlier one is replaced is replaced in its turn.
-    f.settings.TAG[5] = QString();
-    f.settings.TAG[9] = QStringLiteral("nine");
+    f.settings.userTags[5] = QString();
+    f.settings.userTags[9] = QStringLiteral("nine");
     QCOMPARE(f.sub(QStringLiteral("$TAG$TAG5$9$ $TAG$TAG5$3$"), 1, p, 1), QStringLiteral("nine $TAG3$"));
     QCOMPARE(f.sub(QStringLiteral("$FILE$TAG5$NAME$"), 1, p, 1), QStringLiteral("$FILENAME$"));
     // A file name with a dollar sign (an administrative share) brings in no tag of its own.
@@ -281,11 +281,11 @@ void tst_Tags::failures() {
     QFETCH(QString, expected);
     QFETCH(QString, message);
     Fixture f;
-    f.settings.SHEETCHARS = sheetChars;
-    f.settings.FIRSTFILECHARS = firstChars;
-    f.settings.PADCOUNTER = 1;
-    f.settings.PADDIGITS = qint16(padDigits);
-    f.settings.TRIMZEROS = 0;
+    f.settings.sheetChars = sheetChars;
+    f.settings.firstFileChars = firstChars;
+    f.settings.padCounter = 1;
+    f.settings.counterDigits = qint16(padDigits);
+    f.settings.trimSheetZeros = 0;
     if (!message.isEmpty())
         f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, message);
     QCOMPARE(f.sub(text, 5, filename, 1), expected);
@@ -313,13 +313,13 @@ void tst_Tags::sameAsPlainReplaceInOrder() {
         Fixture f;
         f.queue = QStringList{p};
         for (int n = 1; n <= 10; ++n)
-            f.settings.TAG[n] = randomText(3);
+            f.settings.userTags[n] = randomText(3);
         const QString text = randomText(12);
 
         QString expected = text;
         for (const QString& tag : tagList()) {
             // Each tag's own value; the built-in values here hold no dollar sign.
-            const QString value = tag.startsWith(QLatin1String("$TAG")) ? f.settings.TAG[tag.mid(4).chopped(1).toInt()]
+            const QString value = tag.startsWith(QLatin1String("$TAG")) ? f.settings.userTags[tag.mid(4).chopped(1).toInt()]
                                                                         : f.sub(tag, 1, p, 1);
             expected.replace(tag, value, Qt::CaseInsensitive);
         }

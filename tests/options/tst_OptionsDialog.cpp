@@ -168,10 +168,10 @@ void tst_OptionsDialog::alternatePathQuestion() {
     QFETCH(qint16, defaultPath);
     QFETCH(QString, output);
     Fixture f;
-    f.host->m.OutputToDefaultPath = 0;
-    f.host->m.SCROutputPathNorm = QStringLiteral("/acad/n.scr");
-    f.host->m.SCROutputPathAlt = QStringLiteral("/net/a.scr");
-    f.host->m.SCROutputPath = f.host->m.SCROutputPathAlt;
+    f.host->m.useDefaultScriptPath = 0;
+    f.host->m.defaultBatchScriptPath = QStringLiteral("/acad/n.scr");
+    f.host->m.otherBatchScriptPath = QStringLiteral("/net/a.scr");
+    f.host->m.batchScriptPath = f.host->m.otherBatchScriptPath;
     OptionsDialog& w = f.load();
     QVERIFY(w.optAltOutputPath->isChecked());
 
@@ -185,8 +185,8 @@ void tst_OptionsDialog::alternatePathQuestion() {
     QCOMPARE(q.defaultAnswer, std::optional<platform::Answer>(platform::Answer::No));
 
     QCOMPARE(w.result(), int(QDialog::Accepted));
-    QCOMPARE(f.host->m.OutputToDefaultPath, defaultPath);
-    QCOMPARE(f.host->m.SCROutputPath, output);
+    QCOMPARE(f.host->m.useDefaultScriptPath, defaultPath);
+    QCOMPARE(f.host->m.batchScriptPath, output);
     QCOMPARE(w.optNormalOutputPath->isChecked(), defaultPath == 1);
     QCOMPARE(f.stored("Paths", "OutputNorm"), QStringLiteral("/acad/n.scr"));
     QCOMPARE(f.stored("Paths", "OutputAlt"), QStringLiteral("/net/a.scr"));
@@ -196,7 +196,7 @@ void tst_OptionsDialog::alternatePathQuestion() {
 
 void tst_OptionsDialog::emptyBoxesTakeTheirDefaults() {
     Fixture f;
-    f.host->m.SaveAsType = QStringLiteral("2004");
+    f.host->m.outputFormat = QStringLiteral("2004");
     OptionsDialog& w = f.load();
     QCOMPARE(w.tbResourceFileLimit->text(), QStringLiteral("5"));
     QCOMPARE(w.tbDelay->text(), QStringLiteral("2000"));
@@ -213,8 +213,8 @@ void tst_OptionsDialog::emptyBoxesTakeTheirDefaults() {
     QCOMPARE(w.tbDelay->text(), QStringLiteral("2000"));
     QCOMPARE(f.stored("Startup", "ResourceFileLimit"), QStringLiteral("10"));
     QCOMPARE(f.stored("Startup", "Delay"), QStringLiteral("2000"));
-    QCOMPARE(f.host->m.ResourceFileLimit, qint16(10));
-    QCOMPARE(f.host->m.Delay, QStringLiteral("2000"));
+    QCOMPARE(f.host->m.openManyLimit, qint16(10));
+    QCOMPARE(f.host->m.delayMs, QStringLiteral("2000"));
 
     // The rest of the writes, and the main window's parts of OK.
     QCOMPARE(f.stored("Programs", "TextEditor"), QStringLiteral("gedit"));
@@ -260,7 +260,7 @@ void tst_OptionsDialog::okRefused() {
     QCOMPARE(f.app.dialogs.pending(), 0);
     QCOMPARE(f.app.dialogs.shown().size(), message.isEmpty() ? 0 : 1);
     QCOMPARE(w.result(), int(QDialog::Rejected));
-    QCOMPARE(f.host->m.AutoCADEXE, QString());
+    QCOMPARE(f.host->m.autoCadProgram, QString());
     QCOMPARE(f.stored("Paths", "AutoCADEXE"), QStringLiteral("<unset>"));
     QCOMPARE(f.host->fillOutputFormats, 0);
 
@@ -269,8 +269,8 @@ void tst_OptionsDialog::okRefused() {
     w.tbResourceFileLimit->setText(QStringLiteral("32767"));
     w.Command2->click();
     QCOMPARE(w.result(), int(QDialog::Accepted));
-    QCOMPARE(f.host->m.ResourceFileLimit, qint16(32767));
-    QCOMPARE(f.host->m.SCRIPTSPathOption, other);
+    QCOMPARE(f.host->m.openManyLimit, qint16(32767));
+    QCOMPARE(f.host->m.useOwnScriptLibraryFolder, other);
     QCOMPARE(f.stored("Paths", "SCRIPTSPathOption"), other ? QStringLiteral("True") : QStringLiteral("False"));
     QCOMPARE(f.host->scriptList, other ? f.app.folder(QStringLiteral("mine")) : f.app.app.dirs().scripts());
 }
@@ -288,7 +288,7 @@ void tst_OptionsDialog::ltModeDrivesTestRunMenusAndCaptions() {
     QCOMPARE(w.optLoadOpen[1]->text(), QStringLiteral("Use RECOVER"));
     QVERIFY(f.host->lispMenus); // only OK applies it
     w.Command2->click();
-    QCOMPARE(f.host->m.LT, qint16(1));
+    QCOMPARE(f.host->m.autoCadLt, qint16(1));
     QCOMPARE(f.stored("Startup", "LT"), QStringLiteral("1"));
     QVERIFY(!f.host->testRunEnabled);
     QVERIFY(!f.host->testRunChecked);
@@ -305,7 +305,7 @@ void tst_OptionsDialog::ltModeDrivesTestRunMenusAndCaptions() {
 
     // A stored LT comes up ticked, with the LT captions and the menus off.
     Fixture lt;
-    lt.host->m.LT = 1;
+    lt.host->m.autoCadLt = 1;
     OptionsDialog& w2 = lt.load();
     QVERIFY(w2.chkLT->isChecked());
     QCOMPARE(w2.optLoadOpen[0]->text(), QStringLiteral("Use OPEN"));
@@ -314,9 +314,9 @@ void tst_OptionsDialog::ltModeDrivesTestRunMenusAndCaptions() {
 
 void tst_OptionsDialog::clearingMetaClearsLiveUpdate() {
     Fixture f;
-    f.host->m.METAEnabled = 1;
-    f.host->m.METAImmediate = 1;
-    f.host->m.AutoSortEnabled = 0;
+    f.host->m.metaCommandsEnabled = 1;
+    f.host->m.metaCommandsLive = 1;
+    f.host->m.autoSort = 0;
     OptionsDialog& w = f.load();
     QVERIFY(w.chkMetaImmediate->isChecked());
     QVERIFY(w.chkMetaImmediate->isEnabled());
@@ -370,9 +370,9 @@ void tst_OptionsDialog::switchesCheckedOnLeaving() {
     if (refused) {
         QCOMPARE(f.app.dialogs.shown().first().icon, platform::Icon::Warning);
         QTRY_VERIFY(w.tbSwitches->hasFocus());
-        QCOMPARE(f.host->m.Switches, QString());
+        QCOMPARE(f.host->m.autoCadSwitches, QString());
     } else {
-        QCOMPARE(f.host->m.Switches, switches);
+        QCOMPARE(f.host->m.autoCadSwitches, switches);
     }
 }
 
@@ -453,7 +453,7 @@ void tst_OptionsDialog::autoCADPicker() {
     Fixture f;
     const QString folder = programFolder(f.app);
     QVERIFY(!folder.isEmpty());
-    f.host->m.SCROutputPathNorm = QStringLiteral("/old/brixondel.scr");
+    f.host->m.defaultBatchScriptPath = QStringLiteral("/old/brixondel.scr");
     OptionsDialog& w = f.load();
     options::AutoCadProgramPicker* p = w.autoCADEXEBrowse();
     p->show();
@@ -477,7 +477,7 @@ void tst_OptionsDialog::autoCADPicker() {
                                                               : QStringLiteral("/old/brixondel.scr"));
     QVERIFY(!p->isVisible());
     // Nothing is taken before OK of the options window.
-    QCOMPARE(f.host->m.AutoCADEXE, QString());
+    QCOMPARE(f.host->m.autoCadProgram, QString());
 
     // A new folder has no file picked.
     p->Dir1->setPath(f.app.app.root());
@@ -487,7 +487,7 @@ void tst_OptionsDialog::autoCADPicker() {
 void tst_OptionsDialog::pickersAreMadeOnceAndReopenWhereLeft() {
     Fixture f;
     const QString first = f.app.folder(QStringLiteral("scripts-a"));
-    f.host->m.SCRIPTSDir = QStringLiteral("/unchanged");
+    f.host->m.scriptLibraryFolder = QStringLiteral("/unchanged");
     OptionsDialog& w = f.load();
 
     options::ScriptLibraryFolderPicker* seen = nullptr;

@@ -105,10 +105,10 @@ void tst_UserTagsDialog::showsMembers() {
     QVERIFY(t.w->cmdOK->isDefault());
 
     // A stored pad count outside 2 to 9 shows as the nearest end of the bar.
-    t.m.PADDIGITS = 12;
+    t.m.counterDigits = 12;
     t.w->Form_Load();
     QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("9"));
-    t.m.PADDIGITS = 0;
+    t.m.counterDigits = 0;
     t.w->Form_Load();
     QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("2"));
 }
@@ -146,17 +146,17 @@ void tst_UserTagsDialog::okStoresKeysAndMembers() {
     for (const QString& key : base::settings::userTagsOrder())
         QVERIFY2(t.stored(key) != QStringLiteral("<absent>"), qPrintable(key));
 
-    QCOMPARE(t.m.FIRSTFILECHARS, QStringLiteral("2x"));
-    QCOMPARE(t.m.SHEETCHARS, QStringLiteral("12"));
-    QCOMPARE(t.m.TRIMZEROS, qint16(0));
-    QCOMPARE(t.m.COUNTERSTART, qint32(-5));
-    QCOMPARE(t.m.COUNTERSTEP, qint32(10));
-    QCOMPARE(t.m.PADCOUNTER, qint16(1));
-    QCOMPARE(t.m.PADDIGITS, qint16(4));
-    QCOMPARE(t.m.TAG[1], QStringLiteral("value 1"));
-    QCOMPARE(t.m.TAG[7], QString());
-    QCOMPARE(t.m.TAG[8], QStringLiteral("  A && B  "));
-    QCOMPARE(t.m.TAG[50], QStringLiteral("value 50"));
+    QCOMPARE(t.m.firstFileChars, QStringLiteral("2x"));
+    QCOMPARE(t.m.sheetChars, QStringLiteral("12"));
+    QCOMPARE(t.m.trimSheetZeros, qint16(0));
+    QCOMPARE(t.m.counterStart, qint32(-5));
+    QCOMPARE(t.m.counterStep, qint32(10));
+    QCOMPARE(t.m.padCounter, qint16(1));
+    QCOMPARE(t.m.counterDigits, qint16(4));
+    QCOMPARE(t.m.userTags[1], QStringLiteral("value 1"));
+    QCOMPARE(t.m.userTags[7], QString());
+    QCOMPARE(t.m.userTags[8], QStringLiteral("  A && B  "));
+    QCOMPARE(t.m.userTags[50], QStringLiteral("value 50"));
     // The box shows the number as it was taken.
     QCOMPARE(t.w->tbCounterStart->text(), QStringLiteral("-5"));
 }
@@ -218,9 +218,9 @@ void tst_UserTagsDialog::okRefusesBadValues() {
     QCOMPARE(edit->text(), resetTo);
     QCOMPARE(t.stored(QStringLiteral("TAG1")), QStringLiteral("<absent>"));
     QCOMPARE(t.stored(QStringLiteral("FirstFileChars")), QStringLiteral("<absent>"));
-    QCOMPARE(t.m.TAG[1], QStringLiteral("GADGETS && CO."));
-    QCOMPARE(t.m.COUNTERSTART, qint32(1));
-    QCOMPARE(t.m.SHEETCHARS, QStringLiteral("3"));
+    QCOMPARE(t.m.userTags[1], QStringLiteral("GADGETS && CO."));
+    QCOMPARE(t.m.counterStart, qint32(1));
+    QCOMPARE(t.m.sheetChars, QStringLiteral("3"));
 }
 
 // Leaving a count box that does not begin with 1 to 9 resets it once the focus has moved on; an
@@ -290,11 +290,11 @@ void tst_UserTagsDialog::clearAll() {
     t.w->cmdClearAllTags->click();
     for (int n = 1; n <= tags::kTemplateTags; ++n)
         QVERIFY2(t.w->tbTag[n]->text().isEmpty(), qPrintable(QString::number(n)));
-    QCOMPARE(t.m.TAG[1], QStringLiteral("GADGETS && CO."));
+    QCOMPARE(t.m.userTags[1], QStringLiteral("GADGETS && CO."));
     QCOMPARE(t.stored(QStringLiteral("TAG1")), QStringLiteral("<absent>"));
 
     t.w->cmdOK->click();
-    QCOMPARE(t.m.TAG[1], QString());
+    QCOMPARE(t.m.userTags[1], QString());
     QCOMPARE(t.stored(QStringLiteral("TAG1")), QString());
 }
 
@@ -337,7 +337,7 @@ void tst_UserTagsDialog::closeBoxDiscards() {
     t.w->tbTag[2]->setText(QStringLiteral("unconfirmed"));
     t.w->tbCounterStep->setText(QStringLiteral("7"));
     t.w->close();
-    QCOMPARE(t.m.TAG[2], QStringLiteral("DOODAD DIVISION"));
+    QCOMPARE(t.m.userTags[2], QStringLiteral("DOODAD DIVISION"));
     QCOMPARE(t.stored(QStringLiteral("TAG2")), QStringLiteral("<absent>"));
 
     // A template loaded into the closed window starts from the members, not from the old boxes.
@@ -382,15 +382,15 @@ void tst_UserTagsDialog::templates() {
     t.pick(QStringLiteral("CLIENT"));
     QCOMPARE(t.w->tbTag[1]->text(), QStringLiteral("client one"));
     QCOMPARE(t.w->tbTag[50]->text(), QStringLiteral("last"));
-    QCOMPARE(t.m.TAG[1], QStringLiteral("client one"));
-    QCOMPARE(t.m.TAG[2], QString());
+    QCOMPARE(t.m.userTags[1], QStringLiteral("client one"));
+    QCOMPARE(t.m.userTags[2], QString());
     QCOMPARE(t.progress, QStringLiteral("CLIENT.TAG Found"));
     QCOMPARE(t.stored(QStringLiteral("TAG1")), QStringLiteral("<absent>"));
 
     // A name with no file.
     t.w->loadTemplate(QStringLiteral("NOSUCH"));
     QCOMPARE(t.progress, QStringLiteral(".TAG File Not Found"));
-    QCOMPARE(t.m.TAG[1], QStringLiteral("client one"));
+    QCOMPARE(t.m.userTags[1], QStringLiteral("client one"));
     t.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, QStringLiteral("File not found!!"));
     t.w->cmdDelTAG->click();
     QCOMPARE(t.entries().size(), 2);
@@ -413,7 +413,7 @@ void tst_UserTagsDialog::templates() {
     t.w->cmbTAGSelector->setEditText(QStringLiteral("ZETA"));
     QTest::keyClick(t.w->cmbTAGSelector->lineEdit(), Qt::Key_Return);
     QCOMPARE(t.w->tbTag[1]->text(), QStringLiteral("mine"));
-    QCOMPARE(t.m.TAG[1], QStringLiteral("mine"));
+    QCOMPARE(t.m.userTags[1], QStringLiteral("mine"));
     QCOMPARE(t.stored(QStringLiteral("TAG1")), QStringLiteral("mine"));
 }
 
@@ -465,9 +465,9 @@ void tst_UserTagsDialog::mainWindowMenuAndMetaLoad() {
 
     m.fx.app.write(QStringLiteral("DATA/Job.TAG"), "job one\r\njob two\r\n");
     main.loadTagTemplate(QStringLiteral("JOB"));
-    QCOMPARE(main.TAG[1], QStringLiteral("job one"));
-    QCOMPARE(main.TAG[2], QStringLiteral("job two"));
-    QCOMPARE(main.TAG[3], QStringLiteral("MODEL-A"));
+    QCOMPARE(main.userTags[1], QStringLiteral("job one"));
+    QCOMPARE(main.userTags[2], QStringLiteral("job two"));
+    QCOMPARE(main.userTags[3], QStringLiteral("MODEL-A"));
     QCOMPARE(main.lblUpdate->text(), QStringLiteral("JOB.TAG Found"));
     QCOMPARE(main.userTagWindow()->tbTag[2]->text(), QStringLiteral("job two"));
     QCOMPARE(main.userTagWindow()->cmbTAGSelector->currentText(), QStringLiteral("JOB"));

@@ -89,13 +89,13 @@ void tst_ResetSystemVariablesDialog::layout() {
 void tst_ResetSystemVariablesDialog::resetStartsAutoCad() {
     Fixture f;
     f.w->show();
-    f.members.AutoCADEXE = f.program();
-    f.members.Switches = QStringLiteral("/p \"profile.arg\"");
+    f.members.autoCadProgram = f.program();
+    f.members.autoCadSwitches = QStringLiteral("/p \"profile.arg\"");
     f.w->cmdReset->click();
     QCOMPARE(f.shell.calls.size(), 1);
     const RecordingShell::Call& call = f.shell.calls.first();
     QCOMPARE(call.kind, QStringLiteral("start"));
-    QCOMPARE(call.target, f.members.AutoCADEXE);
+    QCOMPARE(call.target, f.members.autoCadProgram);
     QCOMPARE(call.parameters, QStringLiteral("/b \"") + f.resetScript() + QLatin1Char('"'));
     QCOMPARE(call.mode, platform::WindowMode::Normal);
     QVERIFY(f.resetScript().endsWith(QDir::toNativeSeparators(QStringLiteral("/DATA/reset.scr"))));
@@ -114,7 +114,7 @@ void tst_ResetSystemVariablesDialog::resetWithoutAutoCad() {
     QFETCH(bool, set);
     Fixture f;
     if (set)
-        f.members.AutoCADEXE = QDir::toNativeSeparators(f.programs.filePath(QStringLiteral("gone/acad.exe")));
+        f.members.autoCadProgram = QDir::toNativeSeparators(f.programs.filePath(QStringLiteral("gone/acad.exe")));
     f.dialogs.expect(QStringLiteral("Setup Issue"), platform::Answer::Ok, kSetupIssue);
     f.w->cmdReset->click();
     QCOMPARE(f.optionsShown, 1);
@@ -138,7 +138,7 @@ void tst_ResetSystemVariablesDialog::edit() {
         f.w->cmdEdit->click();
         return;
     }
-    f.members.TextEditor = QStringLiteral("gedit");
+    f.members.textEditorProgram = QStringLiteral("gedit");
     f.w->cmdEdit->click();
     QCOMPARE(f.shell.calls.size(), 1);
     QCOMPARE(f.shell.calls.first().kind, QStringLiteral("start"));
@@ -146,7 +146,7 @@ void tst_ResetSystemVariablesDialog::edit() {
     QCOMPARE(f.shell.calls.first().parameters, QLatin1Char('"') + f.resetScript() + QLatin1Char('"'));
     QCOMPARE(f.shell.calls.first().mode, platform::WindowMode::Normal);
 
-    f.members.TextEditor.clear();
+    f.members.textEditorProgram.clear();
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("Please select menu 'Tools -> Options' and setup a text editor"));
     f.w->cmdEdit->click();
