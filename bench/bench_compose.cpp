@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     for (int r = 0; r < runs; ++r) {
         batch::ComposeResult result;
         direct.push_back(timeIt([&] { result = batch::Compose(job(s), env, hooks); }));
-        if (result.runAbandoned == -1)
+        if (result.runAbandoned)
             return 1;
         bytes = platform::textfile::encode(result.script).size();
         const QString again = s.tmp.path() + QStringLiteral("/again.scr");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Links.h"
-#include "base/MainMembers.h"
 #include "base/Services.h"
+#include "base/Settings.h"
 #include "base/Workspace.h"
 #include "options/OptionsHost.h"
 
@@ -44,6 +44,7 @@ class CreateScriptElsewhereDialog;
 } // namespace batch
 
 namespace queue {
+enum class CopyItem;
 class FileAccessReportDialog;
 class DrawingFiltersDialog;
 class DrawingPreviewWindow;
@@ -104,8 +105,8 @@ class OptionsDialog;
 namespace app {
 
 // The main window. It owns the shared state (the queue, the user script, the command boxes and
-// the loaded settings, see MainMembers) that the other windows read and write.
-class MainWindow : public QMainWindow, public base::MainMembers, public options::OptionsHost {
+// the loaded settings, see Settings) that the other windows read and write.
+class MainWindow : public QMainWindow, public base::Settings, public options::OptionsHost {
     Q_OBJECT
 
 public:
@@ -120,7 +121,7 @@ public:
     const base::Links& links() const override { return m_links; }
 
     // What the options window changes on the main window.
-    base::MainMembers& members() override { return *this; }
+    base::Settings& members() override { return *this; }
     void setTestRunState(bool enabled, bool clear) override;
     void setScriptListFolder(const QString& folder) override;
     void setLispMenusEnabled(bool enabled) override;
@@ -346,10 +347,10 @@ private:
     void removeDuplicates();
     void openSelected();
     void List1_Click();
-    void copyToClipboard(int which);
+    void copyToClipboard(queue::CopyItem which);
     void lblFilesProcessed_Click();
     void resetFileListMarks();
-    void sortQueue(int kind, bool setStatus);
+    void sortQueue(base::SortKind kind, bool setStatus);
     void changeQueueFont(double delta);
     void showQueuePopup(const QPoint& pos);
 
@@ -388,7 +389,8 @@ private:
 
     // The run and its checks.
     friend class MainWindowHooks;
-    void verifyQueue(QStringList& q, qint16& stop);
+    // The queue check on q; false when the user abandoned the run.
+    bool verifyQueue(QStringList& q);
     queue::FileAccessReportDialog* fileErrorReport();
     void mnuVerifyFiles_Click();
     void List1_SkipFile();

@@ -40,7 +40,7 @@ static qint16 flag(const QCheckBox* c) {
 }
 
 batch::BatchJob MainWindow::batchJob() const {
-    batch::BatchJob job = batch::BatchJob::fromMembers(*this);
+    batch::BatchJob job = batch::BatchJob::fromSettings(*this);
     job.preBatch = ui::boxText(tbPreBatch);
     job.preScript = ui::boxText(tbPreUserScript);
     job.postScript = ui::boxText(tbPostUserScript);
@@ -52,7 +52,7 @@ batch::BatchJob MainWindow::batchJob() const {
     job.outputSuffix = tbSuffix->text();
     job.overwriteExisting = flag(chkOverwriteExistingFiles);
     job.outputFormat = cmbOutFormat->currentText();
-    job.saveInDrawingFolder = optOriginalLocation->isChecked() ? -1 : 0;
+    job.saveInDrawingFolder = optOriginalLocation->isChecked();
     job.outputFolder = tbSpecFolder->text();
     job.debugComments = flag(cbIncludeDebugComments);
     job.statusBarProgress = flag(chkIncludeStatus);
@@ -71,12 +71,12 @@ batch::SyntaxCheckInput MainWindow::syntaxInput() const {
     in.preUserScript = ui::boxText(tbPreUserScript);
     in.postUserScript = ui::boxText(tbPostUserScript);
     in.postBatch = ui::boxText(tbPostBatch);
-    in.warnSpaceInBlank = warnSpaceInBlank == 1;
-    in.warnTrailingSpace = warnTrailingSpace == 1;
-    in.warnDoubleSpace = warnDoubleSpace == 1;
-    in.warnBlankLine = warnBlankLine == 1;
-    in.warnLispOnLt = warnLispOnLt == 1;
-    in.autoCadLt = autoCadLt == 1;
+    in.warnSpaceInBlank = warnSpaceInBlank;
+    in.warnTrailingSpace = warnTrailingSpace;
+    in.warnDoubleSpace = warnDoubleSpace;
+    in.warnBlankLine = warnBlankLine;
+    in.warnLispOnLt = warnLispOnLt;
+    in.autoCadLt = autoCadLt;
     return in;
 }
 
@@ -95,10 +95,9 @@ public:
 
     bool verifyQueue(batch::BatchJob& job) override {
         QStringList q = w.queue();
-        qint16 stop = 0;
-        w.verifyQueue(q, stop);
+        const bool goOn = w.verifyQueue(q);
         job.queue = q;
-        return stop != -1;
+        return goOn;
     }
 
     void setBusy(bool busy) override {
@@ -145,7 +144,7 @@ private:
 };
 
 void MainWindow::Command1_Compile_Click() {
-    runAbandoned = 0;
+    runAbandoned = false;
     MainWindowHooks hooks(*this);
     ui::TimedProgress progress(lblUpdate);
     batch::ComposeEnvironment env{*m_services.clock,   *m_services.dialogs,    m_services.dirs, m_services.login,
@@ -154,19 +153,21 @@ void MainWindow::Command1_Compile_Click() {
     // The queue check may have taken entries out; the run works on what it left.
     const batch::ComposeResult r = batch::Compose(job, env, hooks);
     runAbandoned = r.runAbandoned;
-    if (r.runAbandoned != -1)
+    if (!r.runAbandoned)
         inNightRun = r.inNightRun;
-    lblUpdate->setText(r.lblUpdate.isEmpty() ? QStringLiteral("Ready") : r.lblUpdate);
+    lblUpdate->setText(r.statusText.isEmpty() ? QStringLiteral("Ready") : r.statusText);
 }
 
-void MainWindow::verifyQueue(QStringList& q, qint16& stop) {
+bool MainWindow::verifyQueue(QStringList& q) {
     queue::ScanProgressDialog* stopWindow = scanStop();
     stopWindow->start();
-    queue::VerifyQueueFiles(q, autoCadLt == 1, stop, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
+    bool abandoned = false;
+    queue::VerifyQueueFiles(q, autoCadLt, abandoned, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
                             m_links.supportContact);
     stopWindow->hide();
     setQueue(q);
     subUpdate_Queue();
+    return !abandoned;
 }
 
 queue::FileAccessReportDialog* MainWindow::fileErrorReport() {
@@ -183,10 +184,10 @@ queue::FileAccessReportDialog* MainWindow::fileErrorReport() {
 
 void MainWindow::mnuVerifyFiles_Click() {
     QStringList q = queue();
-    qint16 stop = 0;
+    bool abandoned = false;
     queue::ScanProgressDialog* stopWindow = scanStop();
     stopWindow->start();
-    queue::mnuVerifyFiles(q, autoCadLt == 1, stop, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
+    queue::mnuVerifyFiles(q, autoCadLt, abandoned, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
                           m_links.supportContact);
     stopWindow->hide();
     setQueue(q);
@@ -207,7 +208,8 @@ batch::ScriptWrittenDialog* MainWindow::completeWindow() {
     if (!m_complete) {
         m_complete = new batch::ScriptWrittenDialog(*m_services.store, this);
         connect(m_complete, &batch::ScriptWrittenDialog::optionsRequested, this, &MainWindow::showOptions);
-        connect(m_complete, &batch::ScriptWrittenDialog::ShowSCRCompleteCleared, this, [this] { showScriptWrittenMessage = 0; });
+        connect(m_complete, &batch::ScriptWrittenDialog::ShowSCRCompleteCleared, this,
+                [this] { showScriptWrittenMessage = 0; });
     }
     return m_complete;
 }
@@ -219,7 +221,8 @@ void MainWindow::showComplete(const QString& outputPath) {
 }
 
 void MainWindow::OpenInTextEditor(const QString& path) {
-    if (batch::OpenInTextEditor(path, textEditorProgram, *m_services.shell, *m_services.dialogs, m_links.supportContact))
+    if (batch::OpenInTextEditor(path, textEditorProgram, *m_services.shell, *m_services.dialogs,
+                                m_links.supportContact))
         showOptions();
 }
 
@@ -240,12 +243,12 @@ void MainWindow::mnuNightRun_Click() {
         });
         connect(m_nightRun, &batch::NightRunDialog::createAndRunCaption, cmdCreateAndRun, &QPushButton::setText);
         connect(m_nightRun, &batch::NightRunDialog::startRun, this, [this] {
-            inNightRun = -1;
+            inNightRun = true;
             QApplication::processEvents();
             cmdCreateAndRun_Click();
             // A run that was abandoned, or never began for want of AutoCAD, would otherwise leave
             // every later run of the day without its syntax warnings and queue check.
-            inNightRun = 0;
+            inNightRun = false;
         });
     }
     m_nightRun->show();
@@ -259,7 +262,7 @@ void MainWindow::mnuCreateInLocation_Click() {
             [this](const QString& target) {
                 return batch::composeInAnotherLocation(batchScriptPath, target, [this] {
                     Command1_Compile_Click();
-                    return runAbandoned != -1;
+                    return !runAbandoned;
                 });
             },
             this);

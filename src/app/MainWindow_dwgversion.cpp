@@ -96,7 +96,7 @@ void MainWindow::cmdDWGPreviewShow_Click() {
 }
 
 void MainWindow::openPreviewAtStart() {
-    if (previewAtStart != 1)
+    if (!previewAtStart)
         return;
     // Once this window is on the screen: a window manager makes the preview stay above its owner
     // only when the owner is there first.

@@ -36,7 +36,7 @@ scripts::ScriptEditorDialog* MainWindow::scriptEditor() {
     if (m_scriptEditor)
         return m_scriptEditor;
     m_scriptEditor = new scripts::ScriptEditorDialog(
-        *m_services.store, [this] { return autoCadLt == 1; }, this);
+        *m_services.store, [this] { return autoCadLt; }, this);
     // Through the user script's own change handler: an edit like any other. Unchanged text is no
     // edit and leaves the script as saved.
     connect(m_scriptEditor, &scripts::ScriptEditorDialog::scriptAccepted, this, [this](const QString& script) {

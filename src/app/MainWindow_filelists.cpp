@@ -85,8 +85,9 @@ queue::FileListsDialog* MainWindow::fileListsWindow() {
         host.queue = [this] { return queue(); };
         host.load = [this](const QString& path, bool append) { loadFileList(path, append); };
         host.view = [this](const QString& path) {
-            platform::RunCommandLine(*m_services.shell, *m_services.dialogs, queue::viewCommandLine(textEditorProgram, path),
-                                     platform::WindowMode::Normal, m_links.supportContact);
+            platform::RunCommandLine(*m_services.shell, *m_services.dialogs,
+                                     queue::viewCommandLine(textEditorProgram, path), platform::WindowMode::Normal,
+                                     m_links.supportContact);
         };
         m_fileLists = new queue::FileListsDialog(*m_services.dialogs, m_services.dirs, m_services.login, host, this);
     }
@@ -120,7 +121,7 @@ bool MainWindow::loadFileList(const QString& path, bool append) {
     cmdRemoveAllDwg->setEnabled(true);
     for (QAction* a : {mnuReverseOrder, mnuReverseOrder2, mnuQueueUpperCase, mnuQueueLowerCase})
         a->setEnabled(true);
-    if (autoSort == 1)
+    if (autoSort)
         PerformSort();
     cmdFileList->setText(queue::loadedListCaption());
     List1->setToolTip(queue::loadedListToolTip(batch::GetFileNameExt(path)));
@@ -155,7 +156,7 @@ bool MainWindow::List1_Drop(QEvent* event) {
     }
     // What was added before a failure stays, so the refresh always follows.
     subUpdate_Queue();
-    if (autoSort == 1)
+    if (autoSort)
         PerformSort();
     runMetaScanWithSorts();
     resetFileListMarks();

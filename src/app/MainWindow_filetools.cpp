@@ -31,16 +31,16 @@ void MainWindow::buildFileToolsMenu() {
 void MainWindow::mnuFileRenamer_Click() {
     removeDuplicates();
 
-    runAbandoned = 0;
+    runAbandoned = false;
     QStringList q = queue();
     queue::ScanProgressDialog* stopWindow = scanStop();
     stopWindow->start();
-    const bool reported = queue::VerifyQueueFiles(q, autoCadLt == 1, runAbandoned, *fileErrorReport(), *m_services.dialogs,
+    const bool reported = queue::VerifyQueueFiles(q, autoCadLt, runAbandoned, *fileErrorReport(), *m_services.dialogs,
                                                   stopWindow->progress(), m_links.supportContact);
     stopWindow->hide();
     setQueue(q);
     subUpdate_Queue();
-    if (runAbandoned == -1)
+    if (runAbandoned)
         return;
 
     const QString warning = QStringLiteral("WARNING\r\n"

@@ -53,7 +53,7 @@ void MainWindow::showTips() {
 void MainWindow::showTipOfTheDayAtStart() {
     // The preview belongs to the load, which comes before the tip.
     openPendingPreview();
-    if (showTipsAtStart == 1)
+    if (showTipsAtStart)
         showTips();
 }
 

@@ -97,10 +97,10 @@ void MainWindow::buildMenus() {
     connect(mnuOptions, &QAction::triggered, this, &MainWindow::showOptions);
     buildHelpMenu();
 
-    connect(mnuSortAscending2, &QAction::triggered, this, [this] { sortQueue(0, true); });
-    connect(mnuSortDescending2, &QAction::triggered, this, [this] { sortQueue(1, true); });
-    connect(mnuSmartSort2, &QAction::triggered, this, [this] { sortQueue(2, true); });
-    connect(mnuReverseOrder2, &QAction::triggered, this, [this] { sortQueue(3, true); });
+    connect(mnuSortAscending2, &QAction::triggered, this, [this] { sortQueue(base::SortKind::Ascending, true); });
+    connect(mnuSortDescending2, &QAction::triggered, this, [this] { sortQueue(base::SortKind::Descending, true); });
+    connect(mnuSmartSort2, &QAction::triggered, this, [this] { sortQueue(base::SortKind::Smart, true); });
+    connect(mnuReverseOrder2, &QAction::triggered, this, [this] { sortQueue(base::SortKind::Reverse, true); });
     connect(mnuRemoveDuplicates, &QAction::triggered, this, &MainWindow::removeDuplicates);
     buildFileLists();
     buildDwgVersionMenus();
@@ -160,11 +160,11 @@ void MainWindow::buildQueuePopup() {
     mnuCopySelectedComma = item(mnuSelected, "mnuCopySelectedComma", QStringLiteral("Filename(s) &Comma Separated"));
 
     connect(mnuOpen, &QAction::triggered, this, &MainWindow::openSelected);
-    connect(mnuSortAscending, &QAction::triggered, this, [this] { sortQueue(0, true); });
-    connect(mnuSortDescending, &QAction::triggered, this, [this] { sortQueue(1, true); });
-    connect(mnuSmartSort, &QAction::triggered, this, [this] { sortQueue(2, true); });
+    connect(mnuSortAscending, &QAction::triggered, this, [this] { sortQueue(base::SortKind::Ascending, true); });
+    connect(mnuSortDescending, &QAction::triggered, this, [this] { sortQueue(base::SortKind::Descending, true); });
+    connect(mnuSmartSort, &QAction::triggered, this, [this] { sortQueue(base::SortKind::Smart, true); });
     // The popup's Reverse leaves the status line alone.
-    connect(mnuReverseOrder, &QAction::triggered, this, [this] { sortQueue(3, false); });
+    connect(mnuReverseOrder, &QAction::triggered, this, [this] { sortQueue(base::SortKind::Reverse, false); });
     connect(mnuFontLarger, &QAction::triggered, this, [this] { changeQueueFont(+1); });
     connect(mnuFontSmaller, &QAction::triggered, this, [this] { changeQueueFont(-1); });
     connect(mnuQueueUpperCase, &QAction::triggered, this, [this] { changeCase(true); });
@@ -186,7 +186,7 @@ void MainWindow::buildQueuePopup() {
         {mnuCopySelectedComma, queue::CopyItem::SelectedCommaSeparated},
     };
     for (const auto& [action, which] : copies)
-        connect(action, &QAction::triggered, this, [this, w = which] { copyToClipboard(int(w)); });
+        connect(action, &QAction::triggered, this, [this, w = which] { copyToClipboard(w); });
     buildDwgVersionPopup();
 }
 

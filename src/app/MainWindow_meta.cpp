@@ -111,23 +111,23 @@ void MainWindow::applyMetaCommand(const batch::MetaCommand& command) {
         PerformSort();
         break;
     case MetaKind::SortAscending:
-        sortQueue(0, true);
+        sortQueue(base::SortKind::Ascending, true);
         break;
     case MetaKind::SortDescending:
-        sortQueue(1, true);
+        sortQueue(base::SortKind::Descending, true);
         break;
     case MetaKind::SmartSortAscending:
-        sortQueue(2, true);
+        sortQueue(base::SortKind::Smart, true);
         break;
     case MetaKind::SmartSortDescending:
-        sortQueue(2, true);
-        sortQueue(3, true);
+        sortQueue(base::SortKind::Smart, true);
+        sortQueue(base::SortKind::Reverse, true);
         break;
     }
 }
 
 void MainWindow::runMetaScanWithSorts() {
-    if (metaCommandsEnabled == 1 && metaCommandsLive == 1)
+    if (metaCommandsEnabled && metaCommandsLive)
         ScanForMetaCommands(true);
 }
 
@@ -135,14 +135,14 @@ void MainWindow::runMetaScanWithSorts() {
 // inside the editor's own change signal, and once for a burst of edits (a paste, a wizard's
 // text) rather than once per piece.
 void MainWindow::scheduleLiveMetaScan() {
-    if (metaCommandsEnabled != 1 || metaCommandsLive != 1)
+    if (!metaCommandsEnabled || !metaCommandsLive)
         return;
     if (!m_metaLive) {
         m_metaLive = new QTimer(this);
         m_metaLive->setSingleShot(true);
         m_metaLive->setInterval(0);
         connect(m_metaLive, &QTimer::timeout, this, [this] {
-            if (metaCommandsEnabled == 1 && metaCommandsLive == 1)
+            if (metaCommandsEnabled && metaCommandsLive)
                 ScanForMetaCommands(false);
         });
     }

@@ -84,7 +84,7 @@ wizards::PageSetupImportWizard* MainWindow::pageSetupWizard() {
 
 wizards::ResetSystemVariablesDialog* MainWindow::resetSysVarsWindow() {
     // The settings are read at each click, so a program set in the options meanwhile counts.
-    return once(m_resetSysVars, static_cast<const base::MainMembers&>(*this), m_services, m_links.supportContact,
+    return once(m_resetSysVars, static_cast<const base::Settings&>(*this), m_services, m_links.supportContact,
                 std::function<void()>([this] { showOptions(); }), this);
 }
 

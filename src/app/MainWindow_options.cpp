@@ -34,7 +34,7 @@ void MainWindow::setTestRunState(bool enabled, bool clear) {
     if (clear)
         chkTestRun->setChecked(false);
     // Simple mode keeps test runs out of reach whatever the options say.
-    chkTestRun->setEnabled(enabled && simpleMode != 1);
+    chkTestRun->setEnabled(enabled && !simpleMode);
 }
 
 void MainWindow::setScriptListFolder(const QString& folder) {

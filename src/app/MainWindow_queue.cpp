@@ -170,10 +170,10 @@ void MainWindow::afterAdd() {
         cmdCreateAndRun->setEnabled(true);
     }
     subUpdate_Queue();
-    if (autoSort == 1)
+    if (autoSort)
         PerformSort();
     runMetaScanWithSorts();
-    if (addFolderToFavoritesOnCreate == 1)
+    if (addFolderToFavoritesOnCreate)
         addCurrentFolderToFavorites();
     resetFileListMarks();
 }
@@ -251,11 +251,11 @@ void MainWindow::List1_Click() {
     subUpdate_Queue();
 }
 
-void MainWindow::copyToClipboard(int which) {
+void MainWindow::copyToClipboard(queue::CopyItem which) {
     BusyCursor busy;
     const QStringList q = queue();
     const queue::ClipboardText t =
-        queue::clipboardText(q, queue::selectionFromIndices(q.size(), selectedQueueRows()), queue::CopyItem(which));
+        queue::clipboardText(q, queue::selectionFromIndices(q.size(), selectedQueueRows()), which);
     QGuiApplication::clipboard()->clear();
     QGuiApplication::clipboard()->setText(t.text);
     queue::tellCopied(*m_services.dialogs, t.count);
@@ -268,8 +268,7 @@ void MainWindow::lblFilesProcessed_Click() {
     lblFilesProcessed->setText(QStringLiteral("Processed = 0"));
 }
 
-// kind: 0 ascending, 1 descending, 2 smart sort, 3 reverse.
-void MainWindow::sortQueue(int kind, bool setStatus) {
+void MainWindow::sortQueue(base::SortKind kind, bool setStatus) {
     const auto status = [this, setStatus](const QString& text) {
         if (!setStatus)
             return;
@@ -279,18 +278,18 @@ void MainWindow::sortQueue(int kind, bool setStatus) {
     BusyCursor busy;
     const QStringList q = queue();
     switch (kind) {
-    case 0:
+    case base::SortKind::Ascending:
         setQueue(queue::sortAscending(q, status));
         break;
-    case 1:
+    case base::SortKind::Descending:
         setQueue(queue::sortDescending(q, status));
         break;
-    case 2:
+    case base::SortKind::Smart:
         status(QStringLiteral("Sorting"));
         setQueue(queue::SmartSort(q));
         status(QStringLiteral("Ready"));
         break;
-    default:
+    case base::SortKind::Reverse:
         status(QStringLiteral("Sorting"));
         setQueue(queue::reversed(q));
         status(QStringLiteral("Ready"));

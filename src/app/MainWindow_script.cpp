@@ -37,7 +37,7 @@ void MainWindow::File2_Click() {
 
     const bool append = chkAppend->isChecked();
     bool take = true;
-    if (userScriptModified != 0 && !append && !scripts::confirmDiscard(*m_services.dialogs, Text2->text())) {
+    if (userScriptModified && !append && !scripts::confirmDiscard(*m_services.dialogs, Text2->text())) {
         take = false;
         Text2->setFocus();
         Text2->selectAll();
@@ -53,7 +53,7 @@ void MainWindow::File2_Click() {
         } else {
             Text1->setPlainText(loaded.text);
         }
-        userScriptModified = 0;
+        userScriptModified = false;
     }
     if (queueCount() > 0) {
         Command1_Compile->setEnabled(true);
@@ -63,7 +63,7 @@ void MainWindow::File2_Click() {
         userScriptModified = 1;
         chkAppend->setChecked(false);
     }
-    if (metaCommandsEnabled == 1)
+    if (metaCommandsEnabled)
         ScanForMetaCommands(true);
 }
 
@@ -85,7 +85,7 @@ void MainWindow::cmdSAVESCR_Click() {
         }
     }
     refreshScriptList();
-    userScriptModified = 0;
+    userScriptModified = false;
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -109,7 +109,7 @@ void MainWindow::cmdDeleteSCR_Click() {
     }
     refreshScriptList();
     if (holdsDeleted)
-        userScriptModified = 0;
+        userScriptModified = false;
 }
 
 void MainWindow::cmdClearSCREditor_Click() {
@@ -118,7 +118,7 @@ void MainWindow::cmdClearSCREditor_Click() {
         Text1->clear();
     }
     Text2->clear();
-    userScriptModified = 0;
+    userScriptModified = false;
     Command1_Compile->setEnabled(false);
     cmdCreateAndRun->setEnabled(false);
 }

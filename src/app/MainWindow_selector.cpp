@@ -109,7 +109,7 @@ void MainWindow::cmdAddAllSub_Click() {
     subUpdate_Queue();
     scanStop()->hide();
     resetFileListMarks();
-    if (autoSort == 1)
+    if (autoSort)
         PerformSort();
     runMetaScanWithSorts();
 }

@@ -48,7 +48,7 @@ bool MainWindow::Form_Load() {
     tbPrefix->setText(outputPrefix);
     tbSuffix->setText(outputSuffix);
     chkOverwriteExistingFiles->setCheckState(checkState(overwriteExisting));
-    chkTestRun->setEnabled(autoCadLt != 1);
+    chkTestRun->setEnabled(!autoCadLt);
     if (userSet >= 0 && userSet < 5)
         optPage[userSet]->setChecked(true);
     tbSpecFolder->setText(outputFolder);
@@ -82,8 +82,8 @@ bool MainWindow::Form_Load() {
     subUpdate_Queue();
     FillOutputFormats();
 
-    optOriginalLocation->setChecked(saveInDrawingFolder == -1);
-    optSpecFolder->setChecked(saveInDrawingFolder != -1);
+    optOriginalLocation->setChecked(saveInDrawingFolder);
+    optSpecFolder->setChecked(!saveInDrawingFolder);
     tbPreBatch->setPlainText(preBatch);
     tbPreUserScript->setPlainText(preScript);
     tbPostUserScript->setPlainText(postScript);
@@ -94,7 +94,7 @@ bool MainWindow::Form_Load() {
     cbIncludeDebugComments->setCheckState(checkState(debugComments));
     chkIncludeStatus->setCheckState(checkState(statusBarProgress));
     openPreviewAtStart();
-    userScriptModified = 0;
+    userScriptModified = false;
 
     createOptionsWindow();
     refreshScriptList();
@@ -162,27 +162,27 @@ base::MainWindowState MainWindow::mainWindowState() const {
     st.width = ui::pixelsToTwips(outer.width(), this);
     st.height = ui::pixelsToTwips(outer.height(), this);
     if (m_pendingDividers) {
-        st.hDividerTop = tabsQueueDividerTwips;
-        st.hLeftDividerTop = folderFilesDividerTwips;
+        st.tabsQueueDivider = tabsQueueDividerTwips;
+        st.folderFilesDivider = folderFilesDividerTwips;
     } else {
-        st.hDividerTop = barTop(Picture2, centralWidget());
-        st.hLeftDividerTop = barTop(Picture3, centralWidget());
+        st.tabsQueueDivider = barTop(Picture2, centralWidget());
+        st.folderFilesDivider = barTop(Picture3, centralWidget());
     }
     st.preBatch = ui::boxText(tbPreBatch);
-    st.preUserScript = ui::boxText(tbPreUserScript);
-    st.postUserScript = ui::boxText(tbPostUserScript);
+    st.preScript = ui::boxText(tbPreUserScript);
+    st.postScript = ui::boxText(tbPostUserScript);
     st.postBatch = ui::boxText(tbPostBatch);
     st.debugComments = flag(cbIncludeDebugComments);
-    st.includeStatus = flag(chkIncludeStatus);
+    st.statusBarProgress = flag(chkIncludeStatus);
     st.testRun = flag(chkTestRun);
     st.useDelay = flag(chkDelay);
     st.saveAs = flag(chkSaveAS);
-    st.overWriteFiles = flag(chkOverwriteExistingFiles);
-    st.namePrefix = tbPrefix->text();
-    st.nameSuffix = tbSuffix->text();
-    st.saveAsType = cmbOutFormat->currentText();
-    st.sameLocation = optOriginalLocation->isChecked();
-    st.specFolder = tbSpecFolder->text();
+    st.overwriteExisting = flag(chkOverwriteExistingFiles);
+    st.outputPrefix = tbPrefix->text();
+    st.outputSuffix = tbSuffix->text();
+    st.outputFormat = cmbOutFormat->currentText();
+    st.saveInDrawingFolder = optOriginalLocation->isChecked();
+    st.outputFolder = tbSpecFolder->text();
     st.workspace = currentWorkspace();
     return st;
 }

@@ -80,7 +80,7 @@ QWidget* MainWindow::withScriptSelector(QWidget* tabs) {
 }
 
 void MainWindow::applySimpleMode(const QString& scriptsFolder) {
-    if (simpleMode != 1) {
+    if (!simpleMode) {
         frameSimpleScrSelect->hide();
         return;
     }
@@ -133,7 +133,7 @@ void MainWindow::fsSimpleScript_Click() {
     }
     if (chkAppend->isChecked())
         userScriptModified = 1;
-    else if (metaCommandsEnabled == 1)
+    else if (metaCommandsEnabled)
         ScanForMetaCommands(true);
 }
 

@@ -13,7 +13,7 @@
 
 namespace base::settings {
 
-using M = MainMembers;
+using M = Settings;
 
 QString SettingKey::loadApp() const {
     return readApp.isEmpty() ? platform::kAppName : readApp;
@@ -49,7 +49,7 @@ struct TableBuilder {
     SettingKey& add(const char* name, Form form, const char* def, Member member = {}) {
         return add(name, form, QString::fromUtf8(def), member);
     }
-    void index(const char* name, const char* def, int maxIndex, qint16 M::*member) {
+    void index(const char* name, const char* def, int maxIndex, Member member) {
         add(name, Form::Index, def, member).maxIndex = maxIndex;
     }
     // A window position the key's own window keeps.
@@ -394,9 +394,30 @@ QString countText(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-bool setFromText(MainMembers& m, const SettingKey& key, const QString& text) {
+// The number a switch stores when on, and whether a stored number is one of its form's values.
+static qint64 onNumber(Form form) {
+    return form == Form::Option ? -1 : 1;
+}
+static std::optional<bool> switchFromNumber(Form form, qint64 n) {
+    if (form == Form::Number)
+        return n == 1;
+    if (n == onNumber(form))
+        return true;
+    if (n == 0)
+        return false;
+    return std::nullopt;
+}
+
+template <typename E> static bool setIndex(Settings& m, E Settings::*p, const SettingKey& key, const QString& text) {
+    const std::optional<qint64> v = parseWhole(text, 0, key.maxIndex);
+    if (v)
+        m.*p = E(*v);
+    return v.has_value();
+}
+
+bool setFromText(Settings& m, const SettingKey& key, const QString& text) {
     struct Visitor {
-        MainMembers& m;
+        Settings& m;
         const SettingKey& key;
         const QString& text;
         bool operator()(std::monostate) const { return false; }
@@ -421,7 +442,12 @@ bool setFromText(MainMembers& m, const SettingKey& key, const QString& text) {
             return v.has_value();
         }
         bool operator()(bool M::*p) const {
-            const std::optional<bool> v = parseTruth(text);
+            std::optional<bool> v;
+            if (key.form == Form::Truth) {
+                v = parseTruth(text);
+            } else if (const std::optional<qint64> n = parseWhole(text, kMin16, kMax16)) {
+                v = switchFromNumber(key.form, *n);
+            }
             if (v)
                 m.*p = *v;
             return v.has_value();
@@ -430,6 +456,8 @@ bool setFromText(MainMembers& m, const SettingKey& key, const QString& text) {
             m.*p = text;
             return true;
         }
+        bool operator()(OpenMethod M::*p) const { return setIndex(m, p, key, text); }
+        bool operator()(SortKind M::*p) const { return setIndex(m, p, key, text); }
         bool operator()(TagRef t) const {
             m.userTags[t.number] = text;
             return true;
@@ -438,29 +466,38 @@ bool setFromText(MainMembers& m, const SettingKey& key, const QString& text) {
     return std::visit(Visitor{m, key, text}, key.member);
 }
 
-QString memberText(const MainMembers& m, const SettingKey& key) {
+QString memberText(const Settings& m, const SettingKey& key) {
     struct Visitor {
-        const MainMembers& m;
+        const Settings& m;
+        const SettingKey& key;
         QString operator()(std::monostate) const { return QString(); }
         QString operator()(qint16 M::*p) const { return QString::number(m.*p); }
         QString operator()(qint32 M::*p) const { return QString::number(m.*p); }
         QString operator()(double M::*p) const { return countText(m.*p); }
-        QString operator()(bool M::*p) const { return m.*p ? QStringLiteral("True") : QStringLiteral("False"); }
+        QString operator()(bool M::*p) const {
+            if (key.form == Form::Truth)
+                return m.*p ? QStringLiteral("True") : QStringLiteral("False");
+            return QString::number(m.*p ? onNumber(key.form) : 0);
+        }
         QString operator()(QString M::*p) const { return m.*p; }
+        QString operator()(OpenMethod M::*p) const { return QString::number(int(m.*p)); }
+        QString operator()(SortKind M::*p) const { return QString::number(int(m.*p)); }
         QString operator()(TagRef t) const { return m.userTags[t.number]; }
     };
-    return std::visit(Visitor{m}, key.member);
+    return std::visit(Visitor{m, key}, key.member);
 }
 
-void setZero(MainMembers& m, const SettingKey& key) {
+void setZero(Settings& m, const SettingKey& key) {
     struct Visitor {
-        MainMembers& m;
+        Settings& m;
         void operator()(std::monostate) const {}
         void operator()(qint16 M::*p) const { m.*p = 0; }
         void operator()(qint32 M::*p) const { m.*p = 0; }
         void operator()(double M::*p) const { m.*p = 0; }
         void operator()(bool M::*p) const { m.*p = false; }
         void operator()(QString M::*p) const { (m.*p).clear(); }
+        void operator()(OpenMethod M::*p) const { m.*p = OpenMethod(0); }
+        void operator()(SortKind M::*p) const { m.*p = SortKind(0); }
         void operator()(TagRef t) const { m.userTags[t.number].clear(); }
     };
     std::visit(Visitor{m}, key.member);
@@ -473,7 +510,7 @@ QString badValueTitle() {
     return QStringLiteral("Brixondel Message");
 }
 
-void readKey(MainMembers& m, const SettingKey& key, const platform::SettingsStore& store, platform::Dialogs& dialogs) {
+void readKey(Settings& m, const SettingKey& key, const platform::SettingsStore& store, platform::Dialogs& dialogs) {
     const QString text = store.ReadSetting(key.loadApp(), key.section, key.loadName(), key.defaultText);
     if (!setFromText(m, key, text)) {
         setZero(m, key);
@@ -481,11 +518,11 @@ void readKey(MainMembers& m, const SettingKey& key, const platform::SettingsStor
     }
 }
 
-bool writeKey(const MainMembers& m, const SettingKey& key, platform::SettingsStore& store) {
+bool writeKey(const Settings& m, const SettingKey& key, platform::SettingsStore& store) {
     return store.WriteSetting(platform::kAppName, key.section, key.name, memberText(m, key));
 }
 
-int writeKeys(const MainMembers& m, const QStringList& order, platform::SettingsStore& store) {
+int writeKeys(const Settings& m, const QStringList& order, platform::SettingsStore& store) {
     int refused = 0;
     for (const QString& name : order) {
         const SettingKey* k = findKey(name);
@@ -496,11 +533,9 @@ int writeKeys(const MainMembers& m, const QStringList& order, platform::Settings
     return refused;
 }
 
-void readSettingsKeys(MainMembers& m, const platform::SettingsStore& store, platform::Dialogs& dialogs,
+void readSettingsKeys(Settings& m, const platform::SettingsStore& store, platform::Dialogs& dialogs,
                       const AppDirs& dirs) {
     for (const QString& name : loadOrder()) {
-        if (name == QLatin1String("LT"))
-            m.R14Compatible = 0;
         const SettingKey* k = findKey(name);
         Q_ASSERT(k);
         readKey(m, *k, store, dialogs);
@@ -509,12 +544,11 @@ void readSettingsKeys(MainMembers& m, const platform::SettingsStore& store, plat
     }
 }
 
-void applyDefaults(MainMembers& m, const AppDirs& dirs) {
+void applyDefaults(Settings& m, const AppDirs& dirs) {
     for (const SettingKey& k : keys()) {
         if (k.hasMember())
             setFromText(m, k, k.defaultText);
     }
-    m.R14Compatible = 0;
     if (m.scriptLibraryFolder.isEmpty())
         m.scriptLibraryFolder = dirs.scripts();
 }
@@ -541,7 +575,7 @@ static QString expected(const SettingKey& k) {
     return QStringLiteral("text");
 }
 
-QString applyOverride(MainMembers& m, const QString& key, const QString& text) {
+QString applyOverride(Settings& m, const QString& key, const QString& text) {
     const SettingKey* k = findKey(key.trimmed());
     if (!k)
         return QStringLiteral("unknown setting '%1'").arg(key);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/MainMembers.h"
+#include "base/Settings.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +24,11 @@ namespace base::settings {
 
 // How a stored text converts. Number, Flag, Option and Index read as 16-bit integers, Long as a
 // 32-bit integer, Count as a double, Truth as a truth value, Text as it stands.
+//
+// A switch (a bool member) has one truth rule, here and nowhere else: a Flag is on at 1 and off at
+// 0, an Option on at -1 and off at 0, and any other number is a bad value; a read-only Number
+// switch ("SimpleMode") is on at 1 and off at any other number; a Truth is "True", "False" or a
+// number, non-zero meaning true. A switch is written back in its form's own texts.
 enum class Form { Number, Long, Count, Flag, Option, Truth, Index, Text };
 
 // Who writes the key.
@@ -36,13 +41,14 @@ enum class Writer {
     Nobody,       // read at start, never written
 };
 
-// One of the fifty user tags, MainMembers::TAG[number].
+// One of the fifty user tags, Settings::userTags[number].
 struct TagRef {
     int number = 0;
 };
 
-using Member = std::variant<std::monostate, qint16 MainMembers::*, qint32 MainMembers::*, double MainMembers::*,
-                            bool MainMembers::*, QString MainMembers::*, TagRef>;
+using Member =
+    std::variant<std::monostate, qint16 Settings::*, qint32 Settings::*, double Settings::*, bool Settings::*,
+                 QString Settings::*, OpenMethod Settings::*, SortKind Settings::*, TagRef>;
 
 struct SettingKey {
     QString section;
@@ -88,10 +94,10 @@ std::optional<bool> parseTruth(const QString& text);
 QString countText(double value);
 
 // Sets key's member from stored text; false (member untouched) when the text is a bad value.
-bool setFromText(MainMembers& m, const SettingKey& key, const QString& text);
+bool setFromText(Settings& m, const SettingKey& key, const QString& text);
 // The member's value as the store holds it.
-QString memberText(const MainMembers& m, const SettingKey& key);
-void setZero(MainMembers& m, const SettingKey& key);
+QString memberText(const Settings& m, const SettingKey& key);
+void setZero(Settings& m, const SettingKey& key);
 
 // The message a bad stored value gives, once per value.
 QString badValueText();
@@ -99,22 +105,22 @@ QString badValueTitle();
 
 // Reads one key into its member. A bad value shows the bad-value message and leaves the member
 // at zero (not at the key's default).
-void readKey(MainMembers& m, const SettingKey& key, const platform::SettingsStore& store, platform::Dialogs& dialogs);
+void readKey(Settings& m, const SettingKey& key, const platform::SettingsStore& store, platform::Dialogs& dialogs);
 // Writes the member's text; false when the store refused.
-bool writeKey(const MainMembers& m, const SettingKey& key, platform::SettingsStore& store);
+bool writeKey(const Settings& m, const SettingKey& key, platform::SettingsStore& store);
 // Writes the named keys in order; the number of writes the store refused.
-int writeKeys(const MainMembers& m, const QStringList& names, platform::SettingsStore& store);
+int writeKeys(const Settings& m, const QStringList& names, platform::SettingsStore& store);
 
 // Every key of the load order, in that order, into the members; an empty "SCRIPTSPath" gives the
-// application's SCRIPTS folder. R14Compatible becomes 0.
-void readSettingsKeys(MainMembers& m, const platform::SettingsStore& store, platform::Dialogs& dialogs,
+// application's SCRIPTS folder.
+void readSettingsKeys(Settings& m, const platform::SettingsStore& store, platform::Dialogs& dialogs,
                       const AppDirs& dirs);
 // What a first run loads: every member at its key's default.
-void applyDefaults(MainMembers& m, const AppDirs& dirs);
+void applyDefaults(Settings& m, const AppDirs& dirs);
 
 // Sets the member of a key named without regard to case ("LoadMethod_Open", "SAVEAS", "TAG3")
 // from text as the store would hold it. Returns an error text, empty on success; the member is
 // untouched on error.
-QString applyOverride(MainMembers& m, const QString& key, const QString& text);
+QString applyOverride(Settings& m, const QString& key, const QString& text);
 
 } // namespace base::settings

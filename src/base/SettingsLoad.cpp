@@ -92,7 +92,7 @@ static void loadWorkspaceFiles(Workspace& ws, const Services& s) {
     }
 }
 
-LoadOutcome loadMainWindow(MainMembers& m, Workspace& ws, const Services& s) {
+LoadOutcome loadMainWindow(Settings& m, Workspace& ws, const Services& s) {
     LoadOutcome out;
 
     const PlatformNames names = platformNames(platform::osVersion());
@@ -101,15 +101,13 @@ LoadOutcome loadMainWindow(MainMembers& m, Workspace& ws, const Services& s) {
 
     settings::readSettingsKeys(m, *s.store, *s.dialogs, s.dirs);
 
-    m.ProgramPath = s.dirs.appDir;
     out.scriptsFolder = m.useOwnScriptLibraryFolder ? m.scriptLibraryFolder : s.dirs.scripts();
     if (!acceptApplicationDirectory(s.dirs.appDir, *s.dialogs)) {
         out.proceed = false;
         return out;
     }
-    m.ProgramPath = s.dirs.programPath;
 
-    out.simpleScriptsFolder = m.simpleModeUsesLibrary == 1 ? s.dirs.scripts() : s.dirs.scriptsSimple();
+    out.simpleScriptsFolder = m.simpleModeUsesLibrary ? s.dirs.scripts() : s.dirs.scriptsSimple();
 
     loadWorkspaceFiles(ws, s);
 
@@ -127,8 +125,8 @@ LoadOutcome loadMainWindow(MainMembers& m, Workspace& ws, const Services& s) {
 
     out.outputFormats = outputFormats();
 
-    m.batchScriptPath = m.useDefaultScriptPath == 1 ? m.defaultBatchScriptPath : m.otherBatchScriptPath;
-    m.userScriptModified = 0;
+    m.batchScriptPath = m.useDefaultScriptPath ? m.defaultBatchScriptPath : m.otherBatchScriptPath;
+    m.userScriptModified = false;
     return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/MainMembers.h"
+#include "base/Settings.h"
 #include "base/Workspace.h"
 
 #include <QString>
@@ -39,11 +39,11 @@ struct LoadOutcome {
 
 // The main window's load without its widgets, every message in the order the load gives them:
 // platform names; every key into the members (a bad value: its message, the member at zero);
-// ProgramPath and the root-directory refusal; the three workspace files appended to ws.queue and
+// the root-directory refusal; the three workspace files appended to ws.queue and
 // put into ws.script and ws.scriptName (a missing or unreadable file leaves its part as it was);
 // the selector's drive and folder from "Source" (a folder that is gone: its message and the
 // current directory); SCROutputPath from OutputToDefaultPath; SCRChanged := 0.
 // The window then sets its controls from m, ws and the outcome.
-LoadOutcome loadMainWindow(MainMembers& m, Workspace& ws, const Services& s);
+LoadOutcome loadMainWindow(Settings& m, Workspace& ws, const Services& s);
 
 } // namespace base

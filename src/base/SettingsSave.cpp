@@ -18,7 +18,7 @@ static void takeGeometry(qint16& member, double twips) {
         member = qint16(r);
 }
 
-static void takeState(MainMembers& m, const MainWindowState& st) {
+static void takeState(Settings& m, const MainWindowState& st) {
     if (!st.minimized) {
         takeGeometry(m.windowLeftTwips, st.left);
         takeGeometry(m.windowTopTwips, st.top);
@@ -27,25 +27,25 @@ static void takeState(MainMembers& m, const MainWindowState& st) {
     }
     m.selectorStartFolder = st.workspace.folder;
     m.preBatch = st.preBatch;
-    m.preScript = st.preUserScript;
-    m.postScript = st.postUserScript;
+    m.preScript = st.preScript;
+    m.postScript = st.postScript;
     m.postBatch = st.postBatch;
     m.debugComments = st.debugComments;
-    m.statusBarProgress = st.includeStatus;
+    m.statusBarProgress = st.statusBarProgress;
     m.testRun = st.testRun;
     m.useDelay = st.useDelay;
     m.saveAs = st.saveAs;
-    m.outputPrefix = st.namePrefix;
-    m.outputSuffix = st.nameSuffix;
-    m.overwriteExisting = st.overWriteFiles;
-    m.outputFormat = st.saveAsType;
-    m.saveInDrawingFolder = st.sameLocation ? -1 : 0;
-    m.outputFolder = st.specFolder;
-    takeGeometry(m.tabsQueueDividerTwips, st.hDividerTop);
-    takeGeometry(m.folderFilesDividerTwips, st.hLeftDividerTop);
+    m.outputPrefix = st.outputPrefix;
+    m.outputSuffix = st.outputSuffix;
+    m.overwriteExisting = st.overwriteExisting;
+    m.outputFormat = st.outputFormat;
+    m.saveInDrawingFolder = st.saveInDrawingFolder;
+    m.outputFolder = st.outputFolder;
+    takeGeometry(m.tabsQueueDividerTwips, st.tabsQueueDivider);
+    takeGeometry(m.folderFilesDividerTwips, st.folderFilesDivider);
 }
 
-bool SaveSettings(MainMembers& m, const MainWindowState& state, const Services& s) {
+bool SaveSettings(Settings& m, const MainWindowState& state, const Services& s) {
     takeState(m, state);
 
     int refused = settings::writeKeys(m, settings::saveOrder(), *s.store);
@@ -67,8 +67,7 @@ bool SaveSettings(MainMembers& m, const MainWindowState& state, const Services& 
             return;
         filesOk = false;
         if (!workspace::reportExpected(e, path, s))
-            s.dialogs->inform(workspace::unexpectedText(e, QStringLiteral("SaveSettings of Form frmMain")),
-                              QString());
+            s.dialogs->inform(workspace::unexpectedText(e, QStringLiteral("SaveSettings of Form frmMain")), QString());
     };
     report(workspace::writeQueue(f.list, state.workspace.queue), f.list);
     report(workspace::writeScript(f.script, state.workspace.script), f.script);

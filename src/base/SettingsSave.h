@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/MainMembers.h"
+#include "base/Settings.h"
 #include "base/Workspace.h"
 
 #include <QString>
@@ -20,24 +20,24 @@ struct MainWindowState {
     double top = 0;
     double width = 0;
     double height = 0;
-    double hDividerTop = 0;     // Picture2
-    double hLeftDividerTop = 0; // Picture3
+    double tabsQueueDivider = 0;
+    double folderFilesDivider = 0;
 
-    QString preBatch; // tbPreBatch
-    QString preUserScript;
-    QString postUserScript;
+    QString preBatch;
+    QString preScript;
+    QString postScript;
     QString postBatch;
-    qint16 debugComments = 0; // check box states, 0 or 1
-    qint16 includeStatus = 0;
-    qint16 testRun = 0;
-    qint16 useDelay = 0;
-    qint16 saveAs = 0;
-    qint16 overWriteFiles = 0;
-    QString namePrefix;       // tbPrefix
-    QString nameSuffix;       // tbSuffix
-    QString saveAsType;       // the text of cmbOutFormat
-    bool sameLocation = true; // "Same Location" selected
-    QString specFolder;       // tbSpecFolder
+    bool debugComments = false;
+    bool statusBarProgress = false;
+    bool testRun = false;
+    bool useDelay = false;
+    bool saveAs = false;
+    bool overwriteExisting = false;
+    QString outputPrefix;
+    QString outputSuffix;
+    QString outputFormat;            // the save-as format as the box shows it
+    bool saveInDrawingFolder = true; // "Same Location" selected
+    QString outputFolder;
 
     // The queue, the script and its name go to the workspace files; folder is the file
     // selector's folder ("Source").
@@ -49,7 +49,7 @@ struct MainWindowState {
 // SaveFace, and the three workspace files: queue, then script, then name. A missing DATA folder or
 // a protected file gets its message and the save goes on with the next file. Returns false when
 // the store refused a write or a workspace file could not be written.
-bool SaveSettings(MainMembers& m, const MainWindowState& state, const Services& s);
+bool SaveSettings(Settings& m, const MainWindowState& state, const Services& s);
 
 // The options window's "Reset Entire Brixondel Registry (except user info)": asks, deletes
 // "Compatible", "Paths", "Programs" and "Startup" (the user tags stay), says so. True when the

@@ -10,7 +10,7 @@
 
 namespace base {
 
-bool SaveSnapshot(int n, const Workspace& ws, MainMembers& m, const Services& s) {
+bool SaveSnapshot(int n, const Workspace& ws, Settings& m, const Services& s) {
     const WorkspaceFiles f = WorkspaceFiles::of(s, n);
     bool allWritten = true;
     // False when the failure ends the save.
@@ -32,7 +32,7 @@ bool SaveSnapshot(int n, const Workspace& ws, MainMembers& m, const Services& s)
         return false;
     if (!save(platform::textfile::writeLines(f.path, {ws.drive, ws.folder}), f.path))
         return false;
-    m.userScriptModified = 0;
+    m.userScriptModified = false;
     return allWritten;
 }
 
@@ -78,7 +78,7 @@ bool SaveFace(int n, platform::SettingsStore& store) {
                               QString::number(n));
 }
 
-bool switchUserSet(int n, Workspace& ws, MainMembers& m, const Services& s) {
+bool switchUserSet(int n, Workspace& ws, Settings& m, const Services& s) {
     if (n == m.userSet || n < 0 || n > 4)
         return false;
     const qint16 changed = m.userScriptModified;

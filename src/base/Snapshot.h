@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/MainMembers.h"
+#include "base/Settings.h"
 #include "base/Workspace.h"
 
 namespace platform {
@@ -18,7 +18,7 @@ struct Services;
 // folder or a protected file gets its message and the save goes on with the next file; any other
 // failure is reported and ends the save. SCRChanged becomes 0 once all four were tried.
 // False when any file was not written.
-bool SaveSnapshot(int n, const Workspace& ws, MainMembers& m, const Services& s);
+bool SaveSnapshot(int n, const Workspace& ws, Settings& m, const Services& s);
 
 // Brings set n's files into ws: the queue is emptied and refilled; then the script, the name and
 // the drive and folder, in that order. A set never used (no script file) keeps the script, its
@@ -34,6 +34,6 @@ bool SaveFace(int n, platform::SettingsStore& store);
 // messages were shown), it stays active as it is, unsaved-script mark included: bringing up set n
 // would throw away the only copy of its queue and script. False when no switch took place. The
 // active number reaches the store only through SaveSettings.
-bool switchUserSet(int n, Workspace& ws, MainMembers& m, const Services& s);
+bool switchUserSet(int n, Workspace& ws, Settings& m, const Services& s);
 
 } // namespace base

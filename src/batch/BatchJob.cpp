@@ -1,10 +1,10 @@
 #include "batch/BatchJob.h"
 
-#include "base/MainMembers.h"
+#include "base/Settings.h"
 
 namespace batch {
 
-BatchJob BatchJob::fromMembers(const base::MainMembers& m) {
+BatchJob BatchJob::fromSettings(const base::Settings& m) {
     BatchJob j;
     j.preBatch = m.preBatch;
     j.preScript = m.preScript;

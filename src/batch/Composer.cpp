@@ -84,7 +84,7 @@ private:
         return SubstituteTAGS(m_ctx, text, counter, path, number);
     }
     void setCaption(const QString& caption) {
-        m_result.lblUpdate = caption;
+        m_result.statusText = caption;
         if (m_env.progress)
             m_env.progress->setStatus(caption);
     }
@@ -107,7 +107,7 @@ bool Run::compose() {
 
     if (!m_job.preBatch.isEmpty()) {
         const QString t = substitute(m_job.preBatch, 0, kInvalidFileName, 0);
-        if (m_job.debugComments == 1) {
+        if (m_job.debugComments) {
             write(QStringLiteral("; << START OF PRE-BATCH COMMANDS >>"));
             write(t);
             write(QStringLiteral("; << END OF PRE-BATCH COMMANDS >>"));
@@ -137,12 +137,12 @@ void Run::drawing(const QString& p, qint32 counter, int number) {
     ++m_result.processed;
 
     QString pre = m_job.preScript;
-    if (m_job.statusBarProgress == 1)
+    if (m_job.statusBarProgress)
         pre = pre.isEmpty() ? kStatusLine : kStatusLine + CRLF + pre;
     QString u;
     if (!pre.isEmpty()) {
         pre = substitute(pre, counter, p, number);
-        if (m_job.debugComments == 1)
+        if (m_job.debugComments)
             u = QStringLiteral("; << START OF PRE-USERSCRIPT COMMANDS >>") + CRLF + pre + CRLF +
                 QStringLiteral("; << START OF USER SCRIPT >>") + CRLF + s;
         else
@@ -153,10 +153,10 @@ void Run::drawing(const QString& p, qint32 counter, int number) {
 
     QString b = openBlock(p, state.normal());
     b += u;
-    if (m_job.useDelay != 0)
+    if (m_job.useDelay)
         b += CRLF + QStringLiteral("_DELAY ") + m_job.delayMs;
-    if (m_job.saveAs == 0) {
-        if (state.normal() && (m_job.autoCadLt != 0 || m_job.testRun == 0))
+    if (!m_job.saveAs) {
+        if (state.normal() && (m_job.autoCadLt || !m_job.testRun))
             b += CRLF + QStringLiteral("_QSAVE");
         write(b);
     } else {
@@ -167,7 +167,7 @@ void Run::drawing(const QString& p, qint32 counter, int number) {
 
     if (!m_job.postScript.isEmpty()) {
         const QString post = substitute(m_job.postScript, counter, p, number);
-        if (m_job.debugComments == 1)
+        if (m_job.debugComments)
             write(QStringLiteral("; << END OF USER SCRIPT >>") + CRLF +
                   QStringLiteral("; << START OF POST-USERSCRIPT COMMANDS >>") + CRLF + post + CRLF +
                   QStringLiteral("; << END OF POST-USERSCRIPT COMMANDS >>"));
@@ -179,19 +179,19 @@ void Run::drawing(const QString& p, qint32 counter, int number) {
 QString Run::openBlock(const QString& p, bool normal) {
     const QString quoted = QLatin1Char('"') + p + QLatin1Char('"');
     const QString yes = normal ? QString() : QStringLiteral(" Y");
-    const bool lt = m_job.autoCadLt != 0;
+    const bool lt = m_job.autoCadLt;
     switch (m_job.openMethod) {
-    case 0:
+    case base::OpenMethod::Open:
         if (lt)
             return QStringLiteral("_OPEN ") + quoted + CRLF + (normal ? QString() : QStringLiteral("Y") + CRLF);
         return kOpenForm + CRLF + quoted + yes + CRLF;
-    case 1:
+    case base::OpenMethod::Recover:
         if (lt)
             return QStringLiteral("_RECOVER ") + quoted + yes + CRLF + CRLF;
         return kRecoverForm + CRLF + quoted + yes + CRLF + CRLF;
-    case 2:
+    case base::OpenMethod::Other:
         return m_job.otherOpenCommand + CRLF + quoted + yes + CRLF;
-    case 3:
+    case base::OpenMethod::Tessel:
         if (normal)
             return QStringLiteral(";NORMAL FILE LOAD") + CRLF + kTsOpenForm + CRLF + p + CRLF;
         if (!m_lockedSeen) {
@@ -200,9 +200,8 @@ QString Run::openBlock(const QString& p, bool normal) {
         }
         return QStringLiteral(";*** PREVIOUS LOCKED FILE") + CRLF + kTsOpenLockedForm + CRLF + p + CRLF +
                QStringLiteral("_Y") + CRLF;
-    default:
-        return QString(); // the settings allow 0 to 3 only
     }
+    return QString();
 }
 
 QString Run::saveAsLine(const QString& p, qint32 counter, int number) {
@@ -217,9 +216,9 @@ QString Run::saveAsLine(const QString& p, qint32 counter, int number) {
     name.replace(QLatin1String(".dxf"), QLatin1String(".DWG"), Qt::CaseInsensitive);
     // "This Location" is used exactly as typed: its folder browser always ends it with a separator.
     const QString folder =
-        m_job.saveInDrawingFolder != 0 ? GetFilePath(p) : substitute(m_job.outputFolder, counter, p, number);
+        m_job.saveInDrawingFolder ? GetFilePath(p) : substitute(m_job.outputFolder, counter, p, number);
     QString line = QStringLiteral("_SAVEAS ") + format + QStringLiteral(" \"") + folder + name + QLatin1Char('"');
-    if (m_job.overwriteExisting != 0 && targetExists(folder, name))
+    if (m_job.overwriteExisting && targetExists(folder, name))
         line += QStringLiteral(" Y");
     return line;
 }
@@ -281,12 +280,12 @@ ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
     result.processedTotal = job.processedBefore;
     result.inNightRun = job.inNightRun;
 
-    if (job.simpleMode == 0 && job.inNightRun == 0)
+    if (!job.simpleMode && !job.inNightRun)
         hooks.syntaxWarnings(job);
-    if (job.simpleMode != 0)
+    if (job.simpleMode)
         hooks.reloadSimpleScript(job);
-    if (job.verifyFilesBeforeRun == 1 && job.inNightRun == 0 && !hooks.verifyQueue(job)) {
-        result.runAbandoned = -1;
+    if (job.verifyFilesBeforeRun && !job.inNightRun && !hooks.verifyQueue(job)) {
+        result.runAbandoned = true;
         return result;
     }
 
@@ -297,7 +296,7 @@ ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
     }
     if (!unsafe.isEmpty()) {
         env.dialogs.inform(refusalText(unsafe), QStringLiteral("Brixondel Alert"), platform::Icon::Warning);
-        result.runAbandoned = -1;
+        result.runAbandoned = true;
         return result;
     }
 
@@ -306,7 +305,7 @@ ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
         hooks.setBusy(false);
         if (error != platform::FileError::None)
             hooks.writeFailed(error, path);
-        result.runAbandoned = -1;
+        result.runAbandoned = true;
         result.processed = 0;
         result.script.clear();
         return result;
@@ -325,33 +324,33 @@ ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
         return abandon(e);
     result.script = run.script();
 
-    if (job.writeRunLog == 1)
+    if (job.writeRunLog)
         hooks.writeRunLog(job);
-    if (job.addFolderToFavoritesOnCreate == 1)
+    if (job.addFolderToFavoritesOnCreate)
         hooks.addFavorite();
-    if (job.testRun == 0) {
+    if (!job.testRun) {
         result.processedTotal += result.processed;
-        result.lblFilesProcessed = QStringLiteral("Processed = ") + shortestNumber(result.processedTotal);
-        hooks.filesProcessed(result.processedTotal, *result.lblFilesProcessed);
+        result.processedCaption = QStringLiteral("Processed = ") + shortestNumber(result.processedTotal);
+        hooks.filesProcessed(result.processedTotal, *result.processedCaption);
     }
     hooks.disableSelectionActions();
-    if (job.warnMissingFolders == 1)
+    if (job.warnMissingFolders)
         hooks.scanMissingFolders(path);
-    if (job.checkUnreplacedProjectTags == 1)
+    if (job.checkUnreplacedProjectTags)
         hooks.scanProjectTags(path);
     hooks.setBusy(false);
-    result.lblUpdate = QStringLiteral("Ready");
+    result.statusText = QStringLiteral("Ready");
     if (env.progress) {
-        env.progress->setStatus(result.lblUpdate);
+        env.progress->setStatus(result.statusText);
         env.progress->pump();
     }
-    if (job.openScriptAfterCreate == 1)
+    if (job.openScriptAfterCreate)
         hooks.openInEditor(path);
-    if (job.showScriptWrittenMessage == 1)
+    if (job.showScriptWrittenMessage)
         hooks.showComplete(path);
-    if (job.minimizeAfterCreate == 1)
+    if (job.minimizeAfterCreate)
         hooks.minimize();
-    result.inNightRun = 0;
+    result.inNightRun = false;
     return result;
 }
 
@@ -360,8 +359,8 @@ std::optional<QString> SaveAsExample(const BatchJob& job, const ComposeEnvironme
         return std::nullopt;
     const TagContext ctx{env.clock, env.dialogs, job.queue, job.tags, env.dirs.appDir, env.user, env.computer};
     const QString base = GetFileBaseName(job.queue.first());
-    return SubstituteTAGS(ctx, job.outputPrefix, 1, base, 0) + base + SubstituteTAGS(ctx, job.outputSuffix, 1, base, 0) +
-           QStringLiteral(".DWG");
+    return SubstituteTAGS(ctx, job.outputPrefix, 1, base, 0) + base +
+           SubstituteTAGS(ctx, job.outputSuffix, 1, base, 0) + QStringLiteral(".DWG");
 }
 
 } // namespace batch

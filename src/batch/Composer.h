@@ -94,13 +94,13 @@ public:
 
 // What a run leaves for the window.
 struct ComposeResult {
-    qint16 runAbandoned = 0;  // -1: abandoned (nothing written)
-    qint16 inNightRun = 0; // 0 once a run has finished; unchanged when abandoned
-    int processed = 0;     // drawings processed in this run
+    bool runAbandoned = false; // nothing was written
+    bool inNightRun = false;   // false once a run has finished; unchanged when abandoned
+    int processed = 0;         // drawings processed in this run
     double processedTotal = 0;
-    QString lblUpdate;                        // last caption given to lblUpdate
-    std::optional<QString> lblFilesProcessed; // the new caption; none: unchanged
-    QString script;                           // the text written
+    QString statusText;                      // the last status message of the run
+    std::optional<QString> processedCaption; // the new "Processed =" caption; none: unchanged
+    QString script;                          // the text written
 };
 
 // "&Create Batch Script": writes the batch script for job to job.SCROutputPath, built whole in

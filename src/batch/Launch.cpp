@@ -1,6 +1,6 @@
 #include "batch/Launch.h"
 
-#include "base/MainMembers.h"
+#include "base/Settings.h"
 #include "batch/OutputChecks.h"
 #include "batch/PathPieces.h"
 #include "platform/CommandLine.h"
@@ -30,7 +30,7 @@ void showSetupIssue(platform::Dialogs& dialogs) {
                    QStringLiteral("Setup Issue"));
 }
 
-CreateAndRunResult cmdCreateAndRun(const base::MainMembers& m, const CreateAndRunSteps& steps, platform::Shell& shell,
+CreateAndRunResult cmdCreateAndRun(const base::Settings& m, const CreateAndRunSteps& steps, platform::Shell& shell,
                                    platform::Dialogs& dialogs, const QString& supportContact) {
     const auto setupIssue = [&] {
         showSetupIssue(dialogs);
@@ -49,7 +49,7 @@ CreateAndRunResult cmdCreateAndRun(const base::MainMembers& m, const CreateAndRu
         steps.compose();
     if (steps.setRunForm)
         steps.setRunForm(false);
-    if (m.runAbandoned == -1)
+    if (m.runAbandoned)
         return CreateAndRunResult::Abandoned;
     // The batch script is written by now; it stays for the user to run by hand.
     if (!AutoCADExecutableExists(m.autoCadProgram, dialogs))

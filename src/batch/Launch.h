@@ -4,7 +4,7 @@
 #include <functional>
 
 namespace base {
-struct MainMembers;
+struct Settings;
 }
 namespace platform {
 class Dialogs;
@@ -45,7 +45,7 @@ enum class CreateAndRunResult {
 // options window meanwhile counts, except for the batch script: AutoCAD gets the one just written.
 // The completion window goes back to its plain form whatever happens, so that a later plain
 // Create shows the plain form.
-CreateAndRunResult cmdCreateAndRun(const base::MainMembers& m, const CreateAndRunSteps& steps, platform::Shell& shell,
+CreateAndRunResult cmdCreateAndRun(const base::Settings& m, const CreateAndRunSteps& steps, platform::Shell& shell,
                                    platform::Dialogs& dialogs, const QString& supportContact);
 
 } // namespace batch

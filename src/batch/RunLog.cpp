@@ -1,6 +1,6 @@
 #include "batch/RunLog.h"
 
-#include "base/MainMembers.h"
+#include "base/Settings.h"
 #include "base/Version.h"
 #include "batch/BatchJob.h"
 #include "platform/Clock.h"
@@ -14,7 +14,7 @@ static QString trueFalse(bool b) {
     return b ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-RunLogInput runLogInput(const BatchJob& job, const base::MainMembers& m, const QString& user, const QString& computer) {
+RunLogInput runLogInput(const BatchJob& job, const base::Settings& m, const QString& user, const QString& computer) {
     RunLogInput in;
     in.user = user;
     in.computer = computer;
@@ -25,7 +25,7 @@ RunLogInput runLogInput(const BatchJob& job, const base::MainMembers& m, const Q
     in.autoCadLt = m.autoCadLt;
     in.autoCadProgram = m.autoCadProgram;
     in.autoCadSwitches = m.autoCadSwitches;
-    in.normalPathSelected = m.useDefaultScriptPath == 1;
+    in.normalPathSelected = m.useDefaultScriptPath;
     in.defaultBatchScriptPath = m.defaultBatchScriptPath;
     in.otherBatchScriptPath = m.otherBatchScriptPath;
     in.textEditorProgram = m.textEditorProgram;
@@ -54,7 +54,8 @@ QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const plat
       << QStringLiteral("Brixondel Title: ") + in.title << QStringLiteral("Brixondel Version: ") + in.version
       << QStringLiteral("AutoCAD R14 Compatibility : 0")
       << QStringLiteral("AutoCAD LT Compatibility: ") + QString::number(in.autoCadLt)
-      << QStringLiteral("AutoCAD Executable: ") + in.autoCadProgram << QStringLiteral("AutoCAD Switches: ") + in.autoCadSwitches
+      << QStringLiteral("AutoCAD Executable: ") + in.autoCadProgram
+      << QStringLiteral("AutoCAD Switches: ") + in.autoCadSwitches
       << QStringLiteral("Standard Output Path Selected: ") + trueFalse(in.normalPathSelected)
       << QStringLiteral("Brixondel Batch Output Path: ") + in.defaultBatchScriptPath
       << QStringLiteral("Standard Alternate Output Path Selected: ") + trueFalse(!in.normalPathSelected)

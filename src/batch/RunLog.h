@@ -5,7 +5,7 @@
 #include <QStringList>
 
 namespace base {
-struct MainMembers;
+struct Settings;
 }
 namespace platform {
 class Clock;
@@ -27,7 +27,7 @@ struct RunLogInput {
     QString autoCadProgram;
     QString autoCadSwitches;
     bool normalPathSelected = true; // OutputToDefaultPath is 1
-    QString defaultBatchScriptPath;      // as the options window shows them
+    QString defaultBatchScriptPath; // as the options window shows them
     QString otherBatchScriptPath;
     QString textEditorProgram;
     QString preBatch;
@@ -48,7 +48,7 @@ struct BatchJob;
 
 // The record of one run: the boxes, switches and queue as the run took them from job, the
 // programs, paths and system names from the loaded settings m, and who ran it on which computer.
-RunLogInput runLogInput(const BatchJob& job, const base::MainMembers& m, const QString& user, const QString& computer);
+RunLogInput runLogInput(const BatchJob& job, const base::Settings& m, const QString& user, const QString& computer);
 
 // The file in DATA the records go to.
 inline const QString kRunLogName = QStringLiteral("brixondel.log");

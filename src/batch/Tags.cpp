@@ -156,13 +156,13 @@ struct Values {
             return QString();
         if (const Failure f = parseCount(ctx.settings.sheetChars, chars); f != Failure::None)
             return fail(f);
-        const std::optional<QString> v = sheetValue(*path, chars, ctx.settings.trimSheetZeros != 0);
+        const std::optional<QString> v = sheetValue(*path, chars, ctx.settings.trimSheetZeros);
         return v ? v : fail(Failure::InvalidArgument);
     }
 
     std::optional<QString> counterText() {
         QString digits = QString::number(qAbs(qint64(counter)));
-        if (ctx.settings.padCounter != 0) {
+        if (ctx.settings.padCounter) {
             if (ctx.settings.counterDigits < 0)
                 return fail(Failure::InvalidArgument);
             digits = digits.rightJustified(ctx.settings.counterDigits, QLatin1Char('0'));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <array>
 #include <optional>
 
 namespace platform {
@@ -13,14 +14,14 @@ class Dialogs;
 namespace batch {
 
 // The user tag settings: how the counter, sheet and first-characters tags are cut, and the fifty
-// user tags. Named as the main window's members name them.
+// user tags, as the settings name them.
 struct TagSettings {
-    qint16 padCounter = 0;                        // pad the counter with zeros
-    qint16 counterDigits = 2;                         // to at least this many digits
+    bool padCounter = false;                      // pad the counter with zeros
+    qint16 counterDigits = 2;                     // to at least this many digits
     QString sheetChars = QStringLiteral("3");     // characters of the sheet value, as text
     QString firstFileChars = QStringLiteral("4"); // characters of $FIRSTFILECHARS$, as text
-    qint16 trimSheetZeros = 1;                         // drop leading zeros from the sheet value
-    QString userTags[51];                              // TAG[1] to TAG[50]; TAG[0] is unused
+    bool trimSheetZeros = true;                   // drop leading zeros from the sheet value
+    std::array<QString, 51> userTags;             // userTags[1] to userTags[50], numbered as the tags are
 };
 
 // What the tags read besides their four arguments. Everything is borrowed for the duration of the

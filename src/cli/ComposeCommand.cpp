@@ -2,7 +2,7 @@
 
 #include "base/AppDirs.h"
 #include "base/Links.h"
-#include "base/MainMembers.h"
+#include "base/Settings.h"
 #include "base/SettingsKeys.h"
 #include "base/SettingsLoad.h"
 #include "base/Startup.h"
@@ -69,7 +69,7 @@ private:
 // log and the two scans of the written file.
 class CliHooks : public batch::ComposeHooks {
 public:
-    CliHooks(const base::MainMembers& m, const base::AppDirs& dirs, const platform::Clock& clock,
+    CliHooks(const base::Settings& m, const base::AppDirs& dirs, const platform::Clock& clock,
              platform::Dialogs& dialogs, QString user, QString computer)
         : m_m(m), m_dirs(dirs), m_clock(clock), m_dialogs(dialogs), m_user(std::move(user)),
           m_computer(std::move(computer)) {}
@@ -85,7 +85,7 @@ public:
     void scanProjectTags(const QString& path) override { batch::ProjectTagScan(path, m_dialogs); }
 
 private:
-    const base::MainMembers& m_m;
+    const base::Settings& m_m;
     const base::AppDirs& m_dirs;
     const platform::Clock& m_clock;
     platform::Dialogs& m_dialogs;
@@ -134,24 +134,23 @@ int composeCommand(const QStringList& args) {
     if (!store->problem().isEmpty())
         std::fprintf(stderr, "brixondel-cli: %s\n", qPrintable(store->problem()));
 
-    base::MainMembers m;
+    base::Settings m;
     const base::PlatformNames os = base::platformNames(platform::osVersion());
     m.osPlatform = os.platform;
     m.osName = os.os;
     base::settings::readSettingsKeys(m, *store, dialogs, dirs);
-    m.ProgramPath = dirs.programPath;
     for (const auto& [key, value] : overrides) {
         if (const QString error = base::settings::applyOverride(m, key, value); !error.isEmpty())
             return fail(QStringLiteral("--set %1: %2").arg(key, error), 2);
     }
-    m.batchScriptPath = outFile.isEmpty()
-                          ? batch::selectOutputPath(m.useDefaultScriptPath, m.defaultBatchScriptPath, m.otherBatchScriptPath)
-                          : outFile;
+    m.batchScriptPath = outFile.isEmpty() ? batch::selectOutputPath(m.useDefaultScriptPath, m.defaultBatchScriptPath,
+                                                                    m.otherBatchScriptPath)
+                                          : outFile;
 
     const QString login = platform::CurrentUserName();
     const QString computer = platform::CurrentComputerName();
-    batch::BatchJob job = batch::BatchJob::fromMembers(m);
-    job.inNightRun = -1;
+    batch::BatchJob job = batch::BatchJob::fromSettings(m);
+    job.inNightRun = true;
 
     // The workspace files are read as the main window's load reads them: each only when it exists.
     const QString listPath = queueFile.isEmpty() ? dirs.userDataFile(login, QStringLiteral("-list.tmp")) : queueFile;
@@ -174,7 +173,7 @@ int composeCommand(const QStringList& args) {
     const batch::ComposeEnvironment env{clock, dialogs, dirs, login, computer, links.supportContact, nullptr, {}};
     CliHooks hooks(m, dirs, clock, dialogs, login, computer);
     const batch::ComposeResult r = batch::Compose(job, env, hooks);
-    if (r.runAbandoned == -1)
+    if (r.runAbandoned)
         return fail(QStringLiteral("the batch script was not written"));
     return 0;
 }

@@ -1,8 +1,8 @@
 #include "options/OptionsDialog.h"
 
 #include "base/Links.h"
-#include "base/MainMembers.h"
 #include "base/Services.h"
+#include "base/Settings.h"
 #include "base/SettingsKeys.h"
 #include "base/SettingsSave.h"
 #include "base/Version.h"
@@ -42,10 +42,10 @@ qint16 flag(const QCheckBox* box) {
 } // namespace
 
 void OptionsDialog::Form_Load() {
-    const base::MainMembers& m = m_host.members();
+    const base::Settings& m = m_host.members();
 
-    (m.useDefaultScriptPath == 1 ? optNormalOutputPath : optAltOutputPath)->setChecked(true);
-    chkLT->setChecked(m.autoCadLt == 1);
+    (m.useDefaultScriptPath ? optNormalOutputPath : optAltOutputPath)->setChecked(true);
+    chkLT->setChecked(m.autoCadLt);
 
     tbAutoCadEXE->setText(m.autoCadProgram);
     tbSwitches->setText(m.autoCadSwitches);
@@ -80,8 +80,8 @@ void OptionsDialog::Form_Load() {
 
     UpdateButtons();
     SetMenus();
-    optScriptDirDefault[m.useOwnScriptLibraryFolder ? 1 : 0]->setChecked(true);
-    tbDelay->setReadOnly(m.delayEditable != 1);
+    optScriptDirDefault[m.useOwnScriptLibraryFolder]->setChecked(true);
+    tbDelay->setReadOnly(!m.delayEditable);
     chkAutoSortEnabled_Click();
 }
 
@@ -107,7 +107,7 @@ void OptionsDialog::closeEvent(QCloseEvent* event) {
 }
 
 void OptionsDialog::SetMenus() {
-    m_host.setLispMenusEnabled(m_host.members().autoCadLt != 1);
+    m_host.setLispMenusEnabled(!m_host.members().autoCadLt);
 }
 
 void OptionsDialog::UpdateButtons() {
@@ -205,7 +205,7 @@ void OptionsDialog::Command2_Click() {
     if (m_switchesRefusalPending)
         return;
     const base::Services& s = m_host.services();
-    base::MainMembers& m = m_host.members();
+    base::Settings& m = m_host.members();
 
     if (optAltOutputPath->isChecked()) {
         const platform::Answer a = s.dialogs->ask(
@@ -258,23 +258,23 @@ void OptionsDialog::Command2_Click() {
     m.warnMissingFolders = flag(chkWarnFolderNotExist);
     m.otherOpenCommand = tbOpenOther->text();
     m.autoCadLt = flag(chkLT);
-    if (m.autoCadLt == 1)
+    if (m.autoCadLt)
         m_host.setTestRunState(false, true);
     else
         m_host.setTestRunState(true, false);
 
-    m.autoSortKind = qint16(qMax(0, m_sortGroup->checkedId()));
+    m.autoSortKind = base::SortKind(qMax(0, m_sortGroup->checkedId()));
     int refused = base::settings::writeKeys(m, base::settings::optionsSwitchesOrder(), *s.store);
 
     m_host.FillOutputFormats();
 
-    m.useDefaultScriptPath = optNormalOutputPath->isChecked() ? 1 : 0;
-    m.batchScriptPath = m.useDefaultScriptPath == 1 ? m.defaultBatchScriptPath : m.otherBatchScriptPath;
+    m.useDefaultScriptPath = optNormalOutputPath->isChecked();
+    m.batchScriptPath = m.useDefaultScriptPath ? m.defaultBatchScriptPath : m.otherBatchScriptPath;
 
     m.delayMs = tbDelay->text();
     refused += base::settings::writeKeys(m, base::settings::optionsPathsOrder(), *s.store);
 
-    m.openMethod = qint16(qMax(0, m_loadOpenGroup->checkedId()));
+    m.openMethod = base::OpenMethod(qMax(0, m_loadOpenGroup->checkedId()));
     refused += base::settings::writeKeys(m, base::settings::optionsLoadMethodOrder(), *s.store);
 
     done(QDialog::Accepted);

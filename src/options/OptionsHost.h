@@ -4,7 +4,7 @@
 
 namespace base {
 struct Links;
-struct MainMembers;
+struct Settings;
 struct Services;
 } // namespace base
 
@@ -18,7 +18,7 @@ public:
     virtual ~OptionsHost() = default;
 
     // The loaded settings the options edit (MainWindow inherits them).
-    virtual base::MainMembers& members() = 0;
+    virtual base::Settings& members() = 0;
     // The settings store, the message boxes, the shell and the application directory.
     virtual const base::Services& services() const = 0;
     // The support contact (for a file manager that cannot be started) and the Tessel address.

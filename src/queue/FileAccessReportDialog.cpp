@@ -68,10 +68,10 @@ FileAccessReportDialog::FileAccessReportDialog(platform::Dialogs& dialogs, QWidg
     connect(cmdCancel, &QPushButton::clicked, this, &FileAccessReportDialog::cancelRun);
 }
 
-void FileAccessReportDialog::showReport(FileErrorReport& report, QStringList& queue, bool LT, qint16& StopBatch) {
+void FileAccessReportDialog::showReport(FileErrorReport& report, QStringList& queue, bool LT, bool& abandoned) {
     m_report = &report;
     m_queue = &queue;
-    m_stopBatch = &StopBatch;
+    m_abandoned = &abandoned;
     m_lt = LT;
     cmdRemoveREADONLY->setVisible(true);
     lblOR->setVisible(true);
@@ -81,7 +81,7 @@ void FileAccessReportDialog::showReport(FileErrorReport& report, QStringList& qu
     exec();
     m_report = nullptr;
     m_queue = nullptr;
-    m_stopBatch = nullptr;
+    m_abandoned = nullptr;
 }
 
 void FileAccessReportDialog::refresh() {
@@ -124,7 +124,7 @@ void FileAccessReportDialog::continueRun() {
 
 void FileAccessReportDialog::cancelRun() {
     if (m_report)
-        cancelReport(*m_report, *m_stopBatch);
+        cancelReport(*m_report, *m_abandoned);
     refresh();
     done(QDialog::Rejected);
 }

@@ -23,8 +23,8 @@ public:
     explicit FileAccessReportDialog(platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Fills the window from report, shows it modally and returns once it is hidden. The buttons
-    // work on queue (and StopBatch for "C&ancel").
-    void showReport(FileErrorReport& report, QStringList& queue, bool LT, qint16& StopBatch) override;
+    // work on queue (and abandoned for "C&ancel").
+    void showReport(FileErrorReport& report, QStringList& queue, bool LT, bool& abandoned) override;
 
     QListWidget* lstFileErrors = nullptr;
     QLabel* lblNonExist = nullptr;
@@ -55,7 +55,7 @@ private:
     platform::Dialogs& m_dialogs;
     FileErrorReport* m_report = nullptr;
     QStringList* m_queue = nullptr;
-    qint16* m_stopBatch = nullptr;
+    bool* m_abandoned = nullptr;
     bool m_lt = false;
 };
 

@@ -153,23 +153,21 @@ QStringList reversed(const QStringList& queue) {
     return out;
 }
 
-QStringList PerformSort(const QStringList& queue, int autoSortType, const StatusFn& status) {
+QStringList PerformSort(const QStringList& queue, base::SortKind kind, const StatusFn& status) {
     report(status, QStringLiteral("Performing AutoSort"));
     QStringList out = queue;
-    switch (autoSortType) {
-    case 0:
+    switch (kind) {
+    case base::SortKind::Ascending:
         out = sortAscending(queue, status);
         break;
-    case 1:
+    case base::SortKind::Descending:
         out = sortDescending(queue, status);
         break;
-    case 2:
+    case base::SortKind::Smart:
         out = SmartSort(queue);
         break;
-    case 3:
+    case base::SortKind::Reverse:
         out = reversed(SmartSort(queue));
-        break;
-    default:
         break;
     }
     report(status, QStringLiteral("Ready"));

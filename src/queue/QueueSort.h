@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Settings.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,9 +35,9 @@ QStringList SmartSort(const QStringList& queue);
 QStringList smartSortKeys(const QStringList& queue);
 QStringList reversed(const QStringList& queue);
 
-// The automatic sort (PerformSort): AutoSortType 0 ascending, 1 descending, 2 smart sort, 3 smart
-// sort reversed; any other value changes nothing. Reports "Performing AutoSort" first and
+// The automatic sort: ascending, descending, smart sort, or smart sort reversed ("Reverse" as the
+// automatic sort means the smart order turned round). Reports "Performing AutoSort" first and
 // "Ready" last (sort ascending adds its own captions in between).
-QStringList PerformSort(const QStringList& queue, int autoSortType, const StatusFn& status = {});
+QStringList PerformSort(const QStringList& queue, base::SortKind kind, const StatusFn& status = {});
 
 } // namespace queue

@@ -95,26 +95,26 @@ void continueReport(FileErrorReport& report, QStringList& queue, bool LT) {
         removeReadOnlyFiles(report, queue);
 }
 
-void cancelReport(FileErrorReport& report, qint16& StopBatch) {
-    StopBatch = -1;
+void cancelReport(FileErrorReport& report, bool& abandoned) {
+    abandoned = true;
     report.removeReadOnlyEnabled = false;
     report.nonExistEnabled = report.readOnlyEnabled = false;
 }
 
-bool VerifyQueueFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view,
+bool VerifyQueueFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view,
                       platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact) {
     FileErrorReport report = collectFileErrors(queue, dialogs, progress, supportContact);
     if (report.isEmpty())
         return false;
-    view.showReport(report, queue, LT, StopBatch);
+    view.showReport(report, queue, LT, abandoned);
     return true;
 }
 
-void mnuVerifyFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view,
-                    platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact) {
+void mnuVerifyFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view, platform::Dialogs& dialogs,
+                    platform::Progress& progress, const QString& supportContact) {
     FileErrorReport report = collectFileErrors(queue, dialogs, progress, supportContact);
     if (!report.isEmpty()) {
-        view.showReport(report, queue, LT, StopBatch);
+        view.showReport(report, queue, LT, abandoned);
         return;
     }
     // A verification stopped early has not looked at every file, so it cannot vouch for them.

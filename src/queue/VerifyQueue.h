@@ -50,25 +50,25 @@ bool removeReadOnlyFiles(FileErrorReport& report, QStringList& queue);
 // with LT also the read-only and locked ones (AutoCAD LT cannot open them without saving).
 void continueReport(FileErrorReport& report, QStringList& queue, bool LT);
 // "C&ancel": the caller's run is abandoned; the queue stays as it is.
-void cancelReport(FileErrorReport& report, qint16& StopBatch);
+void cancelReport(FileErrorReport& report, bool& abandoned);
 
 // Shows the report modally and returns once it is hidden; the window behind it carries out the
-// buttons on queue and StopBatch with the functions above.
+// buttons on queue and abandoned with the functions above.
 class FileErrorReportView {
 public:
     virtual ~FileErrorReportView() = default;
-    virtual void showReport(FileErrorReport& report, QStringList& queue, bool LT, qint16& StopBatch) = 0;
+    virtual void showReport(FileErrorReport& report, QStringList& queue, bool LT, bool& abandoned) = 0;
 };
 
 // The verification: collects the findings and, when there are any, shows the report. Callers
-// that must know whether the user cancelled set StopBatch to 0 before and test it for -1 after.
+// that must know whether the user cancelled clear abandoned before and test it after.
 // Returns whether the report was shown.
-bool VerifyQueueFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view,
+bool VerifyQueueFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view,
                       platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact);
 
 // Queue > "&Verify Files": the verification, or "All Files in Queue are Available." when it
 // looked at every file and found nothing.
-void mnuVerifyFiles(QStringList& queue, bool LT, qint16& StopBatch, FileErrorReportView& view,
-                    platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact);
+void mnuVerifyFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view, platform::Dialogs& dialogs,
+                    platform::Progress& progress, const QString& supportContact);
 
 } // namespace queue

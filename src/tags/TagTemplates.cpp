@@ -115,13 +115,13 @@ DeleteOutcome TagTemplates::deleteTemplate(platform::Dialogs& dialogs, const QSt
     return platform::fs::removeFile(path) == platform::FileError::None ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
 }
 
-void applyTemplate(const QStringList& lines, QString (&tags)[kTemplateTags + 1]) {
+void applyTemplate(const QStringList& lines, std::array<QString, kTemplateTags + 1>& tags) {
     for (int n = 1; n <= kTemplateTags && n <= lines.size(); ++n)
         tags[n] = lines.at(n - 1);
 }
 
 TemplateLoad loadNamedTemplate(platform::Dialogs& dialogs, const QString& dataDir, const QString& name,
-                               QString (&tags)[kTemplateTags + 1]) {
+                               std::array<QString, kTemplateTags + 1>& tags) {
     TemplateLoad r = TagTemplates(dataDir).LoadTAG(dialogs, TagTemplates::fileName(name));
     if (r.found)
         applyTemplate(r.lines, tags);

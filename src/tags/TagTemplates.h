@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace platform {
 class Dialogs;
@@ -73,12 +74,12 @@ private:
 
 // Puts the loaded lines into tags[1] to tags[50]; tags a short file has no line for keep their
 // texts. tags is the main window's TAG array, whose element 0 is unused.
-void applyTemplate(const QStringList& lines, QString (&tags)[kTemplateTags + 1]);
+void applyTemplate(const QStringList& lines, std::array<QString, kTemplateTags + 1>& tags);
 
 // Loads the template of that name (without ".TAG") from dataDir into tags, for callers that work
 // without the user tag manager's window (the meta-command that names a template). Returns what
 // the load found; tags change only when it was found.
 TemplateLoad loadNamedTemplate(platform::Dialogs& dialogs, const QString& dataDir, const QString& name,
-                               QString (&tags)[kTemplateTags + 1]);
+                               std::array<QString, kTemplateTags + 1>& tags);
 
 } // namespace tags

@@ -1,6 +1,6 @@
 #include "tags/UserTagsDialog.h"
 
-#include "base/MainMembers.h"
+#include "base/Settings.h"
 #include "base/SettingsKeys.h"
 #include "platform/Dialogs.h"
 #include "ui/ComboBoxes.h"
@@ -51,7 +51,7 @@ UpDownBar::UpDownBar(int minimum, int maximum, QWidget* parent) : QScrollBar(Qt:
     connect(this, &QAbstractSlider::valueChanged, this, [this](int v) { emit numberChanged(-v); });
 }
 
-UserTagsDialog::UserTagsDialog(base::MainMembers& members, const base::Services& services,
+UserTagsDialog::UserTagsDialog(base::Settings& members, const base::Services& services,
                                std::function<void(const QString&)> progress, QWidget* parent)
     : QDialog(parent), m_members(members), m_services(services), m_progress(std::move(progress)),
       m_templates(services.dirs.data()) {
@@ -204,13 +204,13 @@ QWidget* UserTagsDialog::buildStatic() {
 UserTagsDialog::~UserTagsDialog() = default;
 
 void UserTagsDialog::Form_Load() {
-    const base::MainMembers& m = m_members;
+    const base::Settings& m = m_members;
     tbCounterStart->setText(QString::number(m.counterStart));
     tbCounterStep->setText(QString::number(m.counterStep));
     tbSheetChars->setText(m.sheetChars);
     tbFirstFileChars->setText(m.firstFileChars);
-    chkTrimZeros->setChecked(m.trimSheetZeros == 1);
-    chkPadCounter->setChecked(m.padCounter == 1);
+    chkTrimZeros->setChecked(m.trimSheetZeros);
+    chkPadCounter->setChecked(m.padCounter);
     // The bar cannot show a stored count outside its range; it shows the nearest end, which OK
     // then stores.
     vsPadCounter->setNumber(qBound(2, int(m.counterDigits), 9));
@@ -433,13 +433,13 @@ void UserTagsDialog::cmdOK_Click() {
         !acceptWhole(tbCounterStep, QStringLiteral("Step"), step))
         return;
 
-    base::MainMembers& m = m_members;
+    base::Settings& m = m_members;
     m.firstFileChars = tbFirstFileChars->text();
     m.sheetChars = tbSheetChars->text();
-    m.trimSheetZeros = chkTrimZeros->isChecked() ? 1 : 0;
+    m.trimSheetZeros = chkTrimZeros->isChecked();
     m.counterStart = start;
     m.counterStep = step;
-    m.padCounter = chkPadCounter->isChecked() ? 1 : 0;
+    m.padCounter = chkPadCounter->isChecked();
     m.counterDigits = qint16(vsPadCounter->number());
     for (int n = 1; n <= kTemplateTags; ++n)
         m.userTags[n] = tbTag[n]->text();

@@ -16,7 +16,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace base {
-struct MainMembers;
+struct Settings;
 }
 
 namespace tags {
@@ -45,7 +45,7 @@ class UserTagsDialog : public QDialog {
 
 public:
     // progress shows a text on the main window's progress label.
-    UserTagsDialog(base::MainMembers& members, const base::Services& services,
+    UserTagsDialog(base::Settings& members, const base::Services& services,
                    std::function<void(const QString&)> progress, QWidget* parent = nullptr);
     ~UserTagsDialog() override;
 
@@ -118,7 +118,7 @@ private:
     bool acceptWhole(QLineEdit* box, const QString& caption, qint32& out);
     void setButtonsLocked(bool locked);
 
-    base::MainMembers& m_members;
+    base::Settings& m_members;
     base::Services m_services;
     std::function<void(const QString&)> m_progress;
     TagTemplates m_templates;

@@ -1,6 +1,6 @@
 #include "wizards/ResetSystemVariablesDialog.h"
 
-#include "base/MainMembers.h"
+#include "base/Settings.h"
 #include "wizards/ResetSysVars.h"
 
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 
 namespace wizards {
 
-ResetSystemVariablesDialog::ResetSystemVariablesDialog(const base::MainMembers& members, const base::Services& services,
+ResetSystemVariablesDialog::ResetSystemVariablesDialog(const base::Settings& members, const base::Services& services,
                                                        const QString& supportContact, std::function<void()> showOptions,
                                                        QWidget* parent)
     : QDialog(parent), m_members(members), m_services(services), m_supportContact(supportContact),
@@ -63,13 +63,13 @@ void ResetSystemVariablesDialog::showModal() {
 }
 
 void ResetSystemVariablesDialog::cmdReset_Click() {
-    runResetScript({m_members.autoCadProgram, m_members.textEditorProgram, resetScriptPath(m_services.dirs), m_supportContact,
-                    *m_services.shell, *m_services.dialogs, m_showOptions});
+    runResetScript({m_members.autoCadProgram, m_members.textEditorProgram, resetScriptPath(m_services.dirs),
+                    m_supportContact, *m_services.shell, *m_services.dialogs, m_showOptions});
 }
 
 void ResetSystemVariablesDialog::cmdEdit_Click() {
-    editResetScript({m_members.autoCadProgram, m_members.textEditorProgram, resetScriptPath(m_services.dirs), m_supportContact,
-                     *m_services.shell, *m_services.dialogs, m_showOptions});
+    editResetScript({m_members.autoCadProgram, m_members.textEditorProgram, resetScriptPath(m_services.dirs),
+                     m_supportContact, *m_services.shell, *m_services.dialogs, m_showOptions});
 }
 
 } // namespace wizards

@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 
 namespace base {
-struct MainMembers;
+struct Settings;
 }
 
 namespace wizards {
@@ -23,7 +23,7 @@ class ResetSystemVariablesDialog : public QDialog {
 public:
     // members: the loaded settings, read at every click (AutoCADEXE, TextEditor); showOptions: the
     // options window, for a missing AutoCAD program or text editor.
-    ResetSystemVariablesDialog(const base::MainMembers& members, const base::Services& services,
+    ResetSystemVariablesDialog(const base::Settings& members, const base::Services& services,
                                const QString& supportContact, std::function<void()> showOptions,
                                QWidget* parent = nullptr);
     ~ResetSystemVariablesDialog() override;
@@ -39,7 +39,7 @@ public:
     QPushButton* cmdCancel = nullptr;
 
 private:
-    const base::MainMembers& m_members;
+    const base::Settings& m_members;
     base::Services m_services;
     QString m_supportContact;
     std::function<void()> m_showOptions;

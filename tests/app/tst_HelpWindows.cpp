@@ -103,7 +103,7 @@ void tst_HelpWindows::helpMenuOpensTheSupportPages() {
 // writes TipsShow at once, and a paragraph break shows as an empty line between two paragraphs.
 void tst_HelpWindows::tipsWindowGoesOnWhereItWasClosed() {
     Window win("First tip\r\nSecond part one.  Second part two.\r\nThird tip\r\n");
-    QCOMPARE(win.w->showTipsAtStart, qint16(1));
+    QCOMPARE(win.w->showTipsAtStart, true);
 
     QVERIFY(win.whileTipsShown(
         [](TipOfTheDayDialog& t) {
@@ -134,7 +134,7 @@ void tst_HelpWindows::tipsWindowGoesOnWhereItWasClosed() {
         },
         [&] { win.w->mnuShowTips->trigger(); }));
     QCOMPARE(win.stored("TipNumber"), QStringLiteral("2"));
-    QCOMPARE(win.w->showTipsAtStart, qint16(1)); // the main window keeps what it read at start
+    QCOMPARE(win.w->showTipsAtStart, true); // the main window keeps what it read at start
 }
 
 // TipsShow as read at start decides; Help > Show Tip of the Day shows the window regardless.

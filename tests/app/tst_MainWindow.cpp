@@ -322,7 +322,7 @@ void tst_MainWindow::createBatchScriptWritesTheWorkedExample() {
     QCOMPARE(QString::fromUtf8(win.fx.app.read(QStringLiteral("out/brixondel.scr"))), expected.join("\r\n") + "\r\n");
     QCOMPARE(win.w->lblUpdate->text(), QStringLiteral("Ready"));
     QCOMPARE(win.w->lblFilesProcessed->text(), QStringLiteral("Processed = 2"));
-    QCOMPARE(win.w->runAbandoned, qint16(0));
+    QCOMPARE(win.w->runAbandoned, false);
 }
 
 void tst_MainWindow::testRunAndSaveAsExcludeEachOther() {
@@ -357,7 +357,7 @@ void tst_MainWindow::scriptLibraryLoadsAppendsAndAsksBeforeDiscarding() {
     pick(*win.w, QStringLiteral("Purge.scr"));
     QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_-PURGE _A * _N"));
     QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
-    QCOMPARE(win.w->userScriptModified, qint16(0));
+    QCOMPARE(win.w->userScriptModified, false);
 
     // Append joins with one line break, keeps the name and leaves the script unsaved.
     win.w->chkAppend->setChecked(true);
@@ -365,7 +365,7 @@ void tst_MainWindow::scriptLibraryLoadsAppendsAndAsksBeforeDiscarding() {
     QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_-PURGE _A * _N\n_ZOOM _E"));
     QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
     QVERIFY(!win.w->chkAppend->isChecked());
-    QCOMPARE(win.w->userScriptModified, qint16(1));
+    QCOMPARE(win.w->userScriptModified, true);
 
     // The next pick asks first; No keeps the editor as it is.
     win.fx.dialogs.expect(QStringLiteral(" Discard Changes?"), platform::Answer::No);
@@ -397,13 +397,13 @@ void tst_MainWindow::scriptLibrarySavesTrimmedWithAPersonalCopy() {
     QCOMPARE(win.fx.app.read(QStringLiteral("SCRIPTS/Mine.scr")), QByteArray("REGEN\r\n"));
     QCOMPARE(win.fx.app.read(QStringLiteral("out/brixondel-alice.scr")), QByteArray("  REGEN  \r\n"));
     QVERIFY(scriptItem(*win.w, QStringLiteral("Mine.scr")));
-    QCOMPARE(win.w->userScriptModified, qint16(0));
+    QCOMPARE(win.w->userScriptModified, false);
 
     // An empty name writes nothing but counts as saved.
     win.w->Text2->clear();
     win.w->Text1->setPlainText(QStringLiteral("X"));
     QTest::mouseClick(win.w->cmdSAVESCR, Qt::LeftButton);
-    QCOMPARE(win.w->userScriptModified, qint16(0));
+    QCOMPARE(win.w->userScriptModified, false);
 }
 
 void tst_MainWindow::scriptLibraryDeletesAfterItsQuestion() {
@@ -426,7 +426,7 @@ void tst_MainWindow::scriptLibraryDeletesAfterItsQuestion() {
     QVERIFY(!QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Purge.scr"))));
     QVERIFY(!scriptItem(*win.w, QStringLiteral("Purge.scr")));
     QVERIFY(win.w->Text1->toPlainText().isEmpty() && win.w->Text2->text().isEmpty());
-    QCOMPARE(win.w->userScriptModified, qint16(0));
+    QCOMPARE(win.w->userScriptModified, false);
 
     // Another script moved to with the arrow keys: it goes, the unsaved edits in the editor stay.
     win.w->Text1->setPlainText(QStringLiteral("AUDIT Y"));
@@ -438,7 +438,7 @@ void tst_MainWindow::scriptLibraryDeletesAfterItsQuestion() {
     QVERIFY(!QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Zoom.scr"))));
     QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("AUDIT Y"));
     QCOMPARE(win.w->Text2->text(), QStringLiteral("Audit"));
-    QCOMPARE(win.w->userScriptModified, qint16(1));
+    QCOMPARE(win.w->userScriptModified, true);
     QCOMPARE(win.fx.dialogs.pending(), 0);
 }
 

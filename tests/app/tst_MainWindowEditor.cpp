@@ -102,7 +102,7 @@ void tst_MainWindowEditor::editorOnTheUserScript() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.Text1->setPlainText(QStringLiteral("ZOOM E\r\n-PURGE\r\nA"));
     w.Text2->setText(QStringLiteral("PURGE"));
-    w.userScriptModified = 0;
+    w.userScriptModified = false;
     QVERIFY(!w.chkTestRun->isChecked());
 
     QString opened;
@@ -126,12 +126,12 @@ void tst_MainWindowEditor::editorOnTheUserScript() {
     QVERIFY(qAbs(outer.height() - ui::twipsToPixels(10500, &w)) <= 1);
     QCOMPARE(ui::boxText(w.Text1), QStringLiteral(";TESTRUN=TRUE\r\nZOOM E\r\n-PURGE\r\nA"));
     QCOMPARE(w.Text2->text(), QStringLiteral("PURGE"));
-    QCOMPARE(w.userScriptModified, qint16(1));
+    QCOMPARE(w.userScriptModified, true);
     // An edit like any other: the live meta-command update has seen it.
     QTRY_VERIFY(w.chkTestRun->isChecked());
 
     // "&Cancel" keeps the script; "&Ok" on an untouched text is no edit.
-    w.userScriptModified = 0;
+    w.userScriptModified = false;
     QVERIFY(whileShown(w, editor, open, [&](QDialog*) {
         w.scriptEditor()->txtSCREdit->setPlainText("other");
         w.scriptEditor()->cmdCancel->click();
@@ -141,7 +141,7 @@ void tst_MainWindowEditor::editorOnTheUserScript() {
         QCOMPARE(w.scriptEditor()->script(), QStringLiteral(";TESTRUN=TRUE\r\nZOOM E\r\n-PURGE\r\nA"));
         w.scriptEditor()->cmdOk->click();
     }));
-    QCOMPARE(w.userScriptModified, qint16(0));
+    QCOMPARE(w.userScriptModified, false);
 
     // The options window's reset of the place: the editor opens in the corner.
     QPushButton* reset = w.findChild<QPushButton*>(QStringLiteral("cmdResetSCREditPos"));
@@ -168,7 +168,7 @@ void tst_MainWindowEditor::editorWaysIn() {
         w, editor, [&] { w.mnuScriptEditor->trigger(); }, [&](QDialog*) { opened = w.scriptEditor()->script(); }));
     QCOMPARE(opened, QStringLiteral("ZOOM E"));
 
-    w.userScriptModified = 0;
+    w.userScriptModified = false;
     QListWidgetItem* item = w.File2->item(0);
     QVERIFY(item && item->text() == QStringLiteral("PLOT-A3.scr"));
     const QPoint at = w.File2->visualItemRect(item).center();
@@ -227,7 +227,7 @@ void tst_MainWindowEditor::browserIntoTheUserScript() {
     w.setSelectorFolder(jobs);
     w.Text1->setPlainText(QStringLiteral("ZOOM E"));
     w.Text2->setText(QStringLiteral("OLD"));
-    w.userScriptModified = 0;
+    w.userScriptModified = false;
 
     const auto browser = [&] { return static_cast<QDialog*>(w.scriptBrowser()); };
     QString shownFolder;
@@ -245,7 +245,7 @@ void tst_MainWindowEditor::browserIntoTheUserScript() {
     QCOMPARE(shownFolder, w.selectorFolder());
     QCOMPARE(ui::boxText(w.Text1), QStringLiteral("-PLOT\r\nY"));
     QCOMPARE(w.Text2->text(), QStringLiteral("PLOT-A3"));
-    QCOMPARE(w.userScriptModified, qint16(1));
+    QCOMPARE(w.userScriptModified, true);
     QCOMPARE(fx.dialogs.pending(), 0);
 
     // The menu: where it was left, whatever the selector shows now.

@@ -152,7 +152,7 @@ void tst_MainWindowFileTools::renamerStopsWhenTheCheckIsCancelled() {
     whenModal<queue::FileAccessReportDialog>(&w,
                                              [](queue::FileAccessReportDialog* report) { report->cmdCancel->click(); });
     w.mnuFileRenamer->trigger();
-    QCOMPARE(w.runAbandoned, qint16(-1));
+    QCOMPARE(w.runAbandoned, true);
     QCOMPARE(w.queue(), (QStringList{a, gone}));
     QCOMPARE(win.fx.dialogs.pending(), 0);
 }

@@ -552,7 +552,7 @@ void tst_MainWindowMenusAndLayout::nightRunThatEndsEarlyLeavesNoMark() {
 
     QCOMPARE(win.fx.dialogs.titles(), QStringList{title});
     QVERIFY(!QFile::exists(w.batchScriptPath));
-    QCOMPARE(w.inNightRun, qint16(0));
+    QCOMPARE(w.inNightRun, false);
     QVERIFY(!night->chkActivate->isChecked());
 }
 

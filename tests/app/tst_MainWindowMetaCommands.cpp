@@ -127,9 +127,9 @@ void tst_MainWindowMetaCommands::addingDrawingsAppliesTheScript() {
         win.fx.app.write(QStringLiteral("Jobs/") + n, QByteArray());
     win.w->setSelectorFolder(win.fx.app.path(QStringLiteral("Jobs")));
     win.w->autoSort = 1;
-    win.w->autoSortKind = 0; // ascending
+    win.w->autoSortKind = base::SortKind::Ascending;
     win.w->chkSaveAS->setChecked(true);
-    win.w->metaCommandsLive = live ? 1 : 0;
+    win.w->metaCommandsLive = live;
     win.setScript(QStringLiteral(";TESTRUN=TRUE\r\n;SORT.DESCENDING\r\n;SAVEAS.PREFIX=\"OLD-\"\r\nREGEN"));
 
     QStringList paths;
@@ -193,7 +193,7 @@ void tst_MainWindowMetaCommands::pickingAScriptAppliesItWithItsSorts() {
     QFETCH(bool, append);
     QFETCH(bool, applied);
     Window win(nullptr, simpleMode);
-    win.w->metaCommandsEnabled = enabled ? 1 : 0;
+    win.w->metaCommandsEnabled = enabled;
     win.w->metaCommandsLive = 0;
     win.fx.app.write(QStringLiteral("DATA/Client.TAG"), tagTemplate("client"));
     const QByteArray script = ";TESTRUN=TRUE\r\n;DELAY=TRUE\r\n;SAVEAS.OVERWRITE=FALSE\r\n;SMARTSORT.DESCENDING\r\n"

@@ -97,7 +97,7 @@ void tst_MainWindowScriptFilters::capturePastesIntoTheScript() {
     QVERIFY(w.Form_Load());
     w.Text1->setPlainText("OLD SCRIPT");
     w.Text2->setText("OLD");
-    w.userScriptModified = 0;
+    w.userScriptModified = false;
 
     QAction* item = w.findChild<QAction*>(QStringLiteral("mnuCapture"));
     QVERIFY(item && w.mnuTools->actions().contains(item));

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "app/MainWindow.h"
+#include "batch/BatchJob.h"
 #include "platform/Clock.h"
 #include "scripts/SimpleScriptFiltersDialog.h"
 #include "ui/FileList.h"
@@ -78,6 +79,7 @@ private slots:
     void listsTheChosenFolder();
     void filterNarrowsTheList();
     void pickLoadsTheScriptAndCreateReloadsIt();
+    void oddStoredSwitchIsABadValueEverywhere();
 };
 
 void tst_MainWindowSimpleMode::arrangesTheWindowAtStart_data() {
@@ -103,6 +105,8 @@ void tst_MainWindowSimpleMode::arrangesTheWindowAtStart() {
     QCOMPARE(w.Command1->text(), QStringLiteral("Filter"));
     QCOMPARE(frame->isVisible(), simple);
     QCOMPARE(w.SSTab1->isVisible(), !simple);
+    // The run reads the switch the same way the window does.
+    QCOMPARE(w.batchJob().simpleMode, simple);
     for (QCheckBox* box : {w.chkDelay, w.chkSaveAS, w.chkTestRun})
         QCOMPARE(box->isEnabled(), !simple);
     // Whatever the options window decides later, a simple-mode test run stays out of reach.
@@ -228,13 +232,28 @@ void tst_MainWindowSimpleMode::pickLoadsTheScriptAndCreateReloadsIt() {
     QTest::mouseClick(w.Command1_Compile, Qt::LeftButton);
     QCOMPARE(userScriptOfTheRun(), QStringLiteral("-PURGE  A\n*\nN"));
     QCOMPARE(w.Text1->toPlainText(), QStringLiteral("-PURGE  A\n*\nN"));
-    QCOMPARE(w.runAbandoned, qint16(0));
+    QCOMPARE(w.runAbandoned, false);
 
     // Gone since the pick: the script last read runs, without a word.
     QFile::remove(win.fx.app.path(QStringLiteral("SCRIPTS-SIMPLE/PURGE.scr")));
     QTest::mouseClick(w.Command1_Compile, Qt::LeftButton);
     QCOMPARE(userScriptOfTheRun(), QStringLiteral("-PURGE  A\n*\nN"));
     QCOMPARE(win.fx.dialogs.shown().size(), 0);
+}
+
+// A stored LT of -1 is neither on nor off for a check box: it is reported as a bad value once and
+// reads as off, in the options window and in the batch job alike.
+void tst_MainWindowSimpleMode::oddStoredSwitchIsABadValueEverywhere() {
+    AppFixture* fx = nullptr;
+    Window win({{"LT", "-1"}}, [&](AppFixture& f) {
+        fx = &f;
+        f.dialogs.expect(QStringLiteral("Brixondel Message"), platform::Answer::Ok,
+                         QStringLiteral(" Hey, error #13 - Bad Read Value from Registry\r"));
+    });
+    QCOMPARE(win.w->autoCadLt, false);
+    QCOMPARE(win.w->batchJob().autoCadLt, false);
+    QVERIFY(win.w->chkTestRun->isEnabled());
+    QCOMPARE(fx->dialogs.pending(), 0);
 }
 
 QTEST_MAIN(tst_MainWindowSimpleMode)

@@ -60,6 +60,33 @@ void tst_SettingsKeys::conversions_data() {
                               << "on" << false << "";
     QTest::newRow("option") << "SaveAsOriginalLocation"
                             << "-1" << true << "-1";
+    // One truth rule for every switch: a flag is 1 or 0, an option -1 or 0, anything else is a bad
+    // value (so the windows and the composer can never read one stored value two ways).
+    QTest::newRow("flag off") << "LT"
+                              << "0" << true << "0";
+    QTest::newRow("flag -1 is bad") << "LT"
+                                    << "-1" << false << "";
+    QTest::newRow("flag 2 is bad") << "VerifyFiles"
+                                   << "2" << false << "";
+    QTest::newRow("flag with blanks") << "TestRun"
+                                      << " 1 " << true << "1";
+    QTest::newRow("option off") << "SaveAsOriginalLocation"
+                                << "0" << true << "0";
+    QTest::newRow("option 1 is bad") << "SaveAsOriginalLocation"
+                                     << "1" << false << "";
+    // The read-only switches are numbers: on at 1, off at any other number.
+    QTest::newRow("number switch on") << "SimpleMode"
+                                      << "1" << true << "1";
+    QTest::newRow("number switch 2 is off") << "SimpleMode"
+                                            << "2" << true << "0";
+    QTest::newRow("number switch -1 is off") << "EnableDelay"
+                                             << "-1" << true << "0";
+    QTest::newRow("bad number switch") << "SimpleScriptPathOverride"
+                                       << "yes" << false << "";
+    QTest::newRow("sort kind") << "AutoSortType"
+                               << "3" << true << "3";
+    QTest::newRow("sort kind past its buttons") << "AutoSortType"
+                                                << "4" << false << "";
     QTest::newRow("index in range") << "LoadMethod_Open"
                                     << "3" << true << "3";
     QTest::newRow("index past its buttons") << "LoadMethod_Open"
@@ -98,7 +125,7 @@ void tst_SettingsKeys::conversions() {
 
     const SettingKey* k = findKey(key);
     QVERIFY(k);
-    base::MainMembers m;
+    base::Settings m;
     const QString before = memberText(m, *k);
     QCOMPARE(setFromText(m, *k, text), ok);
     QCOMPARE(memberText(m, *k), ok ? stored : before);
@@ -160,13 +187,13 @@ void tst_SettingsKeys::ordersNameEveryKeyOnce() {
 }
 
 void tst_SettingsKeys::overrideReportsUnknownKeysAndBadValues() {
-    base::MainMembers m;
+    base::Settings m;
     QCOMPARE(applyOverride(m, QStringLiteral("LoadMethod_Open"), QStringLiteral("3")), QString());
     QCOMPARE(applyOverride(m, QStringLiteral("SAVEAS"), QStringLiteral("1")), QString());
     QCOMPARE(applyOverride(m, QStringLiteral("tag3"), QStringLiteral("REV-C")), QString());
     QCOMPARE(applyOverride(m, QStringLiteral("Counter"), QStringLiteral("41")), QString());
-    QCOMPARE(m.openMethod, qint16(3));
-    QCOMPARE(m.saveAs, qint16(1));
+    QCOMPARE(m.openMethod, base::OpenMethod::Tessel);
+    QCOMPARE(m.saveAs, true);
     QCOMPARE(m.userTags[3], QStringLiteral("REV-C"));
     QCOMPARE(m.processedTotal, 41.0);
 
@@ -174,14 +201,14 @@ void tst_SettingsKeys::overrideReportsUnknownKeysAndBadValues() {
     QVERIFY(!applyOverride(m, QStringLiteral("QPLeft"), QStringLiteral("1")).isEmpty());
     const QString bad = applyOverride(m, QStringLiteral("LoadMethod_Open"), QStringLiteral("9"));
     QVERIFY(bad.contains(QLatin1String("LoadMethod_Open")));
-    QCOMPARE(m.openMethod, qint16(3));
+    QCOMPARE(m.openMethod, base::OpenMethod::Tessel);
 }
 
 void tst_SettingsKeys::badStoredValueGivesOneMessageAndZero() {
     QTemporaryDir tmp;
     platform::IniSettingsStore store(tmp.filePath(QStringLiteral("s.ini")));
     store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("Left"), QStringLiteral("abc"));
-    base::MainMembers m;
+    base::Settings m;
     m.windowLeftTwips = 77;
     ScriptedDialogs dialogs;
     dialogs.expect(QStringLiteral("Brixondel Message"), platform::Answer::Ok,
@@ -201,7 +228,7 @@ void tst_SettingsKeys::badStoredValueGivesOneMessageAndZero() {
 void tst_SettingsKeys::quirkySpellingsReadTheWrittenKey() {
     QTemporaryDir tmp;
     platform::IniSettingsStore store(tmp.filePath(QStringLiteral("s.ini")));
-    base::MainMembers w;
+    base::Settings w;
     w.useOwnScriptLibraryFolder = true;
     w.showTipsAtStart = 0;
     w.outputFolder = QStringLiteral("/jobs/out/");
@@ -210,13 +237,13 @@ void tst_SettingsKeys::quirkySpellingsReadTheWrittenKey() {
     QCOMPARE(store.ReadSetting(platform::kAppName, QStringLiteral("Paths"), QStringLiteral("SCRIPTSPathOption")),
              QStringLiteral("True"));
 
-    base::MainMembers r;
+    base::Settings r;
     r.showTipsAtStart = 5;
     ScriptedDialogs dialogs;
     for (const char* n : {"SCRIPTSPathOption", "TipsShow", "DWGOutFolder"})
         readKey(r, *findKey(QLatin1String(n)), store, dialogs);
     QCOMPARE(r.useOwnScriptLibraryFolder, true);
-    QCOMPARE(r.showTipsAtStart, qint16(0));
+    QCOMPARE(r.showTipsAtStart, false);
     QCOMPARE(r.outputFolder, QStringLiteral("/jobs/out/"));
 }
 

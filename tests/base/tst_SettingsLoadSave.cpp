@@ -22,29 +22,29 @@ QString stored(platform::SettingsStore& store, const char* section, const char* 
 }
 
 // The window's state as it would show the members.
-MainWindowState stateOf(const MainMembers& m, const Workspace& ws) {
+MainWindowState stateOf(const Settings& m, const Workspace& ws) {
     MainWindowState st;
     st.left = m.windowLeftTwips;
     st.top = m.windowTopTwips;
     st.width = m.windowWidthTwips;
     st.height = m.windowHeightTwips;
-    st.hDividerTop = m.tabsQueueDividerTwips;
-    st.hLeftDividerTop = m.folderFilesDividerTwips;
+    st.tabsQueueDivider = m.tabsQueueDividerTwips;
+    st.folderFilesDivider = m.folderFilesDividerTwips;
     st.preBatch = m.preBatch;
-    st.preUserScript = m.preScript;
-    st.postUserScript = m.postScript;
+    st.preScript = m.preScript;
+    st.postScript = m.postScript;
     st.postBatch = m.postBatch;
     st.debugComments = m.debugComments;
-    st.includeStatus = m.statusBarProgress;
+    st.statusBarProgress = m.statusBarProgress;
     st.testRun = m.testRun;
     st.useDelay = m.useDelay;
     st.saveAs = m.saveAs;
-    st.overWriteFiles = m.overwriteExisting;
-    st.namePrefix = m.outputPrefix;
-    st.nameSuffix = m.outputSuffix;
-    st.saveAsType = m.outputFormat;
-    st.sameLocation = m.saveInDrawingFolder == -1;
-    st.specFolder = m.outputFolder;
+    st.overwriteExisting = m.overwriteExisting;
+    st.outputPrefix = m.outputPrefix;
+    st.outputSuffix = m.outputSuffix;
+    st.outputFormat = m.outputFormat;
+    st.saveInDrawingFolder = m.saveInDrawingFolder;
+    st.outputFolder = m.outputFolder;
     st.workspace = ws;
     st.workspace.folder = m.selectorStartFolder;
     return st;
@@ -133,7 +133,7 @@ void tst_SettingsLoadSave::platformNames() {
 
 void tst_SettingsLoadSave::firstRunGivesEveryDefault() {
     AppFixture f;
-    MainMembers m;
+    Settings m;
     Workspace ws;
     const LoadOutcome out = loadMainWindow(m, ws, f.services());
     QVERIFY(out.proceed);
@@ -225,9 +225,8 @@ void tst_SettingsLoadSave::firstRunGivesEveryDefault() {
     QCOMPARE(ws.script, QString());
     QCOMPARE(ws.scriptName, QString());
     QCOMPARE(ws.folder, QDir::toNativeSeparators(QDir::rootPath()));
-    QCOMPARE(m.ProgramPath, f.app.root() + platform::path::separator());
+    QCOMPARE(f.services().dirs.programPath, f.app.root() + platform::path::separator());
     QCOMPARE(m.batchScriptPath, QString());
-    QCOMPARE(m.R14Compatible, qint16(0));
     QCOMPARE(out.scriptsFolder, f.app.path(QStringLiteral("SCRIPTS")));
     QCOMPARE(out.simpleScriptsFolder, f.app.path(QStringLiteral("SCRIPTS-SIMPLE")));
     QCOMPARE(out.outputFormats, QStringList({"Don't Change", "R13", "R14", "2000", "2002", "2004"}));
@@ -245,7 +244,7 @@ void tst_SettingsLoadSave::saveThenLoadGivesBackEveryKey_data() {
 void tst_SettingsLoadSave::saveThenLoadGivesBackEveryKey() {
     QFETCH(QString, script);
     AppFixture f;
-    MainMembers a;
+    Settings a;
     int i = 0;
     for (const settings::SettingKey& k : settings::keys()) {
         if (k.hasMember())
@@ -269,7 +268,7 @@ void tst_SettingsLoadSave::saveThenLoadGivesBackEveryKey() {
     QCOMPARE(stored(*f.store, "Startup", "Counter"), QStringLiteral("123456789"));
 
     f.reopenStore();
-    MainMembers b;
+    Settings b;
     Workspace back;
     const LoadOutcome out = loadMainWindow(b, back, f.services());
     QCOMPARE(f.dialogs.shown().size(), 0);
@@ -310,7 +309,7 @@ void tst_SettingsLoadSave::badStoredNumberGivesOneMessageAndZero() {
     f.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("Top"), QStringLiteral("700"));
     if (bad)
         f.dialogs.expect(kMessage, platform::Answer::Ok, kBadValue);
-    MainMembers m;
+    Settings m;
     Workspace ws;
     loadMainWindow(m, ws, f.services());
     QCOMPARE(f.dialogs.shown().size(), bad ? 1 : 0);
@@ -326,7 +325,7 @@ void tst_SettingsLoadSave::missingSourceFolderFallsBackToCurrentDirectory() {
     f.dialogs.expect(QStringLiteral(" No big deal..."), platform::Answer::Ok,
                      QStringLiteral(" The previously saved working-path is unavailable (possibly renamed)...") + gone +
                          QStringLiteral("\r Defaulting to current path."));
-    MainMembers m;
+    Settings m;
     Workspace ws;
     QVERIFY(loadMainWindow(m, ws, f.services()).proceed);
     QCOMPARE(f.dialogs.pending(), 0);
@@ -342,7 +341,7 @@ void tst_SettingsLoadSave::emptyOrMissingScriptFileKeepsTheEditor() {
     ws.scriptName = QStringLiteral("kept.scr");
     f.app.write(QStringLiteral("DATA/alice-list.tmp"), "/a/1.dwg\r\n/a/2.dwg\r\n");
     f.app.write(QStringLiteral("DATA/alice-scr.tmp"), "");
-    MainMembers m;
+    Settings m;
     loadMainWindow(m, ws, f.services());
     QCOMPARE(ws.queue, QStringList({"/already/there.dwg", "/a/1.dwg", "/a/2.dwg"}));
     QCOMPARE(ws.script, QStringLiteral("kept"));
@@ -359,7 +358,7 @@ void tst_SettingsLoadSave::minimizedOrOutOfRangeGeometryKeepsStoredValues() {
     for (auto [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Left", "100"}, {"Top", "200"}, {"Width", "9000"}, {"Height", "7000"}})
         f.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key), QLatin1String(value));
-    MainMembers m;
+    Settings m;
     Workspace ws;
     loadMainWindow(m, ws, f.services());
 
@@ -379,7 +378,7 @@ void tst_SettingsLoadSave::minimizedOrOutOfRangeGeometryKeepsStoredValues() {
     st.top = 250;
     st.width = 40000;
     st.height = 7200;
-    st.hDividerTop = -33000;
+    st.tabsQueueDivider = -33000;
     QVERIFY(SaveSettings(m, st, f.services()));
     QCOMPARE(stored(*f.store, "Startup", "Left"), QStringLiteral("1500"));
     QCOMPARE(stored(*f.store, "Startup", "Top"), QStringLiteral("250"));
@@ -417,7 +416,7 @@ void tst_SettingsLoadSave::resetDeletesAllButUserTags() {
     for (const char* section : {"Startup", "Paths", "Programs"})
         QCOMPARE(stored(*f.store, section, "Probe"), QStringLiteral("<none>"));
     QCOMPARE(stored(*f.store, "UserTags", "Probe"), QStringLiteral("x"));
-    MainMembers m;
+    Settings m;
     Workspace ws;
     loadMainWindow(m, ws, f.services());
     QCOMPARE(m.userTags[1], QStringLiteral("ACME"));
@@ -434,7 +433,7 @@ void tst_SettingsLoadSave::missingDataFolderReportsEachFileAndKeepsSettings() {
                                         "reinstall Brixondel");
     for (int i = 0; i < 3; ++i)
         f.dialogs.expect(title, platform::Answer::Ok, text);
-    MainMembers m;
+    Settings m;
     m.windowLeftTwips = 640;
     MainWindowState st = stateOf(m, {});
     st.left = 640;
@@ -450,7 +449,7 @@ void tst_SettingsLoadSave::protectedFileIsReportedAndTheOthersWritten() {
     QCOMPARE(platform::fs::setReadOnly(scr, true), platform::FileError::None);
     f.dialogs.expect(QStringLiteral(" Error # 75 was generated by Brixondel."), platform::Answer::Ok,
                      QStringLiteral("File is write protected\r\n") + scr);
-    MainMembers m;
+    Settings m;
     Workspace ws;
     ws.queue = QStringList{QStringLiteral("/j/a.dwg")};
     ws.script = QStringLiteral("new script");
@@ -474,7 +473,7 @@ void tst_SettingsLoadSave::interruptedSaveNeverLeavesHalfAFile() {
     QFile reader(f.data(QStringLiteral("alice-list.tmp")));
     QVERIFY(reader.open(QIODevice::ReadOnly));
 
-    MainMembers m;
+    Settings m;
     Workspace ws;
     ws.queue = QStringList{QStringLiteral("/new/one.dwg")};
     QVERIFY(SaveSettings(m, stateOf(m, ws), f.services()));

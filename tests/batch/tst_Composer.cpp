@@ -175,7 +175,7 @@ void tst_Composer::workedExample() {
     j.userScript = QStringLiteral("REGEN");
     setup(j);
     const ComposeResult r = f.compose(j);
-    QCOMPARE(r.runAbandoned, qint16(0));
+    QCOMPARE(r.runAbandoned, false);
     QCOMPARE(f.written(), golden(file));
     QCOMPARE(r.script.toUtf8(), f.written());
 }
@@ -196,7 +196,7 @@ void tst_Composer::scenarios_data() {
     const QString tsLocked = QStringLiteral(R"((if (/= (getvar "DBMOD") 0)(command "_TSOPEN")(command "_TSOPEN")))");
     const auto method = [](int m, int lt) {
         return Setup([m, lt](BatchJob& j) {
-            j.openMethod = qint16(m);
+            j.openMethod = base::OpenMethod(m);
             j.autoCadLt = qint16(lt);
             j.otherOpenCommand = QStringLiteral("OPENDWG");
         });
@@ -243,7 +243,7 @@ void tst_Composer::scenarios_data() {
     QTest::newRow("LT with a stored test run") << Setup([](BatchJob& j) {
         j.testRun = 1;
         j.autoCadLt = 1;
-        j.openMethod = 0;
+        j.openMethod = base::OpenMethod::Open;
     }) << one << "n" << none << QStringList{"_OPEN " + q, "REGEN", "_QSAVE"};
 
     // The pre-user-script part, the delay, a trailing line break, debug comments.
@@ -286,7 +286,7 @@ void tst_Composer::scenarios_data() {
     QTest::newRow("counter from 10 by 5") << Setup([](BatchJob& j) {
         j.counterStart = 10;
         j.counterStep = 5;
-        j.openMethod = 3;
+        j.openMethod = base::OpenMethod::Tessel;
         j.userScript = QStringLiteral("$COUNTER$ $FILENAME$");
     }) << three << "nnn" << none << QStringList{";NORMAL FILE LOAD", ts, "C:\\J\\1.dwg", "10 1", "_QSAVE",
                                                 ";NORMAL FILE LOAD", ts, "C:\\J\\2.dwg", "15 2", "_QSAVE",
@@ -332,7 +332,7 @@ void tst_Composer::scenarios_data() {
         j.useDelay = 1;
         j.debugComments = 1;
         j.postScript = QStringLiteral("_CLOSE");
-        j.saveInDrawingFolder = 0;
+        j.saveInDrawingFolder = false;
         j.outputFolder = QStringLiteral("D:\\Out\\");
     }) << one << "n" << none
                                              << QStringList{"_OPEN",
@@ -366,7 +366,7 @@ void tst_Composer::scenarios() {
     BatchJob j = bare(f);
     j.queue = queue;
     setup(j);
-    QCOMPARE(f.compose(j).runAbandoned, qint16(0));
+    QCOMPARE(f.compose(j).runAbandoned, false);
     QCOMPARE(f.body(), expected);
 }
 
@@ -379,14 +379,14 @@ void tst_Composer::realDrawingStates() {
     f.touch(QStringLiteral("readonly.dwg"));
     QCOMPARE(platform::fs::setReadOnly(f.dir() + QStringLiteral("readonly.dwg"), true), platform::FileError::None);
     BatchJob j = bare(f);
-    j.openMethod = 0;
+    j.openMethod = base::OpenMethod::Open;
     j.autoCadLt = 1;
     j.saveAs = 1;
     j.outputFormat = QStringLiteral("2000");
     j.outputSuffix = QStringLiteral("-B");
     for (const char* name : {"normal.dwg", "readonly.dwg", "missing.dwg"})
         j.queue << f.dir() + QLatin1String(name);
-    QCOMPARE(f.compose(j).runAbandoned, qint16(0));
+    QCOMPARE(f.compose(j).runAbandoned, false);
     const QString d = f.dir();
     QCOMPARE(f.body(),
              (QStringList{"_OPEN \"" + d + "normal.dwg\"", "REGEN", "_SAVEAS 2000 \"" + d + "normal-B.dwg\"",
@@ -401,7 +401,7 @@ void tst_Composer::realDrawingStates() {
         QSKIP("no other process can hold a lock here");
     j.queue = QStringList{f.dir() + QStringLiteral("locked.dwg")};
     j.autoCadLt = 0;
-    QCOMPARE(f.compose(j).runAbandoned, qint16(0));
+    QCOMPARE(f.compose(j).runAbandoned, false);
     QCOMPARE(f.body(), (QStringList{R"((if (/= (getvar "DBMOD") 0)(command "_.OPEN" "_Y")(command "_.OPEN")))",
                                     "\"" + d + "locked.dwg\" Y", "REGEN"}));
 }
@@ -421,8 +421,8 @@ void tst_Composer::totalsAndCaptions() {
         QCOMPARE(f.progress.pumps, 9);
         QCOMPARE(r.processed, 8);
         QCOMPARE(r.processedTotal, 48.0);
-        QCOMPARE(r.lblFilesProcessed, std::optional<QString>(QStringLiteral("Processed = 48")));
-        QCOMPARE(r.lblUpdate, QStringLiteral("Ready"));
+        QCOMPARE(r.processedCaption, std::optional<QString>(QStringLiteral("Processed = 48")));
+        QCOMPARE(r.statusText, QStringLiteral("Ready"));
     }
     {
         Fixture f;
@@ -442,14 +442,14 @@ void tst_Composer::totalsAndCaptions() {
         const ComposeResult r = f.compose(j);
         QCOMPARE(r.processed, 1);
         QCOMPARE(r.processedTotal, 5.0);
-        QCOMPARE(r.lblFilesProcessed, std::nullopt);
+        QCOMPARE(r.processedCaption, std::nullopt);
     }
     {
         Fixture f; // an empty queue refreshes the caption with the unchanged total
         BatchJob j = bare(f);
         j.processedBefore = 5;
         const ComposeResult r = f.compose(j);
-        QCOMPARE(r.lblFilesProcessed, std::optional<QString>(QStringLiteral("Processed = 5")));
+        QCOMPARE(r.processedCaption, std::optional<QString>(QStringLiteral("Processed = 5")));
         QCOMPARE(f.progress.captions, QStringList{"Ready"});
     }
 }
@@ -480,28 +480,29 @@ void tst_Composer::hooksInOrder() {
         Fixture f;
         BatchJob j = bare(f);
         j.queue = QStringList{"C:\\1.dwg", "C:\\2.dwg"};
-        j.verifyFilesBeforeRun = j.writeRunLog = j.addFolderToFavoritesOnCreate = j.warnMissingFolders = j.checkUnreplacedProjectTags =
-            j.openScriptAfterCreate = j.showScriptWrittenMessage = j.minimizeAfterCreate = 1;
+        j.verifyFilesBeforeRun = j.writeRunLog = j.addFolderToFavoritesOnCreate = j.warnMissingFolders =
+            j.checkUnreplacedProjectTags = j.openScriptAfterCreate = j.showScriptWrittenMessage =
+                j.minimizeAfterCreate = 1;
         const ComposeResult r = f.compose(j);
         QCOMPARE(f.hooks.calls,
                  (QStringList{"syntaxWarnings", "verifyQueue", "busy", "writeRunLog C:\\1.dwg,C:\\2.dwg", "addFavorite",
                               "filesProcessed 2 Processed = 2", "disableSelectionActions", "scanMissingFolders",
                               "scanProjectTags", "notBusy", "openInEditor", "showComplete", "minimize"}));
-        QCOMPARE(r.inNightRun, qint16(0));
+        QCOMPARE(r.inNightRun, false);
     }
     {
         Fixture f; // a Night Run in simple mode: no warnings, no queue check, the simple script
         BatchJob j = bare(f);
         j.queue = QStringList{"C:\\1.dwg"};
         j.simpleMode = 1;
-        j.inNightRun = -1;
+        j.inNightRun = true;
         j.verifyFilesBeforeRun = 1;
         f.hooks.simpleScript = QStringLiteral("PURGE");
         const ComposeResult r = f.compose(j);
         QCOMPARE(f.hooks.calls, (QStringList{"reloadSimpleScript", "busy", "filesProcessed 1 Processed = 1",
                                              "disableSelectionActions", "notBusy"}));
         QCOMPARE(f.body(), (QStringList{"_OPEN", "\"C:\\1.dwg\"", "PURGE", "_QSAVE"}));
-        QCOMPARE(r.inNightRun, qint16(0));
+        QCOMPARE(r.inNightRun, false);
     }
     {
         Fixture f; // the queue check takes a drawing out before the snapshot
@@ -520,10 +521,10 @@ void tst_Composer::abandonedRuns() {
         BatchJob j = bare(f);
         j.queue = QStringList{"C:\\1.dwg"};
         j.verifyFilesBeforeRun = 1;
-        j.inNightRun = 0;
+        j.inNightRun = false;
         f.hooks.verifyAnswer = false;
         const ComposeResult r = f.compose(j);
-        QCOMPARE(r.runAbandoned, qint16(-1));
+        QCOMPARE(r.runAbandoned, true);
         QCOMPARE(f.hooks.calls, (QStringList{"syntaxWarnings", "verifyQueue"}));
         QVERIFY(!QFile::exists(f.out()));
     }
@@ -534,7 +535,7 @@ void tst_Composer::abandonedRuns() {
         j.batchScriptPath = f.dir() + QStringLiteral("no such folder/brixondel.scr");
         j.writeRunLog = j.showScriptWrittenMessage = 1;
         const ComposeResult r = f.compose(j);
-        QCOMPARE(r.runAbandoned, qint16(-1));
+        QCOMPARE(r.runAbandoned, true);
         QCOMPARE(f.hooks.calls, (QStringList{"syntaxWarnings", "busy", "notBusy", "writeFailed 76"}));
         QCOMPARE(r.processedTotal, 0.0);
         QVERIFY(f.progress.captions.isEmpty());
@@ -545,7 +546,7 @@ void tst_Composer::abandonedRuns() {
         j.queue = QStringList{"C:\\1.dwg"};
         f.touch(QStringLiteral("brixondel.scr"));
         QCOMPARE(platform::fs::setReadOnly(f.out(), true), platform::FileError::None);
-        QCOMPARE(f.compose(j).runAbandoned, qint16(-1));
+        QCOMPARE(f.compose(j).runAbandoned, true);
         QCOMPARE(f.hooks.calls.last(), QStringLiteral("writeFailed 75"));
         QCOMPARE(f.written(), QByteArray());
         platform::fs::setReadOnly(f.out(), false);
@@ -556,7 +557,7 @@ void tst_Composer::abandonedRuns() {
         j.queue = QStringList{"C:\\1.dwg", "C:\\2.dwg"};
         j.counterStart = 2147483646;
         const ComposeResult r = f.compose(j);
-        QCOMPARE(r.runAbandoned, qint16(-1));
+        QCOMPARE(r.runAbandoned, true);
         QVERIFY(!QFile::exists(f.out()));
         QCOMPARE(f.hooks.calls, (QStringList{"syntaxWarnings", "busy", "notBusy"}));
     }
@@ -577,14 +578,14 @@ void tst_Composer::refusesUnsafeQueue() {
                                     "C:\\J\\b<CR><LF>_QUIT Y<LF>.dwg\r\n\r\n"
                                     "Please rename these drawings or remove them from the queue."));
     const ComposeResult r = f.compose(j);
-    QCOMPARE(r.runAbandoned, qint16(-1));
+    QCOMPARE(r.runAbandoned, true);
     QCOMPARE(f.dialogs.pending(), 0);
     QVERIFY(!QFile::exists(f.out()));
     QCOMPARE(f.hooks.calls, QStringList{"syntaxWarnings"});
 
     j.queue.removeLast();
     j.queue.removeLast();
-    QCOMPARE(f.compose(j).runAbandoned, qint16(0));
+    QCOMPARE(f.compose(j).runAbandoned, false);
     QCOMPARE(f.body(), (QStringList{"_OPEN", "\"C:\\J\\ok.dwg\"", R"((command "_ERASE" "ALL" ""))", "_QSAVE"}));
 }
 
@@ -610,12 +611,12 @@ void tst_Composer::projectTagsOncePerRun() {
         project(QStringLiteral("new $FILENAME$"));
         return DrawingState{true, false};
     };
-    QCOMPARE(Compose(j, env, f.hooks).runAbandoned, qint16(0));
+    QCOMPARE(Compose(j, env, f.hooks).runAbandoned, false);
     QCOMPARE(f.body(),
              (QStringList{"_OPEN", "\"C:\\JOB\\A-1.dwg\"", "old A-1", "_SAVEAS  \"C:\\JOB\\SUFFIX_A-1.dwg\"", "_OPEN",
                           "\"C:\\JOB\\A-2.dwg\"", "old A-2", "_SAVEAS  \"C:\\JOB\\SUFFIX_A-2.dwg\"", "_OPEN",
                           "\"C:\\ELSE\\A-3.dwg\"", "$PROJECTTAG1$", "_SAVEAS  \"C:\\ELSE\\$PROJECTTAG2$_A-3.dwg\""}));
-    QCOMPARE(f.compose(j).runAbandoned, qint16(0));
+    QCOMPARE(f.compose(j).runAbandoned, false);
     QCOMPARE(f.body().at(2), QStringLiteral("new A-1"));
 }
 

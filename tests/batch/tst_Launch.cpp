@@ -2,7 +2,7 @@
 
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
-#include "base/MainMembers.h"
+#include "base/Settings.h"
 #include "platform/CommandLine.h"
 
 #include <QDir>
@@ -35,7 +35,7 @@ class tst_Launch : public QObject {
 
     // A run as the main window would drive it, recording the order of its steps.
     struct Run {
-        base::MainMembers m;
+        base::Settings m;
         QStringList steps;
         qint16 stopBatchAfterCompose = 0;
         QString outputPathAfterCompose; // set: the options window was confirmed during the run

@@ -2,7 +2,7 @@
 
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
-#include "base/MainMembers.h"
+#include "base/Settings.h"
 #include "base/Version.h"
 #include "batch/BatchJob.h"
 #include "platform/Clock.h"
@@ -106,7 +106,7 @@ private slots:
     // The boxes and the queue come from the run's batch job, not from the stored settings the
     // members still hold; programs, paths and system names from the members.
     void inputTakesTheRunFromTheJobAndTheProgramsFromTheMembers() {
-        base::MainMembers m;
+        base::Settings m;
         m.osPlatform = QStringLiteral("Windows NT/2K");
         m.osName = QStringLiteral("Windows XP");
         m.autoCadLt = 1;
@@ -118,7 +118,7 @@ private slots:
         m.textEditorProgram = QStringLiteral("gedit");
         m.preBatch = QStringLiteral("stored pre-batch");
         m.outputPrefix = QStringLiteral("stored-");
-        batch::BatchJob job = batch::BatchJob::fromMembers(m);
+        batch::BatchJob job = batch::BatchJob::fromSettings(m);
         job.preBatch = QStringLiteral("_SDI 1 typed");
         job.preScript = QStringLiteral("ZOOM W");
         job.userScript = QStringLiteral("-LAYER");

@@ -37,7 +37,7 @@ public:
         base::settings::applyDefaults(m, s.dirs);
     }
 
-    base::MainMembers m;
+    base::Settings m;
     bool testRunEnabled = true;
     bool testRunChecked = true;
     QString scriptList;
@@ -50,7 +50,7 @@ public:
     QString selector = QStringLiteral("/");
     bool ended = false;
 
-    base::MainMembers& members() override { return m; }
+    base::Settings& members() override { return m; }
     const base::Services& services() const override { return m_services; }
     const base::Links& links() const override { return m_links; }
     void setTestRunState(bool enabled, bool clear) override {
@@ -288,7 +288,7 @@ void tst_OptionsDialog::ltModeDrivesTestRunMenusAndCaptions() {
     QCOMPARE(w.optLoadOpen[1]->text(), QStringLiteral("Use RECOVER"));
     QVERIFY(f.host->lispMenus); // only OK applies it
     w.Command2->click();
-    QCOMPARE(f.host->m.autoCadLt, qint16(1));
+    QCOMPARE(f.host->m.autoCadLt, true);
     QCOMPARE(f.stored("Startup", "LT"), QStringLiteral("1"));
     QVERIFY(!f.host->testRunEnabled);
     QVERIFY(!f.host->testRunChecked);

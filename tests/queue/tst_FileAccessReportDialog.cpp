@@ -43,7 +43,7 @@ private slots:
         QSignalSpy changed(&w, &queue::FileAccessReportDialog::queueChanged);
         queue::FileErrorReport r = report();
         QStringList q = m_queue;
-        qint16 StopBatch = 0;
+        bool abandoned = false;
         whileShown(w, [&] {
             QCOMPARE(w.windowTitle(), QStringLiteral(" File Access Error Report"));
             QCOMPARE(w.lstFileErrors->count(), 2);
@@ -56,10 +56,10 @@ private slots:
             QVERIFY(w.isVisible());
             w.cmdContinue->click();
         });
-        w.showReport(r, q, false, StopBatch);
+        w.showReport(r, q, false, abandoned);
         QVERIFY(!w.isVisible());
         QCOMPARE(q, (QStringList{"/j/Plan-A.dwg", "/j/Frozen-C.dwg"}));
-        QCOMPARE(StopBatch, qint16(0));
+        QCOMPARE(abandoned, false);
         QCOMPARE(changed.size(), 1);
     }
 
@@ -68,7 +68,7 @@ private slots:
         queue::FileAccessReportDialog w(dialogs);
         queue::FileErrorReport r = report();
         QStringList q = m_queue;
-        qint16 StopBatch = 0;
+        bool abandoned = false;
         whileShown(w, [&] {
             w.cmdRemoveREADONLY->click();
             QCOMPARE(w.lstFileErrors->count(), 1);
@@ -76,9 +76,9 @@ private slots:
             QVERIFY(w.isVisible());
             w.cmdCancel->click();
         });
-        w.showReport(r, q, false, StopBatch);
+        w.showReport(r, q, false, abandoned);
         QVERIFY(!w.isVisible());
-        QCOMPARE(StopBatch, qint16(-1));
+        QCOMPARE(abandoned, true);
         // Cancel keeps what is left: only the explicit removal changed the queue.
         QCOMPARE(q, (QStringList{"/j/Plan-A.dwg", "/j/Gone-B.dwg", "/j/gone-b.DWG"}));
         QVERIFY(!w.lblNonExist->isEnabled());
@@ -91,9 +91,9 @@ private slots:
         queue::FileAccessReportDialog w(dialogs);
         queue::FileErrorReport r = report();
         QStringList q = m_queue;
-        qint16 StopBatch = 0;
+        bool abandoned = false;
         whileShown(w, [&] { w.cmdCopytoClip->click(); });
-        w.showReport(r, q, false, StopBatch);
+        w.showReport(r, q, false, abandoned);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("/J/GONE-B.DWG\r\n/j/frozen-c.dwg"));
         QCOMPARE(dialogs.pending(), 0);
     }

@@ -101,8 +101,6 @@ private slots:
             << "asc" << QStringList{"b", "1", "_", "A"} << QStringList{"_", "1", "A", "b"};
         QTest::newRow("descending") << "desc" << QStringList{"b", "C", "a"} << QStringList{"C", "b", "a"};
         QTest::newRow("reverse") << "rev" << QStringList{"b", "C", "a"} << QStringList{"a", "C", "b"};
-        QTest::newRow("auto sort of another kind changes nothing")
-            << "auto7" << QStringList{"b", "C", "a"} << QStringList{"b", "C", "a"};
         for (const char* op : {"asc", "desc", "smart", "rev", "auto0", "auto1", "auto2", "auto3"})
             QTest::newRow(qPrintable(QStringLiteral("one entry, %1").arg(op)))
                 << op << QStringList{"C:\\D\\X.dwg"} << QStringList{"C:\\D\\X.dwg"};
@@ -123,7 +121,7 @@ private slots:
         else if (operation == "rev")
             got = reversed(queue);
         else
-            got = PerformSort(queue, operation.mid(4).toInt());
+            got = PerformSort(queue, base::SortKind(operation.mid(4).toInt()));
         QCOMPARE(got, expected);
     }
 
@@ -140,14 +138,14 @@ private slots:
         QTest::newRow("ascending") << 0 << QStringList{"Performing AutoSort", "Sorting", "Ready", "Ready"};
         QTest::newRow("descending") << 1 << QStringList{"Performing AutoSort", "Sorting", "Ready", "Ready"};
         QTest::newRow("smart") << 2 << QStringList{"Performing AutoSort", "Ready"};
-        QTest::newRow("none") << 9 << QStringList{"Performing AutoSort", "Ready"};
+        QTest::newRow("reverse") << 3 << QStringList{"Performing AutoSort", "Ready"};
     }
 
     void statusCaptions() {
         QFETCH(int, type);
         QFETCH(QStringList, captions);
         QStringList seen;
-        PerformSort({"b", "a"}, type, [&](const QString& s) { seen.append(s); });
+        PerformSort({"b", "a"}, base::SortKind(type), [&](const QString& s) { seen.append(s); });
         QCOMPARE(seen, captions);
     }
 
@@ -190,7 +188,7 @@ private slots:
             QVERIFY2(sortAscending(q) == asc, qPrintable(context));
             QVERIFY2(sortDescending(q) == revAsc, qPrintable(context));
             QVERIFY2(SmartSort(q) == smart, qPrintable(context));
-            QVERIFY2(PerformSort(q, 3) == revSmart, qPrintable(context));
+            QVERIFY2(PerformSort(q, base::SortKind::Reverse) == revSmart, qPrintable(context));
         }
     }
 };

@@ -27,12 +27,12 @@ class PressingView : public queue::FileErrorReportView {
 public:
     enum Press { Continue, Cancel } press = Continue;
     QStringList shownLines;
-    void showReport(queue::FileErrorReport& report, QStringList& queue, bool LT, qint16& StopBatch) override {
+    void showReport(queue::FileErrorReport& report, QStringList& queue, bool LT, bool& abandoned) override {
         shownLines = report.texts();
         if (press == Continue)
             queue::continueReport(report, queue, LT);
         else
-            queue::cancelReport(report, StopBatch);
+            queue::cancelReport(report, abandoned);
     }
 };
 
@@ -133,9 +133,9 @@ private slots:
         PressingView view;
         view.press = PressingView::Cancel;
         QStringList q = fullQueue();
-        qint16 StopBatch = 0;
-        QVERIFY(queue::VerifyQueueFiles(q, true, StopBatch, view, dialogs, platform::noProgress(), QString()));
-        QCOMPARE(StopBatch, qint16(-1));
+        bool abandoned = false;
+        QVERIFY(queue::VerifyQueueFiles(q, true, abandoned, view, dialogs, platform::noProgress(), QString()));
+        QCOMPARE(abandoned, true);
         QCOMPARE(q, fullQueue());
         QCOMPARE(view.shownLines.size(), 6);
     }
@@ -146,12 +146,12 @@ private slots:
                        QStringLiteral("All Files in Queue are Available."));
         PressingView view;
         QStringList q{m_ok, m_ok};
-        qint16 StopBatch = 0;
-        queue::mnuVerifyFiles(q, false, StopBatch, view, dialogs, platform::noProgress(), QString());
+        bool abandoned = false;
+        queue::mnuVerifyFiles(q, false, abandoned, view, dialogs, platform::noProgress(), QString());
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
         QVERIFY(view.shownLines.isEmpty());
-        QCOMPARE(StopBatch, qint16(0));
+        QCOMPARE(abandoned, false);
     }
 
     void stoppedVerificationShowsFindingsSoFarAndVouchesForNothing() {
@@ -160,8 +160,8 @@ private slots:
         progress.stopAfter = 2; // "Buffering" and the first "% Complete"
         PressingView view;
         QStringList q{m_ok, m_missing};
-        qint16 StopBatch = 0;
-        queue::mnuVerifyFiles(q, false, StopBatch, view, dialogs, progress, QString());
+        bool abandoned = false;
+        queue::mnuVerifyFiles(q, false, abandoned, view, dialogs, progress, QString());
         QVERIFY(view.shownLines.isEmpty());
         QVERIFY(dialogs.shown().isEmpty());
 

@@ -116,7 +116,7 @@ void tst_TagTemplates::shortAndLongFiles() {
     f.write(QStringLiteral("SHORT.TAG"), "one\r\n\r\nthree\r\n");
     f.write(QStringLiteral("LONG.TAG"), fiftyLines(numbered(QStringLiteral("L"), kTemplateTags)) + "extra\r\nmore\r\n");
 
-    QString tags[kTemplateTags + 1];
+    std::array<QString, kTemplateTags + 1> tags;
     for (int n = 1; n <= kTemplateTags; ++n)
         tags[n] = QStringLiteral("old%1").arg(n);
 

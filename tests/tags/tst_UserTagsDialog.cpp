@@ -33,7 +33,7 @@ struct Window {
     QTemporaryDir storeDir;
     platform::IniSettingsStore store{storeDir.filePath(QStringLiteral("s.ini"))};
     ScriptedDialogs dialogs;
-    base::MainMembers m;
+    base::Settings m;
     QString progress;
     std::unique_ptr<UserTagsDialog> w;
 
@@ -148,10 +148,10 @@ void tst_UserTagsDialog::okStoresKeysAndMembers() {
 
     QCOMPARE(t.m.firstFileChars, QStringLiteral("2x"));
     QCOMPARE(t.m.sheetChars, QStringLiteral("12"));
-    QCOMPARE(t.m.trimSheetZeros, qint16(0));
+    QCOMPARE(t.m.trimSheetZeros, false);
     QCOMPARE(t.m.counterStart, qint32(-5));
     QCOMPARE(t.m.counterStep, qint32(10));
-    QCOMPARE(t.m.padCounter, qint16(1));
+    QCOMPARE(t.m.padCounter, true);
     QCOMPARE(t.m.counterDigits, qint16(4));
     QCOMPARE(t.m.userTags[1], QStringLiteral("value 1"));
     QCOMPARE(t.m.userTags[7], QString());

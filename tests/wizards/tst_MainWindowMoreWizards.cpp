@@ -106,7 +106,7 @@ void tst_MainWindowMoreWizards::textWizardIntoUserScript() {
     Main m;
     m.w->setQueue({QStringLiteral("C:\\Jobs\\A-101.dwg")});
     m.w->Text1->setPlainText(QStringLiteral("ZOOM E"));
-    m.w->userScriptModified = 0;
+    m.w->userScriptModified = false;
     wizards::ReplaceTextWizard* wiz = m.w->repTextWizard();
     m.fx.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     m.withWindow(m.w->mnuRepTextWiz, wiz, [&] {
@@ -118,7 +118,7 @@ void tst_MainWindowMoreWizards::textWizardIntoUserScript() {
         QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/REPTEXT.LSP\")");
     QCOMPARE(m.w->Text1->toPlainText().split(QLatin1Char('\n')),
              (QStringList{"ZOOM E", load, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
-    QCOMPARE(m.w->userScriptModified, qint16(1));
+    QCOMPARE(m.w->userScriptModified, true);
     QVERIFY(m.w->Command1_Compile->isEnabled());
     m.withWindow(m.w->mnuRepTextWiz, wiz, [&] { QCOMPARE(wiz->tbSearchFor->text(), QStringLiteral("OLD")); });
 

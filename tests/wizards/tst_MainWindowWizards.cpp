@@ -71,7 +71,7 @@ void tst_MainWindowWizards::menu() {
 void tst_MainWindowWizards::autoCadLt() {
     Main m(
         [](platform::SettingsStore& s) { s.WriteSetting(platform::kAppName, QStringLiteral("Startup"), "LT", "1"); });
-    QCOMPARE(m.w->autoCadLt, qint16(1));
+    QCOMPARE(m.w->autoCadLt, true);
     QVERIFY(!m.w->mnuTBWiz->isEnabled());
     QVERIFY(m.w->mnuLayoutWiz->isEnabled());
     m.w->setLispMenusEnabled(true);
@@ -88,7 +88,7 @@ void tst_MainWindowWizards::titleBlockIntoUserScript() {
     m.w->setQueue({QStringLiteral("C:\\Jobs\\A-101.dwg")});
     m.w->Text1->setPlainText(QStringLiteral("ZOOM E"));
     m.w->Text2->setText(QStringLiteral("Zoom"));
-    m.w->userScriptModified = 0;
+    m.w->userScriptModified = false;
     m.w->Command1_Compile->setEnabled(false);
     wizards::TitleBlockWizard* wiz = m.w->titleBlockWizard();
     m.fx.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
@@ -104,7 +104,7 @@ void tst_MainWindowWizards::titleBlockIntoUserScript() {
         QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/TB_WIZ1.LSP\")");
     QCOMPARE(m.w->Text1->toPlainText().split(QLatin1Char('\n')),
              (QStringList{"ZOOM E", load, kRule, "TB_WIZ1", "\"TITLE\"", "DATE", "$DATE$", "REGEN", kRule}));
-    QCOMPARE(m.w->userScriptModified, qint16(1));
+    QCOMPARE(m.w->userScriptModified, true);
     QVERIFY(m.w->Command1_Compile->isEnabled());
     QVERIFY(m.w->cmdCreateAndRun->isEnabled());
     QCOMPARE(m.w->Text2->text(), QStringLiteral("Zoom"));

@@ -1,8 +1,8 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
-#include "base/MainMembers.h"
 #include "base/Services.h"
+#include "base/Settings.h"
 #include "platform/FileSystem.h"
 #include "wizards/ResetSystemVariablesDialog.h"
 
@@ -22,7 +22,7 @@ struct Fixture {
     TestAppDir app;
     ScriptedDialogs dialogs;
     RecordingShell shell;
-    base::MainMembers members;
+    base::Settings members;
     int optionsShown = 0;
     QTemporaryDir programs;
     std::unique_ptr<wizards::ResetSystemVariablesDialog> w;
