@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     {
         platform::IniSettingsStore store(s.settings);
         const auto set = [&](const char* section, const char* key, const QString& value) {
-            store.WriteSetting(platform::kAppName, QLatin1String(section), QLatin1String(key), value);
+            store.writeSetting(platform::kAppName, QLatin1String(section), QLatin1String(key), value);
         };
         set("Startup", "SAVEAS", QStringLiteral("1"));
         set("Startup", "SaveAsType", QStringLiteral("2004"));
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     qint64 bytes = 0;
     for (int r = 0; r < runs; ++r) {
         batch::ComposeResult result;
-        direct.push_back(timeIt([&] { result = batch::Compose(job(s), env, hooks); }));
+        direct.push_back(timeIt([&] { result = batch::compose(job(s), env, hooks); }));
         if (result.runAbandoned)
             return 1;
         bytes = platform::textfile::encode(result.script).size();

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         };
         row("sort ascending", [&] { (void)queue::sortAscending(q); });
         row("sort descending", [&] { (void)queue::sortDescending(q); });
-        row("smart sort", [&] { (void)queue::SmartSort(q); });
+        row("smart sort", [&] { (void)queue::smartSort(q); });
         row("reverse", [&] { (void)queue::reversed(q); });
         row("remove duplicates", [&] {
             QStringList copy = q;
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     int found = 0;
     const double scan = bestOf(5, [&] {
         QStringList out;
-        found = queue::AddTreeToList(treeDir, pattern, out, platform::noProgress()).found;
+        found = queue::addTreeToList(treeDir, pattern, out, platform::noProgress()).found;
     });
 #ifdef Q_OS_WIN
     const QString find; // find.exe there searches text, it does not walk trees

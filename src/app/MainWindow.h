@@ -150,7 +150,7 @@ public:
     // The automatic sort after drawings were added, when it is switched on.
     void PerformSort();
     // The save-as formats, showing "Don't Change".
-    void FillOutputFormats() override;
+    void fillOutputFormats() override;
     // Takes the window's state into the members and writes the settings and workspace files.
     void SaveSettings();
     // Ends the program at once without saving (after the reset of the settings store).

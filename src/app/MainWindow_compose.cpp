@@ -85,7 +85,7 @@ class MainWindowHooks : public batch::ComposeHooks {
 public:
     explicit MainWindowHooks(MainWindow& w) : w(w) {}
 
-    void syntaxWarnings(const batch::BatchJob&) override { batch::CheckScriptSyntax(w.syntaxInput(), dialogs()); }
+    void syntaxWarnings(const batch::BatchJob&) override { batch::checkScriptSyntax(w.syntaxInput(), dialogs()); }
 
     // The picked file may have been edited since it was picked.
     void reloadSimpleScript(batch::BatchJob& job) override {
@@ -114,8 +114,8 @@ public:
     void writeRunLog(const batch::BatchJob& job) override {
         const batch::RunLogInput in = batch::runLogInput(job, w, w.services().login, w.services().computer);
         ui::TimedProgress progress(w.lblUpdate);
-        batch::WriteRunLog(w.services().dirs.dataFile(batch::kRunLogName), in, *w.services().clock, dialogs(),
-                           progress);
+        batch::appendRunLog(w.services().dirs.dataFile(batch::kRunLogName), in, *w.services().clock, dialogs(),
+                            progress);
     }
 
     void addFavorite() override { w.addCurrentFolderToFavorites(); }
@@ -130,8 +130,8 @@ public:
         w.mnuCopySelectedtoClip->setEnabled(false);
     }
 
-    void scanMissingFolders(const QString& path) override { batch::FolderScan(path, dialogs()); }
-    void scanProjectTags(const QString& path) override { batch::ProjectTagScan(path, dialogs()); }
+    void scanMissingFolders(const QString& path) override { batch::scanForMissingFolders(path, dialogs()); }
+    void scanProjectTags(const QString& path) override { batch::scanForUnreplacedProjectTags(path, dialogs()); }
     void openInEditor(const QString& path) override { w.OpenInTextEditor(path); }
     // The path written, not SCROutputPath: an options window confirmed since (the text editor's
     // setup) may have chosen another one.
@@ -151,7 +151,7 @@ void MainWindow::Command1_Compile_Click() {
                                   m_services.computer, m_links.supportContact, &progress,       {}};
     const batch::BatchJob job = batchJob();
     // The queue check may have taken entries out; the run works on what it left.
-    const batch::ComposeResult r = batch::Compose(job, env, hooks);
+    const batch::ComposeResult r = batch::compose(job, env, hooks);
     runAbandoned = r.runAbandoned;
     if (!r.runAbandoned)
         inNightRun = r.inNightRun;
@@ -162,7 +162,7 @@ bool MainWindow::verifyQueue(QStringList& q) {
     queue::ScanProgressDialog* stopWindow = scanStop();
     stopWindow->start();
     bool abandoned = false;
-    queue::VerifyQueueFiles(q, autoCadLt, abandoned, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
+    queue::verifyQueueFiles(q, autoCadLt, abandoned, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
                             m_links.supportContact);
     stopWindow->hide();
     setQueue(q);
@@ -187,8 +187,8 @@ void MainWindow::mnuVerifyFiles_Click() {
     bool abandoned = false;
     queue::ScanProgressDialog* stopWindow = scanStop();
     stopWindow->start();
-    queue::mnuVerifyFiles(q, autoCadLt, abandoned, *fileErrorReport(), *m_services.dialogs, stopWindow->progress(),
-                          m_links.supportContact);
+    queue::verifyFilesOnRequest(q, autoCadLt, abandoned, *fileErrorReport(), *m_services.dialogs,
+                                stopWindow->progress(), m_links.supportContact);
     stopWindow->hide();
     setQueue(q);
     subUpdate_Queue();
@@ -283,7 +283,7 @@ void MainWindow::chkSaveAS_Click() {
 void MainWindow::refreshSaveAsExample() {
     batch::ComposeEnvironment env{*m_services.clock,   *m_services.dialogs,    m_services.dirs, m_services.login,
                                   m_services.computer, m_links.supportContact, nullptr,         {}};
-    if (const std::optional<QString> example = batch::SaveAsExample(batchJob(), env))
+    if (const std::optional<QString> example = batch::saveAsExample(batchJob(), env))
         tbSAVEASExOutput->setText(*example);
 }
 

@@ -85,7 +85,7 @@ queue::FileListsDialog* MainWindow::fileListsWindow() {
         host.queue = [this] { return queue(); };
         host.load = [this](const QString& path, bool append) { loadFileList(path, append); };
         host.view = [this](const QString& path) {
-            platform::RunCommandLine(*m_services.shell, *m_services.dialogs,
+            platform::runCommandLine(*m_services.shell, *m_services.dialogs,
                                      queue::viewCommandLine(textEditorProgram, path), platform::WindowMode::Normal,
                                      m_links.supportContact);
         };
@@ -124,7 +124,7 @@ bool MainWindow::loadFileList(const QString& path, bool append) {
     if (autoSort)
         PerformSort();
     cmdFileList->setText(queue::loadedListCaption());
-    List1->setToolTip(queue::loadedListToolTip(batch::GetFileNameExt(path)));
+    List1->setToolTip(queue::loadedListToolTip(batch::fileNameWithExtension(path)));
     runMetaScanWithSorts();
     return true;
 }

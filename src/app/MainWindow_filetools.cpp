@@ -35,7 +35,7 @@ void MainWindow::mnuFileRenamer_Click() {
     QStringList q = queue();
     queue::ScanProgressDialog* stopWindow = scanStop();
     stopWindow->start();
-    const bool reported = queue::VerifyQueueFiles(q, autoCadLt, runAbandoned, *fileErrorReport(), *m_services.dialogs,
+    const bool reported = queue::verifyQueueFiles(q, autoCadLt, runAbandoned, *fileErrorReport(), *m_services.dialogs,
                                                   stopWindow->progress(), m_links.supportContact);
     stopWindow->hide();
     setQueue(q);

@@ -77,7 +77,7 @@ void MainWindow::buildMenus() {
     separator(mnuScript, "mnublank001");
     mnuCheckSyntax = item(mnuScript, "mnuCheckSyntax", QStringLiteral("&Check Script Syntax"));
     connect(mnuCheckSyntax, &QAction::triggered, this,
-            [this] { batch::CheckScriptSyntax(syntaxInput(), *m_services.dialogs); });
+            [this] { batch::checkScriptSyntax(syntaxInput(), *m_services.dialogs); });
     buildWizardMenus();
 
     mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));

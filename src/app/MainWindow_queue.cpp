@@ -97,7 +97,7 @@ void MainWindow::subUpdate_Queue() {
     in.fileListCount = File1->count();
     in.userScriptEmpty = Text1->toPlainText().isEmpty();
     in.readOnlyChecked = chkReadOnly->isChecked();
-    const queue::QueueRefresh r = queue::subUpdate_Queue(in);
+    const queue::QueueRefresh r = queue::refreshQueue(in);
 
     setEnabledIf(cmdRemoveDwg, r.cmdRemoveDwg);
     setEnabledIf(mnuSelected, r.mnuSelected);
@@ -286,7 +286,7 @@ void MainWindow::sortQueue(base::SortKind kind, bool setStatus) {
         break;
     case base::SortKind::Smart:
         status(QStringLiteral("Sorting"));
-        setQueue(queue::SmartSort(q));
+        setQueue(queue::smartSort(q));
         status(QStringLiteral("Ready"));
         break;
     case base::SortKind::Reverse:
@@ -303,7 +303,7 @@ void MainWindow::PerformSort() {
         lblUpdate->setText(text);
         lblUpdate->repaint();
     };
-    setQueue(queue::PerformSort(queue(), autoSortKind, status));
+    setQueue(queue::autoSorted(queue(), autoSortKind, status));
 }
 
 void MainWindow::changeQueueFont(double delta) {

@@ -46,7 +46,7 @@ void MainWindow::File2_Click() {
         const QSignalBlocker block(Text1);
         if (!append) {
             Text1->setPlainText(loaded.text);
-            Text2->setText(batch::GetFileBaseName(file));
+            Text2->setText(batch::fileBaseName(file));
         } else if (!Text1->toPlainText().isEmpty()) {
             Text1->setPlainText(ui::boxText(Text1) + QLatin1String("\r\n") + loaded.text);
             Text1->moveCursor(QTextCursor::End);
@@ -99,7 +99,7 @@ void MainWindow::cmdDeleteSCR_Click() {
     platform::fs::removeFile(platform::path::join(m_scriptsFolder, file));
     // The editor goes with the script it holds. A script under another name, reached by the arrow
     // keys or after a No to the discard question, is not what was deleted, and its edits stay.
-    const bool holdsDeleted = Text2->text().compare(batch::GetFileBaseName(file), Qt::CaseInsensitive) == 0;
+    const bool holdsDeleted = Text2->text().compare(batch::fileBaseName(file), Qt::CaseInsensitive) == 0;
     if (holdsDeleted) {
         {
             const QSignalBlocker block(Text1);

@@ -101,7 +101,7 @@ void MainWindow::cmdAddAllSub_Click() {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         queue::ScanProgressDialog* stop = scanStop();
         stop->start();
-        r = queue::AddTreeToList(Dir1->path(), tbDWGFilter->text(), found, stop->progress());
+        r = queue::addTreeToList(Dir1->path(), tbDWGFilter->text(), found, stop->progress());
         QGuiApplication::restoreOverrideCursor();
     }
     appendToQueue(found);
@@ -115,21 +115,21 @@ void MainWindow::cmdAddAllSub_Click() {
 }
 
 void MainWindow::Command4_explorer_Click() {
-    platform::ExploreFolder(*m_services.shell, *m_services.dialogs, Dir1->path(), m_links.supportContact);
+    platform::exploreFolder(*m_services.shell, *m_services.dialogs, Dir1->path(), m_links.supportContact);
 }
 
 void MainWindow::mnuOpenDirInExplorer_Click() {
     const int row = focusedQueueRow();
     if (row < 0)
         return;
-    platform::ExploreFile(*m_services.shell, *m_services.dialogs, queue().at(row), m_links.supportContact);
+    platform::exploreFile(*m_services.shell, *m_services.dialogs, queue().at(row), m_links.supportContact);
 }
 
 void MainWindow::mnuGotoDir_Click() {
     const int row = focusedQueueRow();
     if (row < 0)
         return;
-    const QString folder = batch::GetFilePath(queue().at(row));
+    const QString folder = batch::folderOf(queue().at(row));
     if (!platform::fs::isDirectory(folder)) {
         m_services.dialogs->inform(QStringLiteral("Error %1 (%2) in procedure mnuGotoDir_Click of Form frmMain")
                                        .arg(platform::errorNumber(platform::FileError::PathNotFound))
@@ -143,14 +143,14 @@ void MainWindow::mnuGotoDir_Click() {
 void MainWindow::loadFavoritesOnce() {
     if (m_favoritesLoaded)
         return;
-    m_favorites = queue::LoadRecentDir(queue::favoritesFile(m_services.dirs));
+    m_favorites = queue::loadFavorites(queue::favoritesFile(m_services.dirs));
     m_favoritesLoaded = true;
 }
 
 void MainWindow::addCurrentFolderToFavorites() {
     loadFavoritesOnce();
     queue::addFavorite(m_favorites, File1->path());
-    queue::SaveFavorites(queue::favoritesFile(m_services.dirs), m_favorites);
+    queue::saveFavorites(queue::favoritesFile(m_services.dirs), m_favorites);
 }
 
 void MainWindow::Command18_Click() {
@@ -161,11 +161,11 @@ void MainWindow::Command18_Click() {
     const bool ok = m_dirSelector->exec() == QDialog::Accepted;
     if (ok) {
         m_favorites = m_dirSelector->favorites();
-        queue::SaveFavorites(queue::favoritesFile(m_services.dirs), m_favorites);
+        queue::saveFavorites(queue::favoritesFile(m_services.dirs), m_favorites);
         setSelectorFolder(m_dirSelector->chosenFolder());
     }
     // What "&Ok" did not save is dropped: the list is read again from the file.
-    m_favorites = queue::LoadRecentDir(queue::favoritesFile(m_services.dirs));
+    m_favorites = queue::loadFavorites(queue::favoritesFile(m_services.dirs));
 }
 
 void MainWindow::cmdDirWideBrowser_Click() {

@@ -80,7 +80,7 @@ bool MainWindow::Form_Load() {
     lblUpdate->setText(QStringLiteral("Ready"));
 
     subUpdate_Queue();
-    FillOutputFormats();
+    fillOutputFormats();
 
     optOriginalLocation->setChecked(saveInDrawingFolder);
     optSpecFolder->setChecked(!saveInDrawingFolder);
@@ -102,7 +102,7 @@ bool MainWindow::Form_Load() {
     return true;
 }
 
-void MainWindow::FillOutputFormats() {
+void MainWindow::fillOutputFormats() {
     cmbOutFormat->clear();
     cmbOutFormat->addItems(base::outputFormats());
     cmbOutFormat->setCurrentIndex(0);

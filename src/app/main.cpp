@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     services.shell = &shell;
     services.clock = &clock;
     services.dirs = base::AppDirs::fromAppDir(base::applicationDirectory());
-    services.login = platform::CurrentUserName();
-    services.computer = platform::CurrentComputerName();
+    services.login = platform::currentUserName();
+    services.computer = platform::currentComputerName();
 
     app::MainWindow main(services);
     dialogs.setParent(&main);

@@ -21,7 +21,7 @@ Links Links::defaults() {
 Links Links::load(const platform::SettingsStore& store) {
     Links l = defaults();
     const auto read = [&](const char* key, QString& member) {
-        member = store.ReadSetting(platform::kAppName, QStringLiteral("Links"), QLatin1String(key), member);
+        member = store.readSetting(platform::kAppName, QStringLiteral("Links"), QLatin1String(key), member);
     };
     read("SupportContact", l.supportContact);
     read("SupportSite", l.supportSite);

@@ -511,7 +511,7 @@ QString badValueTitle() {
 }
 
 void readKey(Settings& m, const SettingKey& key, const platform::SettingsStore& store, platform::Dialogs& dialogs) {
-    const QString text = store.ReadSetting(key.loadApp(), key.section, key.loadName(), key.defaultText);
+    const QString text = store.readSetting(key.loadApp(), key.section, key.loadName(), key.defaultText);
     if (!setFromText(m, key, text)) {
         setZero(m, key);
         dialogs.inform(badValueText(), badValueTitle());
@@ -519,7 +519,7 @@ void readKey(Settings& m, const SettingKey& key, const platform::SettingsStore& 
 }
 
 bool writeKey(const Settings& m, const SettingKey& key, platform::SettingsStore& store) {
-    return store.WriteSetting(platform::kAppName, key.section, key.name, memberText(m, key));
+    return store.writeSetting(platform::kAppName, key.section, key.name, memberText(m, key));
 }
 
 int writeKeys(const Settings& m, const QStringList& order, platform::SettingsStore& store) {

@@ -76,7 +76,7 @@ static void loadWorkspaceFiles(Workspace& ws, const Services& s) {
     const WorkspaceFiles f = WorkspaceFiles::of(s);
     const QString data = s.dirs.data();
     const auto found = [&](const QString& path) {
-        return platform::fs::Path_Exists(*s.dialogs, data, QFileInfo(path).fileName());
+        return platform::fs::pathExists(*s.dialogs, data, QFileInfo(path).fileName());
     };
     if (found(f.list)) {
         if (const std::optional<QStringList> q = workspace::readQueue(f.list))

@@ -49,7 +49,7 @@ bool SaveSettings(Settings& m, const MainWindowState& state, const Services& s) 
     takeState(m, state);
 
     int refused = settings::writeKeys(m, settings::saveOrder(), *s.store);
-    if (!SaveFace(m.userSet, *s.store))
+    if (!saveUserSetNumber(m.userSet, *s.store))
         ++refused;
     if (refused > 0) {
         // The store already says at start when it cannot be written at all; this catches a
@@ -75,7 +75,7 @@ bool SaveSettings(Settings& m, const MainWindowState& state, const Services& s) 
     return refused == 0 && filesOk;
 }
 
-bool ResetRegistry(platform::SettingsStore& store, platform::Dialogs& dialogs) {
+bool resetSettingsStore(platform::SettingsStore& store, platform::Dialogs& dialogs) {
     const platform::Answer a = dialogs.ask(
         QStringLiteral("By Pressing YES, you confirm that you want your Brixondel Registry settings reset."),
         QStringLiteral("Brixondel Message"), platform::Buttons::YesNo, platform::Icon::Warning, platform::Answer::No);
@@ -83,7 +83,7 @@ bool ResetRegistry(platform::SettingsStore& store, platform::Dialogs& dialogs) {
         return false;
     // A section that is not there fails to go; that is fine.
     for (const char* section : {"Compatible", "Paths", "Programs", "Startup"})
-        store.DeleteSection(platform::kAppName, QLatin1String(section));
+        store.deleteSection(platform::kAppName, QLatin1String(section));
     dialogs.inform(
         QStringLiteral("Reset Complete.... \r\n Brixondel will NOW SHUTDOWN ... THEN PLEASE RESTART BRIXONDEL!"),
         QStringLiteral("Brixondel Message"), platform::Icon::Warning);

@@ -54,6 +54,6 @@ bool SaveSettings(Settings& m, const MainWindowState& state, const Services& s);
 // The options window's "Reset Entire Brixondel Registry (except user info)": asks, deletes
 // "Compatible", "Paths", "Programs" and "Startup" (the user tags stay), says so. True when the
 // program must now end at once, without SaveSettings, so that the next start reads the defaults.
-bool ResetRegistry(platform::SettingsStore& store, platform::Dialogs& dialogs);
+bool resetSettingsStore(platform::SettingsStore& store, platform::Dialogs& dialogs);
 
 } // namespace base

@@ -10,7 +10,7 @@
 
 namespace base {
 
-bool SaveSnapshot(int n, const Workspace& ws, Settings& m, const Services& s) {
+bool saveSnapshot(int n, const Workspace& ws, Settings& m, const Services& s) {
     const WorkspaceFiles f = WorkspaceFiles::of(s, n);
     bool allWritten = true;
     // False when the failure ends the save.
@@ -36,10 +36,10 @@ bool SaveSnapshot(int n, const Workspace& ws, Settings& m, const Services& s) {
     return allWritten;
 }
 
-void LoadSnapshot(int n, Workspace& ws, const Services& s) {
+void loadSnapshot(int n, Workspace& ws, const Services& s) {
     const WorkspaceFiles f = WorkspaceFiles::of(s, n);
     ws.queue.clear();
-    if (platform::fs::Path_Exists(*s.dialogs, s.dirs.data(), QFileInfo(f.list).fileName())) {
+    if (platform::fs::pathExists(*s.dialogs, s.dirs.data(), QFileInfo(f.list).fileName())) {
         const std::optional<QStringList> q = workspace::readQueue(f.list);
         if (!q)
             return;
@@ -73,8 +73,8 @@ void LoadSnapshot(int n, Workspace& ws, const Services& s) {
     ws.folder = place.lines.at(1);
 }
 
-bool SaveFace(int n, platform::SettingsStore& store) {
-    return store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("Face"),
+bool saveUserSetNumber(int n, platform::SettingsStore& store) {
+    return store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("Face"),
                               QString::number(n));
 }
 
@@ -82,11 +82,11 @@ bool switchUserSet(int n, Workspace& ws, Settings& m, const Services& s) {
     if (n == m.userSet || n < 0 || n > 4)
         return false;
     const qint16 changed = m.userScriptModified;
-    if (!SaveSnapshot(m.userSet, ws, m, s)) {
+    if (!saveSnapshot(m.userSet, ws, m, s)) {
         m.userScriptModified = changed;
         return false;
     }
-    LoadSnapshot(n, ws, s);
+    loadSnapshot(n, ws, s);
     m.userSet = qint16(n);
     return true;
 }

@@ -18,16 +18,16 @@ struct Services;
 // folder or a protected file gets its message and the save goes on with the next file; any other
 // failure is reported and ends the save. SCRChanged becomes 0 once all four were tried.
 // False when any file was not written.
-bool SaveSnapshot(int n, const Workspace& ws, Settings& m, const Services& s);
+bool saveSnapshot(int n, const Workspace& ws, Settings& m, const Services& s);
 
 // Brings set n's files into ws: the queue is emptied and refilled; then the script, the name and
 // the drive and folder, in that order. A set never used (no script file) keeps the script, its
 // name, drive and folder. Stops without a message at the first failure (a file that cannot be
 // read, a drive that does not answer, a folder that is gone), keeping what was loaded so far.
-void LoadSnapshot(int n, Workspace& ws, const Services& s);
+void loadSnapshot(int n, Workspace& ws, const Services& s);
 
 // Stores the active set's number ("Startup" "Face"); false when the store refused.
-bool SaveFace(int n, platform::SettingsStore& store);
+bool saveUserSetNumber(int n, platform::SettingsStore& store);
 
 // A click on optPage button n: the active set is stored, set n comes up and becomes active.
 // Nothing happens when n is already active. When the active set could not be stored (its

@@ -12,11 +12,11 @@
 namespace base {
 
 void recordVersion(platform::SettingsStore& store) {
-    store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("Version"), programVersion());
+    store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("Version"), programVersion());
 }
 
 void recordApplicationPath(platform::SettingsStore& store, const AppDirs& dirs) {
-    store.WriteSetting(platform::kAppName, QStringLiteral("Paths"), QStringLiteral("Application Path"),
+    store.writeSetting(platform::kAppName, QStringLiteral("Paths"), QStringLiteral("Application Path"),
                        platform::path::withSeparator(dirs.appDir));
 }
 

@@ -45,11 +45,11 @@ platform::FileError saveStoredFilters(const QString& file, const QStringList& fi
 }
 
 bool storedFilterPersonal(const platform::SettingsStore& store, const QString& settingKey) {
-    return store.ReadSetting(platform::kAppName, kStartup, settingKey, QStringLiteral("0")) == QLatin1String("1");
+    return store.readSetting(platform::kAppName, kStartup, settingKey, QStringLiteral("0")) == QLatin1String("1");
 }
 
 void setStoredFilterPersonal(platform::SettingsStore& store, const QString& settingKey, bool personal) {
-    store.WriteSetting(platform::kAppName, kStartup, settingKey, personal ? QStringLiteral("1") : QStringLiteral("0"));
+    store.writeSetting(platform::kAppName, kStartup, settingKey, personal ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace base

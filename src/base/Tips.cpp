@@ -75,16 +75,16 @@ QString tipsMissingText() {
 }
 
 int readTipNumber(const platform::SettingsStore& store) {
-    const QString text = store.ReadSetting(platform::kAppName, kStartup, kTipNumber, QStringLiteral("0"));
+    const QString text = store.readSetting(platform::kAppName, kStartup, kTipNumber, QStringLiteral("0"));
     return int(settings::parseWhole(text, -32768, 32767).value_or(0));
 }
 
 void writeTipNumber(platform::SettingsStore& store, int number) {
-    store.WriteSetting(platform::kAppName, kStartup, kTipNumber, QString::number(number));
+    store.writeSetting(platform::kAppName, kStartup, kTipNumber, QString::number(number));
 }
 
 void writeTipsShow(platform::SettingsStore& store, bool show) {
-    store.WriteSetting(platform::kAppName, kStartup, kTipsShow, show ? QStringLiteral("1") : QStringLiteral("0"));
+    store.writeSetting(platform::kAppName, kStartup, kTipsShow, show ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace base

@@ -81,7 +81,7 @@ private:
         m_out += CRLF;
     }
     QString substitute(const QString& text, qint32 counter, const QString& path, int number) const {
-        return SubstituteTAGS(m_ctx, text, counter, path, number);
+        return substituteTags(m_ctx, text, counter, path, number);
     }
     void setCaption(const QString& caption) {
         m_result.statusText = caption;
@@ -132,7 +132,7 @@ bool Run::compose() {
 
 void Run::drawing(const QString& p, qint32 counter, int number) {
     const QString s =
-        substitute(m_projects.SubstituteProjectTAGS(m_env.dialogs, m_job.userScript, counter, p), counter, p, number);
+        substitute(m_projects.substituteProjectTags(m_env.dialogs, m_job.userScript, counter, p), counter, p, number);
     const DrawingState state = m_state(p);
     ++m_result.processed;
 
@@ -209,14 +209,13 @@ QString Run::saveAsLine(const QString& p, qint32 counter, int number) {
     if (format.compare(QLatin1String("Don't Change"), Qt::CaseInsensitive) == 0)
         format.clear();
     const QString prefix =
-        m_projects.SpSubstituteProjectTAGS(m_ctx, substitute(m_job.outputPrefix, counter, p, number), counter, p);
+        m_projects.substituteProjectTagsInText(m_ctx, substitute(m_job.outputPrefix, counter, p, number), counter, p);
     const QString suffix =
-        m_projects.SpSubstituteProjectTAGS(m_ctx, substitute(m_job.outputSuffix, counter, p, number), counter, p);
-    QString name = prefix + GetFileBaseName(p) + suffix + p.right(4);
+        m_projects.substituteProjectTagsInText(m_ctx, substitute(m_job.outputSuffix, counter, p, number), counter, p);
+    QString name = prefix + fileBaseName(p) + suffix + p.right(4);
     name.replace(QLatin1String(".dxf"), QLatin1String(".DWG"), Qt::CaseInsensitive);
     // "This Location" is used exactly as typed: its folder browser always ends it with a separator.
-    const QString folder =
-        m_job.saveInDrawingFolder ? GetFilePath(p) : substitute(m_job.outputFolder, counter, p, number);
+    const QString folder = m_job.saveInDrawingFolder ? folderOf(p) : substitute(m_job.outputFolder, counter, p, number);
     QString line = QStringLiteral("_SAVEAS ") + format + QStringLiteral(" \"") + folder + name + QLatin1Char('"');
     if (m_job.overwriteExisting && targetExists(folder, name))
         line += QStringLiteral(" Y");
@@ -235,7 +234,7 @@ bool Run::targetExists(const QString& folder, const QString& name) {
             return true;
         });
         if (e != platform::FileError::None && e != platform::FileError::NotFound)
-            return platform::fs::Path_Exists(m_env.dialogs, folder, name); // reports the failing listing
+            return platform::fs::pathExists(m_env.dialogs, folder, name); // reports the failing listing
         it = m_folders.insert(folder, names);
     }
     return it->contains(name.toCaseFolded());
@@ -251,8 +250,8 @@ void Run::postBatch() {
 DrawingStateCheck fileDrawingState(platform::Dialogs& dialogs, const QString& supportContact) {
     return [&dialogs, supportContact](const QString& path) {
         DrawingState s;
-        s.available = !queue::IsLocked(path);
-        s.readOnly = queue::IsReadonly(path, dialogs, supportContact);
+        s.available = !queue::isLocked(path);
+        s.readOnly = queue::isReadOnly(path, dialogs, supportContact);
         return s;
     };
 }
@@ -275,7 +274,7 @@ QString progressCaption(qint64 counter, qsizetype entries) {
     return QStringLiteral("Progress = ") + QString::number(share) + QLatin1Char('%');
 }
 
-ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks& hooks) {
+ComposeResult compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks& hooks) {
     ComposeResult result;
     result.processedTotal = job.processedBefore;
     result.inNightRun = job.inNightRun;
@@ -354,13 +353,13 @@ ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
     return result;
 }
 
-std::optional<QString> SaveAsExample(const BatchJob& job, const ComposeEnvironment& env) {
+std::optional<QString> saveAsExample(const BatchJob& job, const ComposeEnvironment& env) {
     if (job.queue.isEmpty())
         return std::nullopt;
     const TagContext ctx{env.clock, env.dialogs, job.queue, job.tags, env.dirs.appDir, env.user, env.computer};
-    const QString base = GetFileBaseName(job.queue.first());
-    return SubstituteTAGS(ctx, job.outputPrefix, 1, base, 0) + base +
-           SubstituteTAGS(ctx, job.outputSuffix, 1, base, 0) + QStringLiteral(".DWG");
+    const QString base = fileBaseName(job.queue.first());
+    return substituteTags(ctx, job.outputPrefix, 1, base, 0) + base +
+           substituteTags(ctx, job.outputSuffix, 1, base, 0) + QStringLiteral(".DWG");
 }
 
 } // namespace batch

@@ -107,12 +107,12 @@ struct ComposeResult {
 // memory and written in one go. A queue entry holding a double quote, a carriage return or a line
 // feed would let a file name put commands into the script: such a queue is refused with a message
 // naming the entries, and nothing is written.
-ComposeResult Compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks& hooks);
+ComposeResult compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks& hooks);
 
 // The text of tbSAVEASExOutput: the prefix, the base name of the first queue entry, the suffix and
 // ".DWG", prefix and suffix substituted with counter 1 and drawing number 0 and that base name as
 // the file name. None when the queue is empty (the box keeps its text).
-std::optional<QString> SaveAsExample(const BatchJob& job, const ComposeEnvironment& env);
+std::optional<QString> saveAsExample(const BatchJob& job, const ComposeEnvironment& env);
 
 // "Progress = " and the share reached, 100 x (counter / entries) rounded to two decimals (a half
 // to the even digit), in its shortest decimal form.

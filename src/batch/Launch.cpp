@@ -15,13 +15,13 @@ QString createAndRunCommandLine(const QString& AutoCADEXE, const QString& Switch
     return line + quotedArgument(scriptPath);
 }
 
-bool AutoCADExecutableExists(const QString& AutoCADEXE, platform::Dialogs& dialogs) {
+bool autoCadProgramExists(const QString& AutoCADEXE, platform::Dialogs& dialogs) {
     if (AutoCADEXE.isEmpty())
         return false;
     if (!platform::fs::programsEndInExe())
         return platform::fs::isProgramFile(AutoCADEXE);
-    return platform::fs::Path_Exists(dialogs, GetFilePath(AutoCADEXE).toUpper(),
-                                     GetFileBaseName(AutoCADEXE).toUpper() + QStringLiteral(".EXE"));
+    return platform::fs::pathExists(dialogs, folderOf(AutoCADEXE).toUpper(),
+                                    fileBaseName(AutoCADEXE).toUpper() + QStringLiteral(".EXE"));
 }
 
 void showSetupIssue(platform::Dialogs& dialogs) {
@@ -52,9 +52,9 @@ CreateAndRunResult cmdCreateAndRun(const base::Settings& m, const CreateAndRunSt
     if (m.runAbandoned)
         return CreateAndRunResult::Abandoned;
     // The batch script is written by now; it stays for the user to run by hand.
-    if (!AutoCADExecutableExists(m.autoCadProgram, dialogs))
+    if (!autoCadProgramExists(m.autoCadProgram, dialogs))
         return setupIssue();
-    platform::RunCommandLine(shell, dialogs, createAndRunCommandLine(m.autoCadProgram, m.autoCadSwitches, script),
+    platform::runCommandLine(shell, dialogs, createAndRunCommandLine(m.autoCadProgram, m.autoCadSwitches, script),
                              platform::WindowMode::Normal, supportContact);
     return CreateAndRunResult::Started;
 }

@@ -23,7 +23,7 @@ QString createAndRunCommandLine(const QString& AutoCADEXE, const QString& Switch
 // Whether AutoCADEXE names a program that can be started. On Windows the folder and base name of
 // the path, in capitals, with ".EXE" must name an existing file; elsewhere the file must exist
 // and be executable (programs there carry no ".EXE").
-bool AutoCADExecutableExists(const QString& AutoCADEXE, platform::Dialogs& dialogs);
+bool autoCadProgramExists(const QString& AutoCADEXE, platform::Dialogs& dialogs);
 
 // "Setup Issue": no usable AutoCAD program is set. The caller shows the options window next.
 void showSetupIssue(platform::Dialogs& dialogs);

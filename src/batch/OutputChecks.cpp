@@ -64,7 +64,7 @@ bool reportWriteFailure(platform::FileError error, const QString& SCROutputPath,
 }
 
 QString scriptLineFolder(const QString& line) {
-    return platform::path::lineNamesFolder(line) ? GetLineFolder(line) : QString();
+    return platform::path::lineNamesFolder(line) ? lineFolder(line) : QString();
 }
 
 QString firstMissingFolder(const QStringList& lines) {
@@ -76,7 +76,7 @@ QString firstMissingFolder(const QStringList& lines) {
     return QString();
 }
 
-bool MakeFolders(const QString& folder) {
+bool makeFolders(const QString& folder) {
     const auto makeLevel = [](const QString& level) {
         if (level.isEmpty() || level.endsWith(QLatin1Char(':')) || platform::fs::isDirectory(level))
             return true;
@@ -93,7 +93,7 @@ static QString withoutFinalSeparator(const QString& folder) {
     return platform::path::endsWithSeparator(folder) && folder.size() > 1 ? folder.left(folder.size() - 1) : folder;
 }
 
-void FolderScan(const QString& scriptPath, platform::Dialogs& dialogs) {
+void scanForMissingFolders(const QString& scriptPath, platform::Dialogs& dialogs) {
     const platform::textfile::LinesResult file = platform::textfile::readLines(scriptPath);
     if (!file.ok())
         return;
@@ -111,7 +111,7 @@ void FolderScan(const QString& scriptPath, platform::Dialogs& dialogs) {
         const QString folder = scriptLineFolder(line);
         if (folder.isEmpty() || platform::fs::isDirectory(folder))
             continue;
-        if (!MakeFolders(withoutFinalSeparator(folder)))
+        if (!makeFolders(withoutFinalSeparator(folder)))
             dialogs.inform(QStringLiteral("Directory could not be created.") + kCRLF +
                                QStringLiteral("(Possibly due to bad characters)...") + kCRLF + kCRLF +
                                QStringLiteral("Please do not use reserved characters such as") + kCRLF +
@@ -129,7 +129,7 @@ int firstUnreplacedProjectTag(const QStringList& lines) {
     return 0;
 }
 
-void ProjectTagScan(const QString& scriptPath, platform::Dialogs& dialogs) {
+void scanForUnreplacedProjectTags(const QString& scriptPath, platform::Dialogs& dialogs) {
     const platform::textfile::LinesResult file = platform::textfile::readLines(scriptPath);
     if (!file.ok())
         return;
@@ -156,7 +156,7 @@ bool OpenInTextEditor(const QString& path, const QString& TextEditor, platform::
         return true;
     }
     // Quoted, so that a path with blanks reaches the editor as one file name.
-    platform::RunCommandLine(shell, dialogs, TextEditor + QLatin1Char(' ') + quotedArgument(path),
+    platform::runCommandLine(shell, dialogs, TextEditor + QLatin1Char(' ') + quotedArgument(path),
                              platform::WindowMode::Normal, supportContact);
     return false;
 }

@@ -42,17 +42,17 @@ QString firstMissingFolder(const QStringList& lines);
 
 // Creates folder level by level (drives and existing levels are skipped). True when every level
 // exists afterwards; false at the first level that could not be created.
-bool MakeFolders(const QString& folder);
+bool makeFolders(const QString& folder);
 
 // After the batch script is written: names the first folder it refers to that does not exist and
 // offers to create them all; a folder that cannot be created gets its own message.
-void FolderScan(const QString& scriptPath, platform::Dialogs& dialogs);
+void scanForMissingFolders(const QString& scriptPath, platform::Dialogs& dialogs);
 
 // The line (counted from 1) of the first project tag left in the lines, or 0.
 int firstUnreplacedProjectTag(const QStringList& lines);
 
 // After the folder scan: warns, naming the line, when project tags were left unreplaced.
-void ProjectTagScan(const QString& scriptPath, platform::Dialogs& dialogs);
+void scanForUnreplacedProjectTags(const QString& scriptPath, platform::Dialogs& dialogs);
 
 // Shows path in the text editor. With no editor set it asks the user to set one up and returns
 // true: the caller then shows the options window.

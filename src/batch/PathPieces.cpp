@@ -9,41 +9,41 @@ static bool startsAtRoot(const QString& path) {
     return platform::path::root(path) == QLatin1String("/");
 }
 
-QString GetFilePath(const QString& path) {
+QString folderOf(const QString& path) {
     const qsizetype sep = platform::path::lastSeparator(path);
     return sep < 0 ? QString() : path.left(sep + 1);
 }
 
-QString GetFileBaseName(const QString& path) {
-    const QString name = GetFileNameExt(path);
+QString fileBaseName(const QString& path) {
+    const QString name = fileNameWithExtension(path);
     return name.size() < 4 ? QString() : name.chopped(4);
 }
 
-QString GetFileNameExt(const QString& path) {
+QString fileNameWithExtension(const QString& path) {
     return path.mid(platform::path::lastSeparator(path) + 1);
 }
 
-std::optional<QString> GetDriveSpec(const QString& path) {
+std::optional<QString> driveSpec(const QString& path) {
     if (path.isEmpty())
         return std::nullopt;
     return startsAtRoot(path) ? QStringLiteral("/") : path.left(2);
 }
 
-QString FileDrive(const QString& path) {
+QString fileDrive(const QString& path) {
     return startsAtRoot(path) ? QStringLiteral("/") : path.left(3);
 }
 
-QString GetPathUp(const QString& path, int n) {
+QString parentPath(const QString& path, int n) {
     qsizetype sep = path.size();
     for (int k = 0; k <= qMax(n, 0); ++k) {
         sep = sep > 0 ? platform::path::lastSeparator(QStringView(path).left(sep)) : -1;
         if (sep < 0)
-            return FileDrive(path);
+            return fileDrive(path);
     }
     return path.left(sep + 1);
 }
 
-QString GetPathDown(const QString& path, int n) {
+QString childPath(const QString& path, int n) {
     qsizetype sep = -1;
     for (int k = 0; k <= qMax(n, 0); ++k) {
         sep = platform::path::nextSeparator(path, sep + 1);
@@ -53,7 +53,7 @@ QString GetPathDown(const QString& path, int n) {
     return path.left(sep + 1);
 }
 
-QString GetLineFolder(const QString& line) {
+QString lineFolder(const QString& line) {
     const qsizetype start = platform::path::lineFolderStart(line);
     const qsizetype last = platform::path::lastSeparator(line);
     if (start < 0 || last < start)

@@ -72,8 +72,8 @@ QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const plat
     return r;
 }
 
-bool WriteRunLog(const QString& logPath, const RunLogInput& in, const platform::Clock& clock,
-                 platform::Dialogs& dialogs, platform::Progress& progress) {
+bool appendRunLog(const QString& logPath, const RunLogInput& in, const platform::Clock& clock,
+                  platform::Dialogs& dialogs, platform::Progress& progress) {
     progress.setStatus(QStringLiteral("Writing Log File"));
     progress.pump();
     const platform::FileError e = platform::textfile::appendLines(logPath, runLogRecord(in, clock.now(), clock));

@@ -59,7 +59,7 @@ QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const plat
 
 // Appends one record to the log file, saying "Writing Log File" and then "Ready" through
 // progress. A log that cannot be written is reported and does not stop the run: returns false.
-bool WriteRunLog(const QString& logPath, const RunLogInput& in, const platform::Clock& clock,
-                 platform::Dialogs& dialogs, platform::Progress& progress);
+bool appendRunLog(const QString& logPath, const RunLogInput& in, const platform::Clock& clock,
+                  platform::Dialogs& dialogs, platform::Progress& progress);
 
 } // namespace batch

@@ -93,7 +93,7 @@ void ScriptWrittenDialog::Show(const QString& outputPath) {
 
 void ScriptWrittenDialog::cmdOK_Click() {
     if (!chkShowAgain->isChecked()) {
-        m_store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete"),
+        m_store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete"),
                              QStringLiteral("0"));
         emit ShowSCRCompleteCleared();
     }

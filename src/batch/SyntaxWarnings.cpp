@@ -67,7 +67,7 @@ QList<platform::Message> syntaxWarnings(const SyntaxCheckInput& in) {
     return out;
 }
 
-void CheckScriptSyntax(const SyntaxCheckInput& input, platform::Dialogs& dialogs) {
+void checkScriptSyntax(const SyntaxCheckInput& input, platform::Dialogs& dialogs) {
     for (const platform::Message& m : syntaxWarnings(input))
         dialogs.show(m);
 }

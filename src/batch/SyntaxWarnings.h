@@ -31,6 +31,6 @@ inline const QString kSyntaxWarningTitle = QStringLiteral("(Only a Warning - Scr
 QList<platform::Message> syntaxWarnings(const SyntaxCheckInput& input);
 
 // "&Check Script Syntax": shows the warnings one after another. They only inform.
-void CheckScriptSyntax(const SyntaxCheckInput& input, platform::Dialogs& dialogs);
+void checkScriptSyntax(const SyntaxCheckInput& input, platform::Dialogs& dialogs);
 
 } // namespace batch

@@ -20,7 +20,7 @@ static void findDollars(QStringView text, qsizetype offset, std::vector<qsizetyp
         out.push_back(offset + p);
 }
 
-TagNames::TagNames(const QStringList& tags) : m_tags(tags) {
+tagNames::tagNames(const QStringList& tags) : m_tags(tags) {
     for (qsizetype i = 0; i < m_tags.size(); ++i) {
         const QString& t = m_tags[i];
         m_byName.insert(t.mid(1, t.size() - 2).toCaseFolded(), i);
@@ -28,7 +28,7 @@ TagNames::TagNames(const QStringList& tags) : m_tags(tags) {
     }
 }
 
-TagText::TagText(QString text, const TagNames& names)
+TagText::TagText(QString text, const tagNames& names)
     : m_names(names), m_text(std::move(text)), m_marks(size_t(names.size()), false) {
     findDollars(m_text, 0, m_dollars);
     scan(0, m_text.size());

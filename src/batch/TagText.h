@@ -9,9 +9,9 @@
 namespace batch {
 
 // A family of tags ("$FILENAME$", "$TAG1$", ...), found by name without regard to case.
-class TagNames {
+class tagNames {
 public:
-    explicit TagNames(const QStringList& tags); // each written with its two dollar signs
+    explicit tagNames(const QStringList& tags); // each written with its two dollar signs
 
     qsizetype size() const { return m_tags.size(); }
     const QString& tag(qsizetype id) const { return m_tags[id]; }
@@ -32,7 +32,7 @@ private:
 // too. The text remembers which tags it may hold, so that tags it does not hold cost nothing.
 class TagText {
 public:
-    TagText(QString text, const TagNames& names);
+    TagText(QString text, const tagNames& names);
 
     // False when the tag is certainly not in the text.
     bool mayHold(qsizetype id) const { return m_marks[size_t(id)]; }
@@ -58,7 +58,7 @@ public:
     QString take() { return std::move(m_text); }
 
 private:
-    const TagNames& m_names;
+    const tagNames& m_names;
     QString m_text;
     std::vector<qsizetype> m_dollars; // where the dollar signs of the text are, in order
     std::vector<bool> m_marks;

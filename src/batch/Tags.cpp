@@ -87,8 +87,8 @@ QStringList buildTagList() {
     return t;
 }
 
-const TagNames& names() {
-    static const TagNames n(tagList());
+const tagNames& names() {
+    static const tagNames n(tagList());
     return n;
 }
 
@@ -213,9 +213,9 @@ struct Values {
             }
         }
         if (id >= FILEPATH_1 && id < FILEPATH_1 + 9)
-            return GetPathUp(filename, int(id - FILEPATH_1 + 1));
+            return parentPath(filename, int(id - FILEPATH_1 + 1));
         if (id >= FILEDRIVE_1 && id < FILEDRIVE_1 + 9)
-            return GetPathDown(filename, int(id - FILEDRIVE_1 + 1));
+            return childPath(filename, int(id - FILEDRIVE_1 + 1));
         if (id >= TAG_1)
             return ctx.settings.userTags[id - TAG_1 + 1];
         switch (id) {
@@ -230,26 +230,26 @@ struct Values {
         case COMPUTER:
             return ctx.computer;
         case FILENAME:
-            return GetFileBaseName(filename);
+            return fileBaseName(filename);
         case FILENAME_PREV: {
             const QString* e = entry(filenumber - 1);
-            return e ? GetFileBaseName(*e) : QString();
+            return e ? fileBaseName(*e) : QString();
         }
         case FILENAME_NEXT: {
             const QString* e = entry(filenumber + 1);
-            return e ? GetFileBaseName(*e) : QString();
+            return e ? fileBaseName(*e) : QString();
         }
         case FILEPATH:
-            return GetFilePath(filename);
+            return folderOf(filename);
         case FILEDRIVE:
-            return FileDrive(filename);
+            return fileDrive(filename);
         case FIRSTFILECHARS: {
             qsizetype chars = 0;
             if (const Failure f = parseCount(ctx.settings.firstFileChars, chars); f != Failure::None)
                 return fail(f);
             if (chars < 0)
                 return fail(Failure::InvalidArgument);
-            return GetFileBaseName(filename).left(chars);
+            return fileBaseName(filename).left(chars);
         }
         case SHEET:
             return sheet(&filename);
@@ -303,11 +303,11 @@ std::optional<QString> sheetValue(const QString& path, qsizetype chars, bool tri
     return v;
 }
 
-QString SubstituteTAGS(const TagContext& context, const QString& Text1, qint32 Counter, const QString& filename,
+QString substituteTags(const TagContext& context, const QString& Text1, qint32 Counter, const QString& filename,
                        int filenumber) {
     if (!Text1.contains(QLatin1Char('$')))
         return Text1;
-    const TagNames& tags = names();
+    const tagNames& tags = names();
     TagText text = prepared(Text1);
     Values values{context, Counter, filename, filenumber};
     for (qsizetype id = 0; id < tags.size(); ++id) {

@@ -45,7 +45,7 @@ inline const QString kInvalidFileName = QStringLiteral("-INVALID-    ");
 // its position in the queue counted from 1 (0: no drawing). When a value cannot be formed the
 // result is empty; a count that is not a number also shows "Error n (description) in procedure
 // SubstituteTAGS of Form frmMain". A text without a dollar sign comes back at once.
-QString SubstituteTAGS(const TagContext& context, const QString& Text1, qint32 processedBefore, const QString& filename,
+QString substituteTags(const TagContext& context, const QString& Text1, qint32 processedBefore, const QString& filename,
                        int filenumber);
 
 // The 95 tags in the order they are replaced, each with its dollar signs.

@@ -79,10 +79,10 @@ public:
     }
     void writeRunLog(const batch::BatchJob& job) override {
         const batch::RunLogInput in = batch::runLogInput(job, m_m, m_user, m_computer);
-        batch::WriteRunLog(m_dirs.dataFile(batch::kRunLogName), in, m_clock, m_dialogs, platform::noProgress());
+        batch::appendRunLog(m_dirs.dataFile(batch::kRunLogName), in, m_clock, m_dialogs, platform::noProgress());
     }
-    void scanMissingFolders(const QString& path) override { batch::FolderScan(path, m_dialogs); }
-    void scanProjectTags(const QString& path) override { batch::ProjectTagScan(path, m_dialogs); }
+    void scanMissingFolders(const QString& path) override { batch::scanForMissingFolders(path, m_dialogs); }
+    void scanProjectTags(const QString& path) override { batch::scanForUnreplacedProjectTags(path, m_dialogs); }
 
 private:
     const base::Settings& m_m;
@@ -147,8 +147,8 @@ int composeCommand(const QStringList& args) {
                                                                     m.otherBatchScriptPath)
                                           : outFile;
 
-    const QString login = platform::CurrentUserName();
-    const QString computer = platform::CurrentComputerName();
+    const QString login = platform::currentUserName();
+    const QString computer = platform::currentComputerName();
     batch::BatchJob job = batch::BatchJob::fromSettings(m);
     job.inNightRun = true;
 
@@ -172,7 +172,7 @@ int composeCommand(const QStringList& args) {
     const base::Links links = base::Links::load(*store);
     const batch::ComposeEnvironment env{clock, dialogs, dirs, login, computer, links.supportContact, nullptr, {}};
     CliHooks hooks(m, dirs, clock, dialogs, login, computer);
-    const batch::ComposeResult r = batch::Compose(job, env, hooks);
+    const batch::ComposeResult r = batch::compose(job, env, hooks);
     if (r.runAbandoned)
         return fail(QStringLiteral("the batch script was not written"));
     return 0;

@@ -64,7 +64,7 @@ int queueCommand(const QStringList& args) {
     else if (op == QLatin1String("sort-descending"))
         entries = queue::sortDescending(entries);
     else if (op == QLatin1String("smartsort"))
-        entries = queue::SmartSort(entries);
+        entries = queue::smartSort(entries);
     else if (op == QLatin1String("reverse"))
         entries = queue::reversed(entries);
     else
@@ -85,7 +85,7 @@ int scanCommand(const QStringList& args) {
     if (!platform::fs::isDirectory(args[0]))
         return fail(QStringLiteral("%1 is not a folder").arg(args[0]));
     QString out;
-    queue::AddTreeToList(
+    queue::addTreeToList(
         args[0], args[1], [&out](const QString& path) { out += path + QLatin1Char('\n'); }, platform::noProgress());
     writeOut(out);
     return 0;

@@ -266,7 +266,7 @@ void OptionsDialog::Command2_Click() {
     m.autoSortKind = base::SortKind(qMax(0, m_sortGroup->checkedId()));
     int refused = base::settings::writeKeys(m, base::settings::optionsSwitchesOrder(), *s.store);
 
-    m_host.FillOutputFormats();
+    m_host.fillOutputFormats();
 
     m.useDefaultScriptPath = optNormalOutputPath->isChecked();
     m.batchScriptPath = m.useDefaultScriptPath ? m.defaultBatchScriptPath : m.otherBatchScriptPath;
@@ -290,12 +290,12 @@ void OptionsDialog::Command2_Click() {
 }
 
 void OptionsDialog::writeStartup(const QString& key, const QString& value) {
-    m_host.services().store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), key, value);
+    m_host.services().store->writeSetting(platform::kAppName, QStringLiteral("Startup"), key, value);
 }
 
 void OptionsDialog::cmdResetRegistry_Click() {
     const base::Services& s = m_host.services();
-    if (base::ResetRegistry(*s.store, *s.dialogs)) {
+    if (base::resetSettingsStore(*s.store, *s.dialogs)) {
         done(QDialog::Accepted);
         m_host.endWithoutSaving();
     }

@@ -29,7 +29,7 @@ public:
     // The user-script list (File2) shows the scripts of folder.
     virtual void setScriptListFolder(const QString& folder) = 0;
     // The save-as format box is refilled and shows "Don't Change".
-    virtual void FillOutputFormats() = 0;
+    virtual void fillOutputFormats() = 0;
     // The five menu items whose scripts need AutoLISP ("R&eport Limits to File", "Search and &LOG
     // Text", "S&earch and Replace Text", "&Title-Block Update", "Seach and Replace &MTEXT").
     virtual void setLispMenusEnabled(bool enabled) = 0;

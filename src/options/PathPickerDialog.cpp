@@ -113,7 +113,7 @@ void PathPickerDialog::Dir1_Change() {
 
 void PathPickerDialog::cmdExplorer_Click() {
     const base::Services& s = m_host.services();
-    platform::ExploreFolder(*s.shell, *s.dialogs, Dir1->path(), m_host.links().supportContact);
+    platform::exploreFolder(*s.shell, *s.dialogs, Dir1->path(), m_host.links().supportContact);
 }
 
 } // namespace options

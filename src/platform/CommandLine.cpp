@@ -45,7 +45,7 @@ static void reportBadCommand(Dialogs& dialogs, const QString& command, const QSt
                    QStringLiteral("Oops"));
 }
 
-void RunCommandLine(Shell& shell, Dialogs& dialogs, const QString& commandLine, WindowMode mode,
+void runCommandLine(Shell& shell, Dialogs& dialogs, const QString& commandLine, WindowMode mode,
                     const QString& supportContact) {
     const SplitCommand split = splitCommandLine(commandLine);
     if (shell.startProgram(split.program, split.parameters, split.workingDir, mode))
@@ -55,18 +55,18 @@ void RunCommandLine(Shell& shell, Dialogs& dialogs, const QString& commandLine, 
     reportBadCommand(dialogs, split.command, supportContact);
 }
 
-void ExploreFolder(Shell& shell, Dialogs& dialogs, const QString& folder, const QString& supportContact) {
+void exploreFolder(Shell& shell, Dialogs& dialogs, const QString& folder, const QString& supportContact) {
 #ifdef Q_OS_WIN
-    RunCommandLine(shell, dialogs, QStringLiteral("explorer.exe /n,/e, ") + folder, WindowMode::Normal, supportContact);
+    runCommandLine(shell, dialogs, QStringLiteral("explorer.exe /n,/e, ") + folder, WindowMode::Normal, supportContact);
 #else
     if (!shell.openFolder(folder))
         reportBadCommand(dialogs, QStringLiteral("xdg-open ") + folder, supportContact);
 #endif
 }
 
-void ExploreFile(Shell& shell, Dialogs& dialogs, const QString& file, const QString& supportContact) {
+void exploreFile(Shell& shell, Dialogs& dialogs, const QString& file, const QString& supportContact) {
 #ifdef Q_OS_WIN
-    RunCommandLine(shell, dialogs, QStringLiteral("explorer.exe /n,/e,/select, ") + file, WindowMode::Normal,
+    runCommandLine(shell, dialogs, QStringLiteral("explorer.exe /n,/e,/select, ") + file, WindowMode::Normal,
                    supportContact);
 #else
     if (!shell.showFile(file))

@@ -22,13 +22,13 @@ SplitCommand splitCommandLine(const QString& commandLine);
 // Starts the program a command line names; when that fails runs the whole line directly; when
 // that fails too shows the " ... string is incorrect..." message (the command with its program's
 // quotes removed, in capitals) naming supportContact.
-void RunCommandLine(Shell& shell, Dialogs& dialogs, const QString& commandLine, WindowMode mode,
+void runCommandLine(Shell& shell, Dialogs& dialogs, const QString& commandLine, WindowMode mode,
                     const QString& supportContact);
 
 // The file manager on a folder, or on a file's folder with the file selected. On Windows these are
 // the Explorer command lines ("explorer.exe /n,/e, folder" and "explorer.exe /n,/e,/select, file")
 // through RunCommandLine; elsewhere the desktop's file manager. A path is always one argument.
-void ExploreFolder(Shell& shell, Dialogs& dialogs, const QString& folder, const QString& supportContact);
-void ExploreFile(Shell& shell, Dialogs& dialogs, const QString& file, const QString& supportContact);
+void exploreFolder(Shell& shell, Dialogs& dialogs, const QString& folder, const QString& supportContact);
+void exploreFile(Shell& shell, Dialogs& dialogs, const QString& file, const QString& supportContact);
 
 } // namespace platform

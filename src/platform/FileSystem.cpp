@@ -411,7 +411,7 @@ bool programsEndInExe() {
 #endif
 }
 
-bool Path_Exists(Dialogs& dialogs, const QString& folder, const QString& name) {
+bool pathExists(Dialogs& dialogs, const QString& folder, const QString& name) {
     bool found = false;
     const FileError e = forEachEntry(folder, [&](const DirEntry& entry) {
         if (!entry.isDirectory && entry.name.compare(name, Qt::CaseInsensitive) == 0) {

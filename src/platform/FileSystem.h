@@ -52,7 +52,7 @@ bool programsEndInExe();
 // True when a listing of folder holds a file whose name equals name without regard to case.
 // A missing folder gives false; a folder that exists but cannot be listed shows "Error n
 // (Filename Error) name in procedure Path_Exists of Module Module1" and gives false.
-bool Path_Exists(Dialogs& dialogs, const QString& folder, const QString& name);
+bool pathExists(Dialogs& dialogs, const QString& folder, const QString& name);
 
 struct DirEntry {
     QString name;

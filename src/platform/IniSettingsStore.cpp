@@ -216,7 +216,7 @@ const IniSettingsStore::Section* IniSettingsStore::findSection(const QString& fu
     return const_cast<IniSettingsStore*>(this)->findSection(full);
 }
 
-QString IniSettingsStore::ReadSetting(const QString& app, const QString& section, const QString& key,
+QString IniSettingsStore::readSetting(const QString& app, const QString& section, const QString& key,
                                       const QString& def) const {
     refresh();
     if (const Section* s = findSection(fullSection(app, section))) {
@@ -228,7 +228,7 @@ QString IniSettingsStore::ReadSetting(const QString& app, const QString& section
     return def;
 }
 
-bool IniSettingsStore::WriteSetting(const QString& app, const QString& section, const QString& key,
+bool IniSettingsStore::writeSetting(const QString& app, const QString& section, const QString& key,
                                     const QString& value) {
     refresh();
     if (m_readOnly)
@@ -255,7 +255,7 @@ bool IniSettingsStore::WriteSetting(const QString& app, const QString& section, 
     return false;
 }
 
-bool IniSettingsStore::DeleteSection(const QString& app, const QString& section) {
+bool IniSettingsStore::deleteSection(const QString& app, const QString& section) {
     refresh();
     if (m_readOnly)
         return false;

@@ -18,10 +18,10 @@ class IniSettingsStore : public SettingsStore {
 public:
     explicit IniSettingsStore(QString filePath);
 
-    QString ReadSetting(const QString& app, const QString& section, const QString& key,
+    QString readSetting(const QString& app, const QString& section, const QString& key,
                         const QString& def = QString()) const override;
-    bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& value) override;
-    bool DeleteSection(const QString& app, const QString& section) override;
+    bool writeSetting(const QString& app, const QString& section, const QString& key, const QString& value) override;
+    bool deleteSection(const QString& app, const QString& section) override;
     QString problem() const override { return m_problem; }
 
     QString filePath() const { return m_path; }

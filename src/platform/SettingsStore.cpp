@@ -17,13 +17,13 @@ namespace platform {
 // outside readers of "Application Path" and "Version" look.
 class RegistrySettingsStore : public SettingsStore {
 public:
-    QString ReadSetting(const QString& app, const QString& section, const QString& key,
+    QString readSetting(const QString& app, const QString& section, const QString& key,
                         const QString& def) const override {
         QSettings s(root(app), QSettings::NativeFormat);
         s.beginGroup(section);
         return s.value(key, def).toString();
     }
-    bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& value) override {
+    bool writeSetting(const QString& app, const QString& section, const QString& key, const QString& value) override {
         QSettings s(root(app), QSettings::NativeFormat);
         s.beginGroup(section);
         s.setValue(key, value);
@@ -31,7 +31,7 @@ public:
         s.sync();
         return s.status() == QSettings::NoError;
     }
-    bool DeleteSection(const QString& app, const QString& section) override {
+    bool deleteSection(const QString& app, const QString& section) override {
         QSettings s(root(app), QSettings::NativeFormat);
         bool found = false;
         for (const QString& g : s.childGroups())

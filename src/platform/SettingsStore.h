@@ -13,12 +13,12 @@ public:
     virtual ~SettingsStore() = default;
 
     // The stored value, or def when the key or its section does not exist.
-    virtual QString ReadSetting(const QString& app, const QString& section, const QString& key,
+    virtual QString readSetting(const QString& app, const QString& section, const QString& key,
                                 const QString& def = QString()) const = 0;
     // Creates section and key as needed. False when the store refused the write.
-    virtual bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& value) = 0;
+    virtual bool writeSetting(const QString& app, const QString& section, const QString& key, const QString& value) = 0;
     // Removes a section with all its keys; false when there was no such section.
-    virtual bool DeleteSection(const QString& app, const QString& section) = 0;
+    virtual bool deleteSection(const QString& app, const QString& section) = 0;
 
     // A problem met while opening the store (an unreadable or malformed file), for the program
     // to report once; empty when all is well.

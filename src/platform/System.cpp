@@ -26,7 +26,7 @@ QString nameFromBuffer(QStringView buffer) {
 // Both names are asked for with a buffer of 512 characters, as the system calls want.
 static constexpr int kNameBuffer = 512;
 
-QString CurrentUserName() {
+QString currentUserName() {
 #ifdef Q_OS_WIN
     wchar_t buf[kNameBuffer];
     DWORD size = kNameBuffer;
@@ -44,7 +44,7 @@ QString CurrentUserName() {
 #endif
 }
 
-QString CurrentComputerName() {
+QString currentComputerName() {
 #ifdef Q_OS_WIN
     wchar_t buf[kNameBuffer];
     DWORD size = kNameBuffer;

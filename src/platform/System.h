@@ -7,8 +7,8 @@ namespace platform {
 
 // The logged-on user's name and the computer's network name, as the system reports them,
 // never with a terminator.
-QString CurrentUserName();
-QString CurrentComputerName();
+QString currentUserName();
+QString currentComputerName();
 
 // A name the system wrote into a fixed buffer: everything before the first NUL, with the blanks
 // that fill the rest of the buffer trimmed away.

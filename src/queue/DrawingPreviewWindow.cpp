@@ -30,13 +30,13 @@ DrawingPreviewWindow::DrawingPreviewWindow(platform::SettingsStore& store, QWidg
     setMinimumSize(ui::twipsToPixels(kMinWidthTwips - kFrameWidthTwips, this),
                    ui::twipsToPixels(kMinHeightTwips - kFrameHeightTwips, this));
     resize(ui::twipsToPixels(4200 - kFrameWidthTwips, this), ui::twipsToPixels(3000 - kFrameHeightTwips, this));
-    ClearAlwaysOnTop(this);
+    clearAlwaysOnTop(this);
 }
 
 int DrawingPreviewWindow::readPosition(const char* key) const {
     bool ok = false;
     const int v = m_store
-                      .ReadSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
+                      .readSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
                                    QString::number(kDefaultPosition))
                       .trimmed()
                       .toInt(&ok);
@@ -59,11 +59,11 @@ void DrawingPreviewWindow::openPreview() {
 }
 
 void DrawingPreviewWindow::closePreview() {
-    m_store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"),
+    m_store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"),
                          QString::number(ui::pixelsToTwips(pos().x(), this)));
-    m_store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewTop"),
+    m_store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewTop"),
                          QString::number(ui::pixelsToTwips(pos().y(), this)));
-    ClearAlwaysOnTop(this);
+    clearAlwaysOnTop(this);
     hide();
 }
 

@@ -71,7 +71,7 @@ DuplicatesResult removeDuplicates(QStringList& list, platform::Progress& progres
     return result;
 }
 
-DuplicatesResult RemoveDuplicateItems(QStringList& list, platform::Progress& progress, platform::Dialogs& dialogs) {
+DuplicatesResult removeDuplicateItems(QStringList& list, platform::Progress& progress, platform::Dialogs& dialogs) {
     const DuplicatesResult r = removeDuplicates(list, progress);
     tellDuplicatesRemoved(dialogs, r.removed);
     return r;

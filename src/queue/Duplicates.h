@@ -25,7 +25,7 @@ DuplicatesResult removeDuplicates(QStringList& list, platform::Progress& progres
 
 // RemoveDuplicateItems: removeDuplicates, then tells removed + " Duplicate Items Removed " titled
 // with the application's title (also after a stop). The window refreshes the queue afterwards.
-DuplicatesResult RemoveDuplicateItems(QStringList& list, platform::Progress& progress, platform::Dialogs& dialogs);
+DuplicatesResult removeDuplicateItems(QStringList& list, platform::Progress& progress, platform::Dialogs& dialogs);
 
 // removed + " Duplicate Items Removed ", titled with the application's title.
 void tellDuplicatesRemoved(platform::Dialogs& dialogs, int removed);

@@ -65,7 +65,7 @@ struct RevScan {
 
 } // namespace
 
-QString ReturnDWGFileREV(const QString& path, platform::Dialogs& dialogs) {
+QString dwgFileRelease(const QString& path, platform::Dialogs& dialogs) {
     const platform::fs::HeadResult head = platform::fs::readHead(path, 6);
     if (head.badName)
         return kUnknownVersion;
@@ -88,7 +88,7 @@ QStringList versionReportLines(const QStringList& queue, platform::Dialogs& dial
     QStringList lines;
     lines.reserve(queue.size());
     for (const QString& entry : queue)
-        lines.append(ReturnDWGFileREV(entry, dialogs) + QLatin1String(", ") + entry);
+        lines.append(dwgFileRelease(entry, dialogs) + QLatin1String(", ") + entry);
     return lines;
 }
 
@@ -112,9 +112,9 @@ bool writeVersionReport(const QString& reportPath, const QStringList& queue, pla
     return true;
 }
 
-RevScanResult SearchForFileREV(const QString& folder, const QString& filter, const ReleaseFlags& flags,
-                               QStringList& found, QStringList& problems, platform::Progress& progress,
-                               platform::Dialogs& dialogs) {
+RevScanResult findFilesByRelease(const QString& folder, const QString& filter, const ReleaseFlags& flags,
+                                 QStringList& found, QStringList& problems, platform::Progress& progress,
+                                 platform::Dialogs& dialogs) {
     const platform::LikePattern pattern(filter);
     RevScan scan{pattern, filter.size(), flags, found, problems, progress, dialogs, {}};
     scan.folder(folder);

@@ -25,7 +25,7 @@ inline const QString kFileDoesntExist = QStringLiteral("File Doesn't Exist");
 // table does not name). A file shorter than six bytes or a bad file name gives "Unknown
 // Version", a missing file (or a missing folder on its way) "File Doesn't Exist"; any other
 // failure shows "Error n (description) ReturnDWGFileREV - " CR LF path and gives the empty text.
-QString ReturnDWGFileREV(const QString& path, platform::Dialogs& dialogs);
+QString dwgFileRelease(const QString& path, platform::Dialogs& dialogs);
 
 // The version report file: DATA, the login name, "-DWGVersion.csv".
 QString versionReportPath(const base::AppDirs& dirs, const QString& login);
@@ -54,9 +54,9 @@ struct RevScanResult {
 // program writes paths in (capitals on Windows). Each folder shows "Scanning: " and its path in
 // the progress; after every entry a stop request ends the search at every level. Each file is
 // opened once and only its first six bytes are read. Links to folders are not followed.
-RevScanResult SearchForFileREV(const QString& folder, const QString& filter, const ReleaseFlags& flags,
-                               QStringList& found, QStringList& problems, platform::Progress& progress,
-                               platform::Dialogs& dialogs);
+RevScanResult findFilesByRelease(const QString& folder, const QString& filter, const ReleaseFlags& flags,
+                                 QStringList& found, QStringList& problems, platform::Progress& progress,
+                                 platform::Dialogs& dialogs);
 
 // After "&Copy list to Queue": the number copied, " File Names have been copied to the File
 // Queue." CR LF "You may now close the DWG Version Scan Window.", a warning titled "File Names

@@ -91,7 +91,7 @@ void FavoriteFoldersDialog::removeSelected() {
 
 void FavoriteFoldersDialog::cleanDeadPaths() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    CleanDeadPaths(m_favorites, m_dialogs);
+    queue::cleanDeadPaths(m_favorites, m_dialogs);
     QGuiApplication::restoreOverrideCursor();
     fill();
 }

@@ -21,13 +21,13 @@ void sortList(QStringList& list) {
                      [](const QString& a, const QString& b) { return platform::TextCompare::compare(a, b) < 0; });
 }
 
-QStringList LoadRecentDir(const QString& file) {
+QStringList loadFavorites(const QString& file) {
     platform::textfile::LinesResult r = platform::textfile::readLines(file);
     sortList(r.lines);
     return r.lines;
 }
 
-platform::FileError SaveFavorites(const QString& file, const QStringList& favorites) {
+platform::FileError saveFavorites(const QString& file, const QStringList& favorites) {
     return platform::textfile::writeLines(file, favorites);
 }
 
@@ -59,7 +59,7 @@ QString deadPathQuestion(const QString& folder) {
     return folder + QLatin1String("\r\nNo longer exists... Would you like to remove it from your Favorites list?");
 }
 
-void CleanDeadPaths(QStringList& favorites, platform::Dialogs& dialogs) {
+void cleanDeadPaths(QStringList& favorites, platform::Dialogs& dialogs) {
     for (int i : deadFavorites(favorites)) {
         if (dialogs.ask(deadPathQuestion(favorites[i]), QStringLiteral("Sure?"), platform::Buttons::YesNo,
                         platform::Icon::Question) == platform::Answer::Yes)

@@ -25,10 +25,10 @@ void sortList(QStringList& list);
 
 // LoadRecentDir: the favourites in the file, sorted; a missing or unreadable file gives what
 // could be read (nothing when missing).
-QStringList LoadRecentDir(const QString& file);
+QStringList loadFavorites(const QString& file);
 // SaveFavorites: every favourite in list order, replacing the file. A failure ends it quietly; the
 // error is returned for callers that care.
-platform::FileError SaveFavorites(const QString& file, const QStringList& favorites);
+platform::FileError saveFavorites(const QString& file, const QStringList& favorites);
 
 // Adds folder (with a separator appended unless present) at its sorted place, unless it is empty
 // or a favourite already equals it without regard to case. True when added. The caller saves.
@@ -36,7 +36,7 @@ bool addFavorite(QStringList& favorites, const QString& folder);
 
 // "Clean &Dead Paths": from the bottom up, every favourite that is no existing folder is offered
 // for removal (Yes removes it).
-void CleanDeadPaths(QStringList& favorites, platform::Dialogs& dialogs);
+void cleanDeadPaths(QStringList& favorites, platform::Dialogs& dialogs);
 // The indices, bottom first, of the favourites that are no existing folder.
 QList<int> deadFavorites(const QStringList& favorites);
 QString deadPathQuestion(const QString& folder);

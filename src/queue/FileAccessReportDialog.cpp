@@ -95,7 +95,7 @@ void FileAccessReportDialog::refresh() {
 }
 
 void FileAccessReportDialog::copyToClipboard() {
-    const ClipboardText t = CopyListToClipboard(m_report ? m_report->texts() : QStringList());
+    const ClipboardText t = copyListToClipboard(m_report ? m_report->texts() : QStringList());
     QGuiApplication::clipboard()->clear();
     QGuiApplication::clipboard()->setText(t.text);
     tellCopied(m_dialogs, t.count);

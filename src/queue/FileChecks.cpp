@@ -5,7 +5,7 @@
 
 namespace queue {
 
-bool IsReadonly(const QString& path, platform::Dialogs& dialogs, const QString& supportContact) {
+bool isReadOnly(const QString& path, platform::Dialogs& dialogs, const QString& supportContact) {
     const platform::fs::AttributeResult a = platform::fs::attributes(path);
     switch (a.error) {
     case platform::FileError::None:
@@ -24,7 +24,7 @@ bool IsReadonly(const QString& path, platform::Dialogs& dialogs, const QString& 
     return false;
 }
 
-bool IsLocked(const QString& path) {
+bool isLocked(const QString& path) {
     return platform::fs::isLocked(path);
 }
 

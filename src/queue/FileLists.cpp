@@ -155,7 +155,7 @@ DropResult dropOnQueue(const QStringList& paths, const QString& filter, QStringL
     for (const QString& path : paths) {
         switch (classifyDrop(path, filter)) {
         case DropKind::Folder:
-            result.added += AddTreeToList(path, filter, queue, progress).found;
+            result.added += addTreeToList(path, filter, queue, progress).found;
             break;
         case DropKind::Drawing:
             queue.append(path);

@@ -225,7 +225,7 @@ void FindByDwgVersionDialog::cmdStart_Click() {
     setScanning(true);
     RevScanProgress progress(lblStatus, m_host.StopNow(), List1, found, lstProblemFiles, problems);
     const RevScanResult r =
-        SearchForFileREV(Dir1->path(), QStringLiteral("*.DWG"), flags, found, problems, progress, m_host.dialogs());
+        findFilesByRelease(Dir1->path(), QStringLiteral("*.DWG"), flags, found, problems, progress, m_host.dialogs());
     progress.sync();
     QGuiApplication::restoreOverrideCursor();
 

@@ -100,7 +100,7 @@ void FolderQuickPickWindow::openQuickPick() {
     File1->setPath(m_host.selectorFolder());
     applyQuickPickPlace(this, place);
     show();
-    SetAlwaysOnTop(this);
+    setAlwaysOnTop(this);
     m_host.hideMainWindow();
 }
 
@@ -141,7 +141,7 @@ void FolderQuickPickWindow::resizeEvent(QResizeEvent* event) {
 void FolderQuickPickWindow::unloadSteps() {
     m_unloaded = true;
     storeQuickPickPlace(m_host.store(), QuickPickKind::Files, quickPickPlaceOf(this));
-    ClearAlwaysOnTop(this);
+    clearAlwaysOnTop(this);
     hide();
     m_host.setSelectorFilterText(tbQPPattern->text());
     m_host.refreshSelectorFiles();

@@ -33,7 +33,7 @@ void addFiles(QStringList& queue, const QString& folder, const QStringList& name
     }
 }
 
-int MoveListItem(QStringList& list, int fromIndex, int toIndex, int focused) {
+int moveListItem(QStringList& list, int fromIndex, int toIndex, int focused) {
     const int count = int(list.size());
     const int from = fromIndex < 0 ? focused : fromIndex;
     if (toIndex < 0 || toIndex > count || from < 0 || from >= count)
@@ -45,14 +45,14 @@ int MoveListItem(QStringList& list, int fromIndex, int toIndex, int focused) {
 }
 
 int moveFocusedUp(QStringList& list, int focused) {
-    const int f = MoveListItem(list, focused - 1, focused, focused);
+    const int f = moveListItem(list, focused - 1, focused, focused);
     if (f < 0)
         return focused;
     return std::max(f - 1, 0);
 }
 
 int moveFocusedDown(QStringList& list, int focused) {
-    const int f = MoveListItem(list, focused + 1, focused, focused);
+    const int f = moveListItem(list, focused + 1, focused, focused);
     if (f < 0)
         return focused;
     return std::min(f + 1, int(list.size()) - 1);
@@ -99,12 +99,12 @@ static QString piece(const QString& entry, CopyItem item) {
         return entry;
     case CopyItem::AllNamesWithExtension:
     case CopyItem::SelectedNamesWithExtension:
-        return batch::GetFileNameExt(entry);
+        return batch::fileNameWithExtension(entry);
     case CopyItem::AllNamesWithoutExtension:
     case CopyItem::SelectedNamesWithoutExtension:
     case CopyItem::AllCommaSeparated:
     case CopyItem::SelectedCommaSeparated:
-        return batch::GetFileBaseName(entry);
+        return batch::fileBaseName(entry);
     }
     return entry;
 }
@@ -131,7 +131,7 @@ ClipboardText clipboardText(const QStringList& list, const QList<bool>& selected
     return out;
 }
 
-ClipboardText CopyListToClipboard(const QStringList& list) {
+ClipboardText copyListToClipboard(const QStringList& list) {
     return clipboardText(list, {}, CopyItem::AllPaths);
 }
 

@@ -27,7 +27,7 @@ void addFiles(QStringList& queue, const QString& folder, const QStringList& name
 // puts it back at toIndex. Nothing happens when toIndex is negative or greater than the number
 // of entries, or the entry to take is not a valid index; then -1 is returned and the focus stays.
 // Otherwise returns the index to focus: toIndex (the last index when toIndex equals the count).
-int MoveListItem(QStringList& list, int fromIndex, int toIndex, int focused);
+int moveListItem(QStringList& list, int fromIndex, int toIndex, int focused);
 
 // Ctrl+Up and Ctrl+Down on the queue: the neighbour is moved into the focused entry's place; the
 // key's own step of the focus then lands on the entry that was focused, so the user sees it move.
@@ -63,7 +63,7 @@ struct ClipboardText {
 // entries, the "Selected" ones after every entry; the comma-separated ones ", " between names.
 ClipboardText clipboardText(const QStringList& list, const QList<bool>& selected, CopyItem item);
 // CopyListToClipboard: every line of a list, CR LF between them.
-ClipboardText CopyListToClipboard(const QStringList& list);
+ClipboardText copyListToClipboard(const QStringList& list);
 // count + " Items Copied to the Clipboard", titled with the application's title.
 void tellCopied(platform::Dialogs& dialogs, int count);
 

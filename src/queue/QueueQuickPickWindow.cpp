@@ -47,7 +47,7 @@ void QueueQuickPickWindow::openQuickPick() {
     lstPaths->addItems(lists.paths);
     applyQuickPickPlace(this, place);
     show();
-    SetAlwaysOnTop(this);
+    setAlwaysOnTop(this);
     m_host.hideMainWindow();
 }
 
@@ -91,7 +91,7 @@ void QueueQuickPickWindow::unloadSteps() {
         m_host.dialogs().inform(
             queueUnloadFailureText(platform::errorDescription(platform::FileError::AccessDenied), step),
             base::kProductName);
-    ClearAlwaysOnTop(this);
+    clearAlwaysOnTop(this);
     hide();
     m_host.refreshSelectorFiles();
     m_host.showMainWindow();

@@ -14,7 +14,7 @@ static bool isTextList(const QStringList& queue) {
     return true;
 }
 
-QueueRefresh subUpdate_Queue(const QueueRefreshInput& in) {
+QueueRefresh refreshQueue(const QueueRefreshInput& in) {
     QueueRefresh r;
     const qsizetype s = in.selected;
     const bool empty = in.queue.isEmpty();

@@ -73,6 +73,6 @@ struct QueueRefresh {
 
 // subUpdate_Queue as a pure function: its steps in their order, a later step overriding an
 // earlier one.
-QueueRefresh subUpdate_Queue(const QueueRefreshInput& in);
+QueueRefresh refreshQueue(const QueueRefreshInput& in);
 
 } // namespace queue

@@ -123,17 +123,17 @@ QStringList sortDescending(const QStringList& queue, const StatusFn& status) {
 QStringList smartSortKeys(const QStringList& queue) {
     qsizetype longest = 0;
     for (const QString& e : queue)
-        longest = std::max(longest, batch::GetFileBaseName(e).size());
+        longest = std::max(longest, batch::fileBaseName(e).size());
     QStringList keys;
     keys.reserve(queue.size());
     for (const QString& e : queue) {
-        const qsizetype pad = longest - batch::GetFileBaseName(e).size();
-        keys.append(batch::GetFilePath(e) + QString(pad, QLatin1Char('_')) + batch::GetFileNameExt(e));
+        const qsizetype pad = longest - batch::fileBaseName(e).size();
+        keys.append(batch::folderOf(e) + QString(pad, QLatin1Char('_')) + batch::fileNameWithExtension(e));
     }
     return keys;
 }
 
-QStringList SmartSort(const QStringList& queue) {
+QStringList smartSort(const QStringList& queue) {
     // One extra pair with an empty key is sorted along and dropped from the front: nothing sorts
     // before the empty key, and what ties with it is an empty entry itself.
     QStringList keys = smartSortKeys(queue);
@@ -153,7 +153,7 @@ QStringList reversed(const QStringList& queue) {
     return out;
 }
 
-QStringList PerformSort(const QStringList& queue, base::SortKind kind, const StatusFn& status) {
+QStringList autoSorted(const QStringList& queue, base::SortKind kind, const StatusFn& status) {
     report(status, QStringLiteral("Performing AutoSort"));
     QStringList out = queue;
     switch (kind) {
@@ -164,10 +164,10 @@ QStringList PerformSort(const QStringList& queue, base::SortKind kind, const Sta
         out = sortDescending(queue, status);
         break;
     case base::SortKind::Smart:
-        out = SmartSort(queue);
+        out = smartSort(queue);
         break;
     case base::SortKind::Reverse:
-        out = reversed(SmartSort(queue));
+        out = reversed(smartSort(queue));
         break;
     }
     report(status, QStringLiteral("Ready"));

@@ -30,7 +30,7 @@ QStringList sortAscending(const QStringList& queue, const StatusFn& status = {})
 // Sort descending: ascending, then reversed.
 QStringList sortDescending(const QStringList& queue, const StatusFn& status = {});
 // SmartSort: by folder, then by stem length (shorter names first), then as text.
-QStringList SmartSort(const QStringList& queue);
+QStringList smartSort(const QStringList& queue);
 // The smart-sort key of every entry (folder, "_" padding up to the longest stem, name).
 QStringList smartSortKeys(const QStringList& queue);
 QStringList reversed(const QStringList& queue);
@@ -38,6 +38,6 @@ QStringList reversed(const QStringList& queue);
 // The automatic sort: ascending, descending, smart sort, or smart sort reversed ("Reverse" as the
 // automatic sort means the smart order turned round). Reports "Performing AutoSort" first and
 // "Ready" last (sort ascending adds its own captions in between).
-QStringList PerformSort(const QStringList& queue, base::SortKind kind, const StatusFn& status = {});
+QStringList autoSorted(const QStringList& queue, base::SortKind kind, const StatusFn& status = {});
 
 } // namespace queue

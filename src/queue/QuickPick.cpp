@@ -41,7 +41,7 @@ QuickPickPlace readQuickPickPlace(const platform::SettingsStore& store, QuickPic
         const int def = defaults.*k.field;
         bool ok = false;
         const int v = store
-                          .ReadSetting(platform::kAppName, kStartup, placeKeyPrefix(kind) + QLatin1String(k.name),
+                          .readSetting(platform::kAppName, kStartup, placeKeyPrefix(kind) + QLatin1String(k.name),
                                        QString::number(def))
                           .trimmed()
                           .toInt(&ok);
@@ -55,7 +55,7 @@ QList<int> storeQuickPickPlace(platform::SettingsStore& store, QuickPickKind kin
     int step = 0;
     for (const PlaceKey& k : kPlaceKeys) {
         ++step;
-        if (!store.WriteSetting(platform::kAppName, kStartup, placeKeyPrefix(kind) + QLatin1String(k.name),
+        if (!store.writeSetting(platform::kAppName, kStartup, placeKeyPrefix(kind) + QLatin1String(k.name),
                                 QString::number(place.*k.field)))
             refused.append(step);
     }
@@ -79,7 +79,7 @@ QueuePickLists queuePickLists(const QStringList& queue) {
     QueuePickLists lists;
     lists.fileNames.reserve(queue.size());
     for (const QString& entry : queue)
-        lists.fileNames.append(batch::GetFileNameExt(entry));
+        lists.fileNames.append(batch::fileNameWithExtension(entry));
     lists.paths = queue;
     return lists;
 }

@@ -21,7 +21,7 @@ public:
     // Shows the window, clears the stop flag (STOPSCAN) and lets it paint.
     void start();
     ui::TimedProgress& progress() { return m_progress; }
-    bool STOPSCAN() { return m_progress.stopRequested(); }
+    bool stopScan() { return m_progress.stopRequested(); }
 
     QLabel* lblStatus = nullptr;
     QPushButton* cmdStop = nullptr;

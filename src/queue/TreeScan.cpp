@@ -39,7 +39,7 @@ struct Scan {
 
 } // namespace
 
-TreeScanResult AddTreeToList(const QString& folder, const QString& filter,
+TreeScanResult addTreeToList(const QString& folder, const QString& filter,
                              const std::function<void(const QString&)>& add, platform::Progress& progress) {
     const platform::LikePattern pattern(filter);
     Scan scan{pattern, filter.size(), add, progress, {}};
@@ -47,9 +47,9 @@ TreeScanResult AddTreeToList(const QString& folder, const QString& filter,
     return scan.result;
 }
 
-TreeScanResult AddTreeToList(const QString& folder, const QString& filter, QStringList& target,
+TreeScanResult addTreeToList(const QString& folder, const QString& filter, QStringList& target,
                              platform::Progress& progress) {
-    return AddTreeToList(
+    return addTreeToList(
         folder, filter, [&target](const QString& path) { target.append(path); }, progress);
 }
 

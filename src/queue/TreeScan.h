@@ -23,9 +23,9 @@ struct TreeScanResult {
 // add as folder + separator + name. After every entry progress may stop the scan, which then
 // ends at every level; progress shows the counter and " files found". An unreadable folder adds
 // nothing and the scan goes on. Links to folders are not followed (a link loop never ends).
-TreeScanResult AddTreeToList(const QString& folder, const QString& filter,
+TreeScanResult addTreeToList(const QString& folder, const QString& filter,
                              const std::function<void(const QString&)>& add, platform::Progress& progress);
-TreeScanResult AddTreeToList(const QString& folder, const QString& filter, QStringList& target,
+TreeScanResult addTreeToList(const QString& folder, const QString& filter, QStringList& target,
                              platform::Progress& progress);
 
 // After "+": found + " Files Added to Queue." titled "Scan Complete".

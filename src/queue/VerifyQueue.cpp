@@ -42,10 +42,10 @@ FileErrorReport collectFileErrors(const QStringList& queue, platform::Dialogs& d
             report.lines.append({entry.toUpper(), FileErrorLine::Missing});
             report.nonExistEnabled = true;
         } else {
-            const bool locked = IsLocked(entry);
+            const bool locked = isLocked(entry);
             if (locked)
                 report.lines.append({entry.toLower(), FileErrorLine::ReadOnlyOrLocked});
-            const bool readOnly = IsReadonly(entry, dialogs, supportContact);
+            const bool readOnly = isReadOnly(entry, dialogs, supportContact);
             if (readOnly)
                 report.lines.append({entry.toLower(), FileErrorLine::ReadOnlyOrLocked});
             if (locked || readOnly)
@@ -101,7 +101,7 @@ void cancelReport(FileErrorReport& report, bool& abandoned) {
     report.nonExistEnabled = report.readOnlyEnabled = false;
 }
 
-bool VerifyQueueFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view,
+bool verifyQueueFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view,
                       platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact) {
     FileErrorReport report = collectFileErrors(queue, dialogs, progress, supportContact);
     if (report.isEmpty())
@@ -110,8 +110,8 @@ bool VerifyQueueFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorRep
     return true;
 }
 
-void mnuVerifyFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view, platform::Dialogs& dialogs,
-                    platform::Progress& progress, const QString& supportContact) {
+void verifyFilesOnRequest(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view,
+                          platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact) {
     FileErrorReport report = collectFileErrors(queue, dialogs, progress, supportContact);
     if (!report.isEmpty()) {
         view.showReport(report, queue, LT, abandoned);

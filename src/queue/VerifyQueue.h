@@ -63,12 +63,12 @@ public:
 // The verification: collects the findings and, when there are any, shows the report. Callers
 // that must know whether the user cancelled clear abandoned before and test it after.
 // Returns whether the report was shown.
-bool VerifyQueueFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view,
+bool verifyQueueFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view,
                       platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact);
 
 // Queue > "&Verify Files": the verification, or "All Files in Queue are Available." when it
 // looked at every file and found nothing.
-void mnuVerifyFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view, platform::Dialogs& dialogs,
-                    platform::Progress& progress, const QString& supportContact);
+void verifyFilesOnRequest(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view,
+                          platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact);
 
 } // namespace queue

@@ -15,13 +15,13 @@ std::optional<QString> previewScript(const QString& path) {
 }
 
 QString scriptNameOf(const QString& path) {
-    const QString name = batch::GetFileNameExt(path);
+    const QString name = batch::fileNameWithExtension(path);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? name : name.left(dot);
 }
 
 int addScriptsBelow(const QString& folder, QStringList& found, platform::Progress& progress) {
-    return queue::AddTreeToList(folder, QStringLiteral("*.SCR"), found, progress).found;
+    return queue::addTreeToList(folder, QStringLiteral("*.SCR"), found, progress).found;
 }
 
 std::optional<ScriptCopy> copyToMain(platform::Dialogs& dialogs, const QString& userScript, const QString& preview,

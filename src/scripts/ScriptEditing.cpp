@@ -28,7 +28,7 @@ bool isDeepLevel(const QString& tag) {
 }
 
 int readNumber(const platform::SettingsStore& store, const char* key, int def) {
-    const QString text = store.ReadSetting(platform::kAppName, kStartup, QLatin1String(key), QString::number(def));
+    const QString text = store.readSetting(platform::kAppName, kStartup, QLatin1String(key), QString::number(def));
     const std::optional<qint64> v =
         base::settings::parseWhole(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
     return v ? int(*v) : def;
@@ -37,7 +37,7 @@ int readNumber(const platform::SettingsStore& store, const char* key, int def) {
 void writeNumber(platform::SettingsStore& store, const char* key, int value) {
     if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
         return;
-    store.WriteSetting(platform::kAppName, kStartup, QLatin1String(key), QString::number(value));
+    store.writeSetting(platform::kAppName, kStartup, QLatin1String(key), QString::number(value));
 }
 
 } // namespace

@@ -282,7 +282,7 @@ void ScriptEditorDialog::reject() {
 }
 
 void ScriptEditorDialog::leave(int result) {
-    ClearAlwaysOnTop(this);
+    clearAlwaysOnTop(this);
     done(result);
     if (QWidget* main = parentWidget()) {
         main->raise();

@@ -79,7 +79,7 @@ platform::FileError saveScriptFile(const QString& folder, const QString& name, c
 }
 
 QString personalCopyPath(const QString& SCROutputPath, const QString& login) {
-    return platform::path::displayCase(batch::GetFilePath(SCROutputPath)) + QLatin1String("brixondel-") + login +
+    return platform::path::displayCase(batch::folderOf(SCROutputPath)) + QLatin1String("brixondel-") + login +
            QLatin1String(".scr");
 }
 

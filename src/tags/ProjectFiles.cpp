@@ -150,7 +150,7 @@ bool switchProjectMode(const base::AppDirs& dirs, platform::Dialogs& dialogs, co
         reportManagerError(dialogs, platform::FileError::NotFound, QStringLiteral("cmdProjMode_Click"));
         return false;
     }
-    const QString newName = batch::GetFileBaseName(fileName) + (makeInactive ? kInactiveExtension : kActiveExtension);
+    const QString newName = batch::fileBaseName(fileName) + (makeInactive ? kInactiveExtension : kActiveExtension);
     const QString target = dirs.dataFile(newName);
     // Names count without regard to case, as the lists find them.
     if (platform::fs::exists(findDataFile(dirs, newName))) {

@@ -64,7 +64,7 @@ ProjectTagManagerDialog::ProjectTagManagerDialog(const base::Services& services,
         connect(list, &ui::PickList::picked, this, [this, list] {
             const QList<QListWidgetItem*> picked = list->selectedItems();
             if (!picked.isEmpty())
-                ManageProjectLists(list, list->row(picked.first()));
+                manageProjectLists(list, list->row(picked.first()));
         });
     }
     connect(tbProjectName, &QLineEdit::textChanged, this, &ProjectTagManagerDialog::tbProjectName_Change);
@@ -186,7 +186,7 @@ void ProjectTagManagerDialog::refreshLists() {
     m_quiet = false;
 }
 
-void ProjectTagManagerDialog::ManageProjectLists(QListWidget* list, int row) {
+void ProjectTagManagerDialog::manageProjectLists(QListWidget* list, int row) {
     if (m_quiet || row < 0)
         return;
     platform::Dialogs& dialogs = *m_services.dialogs;
@@ -213,7 +213,7 @@ void ProjectTagManagerDialog::ManageProjectLists(QListWidget* list, int row) {
     // stays behind to be saved into this one.
     for (int i = 0; i < kProjectValueCount; ++i)
         tbPD1[i]->setText(file.values.value(i));
-    tbProjectName->setText(batch::GetFileBaseName(name));
+    tbProjectName->setText(batch::fileBaseName(name));
     m_quiet = false;
 
     cmdDelete->setEnabled(true);

@@ -56,7 +56,7 @@ private:
     QWidget* buildPath();
     QWidget* buildTags();
 
-    void ManageProjectLists(QListWidget* list, int row);
+    void manageProjectLists(QListWidget* list, int row);
     void SSTabProjMode_Click(int tab);
     void tbProjectName_Change();
     void cmdSave_Click();

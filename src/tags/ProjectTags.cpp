@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kValueCount = kProjectValueCount;
 
-const batch::TagNames& names() {
-    static const batch::TagNames n(projectTagList());
+const batch::tagNames& names() {
+    static const batch::tagNames n(projectTagList());
     return n;
 }
 
@@ -134,7 +134,7 @@ void ProjectTagSet::report(platform::Dialogs& dialogs, const Failure& failure, c
                    base::kProductName);
 }
 
-QString ProjectTagSet::SubstituteProjectTAGS(platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
+QString ProjectTagSet::substituteProjectTags(platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
                                              const QString& filename) const {
     Q_UNUSED(CNT);
     Failure failure;
@@ -144,23 +144,23 @@ QString ProjectTagSet::SubstituteProjectTAGS(platform::Dialogs& dialogs, const Q
     return QString();
 }
 
-QString ProjectTagSet::SpSubstituteProjectTAGS(const batch::TagContext& context, const QString& text, qint32 CNT,
-                                               const QString& filename) const {
+QString ProjectTagSet::substituteProjectTagsInText(const batch::TagContext& context, const QString& text, qint32 CNT,
+                                                   const QString& filename) const {
     Failure failure;
     if (std::optional<QString> out = substitute(text, filename, failure))
-        return batch::SubstituteTAGS(context, *out, CNT, filename, 0);
+        return batch::substituteTags(context, *out, CNT, filename, 0);
     report(context.dialogs, failure, "SpSubstituteProjectTAGS");
     return QString();
 }
 
-QString SubstituteProjectTAGS(const base::AppDirs& dirs, platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
+QString substituteProjectTags(const base::AppDirs& dirs, platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
                               const QString& filename) {
-    return ProjectTagSet::load(dirs).SubstituteProjectTAGS(dialogs, textbox, CNT, filename);
+    return ProjectTagSet::load(dirs).substituteProjectTags(dialogs, textbox, CNT, filename);
 }
 
-QString SpSubstituteProjectTAGS(const base::AppDirs& dirs, const batch::TagContext& context, const QString& text,
-                                qint32 CNT, const QString& filename) {
-    return ProjectTagSet::load(dirs).SpSubstituteProjectTAGS(context, text, CNT, filename);
+QString substituteProjectTagsInText(const base::AppDirs& dirs, const batch::TagContext& context, const QString& text,
+                                    qint32 CNT, const QString& filename) {
+    return ProjectTagSet::load(dirs).substituteProjectTagsInText(context, text, CNT, filename);
 }
 
 } // namespace tags

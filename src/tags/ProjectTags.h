@@ -36,14 +36,14 @@ public:
     // A project file named in the index but missing: the text as replaced up to there. A project
     // file that matches but holds fewer than forty values, or any other failure: an empty text and
     // "Error n (description) in procedure SubstituteProjectTAGS of Form frmMain". CNT is unused.
-    QString SubstituteProjectTAGS(platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
+    QString substituteProjectTags(platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
                                   const QString& filename) const;
 
     // The same for a plain text, named SpSubstituteProjectTAGS in its message; when the project
     // step did not fail, the result goes once more through SubstituteTAGS with the counter CNT, the
     // same filename and drawing number 0.
-    QString SpSubstituteProjectTAGS(const batch::TagContext& context, const QString& text, qint32 CNT,
-                                    const QString& filename) const;
+    QString substituteProjectTagsInText(const batch::TagContext& context, const QString& text, qint32 CNT,
+                                        const QString& filename) const;
 
 private:
     struct Project {
@@ -81,9 +81,9 @@ private:
 const QStringList& projectTagList();
 
 // One-off substitutions that read the files afresh (for callers outside a batch run).
-QString SubstituteProjectTAGS(const base::AppDirs& dirs, platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
+QString substituteProjectTags(const base::AppDirs& dirs, platform::Dialogs& dialogs, const QString& textbox, qint32 CNT,
                               const QString& filename);
-QString SpSubstituteProjectTAGS(const base::AppDirs& dirs, const batch::TagContext& context, const QString& text,
-                                qint32 CNT, const QString& filename);
+QString substituteProjectTagsInText(const base::AppDirs& dirs, const batch::TagContext& context, const QString& text,
+                                    qint32 CNT, const QString& filename);
 
 } // namespace tags

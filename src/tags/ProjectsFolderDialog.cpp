@@ -79,7 +79,7 @@ void ProjectsFolderDialog::cmdOK_Click() {
 }
 
 void ProjectsFolderDialog::cmdExplorer_Click() {
-    platform::ExploreFolder(*m_services.shell, *m_services.dialogs, Dir1->path(), m_supportContact);
+    platform::exploreFolder(*m_services.shell, *m_services.dialogs, Dir1->path(), m_supportContact);
 }
 
 } // namespace tags

@@ -57,7 +57,7 @@ platform::FileError TagTemplates::setLocked(const QString& fileName, bool locked
     return platform::fs::setReadOnly(path, locked);
 }
 
-TemplateLoad TagTemplates::LoadTAG(platform::Dialogs& dialogs, const QString& fileName) const {
+TemplateLoad TagTemplates::loadFile(platform::Dialogs& dialogs, const QString& fileName) const {
     TemplateLoad r;
     r.status = QStringLiteral(".TAG File Not Found");
     const QString path = locate(fileName);
@@ -77,8 +77,8 @@ TemplateLoad TagTemplates::LoadTAG(platform::Dialogs& dialogs, const QString& fi
     return r;
 }
 
-platform::FileError TagTemplates::SaveTAG(platform::Dialogs& dialogs, const QString& fileName,
-                                          const QStringList& values) const {
+platform::FileError TagTemplates::saveFile(platform::Dialogs& dialogs, const QString& fileName,
+                                           const QStringList& values) const {
     if (holdsSeparator(fileName)) {
         // A template lives in DATA; a name that would reach into another folder is no file name here.
         reportError(dialogs, 52, QStringLiteral("Bad file name or number"), "SaveTAG");
@@ -122,7 +122,7 @@ void applyTemplate(const QStringList& lines, std::array<QString, kTemplateTags +
 
 TemplateLoad loadNamedTemplate(platform::Dialogs& dialogs, const QString& dataDir, const QString& name,
                                std::array<QString, kTemplateTags + 1>& tags) {
-    TemplateLoad r = TagTemplates(dataDir).LoadTAG(dialogs, TagTemplates::fileName(name));
+    TemplateLoad r = TagTemplates(dataDir).loadFile(dialogs, TagTemplates::fileName(name));
     if (r.found)
         applyTemplate(r.lines, tags);
     return r;

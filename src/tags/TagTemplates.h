@@ -55,14 +55,14 @@ public:
     // Reads up to fifty lines of the template. A missing file is no error for the user: the status
     // tells. A file that is there but cannot be read shows "Error n (description) in procedure
     // LoadTAG of Form frmVARSetup" and gives nothing.
-    TemplateLoad LoadTAG(platform::Dialogs& dialogs, const QString& fileName) const;
+    TemplateLoad loadFile(platform::Dialogs& dialogs, const QString& fileName) const;
 
     // Creates or replaces the template with the fifty values (missing ones empty), each line
     // followed by CR LF. A line end inside a value would add lines and shift every later tag, so it
     // is written as a blank, which means the same to AutoCAD. Failures are shown: a missing DATA
     // as its own message, anything else (a locked template included) as "Error n (description)
     // in procedure SaveTAG of Form frmVARSetup".
-    platform::FileError SaveTAG(platform::Dialogs& dialogs, const QString& fileName, const QStringList& values) const;
+    platform::FileError saveFile(platform::Dialogs& dialogs, const QString& fileName, const QStringList& values) const;
 
     // Deletes the template's file. A missing one shows "File not found!!"; a locked one, or any
     // other failure, ends it without a message.

@@ -267,7 +267,7 @@ void UserTagsDialog::cmbTAGSelector_Click(int index) {
 }
 
 void UserTagsDialog::LoadTAG(const QString& fileName) {
-    const TemplateLoad r = m_templates.LoadTAG(*m_services.dialogs, fileName);
+    const TemplateLoad r = m_templates.loadFile(*m_services.dialogs, fileName);
     if (r.found) {
         for (int n = 1; n <= r.lines.size(); ++n)
             tbTag[n]->setText(r.lines.at(n - 1));
@@ -288,7 +288,7 @@ void UserTagsDialog::SaveTAG(const QString& fileName) {
     QStringList values;
     for (int n = 1; n <= kTemplateTags; ++n)
         values.append(tbTag[n]->text());
-    m_templates.SaveTAG(*m_services.dialogs, fileName, values);
+    m_templates.saveFile(*m_services.dialogs, fileName, values);
 }
 
 void UserTagsDialog::cmdSaveTAG_Click() {

@@ -94,10 +94,10 @@ bool cmdCombine_Click(const QStringList& queue, const QString& folder, const QSt
         dialogs.ask(QStringLiteral("Output file already exists!  Overwrite it?"), QStringLiteral("Overwrite?"),
                     platform::Buttons::YesNo, platform::Icon::Warning) != platform::Answer::Yes)
         return false;
-    return WriteOutputFile(queue, outputPath, dialogs, shell);
+    return writeOutputFile(queue, outputPath, dialogs, shell);
 }
 
-bool WriteOutputFile(const QStringList& queue, const QString& outputPath, platform::Dialogs& dialogs,
+bool writeOutputFile(const QStringList& queue, const QString& outputPath, platform::Dialogs& dialogs,
                      platform::Shell& shell) {
     if (const platform::FileError e = platform::textfile::checkReplaceable(outputPath);
         e != platform::FileError::None) {

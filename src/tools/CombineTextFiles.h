@@ -32,7 +32,7 @@ bool cmdCombine_Click(const QStringList& queue, const QString& folder, const QSt
 // Writes the output file (replacing it as a whole once it is complete) and offers to open it. A
 // queued file that cannot be read is told and contributes nothing; an output that cannot be
 // written is told, and then there is no file to offer. Returns whether the file was written.
-bool WriteOutputFile(const QStringList& queue, const QString& outputPath, platform::Dialogs& dialogs,
+bool writeOutputFile(const QStringList& queue, const QString& outputPath, platform::Dialogs& dialogs,
                      platform::Shell& shell);
 
 } // namespace tools

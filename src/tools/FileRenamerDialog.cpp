@@ -221,7 +221,7 @@ void FileRenamerDialog::Form_Load(const QStringList& queue, bool reportEmpty) {
     lstMainList->addItems(queue);
     QStringList current;
     for (const QString& entry : queue)
-        current.append(batch::GetFileNameExt(entry));
+        current.append(batch::fileNameWithExtension(entry));
     setBefore(current);
     setAfter({});
     vsRenumberPad->setValue(3);
@@ -247,7 +247,7 @@ QStringList FileRenamerDialog::names(const QListWidget* list) const {
 }
 
 QString FileRenamerDialog::folderOf(int row) const {
-    return batch::GetFilePath(lstMainList->item(row)->text());
+    return batch::folderOf(lstMainList->item(row)->text());
 }
 
 void FileRenamerDialog::setBefore(const QStringList& current) {

@@ -25,10 +25,10 @@ static void setStaysOnTop(QWidget* w, bool on) {
         w->setGeometry(geometry);
 }
 
-void SetAlwaysOnTop(QWidget* window) {
+void setAlwaysOnTop(QWidget* window) {
     setStaysOnTop(window, true);
 }
-void ClearAlwaysOnTop(QWidget* window) {
+void clearAlwaysOnTop(QWidget* window) {
     setStaysOnTop(window, false);
 }
 

@@ -20,14 +20,15 @@ QString resetCommandLine(const QString& AutoCADEXE, const QString& scriptPath) {
 }
 
 bool runResetScript(const ResetContext& context) {
-    if (!batch::AutoCADExecutableExists(context.autoCadProgram, context.dialogs)) {
+    if (!batch::autoCadProgramExists(context.autoCadProgram, context.dialogs)) {
         batch::showSetupIssue(context.dialogs);
         if (context.showOptions)
             context.showOptions();
         return false;
     }
-    platform::RunCommandLine(context.shell, context.dialogs, resetCommandLine(context.autoCadProgram, context.scriptPath),
-                             platform::WindowMode::Normal, context.supportContact);
+    platform::runCommandLine(context.shell, context.dialogs,
+                             resetCommandLine(context.autoCadProgram, context.scriptPath), platform::WindowMode::Normal,
+                             context.supportContact);
     return true;
 }
 

@@ -97,7 +97,7 @@ std::optional<QString> outputExample(const QString& text, const ExampleContext& 
         const batch::TagSettings settings;
         const batch::TagContext tags{context.clock, context.dialogs, noQueue,  settings,
                                      QString(),     QString(),       QString()};
-        return batch::SubstituteTAGS(tags, text, 0, batch::kInvalidFileName, 0);
+        return batch::substituteTags(tags, text, 0, batch::kInvalidFileName, 0);
     }
     if (dependsOnFile(text))
         return QStringLiteral("(Output depends on file)");

@@ -25,10 +25,10 @@ struct Window : MainWindowFixture {
               if (!tips.isNull())
                   f.app.write(QStringLiteral("DATA/tips.txt"), tips);
               if (tipsShow)
-                  f.store->WriteSetting(platform::kAppName, "Startup", "TipsShow", QLatin1String(tipsShow));
+                  f.store->writeSetting(platform::kAppName, "Startup", "TipsShow", QLatin1String(tipsShow));
           }) {}
 
-    QString stored(const char* key) const { return fx.store->ReadSetting(platform::kAppName, "Startup", key); }
+    QString stored(const char* key) const { return fx.store->readSetting(platform::kAppName, "Startup", key); }
     TipOfTheDayDialog* tip() const { return w->findChild<TipOfTheDayDialog*>(); }
 
     // Runs steps while the tips window is up, then "&Close" unless the steps closed it. Shown
@@ -161,7 +161,7 @@ void tst_HelpWindows::withoutTipsOnlyTheMessageShows() {
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
     Window win(file);
-    win.fx.store->WriteSetting(platform::kAppName, "Startup", "TipNumber", "7");
+    win.fx.store->writeSetting(platform::kAppName, "Startup", "TipNumber", "7");
     QVERIFY(win.whileTipsShown(
         [&](TipOfTheDayDialog& t) {
             QCOMPARE(t.Text1->toPlainText(), message);

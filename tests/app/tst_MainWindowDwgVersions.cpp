@@ -29,8 +29,8 @@ struct Window {
 
     // previewAtStart: the stored "DWGPreviewShow".
     explicit Window(const char* previewAtStart = "1") {
-        fx.store->WriteSetting(platform::kAppName, "Startup", "DWGPreviewShow", previewAtStart);
-        fx.store->WriteSetting(platform::kAppName, "Programs", "TextEditor", "editor");
+        fx.store->writeSetting(platform::kAppName, "Startup", "DWGPreviewShow", previewAtStart);
+        fx.store->writeSetting(platform::kAppName, "Programs", "TextEditor", "editor");
         base::Services s = fx.services();
         s.shell = &shell;
         s.clock = &clock;
@@ -114,13 +114,13 @@ private slots:
         QTRY_VERIFY(win.w->previewVisible()); // as soon as the window has been shown
         QTest::mouseClick(win.w->cmdDWGPreviewShow, Qt::LeftButton);
         QVERIFY(!win.w->previewVisible());
-        QVERIFY(win.fx.store->ReadSetting(platform::kAppName, "Startup", "DWGPreviewLeft").size() > 0);
+        QVERIFY(win.fx.store->readSetting(platform::kAppName, "Startup", "DWGPreviewLeft").size() > 0);
         // The options window's reset hides it without storing its place.
         QTest::mouseClick(win.w->cmdDWGPreviewShow, Qt::LeftButton);
-        win.fx.store->WriteSetting(platform::kAppName, "Startup", "DWGPreviewLeft", "77");
+        win.fx.store->writeSetting(platform::kAppName, "Startup", "DWGPreviewLeft", "77");
         win.w->hidePreview();
         QVERIFY(!win.w->previewVisible());
-        QCOMPARE(win.fx.store->ReadSetting(platform::kAppName, "Startup", "DWGPreviewLeft"), QStringLiteral("77"));
+        QCOMPARE(win.fx.store->readSetting(platform::kAppName, "Startup", "DWGPreviewLeft"), QStringLiteral("77"));
     }
 
     void clicksInTheQueueAndTheFileListShowTheDrawing() {

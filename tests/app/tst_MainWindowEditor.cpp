@@ -26,7 +26,7 @@ using app::MainWindow;
 namespace {
 
 void setStartup(platform::SettingsStore& store, const char* key, const QString& value) {
-    store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key), value);
+    store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key), value);
 }
 
 // Runs steps once the modal window is up and active; whatever they leave open is closed by its

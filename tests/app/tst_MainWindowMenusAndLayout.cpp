@@ -56,7 +56,7 @@ using app::MainWindow;
 namespace {
 
 void setStartup(platform::SettingsStore& store, const char* key, const QString& value) {
-    store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key), value);
+    store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key), value);
 }
 
 // A main window over a throw-away application directory at 10:15:32, loaded as at start.
@@ -664,7 +664,7 @@ void tst_MainWindowMenusAndLayout::completionWindowNamesTheFileWritten() {
 // closed at a size comes back at that size at the next start.
 void tst_MainWindowMenusAndLayout::windowComesBackAtTheSizeItWasLeftAt() {
     const auto stored = [](Window& win, const char* key) {
-        return win.fx.store->ReadSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key));
+        return win.fx.store->readSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key));
     };
     const QStringList place{QStringLiteral("1500"), QStringLiteral("1200"), QStringLiteral("16005"),
                             QStringLiteral("13995")};

@@ -52,7 +52,7 @@ struct Window {
 
     explicit Window(platform::Dialogs* dialogs = nullptr, bool simpleMode = false) {
         if (simpleMode)
-            fx.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("SimpleMode"),
+            fx.store->writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("SimpleMode"),
                                    QStringLiteral("1"));
         base::Services s = fx.services();
         s.shell = &shell;

@@ -47,7 +47,7 @@ struct Window {
     QString jobs;
 
     Window() {
-        fx.store->WriteSetting(platform::kAppName, "Startup", "DWGPreviewShow", "0");
+        fx.store->writeSetting(platform::kAppName, "Startup", "DWGPreviewShow", "0");
         const QByteArray drawing = dwgfixture::drawing("AC1018", {{2, dwgfixture::dib8(6, 3)}});
         for (const char* f : {"A-101.dwg", "A-102.dwg", "B-10.dwg", "C-200.dwg"})
             fx.app.write(QStringLiteral("Jobs/") + QLatin1String(f), drawing);
@@ -67,10 +67,10 @@ struct Window {
             QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
     }
     QString stored(const char* key) const {
-        return fx.store->ReadSetting(platform::kAppName, "Startup", QLatin1String(key), QStringLiteral("-"));
+        return fx.store->readSetting(platform::kAppName, "Startup", QLatin1String(key), QStringLiteral("-"));
     }
     void store(const char* key, int value) {
-        fx.store->WriteSetting(platform::kAppName, "Startup", QLatin1String(key), QString::number(value));
+        fx.store->writeSetting(platform::kAppName, "Startup", QLatin1String(key), QString::number(value));
     }
     int px(int twips) const { return ui::twipsToPixels(twips, w.get()); }
     QRect placeOf(int left, int top, int width, int height) const {

@@ -31,7 +31,7 @@ struct Window {
     explicit Window(const QList<std::pair<const char*, const char*>>& startup,
                     const std::function<void(AppFixture&)>& files = {}) {
         for (const auto& [key, value] : startup)
-            fx.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
+            fx.store->writeSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
                                    QLatin1String(value));
         if (files)
             files(fx);
@@ -145,8 +145,8 @@ void tst_MainWindowSimpleMode::listsTheChosenFolder() {
     QCOMPARE(win.scripts(), listed);
     // The key is only read: closing the window does not store it.
     win.w->SaveSettings();
-    QCOMPARE(win.fx.store->ReadSetting(platform::kAppName, "Startup", "SimpleScriptPathOverride"), override);
-    QCOMPARE(win.fx.store->ReadSetting(platform::kAppName, "Startup", "SimpleMode"), QStringLiteral("1"));
+    QCOMPARE(win.fx.store->readSetting(platform::kAppName, "Startup", "SimpleScriptPathOverride"), override);
+    QCOMPARE(win.fx.store->readSetting(platform::kAppName, "Startup", "SimpleMode"), QStringLiteral("1"));
 }
 
 // The box narrows the list as it is typed in; a stored filter double-clicked in the filter window

@@ -23,7 +23,7 @@ const char* const kStoredDir = BRIXONDEL_STORED_DIR;
 // A session's settings: most keys away from their defaults, the odd read spellings included.
 void storeSettings(AppFixture& fx, const QString& root) {
     auto put = [&](const char* section, const char* key, const QString& value) {
-        fx.store->WriteSetting(QStringLiteral("BrixondelPowerTool"), QLatin1String(section), QLatin1String(key), value);
+        fx.store->writeSetting(QStringLiteral("BrixondelPowerTool"), QLatin1String(section), QLatin1String(key), value);
     };
     const QString sep = QDir::separator();
     put("Startup", "Left", "600");

@@ -207,7 +207,7 @@ void tst_SettingsKeys::overrideReportsUnknownKeysAndBadValues() {
 void tst_SettingsKeys::badStoredValueGivesOneMessageAndZero() {
     QTemporaryDir tmp;
     platform::IniSettingsStore store(tmp.filePath(QStringLiteral("s.ini")));
-    store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("Left"), QStringLiteral("abc"));
+    store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("Left"), QStringLiteral("abc"));
     base::Settings m;
     m.windowLeftTwips = 77;
     ScriptedDialogs dialogs;
@@ -234,7 +234,7 @@ void tst_SettingsKeys::quirkySpellingsReadTheWrittenKey() {
     w.outputFolder = QStringLiteral("/jobs/out/");
     for (const char* n : {"SCRIPTSPathOption", "TipsShow", "DWGOutFolder"})
         QVERIFY(writeKey(w, *findKey(QLatin1String(n)), store));
-    QCOMPARE(store.ReadSetting(platform::kAppName, QStringLiteral("Paths"), QStringLiteral("SCRIPTSPathOption")),
+    QCOMPARE(store.readSetting(platform::kAppName, QStringLiteral("Paths"), QStringLiteral("SCRIPTSPathOption")),
              QStringLiteral("True"));
 
     base::Settings r;

@@ -18,7 +18,7 @@ const QString kMessage = QStringLiteral("Brixondel Message");
 const QString kBadValue = QStringLiteral(" Hey, error #13 - Bad Read Value from Registry\r");
 
 QString stored(platform::SettingsStore& store, const char* section, const char* key) {
-    return store.ReadSetting(platform::kAppName, QLatin1String(section), QLatin1String(key), QStringLiteral("<none>"));
+    return store.readSetting(platform::kAppName, QLatin1String(section), QLatin1String(key), QStringLiteral("<none>"));
 }
 
 // The window's state as it would show the members.
@@ -305,8 +305,8 @@ void tst_SettingsLoadSave::badStoredNumberGivesOneMessageAndZero() {
     QFETCH(bool, bad);
     QFETCH(int, left);
     AppFixture f;
-    f.store->WriteSetting(platform::kAppName, QStringLiteral("startup"), QStringLiteral("LEFT"), value);
-    f.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("Top"), QStringLiteral("700"));
+    f.store->writeSetting(platform::kAppName, QStringLiteral("startup"), QStringLiteral("LEFT"), value);
+    f.store->writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("Top"), QStringLiteral("700"));
     if (bad)
         f.dialogs.expect(kMessage, platform::Answer::Ok, kBadValue);
     Settings m;
@@ -321,7 +321,7 @@ void tst_SettingsLoadSave::badStoredNumberGivesOneMessageAndZero() {
 void tst_SettingsLoadSave::missingSourceFolderFallsBackToCurrentDirectory() {
     AppFixture f;
     const QString gone = f.app.path(QStringLiteral("Jobs/Renamed"));
-    f.store->WriteSetting(platform::kAppName, QStringLiteral("Paths"), QStringLiteral("Source"), gone);
+    f.store->writeSetting(platform::kAppName, QStringLiteral("Paths"), QStringLiteral("Source"), gone);
     f.dialogs.expect(QStringLiteral(" No big deal..."), platform::Answer::Ok,
                      QStringLiteral(" The previously saved working-path is unavailable (possibly renamed)...") + gone +
                          QStringLiteral("\r Defaulting to current path."));
@@ -357,7 +357,7 @@ void tst_SettingsLoadSave::minimizedOrOutOfRangeGeometryKeepsStoredValues() {
     AppFixture f;
     for (auto [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Left", "100"}, {"Top", "200"}, {"Width", "9000"}, {"Height", "7000"}})
-        f.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key), QLatin1String(value));
+        f.store->writeSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key), QLatin1String(value));
     Settings m;
     Workspace ws;
     loadMainWindow(m, ws, f.services());
@@ -391,12 +391,12 @@ void tst_SettingsLoadSave::minimizedOrOutOfRangeGeometryKeepsStoredValues() {
 void tst_SettingsLoadSave::resetDeletesAllButUserTags() {
     AppFixture f;
     for (const char* section : {"Startup", "Paths", "Programs", "UserTags"})
-        f.store->WriteSetting(platform::kAppName, QLatin1String(section), QStringLiteral("Probe"), QStringLiteral("x"));
-    f.store->WriteSetting(platform::kAppName, QStringLiteral("UserTags"), QStringLiteral("TAG1"),
+        f.store->writeSetting(platform::kAppName, QLatin1String(section), QStringLiteral("Probe"), QStringLiteral("x"));
+    f.store->writeSetting(platform::kAppName, QStringLiteral("UserTags"), QStringLiteral("TAG1"),
                           QStringLiteral("ACME"));
 
     f.dialogs.expect(kMessage, platform::Answer::No);
-    QVERIFY(!ResetRegistry(*f.store, f.dialogs));
+    QVERIFY(!resetSettingsStore(*f.store, f.dialogs));
     const platform::Message& q = f.dialogs.shown().first();
     QCOMPARE(q.text,
              QStringLiteral("By Pressing YES, you confirm that you want your Brixondel Registry settings reset."));
@@ -409,7 +409,7 @@ void tst_SettingsLoadSave::resetDeletesAllButUserTags() {
     f.dialogs.expect(
         kMessage, platform::Answer::Ok,
         QStringLiteral("Reset Complete.... \r\n Brixondel will NOW SHUTDOWN ... THEN PLEASE RESTART BRIXONDEL!"));
-    QVERIFY(ResetRegistry(*f.store, f.dialogs));
+    QVERIFY(resetSettingsStore(*f.store, f.dialogs));
     QCOMPARE(f.dialogs.shown().last().icon, platform::Icon::Warning);
 
     f.reopenStore();

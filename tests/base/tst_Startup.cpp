@@ -59,8 +59,8 @@ void tst_Startup::recordsOneTrailingSeparator() {
     QCOMPARE(dirs.programPath, dir.root() + QLatin1Char('/'));
     base::recordApplicationPath(store, dirs);
     base::recordVersion(store);
-    QCOMPARE(store.ReadSetting(platform::kAppName, "Paths", "Application Path"), dir.root() + QLatin1Char('/'));
-    QCOMPARE(store.ReadSetting(platform::kAppName, "Startup", "Version"), base::programVersion());
+    QCOMPARE(store.readSetting(platform::kAppName, "Paths", "Application Path"), dir.root() + QLatin1Char('/'));
+    QCOMPARE(store.readSetting(platform::kAppName, "Startup", "Version"), base::programVersion());
     QVERIFY(QRegularExpression(QStringLiteral("^(0|[1-9][0-9]*)\\.(0|[1-9][0-9]*)\\.(0|[1-9][0-9]*)$"))
                 .match(base::programVersion())
                 .hasMatch());

@@ -65,10 +65,10 @@ void tst_StoredFilterList::files() {
     QCOMPARE(files.settingKey, key);
     QVERIFY(!storedFilterPersonal(*fx.store, key));
     setStoredFilterPersonal(*fx.store, key, true);
-    QCOMPARE(fx.store->ReadSetting(platform::kAppName, "Startup", key), QStringLiteral("1"));
+    QCOMPARE(fx.store->readSetting(platform::kAppName, "Startup", key), QStringLiteral("1"));
     QVERIFY(storedFilterPersonal(*fx.store, key));
     setStoredFilterPersonal(*fx.store, key, false);
-    QCOMPARE(fx.store->ReadSetting(platform::kAppName, "Startup", key), QStringLiteral("0"));
+    QCOMPARE(fx.store->readSetting(platform::kAppName, "Startup", key), QStringLiteral("0"));
 }
 
 // The list is sorted without regard to case, equal texts in the order they came; only the very

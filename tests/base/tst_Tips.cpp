@@ -43,7 +43,7 @@ void tst_Tips::eachStartShowsTheTipAfterTheLastOne() {
         base::writeTipNumber(store, tips.current());
     }
     platform::IniSettingsStore store(storeFile);
-    QCOMPARE(store.ReadSetting(platform::kAppName, "Startup", "TipNumber"), QStringLiteral("0"));
+    QCOMPARE(store.readSetting(platform::kAppName, "Startup", "TipNumber"), QStringLiteral("0"));
 }
 
 void tst_Tips::startingTip_data() {
@@ -66,7 +66,7 @@ void tst_Tips::startingTip() {
     QTemporaryDir dir;
     platform::IniSettingsStore store(dir.filePath(QStringLiteral("s.ini")));
     if (!stored.isNull())
-        store.WriteSetting(platform::kAppName, "Startup", "TipNumber", stored);
+        store.writeSetting(platform::kAppName, "Startup", "TipNumber", stored);
 
     Tips tips = Tips::fromLines({"a", "b", "c"});
     tips.start(base::readTipNumber(store));

@@ -69,7 +69,7 @@ private slots:
 
     // The worked example from the workspace files and the stored settings at their defaults.
     void workspaceAndDefaults() {
-        const QString data = m_app + QStringLiteral("/DATA/") + platform::CurrentUserName();
+        const QString data = m_app + QStringLiteral("/DATA/") + platform::currentUserName();
         write(data + "-list.tmp", (path("A-101.dwg") + "\r\n" + path("A-102.dwg") + "\r\n").toUtf8());
         write(data + "-scr.tmp", "REGEN\r\n");
         const Run r = run({"--out", path("brixondel.scr")});
@@ -104,11 +104,11 @@ private slots:
     void storeAndOverrides() {
         {
             platform::IniSettingsStore store(m_settings);
-            QVERIFY(store.WriteSetting(platform::kAppName, "Startup", "DebugComments", "0"));
-            QVERIFY(store.WriteSetting(platform::kAppName, "Startup", "Initialize", ""));
-            QVERIFY(store.WriteSetting(platform::kAppName, "Startup", "Uninitialize", ""));
-            QVERIFY(store.WriteSetting(platform::kAppName, "Startup", "PreUserScript", "ZOOM E"));
-            QVERIFY(store.WriteSetting(platform::kAppName, "Paths", "OutputNorm", path("stored.scr")));
+            QVERIFY(store.writeSetting(platform::kAppName, "Startup", "DebugComments", "0"));
+            QVERIFY(store.writeSetting(platform::kAppName, "Startup", "Initialize", ""));
+            QVERIFY(store.writeSetting(platform::kAppName, "Startup", "Uninitialize", ""));
+            QVERIFY(store.writeSetting(platform::kAppName, "Startup", "PreUserScript", "ZOOM E"));
+            QVERIFY(store.writeSetting(platform::kAppName, "Paths", "OutputNorm", path("stored.scr")));
         }
         write(path("q.lst"), (path("A-101.dwg") + "\r\n").toUtf8());
         write(path("s.scr"), "$TAG3$ $FILENAME$\r\n");

@@ -98,7 +98,7 @@ struct Fixture {
             e.drawingState = [this](const QString& p) { return states.value(p, DrawingState{true, false}); };
         return e;
     }
-    ComposeResult compose(const BatchJob& j) { return Compose(j, env(), hooks); }
+    ComposeResult compose(const BatchJob& j) { return batch::compose(j, env(), hooks); }
 
     QByteArray written() const {
         QFile f(out());
@@ -611,7 +611,7 @@ void tst_Composer::projectTagsOncePerRun() {
         project(QStringLiteral("new $FILENAME$"));
         return DrawingState{true, false};
     };
-    QCOMPARE(Compose(j, env, f.hooks).runAbandoned, false);
+    QCOMPARE(compose(j, env, f.hooks).runAbandoned, false);
     QCOMPARE(f.body(),
              (QStringList{"_OPEN", "\"C:\\JOB\\A-1.dwg\"", "old A-1", "_SAVEAS  \"C:\\JOB\\SUFFIX_A-1.dwg\"", "_OPEN",
                           "\"C:\\JOB\\A-2.dwg\"", "old A-2", "_SAVEAS  \"C:\\JOB\\SUFFIX_A-2.dwg\"", "_OPEN",
@@ -623,12 +623,12 @@ void tst_Composer::projectTagsOncePerRun() {
 void tst_Composer::saveAsExample() {
     Fixture f;
     BatchJob j = f.job();
-    QCOMPARE(SaveAsExample(j, f.env()), std::nullopt);
+    QCOMPARE(batch::saveAsExample(j, f.env()), std::nullopt);
     j.queue = QStringList{"C:\\Jobs\\A-101.dwg", "C:\\Jobs\\A-102.dwg"};
     j.outputPrefix = QStringLiteral("$COUNTER$-");
     j.outputSuffix = QStringLiteral("_$FILENAME$_$FILEPATH$");
     // The base name stands in for the file name, so the path tags see that name alone.
-    QCOMPARE(SaveAsExample(j, f.env()), std::optional<QString>(QStringLiteral("1-A-101_A_.DWG")));
+    QCOMPARE(batch::saveAsExample(j, f.env()), std::optional<QString>(QStringLiteral("1-A-101_A_.DWG")));
 }
 
 QTEST_GUILESS_MAIN(tst_Composer)

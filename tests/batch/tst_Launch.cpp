@@ -155,7 +155,7 @@ private slots:
         QFETCH(QString, workingDir);
         RecordingShell shell;
         ScriptedDialogs dialogs;
-        platform::RunCommandLine(shell, dialogs, line, platform::WindowMode::Normal, QString());
+        platform::runCommandLine(shell, dialogs, line, platform::WindowMode::Normal, QString());
         QCOMPARE(shell.calls.size(), 1);
         QCOMPARE(shell.calls[0].target, program);
         QCOMPARE(shell.calls[0].parameters, parameters);
@@ -171,7 +171,7 @@ private slots:
                        QStringLiteral(" C:\\PROGRAM FILES\\ED.EXE C:\\A.SCR string is incorrect...") +
                            QStringLiteral("\r Please check your settings (under the 'Tools -> Options' menu) or "
                                           "contact help@example."));
-        platform::RunCommandLine(shell, dialogs, line, platform::WindowMode::Normal, QStringLiteral("help@example"));
+        platform::runCommandLine(shell, dialogs, line, platform::WindowMode::Normal, QStringLiteral("help@example"));
         QCOMPARE(shell.calls.size(), 2);
         QCOMPARE(shell.calls[1].kind, QStringLiteral("direct"));
         QCOMPARE(shell.calls[1].target, line);

@@ -158,18 +158,18 @@ private slots:
                        QStringLiteral("There ONE OR MORE directories referenced in your output script, that do not "
                                       "exist.\r\n(This is the FIRST one found)\r\n") +
                            lisp + QStringLiteral("\r\nWould you like to create them ALL?"));
-        batch::FolderScan(script, dialogs);
+        batch::scanForMissingFolders(script, dialogs);
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
         QVERIFY(!platform::fs::isDirectory(lisp) && !platform::fs::isDirectory(out));
 
         dialogs.expect(QStringLiteral("Brixondel Directory Scan"), platform::Answer::Yes);
-        batch::FolderScan(script, dialogs);
+        batch::scanForMissingFolders(script, dialogs);
         QVERIFY(platform::fs::isDirectory(lisp));
         QVERIFY(platform::fs::isDirectory(out));
         QCOMPARE(platform::textfile::readLines(script).lines, lines); // the script itself stays as written
 
-        batch::FolderScan(script, dialogs); // nothing missing any more: no question
+        batch::scanForMissingFolders(script, dialogs); // nothing missing any more: no question
         QCOMPARE(dialogs.shown().size(), 2);
     }
 
@@ -182,14 +182,14 @@ private slots:
         const QString script = native(dir, QStringLiteral("brixondel.scr"));
         platform::textfile::writeLines(script, {QLatin1Char('"') + blocked + QStringLiteral("a.dwg\""),
                                                 QLatin1Char('"') + fine + QStringLiteral("a.dwg\"")});
-        QVERIFY(!batch::MakeFolders(native(dir, QStringLiteral("plain-file/sub"))));
+        QVERIFY(!batch::makeFolders(native(dir, QStringLiteral("plain-file/sub"))));
 
         ScriptedDialogs dialogs;
         dialogs.expect(QStringLiteral("Brixondel Directory Scan"), platform::Answer::Yes);
         dialogs.expect(QStringLiteral("Error"), platform::Answer::Ok,
                        QStringLiteral("Directory could not be created.\r\n(Possibly due to bad characters)...\r\n\r\n"
                                       "Please do not use reserved characters such as\r\n/ : * ? \" < > |"));
-        batch::FolderScan(script, dialogs);
+        batch::scanForMissingFolders(script, dialogs);
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.shown().last().icon, platform::Icon::Error);
         QVERIFY(platform::fs::isDirectory(fine));
@@ -206,12 +206,12 @@ private slots:
         dialogs.expect(QStringLiteral("Warning"), platform::Answer::Ok,
                        QStringLiteral("The output script contains Project Tags that were not substituted.\r\n"
                                       "The first occurence is on line 5 of the output file"));
-        batch::ProjectTagScan(script, dialogs);
+        batch::scanForUnreplacedProjectTags(script, dialogs);
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.shown().first().icon, platform::Icon::Error);
 
         platform::textfile::writeLines(script, {QStringLiteral("ZOOM E"), QStringLiteral("$PROJECTTAG")});
-        batch::ProjectTagScan(script, dialogs); // no box
+        batch::scanForUnreplacedProjectTags(script, dialogs); // no box
         QCOMPARE(dialogs.shown().size(), 1);
     }
 

@@ -87,24 +87,24 @@ void tst_PathPieces::pieces() {
     QFETCH(QString, expected);
     QString got;
     if (piece == QLatin1String("GetFilePath"))
-        got = GetFilePath(path);
+        got = folderOf(path);
     else if (piece == QLatin1String("GetFileBaseName"))
-        got = GetFileBaseName(path);
+        got = fileBaseName(path);
     else if (piece == QLatin1String("GetFileNameExt"))
-        got = GetFileNameExt(path);
+        got = fileNameWithExtension(path);
     else if (piece == QLatin1String("GetPathUp"))
-        got = GetPathUp(path, n);
+        got = parentPath(path, n);
     else if (piece == QLatin1String("GetPathDown"))
-        got = GetPathDown(path, n);
+        got = childPath(path, n);
     else
-        got = FileDrive(path);
+        got = fileDrive(path);
     QCOMPARE(got, expected);
 }
 
 void tst_PathPieces::driveSpec() {
-    QCOMPARE(GetDriveSpec(QStringLiteral("C:\\Jobs\\a.dwg")), std::optional<QString>(QStringLiteral("C:")));
-    QCOMPARE(GetDriveSpec(QStringLiteral("/home/x/a.dwg")), std::optional<QString>(QStringLiteral("/")));
-    QCOMPARE(GetDriveSpec(QString()), std::nullopt);
+    QCOMPARE(batch::driveSpec(QStringLiteral("C:\\Jobs\\a.dwg")), std::optional<QString>(QStringLiteral("C:")));
+    QCOMPARE(batch::driveSpec(QStringLiteral("/home/x/a.dwg")), std::optional<QString>(QStringLiteral("/")));
+    QCOMPARE(batch::driveSpec(QString()), std::nullopt);
 }
 
 void tst_PathPieces::lineFolder_data() {
@@ -138,7 +138,7 @@ void tst_PathPieces::lineFolder_data() {
 void tst_PathPieces::lineFolder() {
     QFETCH(QString, line);
     QFETCH(QString, expected);
-    QCOMPARE(GetLineFolder(line), expected);
+    QCOMPARE(batch::lineFolder(line), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_PathPieces)

@@ -165,8 +165,8 @@ private slots:
         const QString log = app.dirs().dataFile(batch::kRunLogName);
         ScriptedDialogs dialogs;
         StatusLog progress;
-        QVERIFY(batch::WriteRunLog(log, input(), m_clock, dialogs, progress));
-        QVERIFY(batch::WriteRunLog(log, input(), m_clock, dialogs, progress));
+        QVERIFY(batch::appendRunLog(log, input(), m_clock, dialogs, progress));
+        QVERIFY(batch::appendRunLog(log, input(), m_clock, dialogs, progress));
         QCOMPARE(progress.statuses, (QStringList{"Writing Log File", "Ready", "Writing Log File", "Ready"}));
 
         const QStringList lines = platform::textfile::readLines(log).lines;
@@ -184,7 +184,7 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.expect(QStringLiteral("Brixondel Alert"));
         StatusLog progress;
-        QVERIFY(!batch::WriteRunLog(log, input(), m_clock, dialogs, progress));
+        QVERIFY(!batch::appendRunLog(log, input(), m_clock, dialogs, progress));
         QCOMPARE(dialogs.pending(), 0);
         QVERIFY(dialogs.shown().first().text.contains(log));
         QCOMPARE(progress.statuses.last(), QStringLiteral("Ready"));

@@ -82,7 +82,7 @@ private slots:
         whileShown(w, [] {}); // OK with the box left on
         w.Show(QStringLiteral("/s.scr"));
         QCOMPARE(cleared.size(), 0);
-        QVERIFY(store.ReadSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete"))
+        QVERIFY(store.readSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete"))
                     .isNull());
 
         whileShown(w, [&] {
@@ -92,7 +92,7 @@ private slots:
         w.Show(QStringLiteral("/s.scr"));
         QCOMPARE(cleared.size(), 1);
         QVERIFY(!w.isVisible());
-        QCOMPARE(store.ReadSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete")),
+        QCOMPARE(store.readSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete")),
                  QStringLiteral("0"));
 
         bool onAgain = false;

@@ -112,7 +112,7 @@ private slots:
         dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                        QStringLiteral("\r\nYou can disable 'Script Syntax Warnings' in the 'Tools -> Options' "
                                       "menu,\r\n(found under the 'Prefs' Tab)."));
-        batch::CheckScriptSyntax(in, dialogs);
+        batch::checkScriptSyntax(in, dialogs);
         QCOMPARE(dialogs.pending(), 0);
         for (const platform::Message& m : dialogs.shown()) {
             QCOMPARE(m.icon, platform::Icon::Warning);

@@ -24,7 +24,7 @@ struct Fixture {
     QString sub(const QString& text, qint32 counter, const QString& filename, int number) {
         const TagContext ctx{
             clock, dialogs, queue, settings, appDir, QStringLiteral("jsmith"), QStringLiteral("CAD-07")};
-        return SubstituteTAGS(ctx, text, counter, filename, number);
+        return substituteTags(ctx, text, counter, filename, number);
     }
 };
 
@@ -248,10 +248,9 @@ void tst_Tags::failures_data() {
     QTest::newRow("negative padding") << "3"
                                       << "4" << -1 << "$COUNTER$" << a << ""
                                       << "";
-    QTest::newRow("sheet count not a number")
-        << "abc"
-        << "4" << 2 << "$SHEET$" << a << ""
-        << "Error 13 (Type mismatch) in procedure SubstituteTAGS of Form frmMain";
+    QTest::newRow("sheet count not a number") << "abc"
+                                              << "4" << 2 << "$SHEET$" << a << ""
+                                              << "Error 13 (Type mismatch) in procedure SubstituteTAGS of Form frmMain";
     QTest::newRow("first count empty") << "3"
                                        << "" << 2 << "$FIRSTFILECHARS$" << a << ""
                                        << "Error 13 (Type mismatch) in procedure SubstituteTAGS of Form frmMain";
@@ -319,8 +318,9 @@ void tst_Tags::sameAsPlainReplaceInOrder() {
         QString expected = text;
         for (const QString& tag : tagList()) {
             // Each tag's own value; the built-in values here hold no dollar sign.
-            const QString value = tag.startsWith(QLatin1String("$TAG")) ? f.settings.userTags[tag.mid(4).chopped(1).toInt()]
-                                                                        : f.sub(tag, 1, p, 1);
+            const QString value = tag.startsWith(QLatin1String("$TAG"))
+                                      ? f.settings.userTags[tag.mid(4).chopped(1).toInt()]
+                                      : f.sub(tag, 1, p, 1);
             expected.replace(tag, value, Qt::CaseInsensitive);
         }
         QCOMPARE(f.sub(text, 1, p, 1), expected);

@@ -41,7 +41,7 @@ public:
     bool testRunEnabled = true;
     bool testRunChecked = true;
     QString scriptList;
-    int fillOutputFormats = 0;
+    int formatRefills = 0;
     QString outFormat = QStringLiteral("2004");
     bool lispMenus = true;
     int geometryResets = 0;
@@ -59,8 +59,8 @@ public:
             testRunChecked = false;
     }
     void setScriptListFolder(const QString& folder) override { scriptList = folder; }
-    void FillOutputFormats() override {
-        ++fillOutputFormats;
+    void fillOutputFormats() override {
+        ++formatRefills;
         outFormat = QStringLiteral("Don't Change");
     }
     void setLispMenusEnabled(bool enabled) override { lispMenus = enabled; }
@@ -97,7 +97,7 @@ struct Fixture {
         return *dlg;
     }
     QString stored(const char* section, const char* key) const {
-        return app.store->ReadSetting(platform::kAppName, QLatin1String(section), QLatin1String(key),
+        return app.store->readSetting(platform::kAppName, QLatin1String(section), QLatin1String(key),
                                       QStringLiteral("<unset>"));
     }
 };
@@ -223,7 +223,7 @@ void tst_OptionsDialog::emptyBoxesTakeTheirDefaults() {
     QCOMPARE(f.stored("Paths", "SCRIPTSPathOption"), QStringLiteral("False"));
     QCOMPARE(f.stored("Paths", "SCRIPTSPath"), f.app.app.dirs().scripts());
     QCOMPARE(f.host->scriptList, f.app.app.dirs().scripts());
-    QCOMPARE(f.host->fillOutputFormats, 1);
+    QCOMPARE(f.host->formatRefills, 1);
     QCOMPARE(f.host->outFormat, QStringLiteral("Don't Change"));
 }
 
@@ -262,7 +262,7 @@ void tst_OptionsDialog::okRefused() {
     QCOMPARE(w.result(), int(QDialog::Rejected));
     QCOMPARE(f.host->m.autoCadProgram, QString());
     QCOMPARE(f.stored("Paths", "AutoCADEXE"), QStringLiteral("<unset>"));
-    QCOMPARE(f.host->fillOutputFormats, 0);
+    QCOMPARE(f.host->formatRefills, 0);
 
     // An existing folder goes through.
     w.tbScriptDir->setText(f.app.folder(QStringLiteral("mine")));
@@ -379,7 +379,7 @@ void tst_OptionsDialog::switchesCheckedOnLeaving() {
 void tst_OptionsDialog::resetButtons() {
     Fixture f;
     for (const char* key : {"SCREditLeft", "SCREditTop", "QPLeft", "QPQueueHeight", "DWGPreviewTop"})
-        f.app.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
+        f.app.store->writeSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
                                   QStringLiteral("77"));
     f.host->preview = true;
     OptionsDialog& w = f.load();
@@ -417,8 +417,8 @@ void tst_OptionsDialog::resetOfTheStore() {
     QFETCH(platform::Answer, answer);
     const bool yes = answer == platform::Answer::Yes;
     Fixture f;
-    f.app.store->WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("LT"), QStringLiteral("1"));
-    f.app.store->WriteSetting(platform::kAppName, QStringLiteral("UserTags"), QStringLiteral("TAG1"),
+    f.app.store->writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("LT"), QStringLiteral("1"));
+    f.app.store->writeSetting(platform::kAppName, QStringLiteral("UserTags"), QStringLiteral("TAG1"),
                               QStringLiteral("X"));
     OptionsDialog& w = f.load();
     f.app.dialogs.expect(QStringLiteral("Brixondel Message"), answer);

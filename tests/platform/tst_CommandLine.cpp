@@ -96,7 +96,7 @@ void tst_CommandLine::split() {
 void tst_CommandLine::startedProgramNeedsNoFallback() {
     RecordingShell shell;
     ScriptedDialogs dialogs;
-    platform::RunCommandLine(shell, dialogs, QStringLiteral("\"C:\\ACAD\\acad.exe\" /b \"C:\\s.scr\""),
+    platform::runCommandLine(shell, dialogs, QStringLiteral("\"C:\\ACAD\\acad.exe\" /b \"C:\\s.scr\""),
                              WindowMode::Normal, kContact);
     QCOMPARE(shell.calls.size(), 1);
     const RecordingShell::Call& c = shell.calls.first();
@@ -113,7 +113,7 @@ void tst_CommandLine::fallsBackToTheWholeLine() {
     shell.startResult = false;
     ScriptedDialogs dialogs;
     const QString line = QStringLiteral("\"C:\\ACAD\\acad.exe\" /b \"C:\\s.scr\"");
-    platform::RunCommandLine(shell, dialogs, line, WindowMode::Minimized, kContact);
+    platform::runCommandLine(shell, dialogs, line, WindowMode::Minimized, kContact);
     QCOMPARE(shell.calls.size(), 2);
     QCOMPARE(shell.calls[1].kind, QStringLiteral("direct"));
     QCOMPARE(shell.calls[1].target, line); // the whole line, quotes and all
@@ -144,7 +144,7 @@ void tst_CommandLine::tellsWhenNothingStarts() {
                    QLatin1Char(' ') + shown +
                        QStringLiteral(" string is incorrect...\r Please check your settings (under the "
                                       "'Tools -> Options' menu) or contact support@example.com."));
-    platform::RunCommandLine(shell, dialogs, line, WindowMode::Normal, kContact);
+    platform::runCommandLine(shell, dialogs, line, WindowMode::Normal, kContact);
     QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(shell.calls.size(), 2);
     const platform::Message& m = dialogs.shown().first();

@@ -233,7 +233,7 @@ void tst_FileSystem::pathExists() {
     QDir(m_dir.path()).mkpath(QStringLiteral("pe/sub"));
     QVERIFY(touch(path(QStringLiteral("pe/Jo-List.tmp"))));
     ScriptedDialogs dialogs; // no box expected
-    QCOMPARE(fs::Path_Exists(dialogs, path(folder), name), expected);
+    QCOMPARE(fs::pathExists(dialogs, path(folder), name), expected);
     QVERIFY(dialogs.shown().isEmpty());
 }
 
@@ -243,7 +243,7 @@ void tst_FileSystem::pathExistsReportsAnUnlistableFolder() {
     ScriptedDialogs dialogs;
     dialogs.expect(QString(), platform::Answer::Ok,
                    QStringLiteral("Error 76 (Filename Error) jo-list.tmp in procedure Path_Exists of Module Module1"));
-    QVERIFY(!fs::Path_Exists(dialogs, path(QStringLiteral("DATA")), QStringLiteral("jo-list.tmp")));
+    QVERIFY(!fs::pathExists(dialogs, path(QStringLiteral("DATA")), QStringLiteral("jo-list.tmp")));
     QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(dialogs.shown().first().buttons, platform::Buttons::Ok);
 
@@ -254,7 +254,7 @@ void tst_FileSystem::pathExistsReportsAnUnlistableFolder() {
     ScriptedDialogs denied;
     denied.expect(QString(), platform::Answer::Ok,
                   QStringLiteral("Error 75 (Filename Error) x.tmp in procedure Path_Exists of Module Module1"));
-    QVERIFY(!fs::Path_Exists(denied, path(QStringLiteral("closed")), QStringLiteral("x.tmp")));
+    QVERIFY(!fs::pathExists(denied, path(QStringLiteral("closed")), QStringLiteral("x.tmp")));
     QFile::setPermissions(path(QStringLiteral("closed")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -72,14 +72,14 @@ void tst_SettingsStore::namesMatchWithoutRegardToCase() {
     QFETCH(QStringList, read);
     {
         IniSettingsStore s(file());
-        QVERIFY(s.WriteSetting(written[0], written[1], written[2], QStringLiteral("first")));
-        QCOMPARE(s.ReadSetting(read[0], read[1], read[2], QStringLiteral("none")), QStringLiteral("first"));
+        QVERIFY(s.writeSetting(written[0], written[1], written[2], QStringLiteral("first")));
+        QCOMPARE(s.readSetting(read[0], read[1], read[2], QStringLiteral("none")), QStringLiteral("first"));
         // Writing under the other spelling replaces the value rather than adding a second key.
-        QVERIFY(s.WriteSetting(read[0], read[1], read[2], QStringLiteral("second")));
-        QCOMPARE(s.ReadSetting(written[0], written[1], written[2]), QStringLiteral("second"));
+        QVERIFY(s.writeSetting(read[0], read[1], read[2], QStringLiteral("second")));
+        QCOMPARE(s.readSetting(written[0], written[1], written[2]), QStringLiteral("second"));
     }
     IniSettingsStore fresh(file());
-    QCOMPARE(fresh.ReadSetting(read[0], read[1], read[2]), QStringLiteral("second"));
+    QCOMPARE(fresh.readSetting(read[0], read[1], read[2]), QStringLiteral("second"));
     QCOMPARE(readBytes(file()).count("second"), 1);
     QCOMPARE(readBytes(file()).count("first"), 0);
 }
@@ -102,61 +102,61 @@ void tst_SettingsStore::valuesComeBackUnchanged() {
     QFETCH(QString, value);
     {
         IniSettingsStore s(file());
-        QVERIFY(s.WriteSetting(kAppName, QStringLiteral("Startup"), QStringLiteral("Initialize"), value));
-        QVERIFY(s.WriteSetting(kAppName, QStringLiteral("Startup"), QStringLiteral("After"), QStringLiteral("x")));
-        QCOMPARE(s.ReadSetting(kAppName, QStringLiteral("Startup"), QStringLiteral("Initialize"), "def"), value);
+        QVERIFY(s.writeSetting(kAppName, QStringLiteral("Startup"), QStringLiteral("Initialize"), value));
+        QVERIFY(s.writeSetting(kAppName, QStringLiteral("Startup"), QStringLiteral("After"), QStringLiteral("x")));
+        QCOMPARE(s.readSetting(kAppName, QStringLiteral("Startup"), QStringLiteral("Initialize"), "def"), value);
     }
     IniSettingsStore fresh(file()); // read back from disk
-    QCOMPARE(fresh.ReadSetting(kAppName, QStringLiteral("Startup"), QStringLiteral("Initialize"), "def"), value);
-    QCOMPARE(fresh.ReadSetting(kAppName, QStringLiteral("Startup"), QStringLiteral("After")), QStringLiteral("x"));
+    QCOMPARE(fresh.readSetting(kAppName, QStringLiteral("Startup"), QStringLiteral("Initialize"), "def"), value);
+    QCOMPARE(fresh.readSetting(kAppName, QStringLiteral("Startup"), QStringLiteral("After")), QStringLiteral("x"));
     QVERIFY(fresh.problem().isEmpty());
 }
 
 void tst_SettingsStore::missingKeysAndSectionsGiveTheDefault() {
     IniSettingsStore none(file()); // no file at all
     QVERIFY(none.problem().isEmpty());
-    QCOMPARE(none.ReadSetting(kAppName, "Startup", "TipsShow", "1"), QStringLiteral("1"));
-    QVERIFY(none.WriteSetting(kAppName, "Startup", "Left", "120"));
-    QCOMPARE(none.ReadSetting(kAppName, "Startup", "Top", "7"), QStringLiteral("7"));
-    QCOMPARE(none.ReadSetting(kAppName, "Paths", "Left", "d"), QStringLiteral("d"));
-    QCOMPARE(none.ReadSetting("OtherProgram", "Startup", "Left", "d"), QStringLiteral("d"));
+    QCOMPARE(none.readSetting(kAppName, "Startup", "TipsShow", "1"), QStringLiteral("1"));
+    QVERIFY(none.writeSetting(kAppName, "Startup", "Left", "120"));
+    QCOMPARE(none.readSetting(kAppName, "Startup", "Top", "7"), QStringLiteral("7"));
+    QCOMPARE(none.readSetting(kAppName, "Paths", "Left", "d"), QStringLiteral("d"));
+    QCOMPARE(none.readSetting("OtherProgram", "Startup", "Left", "d"), QStringLiteral("d"));
     // A stored empty value is a value, not a missing key.
-    QVERIFY(none.WriteSetting(kAppName, "Startup", "Top", QString()));
-    QCOMPARE(none.ReadSetting(kAppName, "Startup", "Top", "7"), QString());
+    QVERIFY(none.writeSetting(kAppName, "Startup", "Top", QString()));
+    QCOMPARE(none.readSetting(kAppName, "Startup", "Top", "7"), QString());
 }
 
 void tst_SettingsStore::deleteSection() {
     IniSettingsStore s(file());
-    QVERIFY(s.WriteSetting(kAppName, "QuickPick", "QPLeft", "1"));
-    QVERIFY(s.WriteSetting(kAppName, "QuickPick", "QPTop", "2"));
-    QVERIFY(s.WriteSetting(kAppName, "Startup", "Left", "3"));
-    QVERIFY(!s.DeleteSection(kAppName, "NoSuchSection"));
-    QVERIFY(s.DeleteSection(kAppName, "QUICKPICK"));
-    QVERIFY(!s.DeleteSection(kAppName, "QuickPick")); // gone now
+    QVERIFY(s.writeSetting(kAppName, "QuickPick", "QPLeft", "1"));
+    QVERIFY(s.writeSetting(kAppName, "QuickPick", "QPTop", "2"));
+    QVERIFY(s.writeSetting(kAppName, "Startup", "Left", "3"));
+    QVERIFY(!s.deleteSection(kAppName, "NoSuchSection"));
+    QVERIFY(s.deleteSection(kAppName, "QUICKPICK"));
+    QVERIFY(!s.deleteSection(kAppName, "QuickPick")); // gone now
     IniSettingsStore fresh(file());
-    QCOMPARE(fresh.ReadSetting(kAppName, "QuickPick", "QPLeft", "none"), QStringLiteral("none"));
-    QCOMPARE(fresh.ReadSetting(kAppName, "Startup", "Left"), QStringLiteral("3"));
-    QVERIFY(!fresh.DeleteSection(kAppName, "QuickPick"));
+    QCOMPARE(fresh.readSetting(kAppName, "QuickPick", "QPLeft", "none"), QStringLiteral("none"));
+    QCOMPARE(fresh.readSetting(kAppName, "Startup", "Left"), QStringLiteral("3"));
+    QVERIFY(!fresh.deleteSection(kAppName, "QuickPick"));
 }
 
 void tst_SettingsStore::interruptedWriteLeavesTheOldFile() {
     IniSettingsStore s(file());
-    QVERIFY(s.WriteSetting(kAppName, "Startup", "Initialize", "old"));
+    QVERIFY(s.writeSetting(kAppName, "Startup", "Initialize", "old"));
     const QByteArray before = readBytes(file());
     bool written = true;
     {
         // The new file fails halfway (as on a full disk), so it is never renamed into place.
         FileSizeLimit limit(4096);
         QVERIFY(limit.ok());
-        written = s.WriteSetting(kAppName, "Startup", "Initialize", QString(100000, QLatin1Char('n')));
+        written = s.writeSetting(kAppName, "Startup", "Initialize", QString(100000, QLatin1Char('n')));
     }
     QVERIFY(!written);
     QCOMPARE(readBytes(file()), before);
-    QCOMPARE(s.ReadSetting(kAppName, "Startup", "Initialize"), QStringLiteral("old"));
+    QCOMPARE(s.readSetting(kAppName, "Startup", "Initialize"), QStringLiteral("old"));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
     // The store keeps working once the disk has room again.
-    QVERIFY(s.WriteSetting(kAppName, "Startup", "Initialize", "new"));
-    QCOMPARE(IniSettingsStore(file()).ReadSetting(kAppName, "Startup", "Initialize"), QStringLiteral("new"));
+    QVERIFY(s.writeSetting(kAppName, "Startup", "Initialize", "new"));
+    QCOMPARE(IniSettingsStore(file()).readSetting(kAppName, "Startup", "Initialize"), QStringLiteral("new"));
 }
 
 void tst_SettingsStore::malformedFileIsReportedAndKeptAside() {
@@ -171,18 +171,18 @@ void tst_SettingsStore::malformedFileIsReportedAndKeptAside() {
     IniSettingsStore s(file());
     QVERIFY2(s.problem().contains(QDir::toNativeSeparators(file())), qPrintable(s.problem()));
     QVERIFY2(s.problem().contains(QStringLiteral("line 3")), qPrintable(s.problem()));
-    QCOMPARE(s.ReadSetting(kAppName, "Startup", "Left"), QStringLiteral("120"));
-    QCOMPARE(s.ReadSetting(kAppName, "Startup", "Top"), QStringLiteral("  45 "));
-    QCOMPARE(s.ReadSetting(kAppName, "Paths", "Source"), QStringLiteral("C:\\Jobs\\"));
+    QCOMPARE(s.readSetting(kAppName, "Startup", "Left"), QStringLiteral("120"));
+    QCOMPARE(s.readSetting(kAppName, "Startup", "Top"), QStringLiteral("  45 "));
+    QCOMPARE(s.readSetting(kAppName, "Paths", "Source"), QStringLiteral("C:\\Jobs\\"));
     QCOMPARE(readBytes(file()), original); // reading changes nothing
 
-    QVERIFY(s.WriteSetting(kAppName, "Startup", "Width", "9000"));
+    QVERIFY(s.writeSetting(kAppName, "Startup", "Width", "9000"));
     QCOMPARE(readBytes(file() + QStringLiteral(".bad")), original);
     IniSettingsStore fresh(file());
     QVERIFY(fresh.problem().isEmpty());
-    QCOMPARE(fresh.ReadSetting(kAppName, "Startup", "Left"), QStringLiteral("120"));
-    QCOMPARE(fresh.ReadSetting(kAppName, "Startup", "Width"), QStringLiteral("9000"));
-    QCOMPARE(fresh.ReadSetting(kAppName, "Paths", "Source"), QStringLiteral("C:\\Jobs\\"));
+    QCOMPARE(fresh.readSetting(kAppName, "Startup", "Left"), QStringLiteral("120"));
+    QCOMPARE(fresh.readSetting(kAppName, "Startup", "Width"), QStringLiteral("9000"));
+    QCOMPARE(fresh.readSetting(kAppName, "Paths", "Source"), QStringLiteral("C:\\Jobs\\"));
 }
 
 void tst_SettingsStore::handEditedFileIsReadAsItIs() {
@@ -191,9 +191,9 @@ void tst_SettingsStore::handEditedFileIsReadAsItIs() {
                        "[brixondelpowertool\\startup]\r\nTOP=45\r\n");
     IniSettingsStore s(file());
     QVERIFY2(s.problem().isEmpty(), qPrintable(s.problem()));
-    QCOMPARE(s.ReadSetting(kAppName, "Startup", "Left"), QStringLiteral(" 120"));
-    QCOMPARE(s.ReadSetting(kAppName, "Startup", "Top"), QStringLiteral("45"));
-    QVERIFY(s.WriteSetting(kAppName, "Startup", "Width", "1"));
+    QCOMPARE(s.readSetting(kAppName, "Startup", "Left"), QStringLiteral(" 120"));
+    QCOMPARE(s.readSetting(kAppName, "Startup", "Top"), QStringLiteral("45"));
+    QVERIFY(s.writeSetting(kAppName, "Startup", "Width", "1"));
     QVERIFY(!QFile::exists(file() + QStringLiteral(".bad")));
 }
 
@@ -202,8 +202,8 @@ void tst_SettingsStore::malformedEncodingIsKeptAside() {
     writeBytes(file(), original);
     IniSettingsStore s(file());
     QVERIFY2(s.problem().contains(QStringLiteral("UTF-8")), qPrintable(s.problem()));
-    QVERIFY(s.ReadSetting(kAppName, "Paths", "Source").startsWith(QStringLiteral("C:\\Pl")));
-    QVERIFY(s.WriteSetting(kAppName, "Paths", "Other", "1"));
+    QVERIFY(s.readSetting(kAppName, "Paths", "Source").startsWith(QStringLiteral("C:\\Pl")));
+    QVERIFY(s.writeSetting(kAppName, "Paths", "Other", "1"));
     QCOMPARE(readBytes(file() + QStringLiteral(".bad")), original);
 }
 
@@ -226,9 +226,9 @@ void tst_SettingsStore::unreadableFileIsNeverOverwritten() {
     }
     IniSettingsStore s(file());
     QVERIFY(!s.problem().isEmpty());
-    QCOMPARE(s.ReadSetting(kAppName, "Startup", "Left", "def"), QStringLiteral("def"));
-    QVERIFY(!s.WriteSetting(kAppName, "Startup", "Left", "2"));
-    QVERIFY(!s.DeleteSection(kAppName, "Startup"));
+    QCOMPARE(s.readSetting(kAppName, "Startup", "Left", "def"), QStringLiteral("def"));
+    QVERIFY(!s.writeSetting(kAppName, "Startup", "Left", "2"));
+    QVERIFY(!s.deleteSection(kAppName, "Startup"));
     if (directory) {
         QVERIFY(QFileInfo(file()).isDir());
         QCOMPARE(readBytes(file() + QStringLiteral("/inside")), QByteArray("keep"));
@@ -242,14 +242,14 @@ void tst_SettingsStore::twoInstancesKeepEachOthersKeys() {
     // Two running copies of the program each hold the store open.
     IniSettingsStore a(file());
     IniSettingsStore b(file());
-    QVERIFY(a.WriteSetting(kAppName, "Startup", "Left", "100"));
-    QVERIFY(b.WriteSetting(kAppName, "Startup", "Top", "200"));
-    QCOMPARE(b.ReadSetting(kAppName, "Startup", "Left"), QStringLiteral("100"));
-    QVERIFY(a.WriteSetting(kAppName, "Startup", "Width", "300"));
+    QVERIFY(a.writeSetting(kAppName, "Startup", "Left", "100"));
+    QVERIFY(b.writeSetting(kAppName, "Startup", "Top", "200"));
+    QCOMPARE(b.readSetting(kAppName, "Startup", "Left"), QStringLiteral("100"));
+    QVERIFY(a.writeSetting(kAppName, "Startup", "Width", "300"));
     IniSettingsStore fresh(file());
-    QCOMPARE(fresh.ReadSetting(kAppName, "Startup", "Left"), QStringLiteral("100"));
-    QCOMPARE(fresh.ReadSetting(kAppName, "Startup", "Top"), QStringLiteral("200"));
-    QCOMPARE(fresh.ReadSetting(kAppName, "Startup", "Width"), QStringLiteral("300"));
+    QCOMPARE(fresh.readSetting(kAppName, "Startup", "Left"), QStringLiteral("100"));
+    QCOMPARE(fresh.readSetting(kAppName, "Startup", "Top"), QStringLiteral("200"));
+    QCOMPARE(fresh.readSetting(kAppName, "Startup", "Width"), QStringLiteral("300"));
 }
 
 void tst_SettingsStore::environmentNamesTheFile() {
@@ -257,8 +257,8 @@ void tst_SettingsStore::environmentNamesTheFile() {
     qputenv("BRIXONDEL_SETTINGS", QFile::encodeName(file()));
     const auto store = platform::openUserSettings();
     qputenv("BRIXONDEL_SETTINGS", old);
-    QVERIFY(store->WriteSetting(kAppName, "Startup", "Version", "1.2.3"));
-    QCOMPARE(IniSettingsStore(file()).ReadSetting(kAppName, "Startup", "Version"), QStringLiteral("1.2.3"));
+    QVERIFY(store->writeSetting(kAppName, "Startup", "Version", "1.2.3"));
+    QCOMPARE(IniSettingsStore(file()).readSetting(kAppName, "Startup", "Version"), QStringLiteral("1.2.3"));
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsStore)

@@ -55,14 +55,14 @@ static bool hasTerminator(const QString& s) {
 }
 
 void tst_System::namesHaveNoTerminator() {
-    const QString user = platform::CurrentUserName();
+    const QString user = platform::currentUserName();
     QVERIFY(!user.isEmpty());
     QVERIFY(!hasTerminator(user));
     const passwd* pw = ::getpwuid(::geteuid());
     QVERIFY(pw);
     QCOMPARE(user, QString::fromLocal8Bit(pw->pw_name));
 
-    const QString computer = platform::CurrentComputerName();
+    const QString computer = platform::currentComputerName();
     QVERIFY(!computer.isEmpty());
     QVERIFY(!hasTerminator(computer));
     QCOMPARE(computer, QSysInfo::machineHostName());
@@ -70,7 +70,7 @@ void tst_System::namesHaveNoTerminator() {
 
 void tst_System::perUserFileCarriesExactlyTheName() {
     TestAppDir appDir;
-    const QString login = platform::CurrentUserName();
+    const QString login = platform::currentUserName();
     const QString file = appDir.dirs().userDataFile(login, QStringLiteral("-list.tmp"));
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));

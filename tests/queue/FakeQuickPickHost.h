@@ -55,7 +55,7 @@ public:
 
     void storePlace(const QString& prefix, int left, int top, int width, int height) {
         const auto put = [this, &prefix](const char* key, int v) {
-            iniStore.WriteSetting(platform::kAppName, QStringLiteral("Startup"), prefix + QLatin1String(key),
+            iniStore.writeSetting(platform::kAppName, QStringLiteral("Startup"), prefix + QLatin1String(key),
                                   QString::number(v));
         };
         put("Left", left);
@@ -64,6 +64,6 @@ public:
         put("Height", height);
     }
     QString stored(const QString& key) const {
-        return iniStore.ReadSetting(platform::kAppName, QStringLiteral("Startup"), key, QStringLiteral("-"));
+        return iniStore.readSetting(platform::kAppName, QStringLiteral("Startup"), key, QStringLiteral("-"));
     }
 };

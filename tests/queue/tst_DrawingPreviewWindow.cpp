@@ -41,13 +41,13 @@ struct Fixture {
     DrawingPreviewWindow w{store, &owner};
 
     QString stored(const char* key) const {
-        return store.ReadSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
+        return store.readSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
                                  QStringLiteral("-"));
     }
     void storePosition(int left, int top) {
-        store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"),
+        store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"),
                            QString::number(left));
-        store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewTop"),
+        store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewTop"),
                            QString::number(top));
     }
     int px(int twips) const { return ui::twipsToPixels(twips, &w); }
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(!(f.w.windowFlags() & Qt::WindowStaysOnTopHint));
         f.w.closePreview();
 
-        f.store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"), "wide");
+        f.store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("DWGPreviewLeft"), "wide");
         f.w.openPreview();
         QCOMPARE(f.w.pos().x(), f.px(1000));
     }

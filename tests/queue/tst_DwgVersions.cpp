@@ -107,7 +107,7 @@ private slots:
         if (bytes != "-")
             write(path, bytes);
         ScriptedDialogs dialogs;
-        QCOMPARE(ReturnDWGFileREV(path, dialogs), expected);
+        QCOMPARE(dwgFileRelease(path, dialogs), expected);
         QVERIFY(dialogs.shown().isEmpty());
     }
 
@@ -116,7 +116,7 @@ private slots:
         const QString folder = m_tmp.filePath("tree/folder.dwg");
         dialogs.expect(QString(), platform::Answer::Ok,
                        QStringLiteral("Error 75 (Path/File access error) ReturnDWGFileREV - \r\n") + folder);
-        QCOMPARE(ReturnDWGFileREV(folder, dialogs), QString());
+        QCOMPARE(dwgFileRelease(folder, dialogs), QString());
         QCOMPARE(dialogs.pending(), 0);
     }
 
@@ -147,9 +147,9 @@ private slots:
         QDir().mkpath(app.path("DATA/alice-DWGVersion.csv"));
         ScriptedDialogs dialogs;
         const QString report = versionReportPath(app.dirs(), "alice");
-        dialogs.expect(
-            QString(), platform::Answer::Ok,
-            "Error 75 (Path/File access error) in procedure mnuReportDWGVersion_Click of Form frmMain\r\n" + report);
+        dialogs.expect(QString(), platform::Answer::Ok,
+                       "Error 75 (Path/File access error) in procedure mnuReportDWGVersion_Click of Form frmMain\r\n" +
+                           report);
         // The folder entry would have its own message if the entries were read at all.
         QVERIFY(!writeVersionReport(report, {m_tmp.filePath("tree/folder.dwg")}, dialogs));
         QCOMPARE(dialogs.pending(), 0);
@@ -162,7 +162,7 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.expect(QString(), platform::Answer::Ok,
                        "Error 53 (File not found) SearchForFileREV - \r\n" + m_tree + "/dead.dwg");
-        const RevScanResult r = SearchForFileREV(m_tree, "*.DWG", only({2}), found, problems, progress, dialogs);
+        const RevScanResult r = findFilesByRelease(m_tree, "*.DWG", only({2}), found, problems, progress, dialogs);
         const QStringList r14 =
             listingOrder(m_tree, {m_tree + "/a.dwg", m_tree + "/sub/c.Dwg", m_tree + "/folder.dwg/f.dwg"});
         QCOMPARE(found, r14);
@@ -192,7 +192,7 @@ private slots:
         Recorder progress;
         ScriptedDialogs dialogs;
         dialogs.allowAny();
-        SearchForFileREV(m_tree, "*.DWG", flags, found, problems, progress, dialogs);
+        findFilesByRelease(m_tree, "*.DWG", flags, found, problems, progress, dialogs);
         QCOMPARE(found, listingOrder(m_tree, expected));
     }
 
@@ -201,8 +201,8 @@ private slots:
         Recorder progress;
         ScriptedDialogs dialogs;
         dialogs.allowAny();
-        SearchForFileREV(m_tree + "/sub", "*.DWG", only({2}), found, problems, progress, dialogs);
-        SearchForFileREV(m_tree + "/sub", "*.DWG", only({2}), found, problems, progress, dialogs);
+        findFilesByRelease(m_tree + "/sub", "*.DWG", only({2}), found, problems, progress, dialogs);
+        findFilesByRelease(m_tree + "/sub", "*.DWG", only({2}), found, problems, progress, dialogs);
         QCOMPARE(found, (QStringList{"EARLIER.DWG", m_tree + "/sub/c.Dwg", m_tree + "/sub/c.Dwg"}));
         QCOMPARE(problems, QStringList{"OLD.DWG"});
     }
@@ -213,7 +213,7 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.allowAny();
         const RevScanResult r =
-            SearchForFileREV(m_tree, "*.dwg", only({0, 1, 2, 3, 4, 5, 6}), found, problems, progress, dialogs);
+            findFilesByRelease(m_tree, "*.dwg", only({0, 1, 2, 3, 4, 5, 6}), found, problems, progress, dialogs);
         QVERIFY(r.stopped);
         QCOMPARE(r.found, 1);
         QCOMPARE(found.size(), 1);
@@ -238,7 +238,7 @@ private slots:
         QStringList found, problems;
         Recorder progress;
         ScriptedDialogs dialogs;
-        const RevScanResult r = SearchForFileREV(dir + "/dwg", "*.DWG", flags, found, problems, progress, dialogs);
+        const RevScanResult r = findFilesByRelease(dir + "/dwg", "*.DWG", flags, found, problems, progress, dialogs);
         QCOMPARE(r.found, count);
         QCOMPARE(found.size(), count);
         QVERIFY(problems.isEmpty());
@@ -282,7 +282,7 @@ private slots:
         if (dir.isEmpty())
             QSKIP("the shared sample drawings are not here");
         ScriptedDialogs dialogs;
-        QCOMPARE(ReturnDWGFileREV(dir + "/dwg/" + file, dialogs), name);
+        QCOMPARE(dwgFileRelease(dir + "/dwg/" + file, dialogs), name);
     }
 };
 

@@ -29,11 +29,11 @@ private slots:
         TestAppDir app;
         const QString file = favoritesFile(app.dirs());
         QVERIFY(file.endsWith("DATA/Favorites.dat"));
-        QCOMPARE(LoadRecentDir(file), QStringList{}); // missing: empty
+        QCOMPARE(loadFavorites(file), QStringList{}); // missing: empty
         app.write("DATA/Favorites.dat", "/z/\r\n/B/\r\n/a/\r\n");
-        const QStringList favs = LoadRecentDir(file);
+        const QStringList favs = loadFavorites(file);
         QCOMPARE(favs, (QStringList{"/a/", "/B/", "/z/"}));
-        QCOMPARE(SaveFavorites(file, favs), platform::FileError::None);
+        QCOMPARE(saveFavorites(file, favs), platform::FileError::None);
         QCOMPARE(app.read("DATA/Favorites.dat"), QByteArray("/a/\r\n/B/\r\n/z/\r\n"));
     }
 
@@ -46,7 +46,7 @@ private slots:
                        QStringLiteral("/gone/two/\r\nNo longer exists... Would you like to remove it from your "
                                       "Favorites list?"));
         dialogs.expect("Sure?", platform::Answer::Yes);
-        CleanDeadPaths(favs, dialogs);
+        queue::cleanDeadPaths(favs, dialogs);
         QCOMPARE(favs, (QStringList{alive, "/gone/two/"}));
         QCOMPARE(dialogs.shown().first().icon, platform::Icon::Question);
     }

@@ -46,20 +46,20 @@ void tst_FileChecks::isReadonly() {
     QFETCH(QString, name);
     QFETCH(bool, expected);
     ScriptedDialogs dialogs; // none of these is worth a message
-    QCOMPARE(queue::IsReadonly(m_dir.filePath(name), dialogs, kContact), expected);
+    QCOMPARE(queue::isReadOnly(m_dir.filePath(name), dialogs, kContact), expected);
     QVERIFY(dialogs.shown().isEmpty());
 }
 
 void tst_FileChecks::isLocked() {
     const QString p = m_dir.filePath("writable.dwg");
-    QVERIFY(!queue::IsLocked(p));
-    QVERIFY(!queue::IsLocked(m_dir.filePath("readonly.dwg")));
-    QVERIFY(queue::IsLocked(m_dir.filePath("missing.dwg")));
+    QVERIFY(!queue::isLocked(p));
+    QVERIFY(!queue::isLocked(m_dir.filePath("readonly.dwg")));
+    QVERIFY(queue::isLocked(m_dir.filePath("missing.dwg")));
     LockHolder acad;
     QVERIFY(acad.lock(p, QStringLiteral("ofd")));
-    QVERIFY(queue::IsLocked(p));
+    QVERIFY(queue::isLocked(p));
     QVERIFY(acad.release());
-    QVERIFY(!queue::IsLocked(p));
+    QVERIFY(!queue::isLocked(p));
 }
 
 QTEST_GUILESS_MAIN(tst_FileChecks)

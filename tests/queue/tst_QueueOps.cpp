@@ -105,7 +105,7 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(int, focus);
         QStringList list{"a", "b", "c"};
-        QCOMPARE(MoveListItem(list, from, to, focused), focus);
+        QCOMPARE(queue::moveListItem(list, from, to, focused), focus);
         QCOMPARE(list, expected);
     }
 
@@ -175,7 +175,7 @@ private slots:
         ScriptedDialogs dialogs;
         const int removed = int(queue.size() - expected.size());
         dialogs.expect("Brixondel", platform::Answer::Ok, QString::number(removed) + " Duplicate Items Removed ");
-        const DuplicatesResult r = RemoveDuplicateItems(queue, progress, dialogs);
+        const DuplicatesResult r = removeDuplicateItems(queue, progress, dialogs);
         QCOMPARE(queue, expected);
         QCOMPARE(r.removed, removed);
         QCOMPARE(dialogs.shown().first().icon, platform::Icon::Information);
@@ -215,7 +215,7 @@ private slots:
         CountingProgress progress(1);
         ScriptedDialogs dialogs;
         dialogs.expect("Brixondel", platform::Answer::Ok, QStringLiteral("0 Duplicate Items Removed "));
-        QVERIFY(RemoveDuplicateItems(q, progress, dialogs).stopped);
+        QVERIFY(removeDuplicateItems(q, progress, dialogs).stopped);
         QCOMPARE(q.size(), 2);
     }
 
@@ -362,15 +362,15 @@ private slots:
         QFETCH(int, files);
         QFETCH(bool, scriptEmpty);
         QFETCH(QString, expected);
-        QCOMPARE(refreshText(subUpdate_Queue({queue, selected, files, scriptEmpty, false})), expected);
+        QCOMPARE(refreshText(refreshQueue({queue, selected, files, scriptEmpty, false})), expected);
     }
 
     void refreshTextFilesAndReadOnly() {
-        const QueueRefresh text = subUpdate_Queue({{"C:\\a.TXT", "C:\\b.csv", "txt"}, 0, 0, true, true});
+        const QueueRefresh text = refreshQueue({{"C:\\a.TXT", "C:\\b.csv", "txt"}, 0, 0, true, true});
         QCOMPARE(text.mnuCombineTextFiles, std::optional<bool>(true));
         QCOMPARE(text.cmdSAVESCR, std::optional<bool>(false));
         QCOMPARE(text.cmdDeleteSCR, std::optional<bool>(false));
-        const QueueRefresh mixed = subUpdate_Queue({{"C:\\a.TXT", "C:\\b.dwg"}, 0, 0, true, false});
+        const QueueRefresh mixed = refreshQueue({{"C:\\a.TXT", "C:\\b.dwg"}, 0, 0, true, false});
         QCOMPARE(mixed.mnuCombineTextFiles, std::optional<bool>(false));
     }
 };

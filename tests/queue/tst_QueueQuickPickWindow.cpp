@@ -19,8 +19,8 @@ class RefusingStore : public platform::IniSettingsStore {
 public:
     using platform::IniSettingsStore::IniSettingsStore;
     QStringList refuse;
-    bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& value) override {
-        return !refuse.contains(key) && platform::IniSettingsStore::WriteSetting(app, section, key, value);
+    bool writeSetting(const QString& app, const QString& section, const QString& key, const QString& value) override {
+        return !refuse.contains(key) && platform::IniSettingsStore::writeSetting(app, section, key, value);
     }
 };
 
@@ -161,9 +161,9 @@ private slots:
         host.scripted.expect("Brixondel", platform::Answer::Ok, text + "4");
         w->Form_Unload();
         QCOMPARE(host.scripted.pending(), 0);
-        QCOMPARE(host.refusing.ReadSetting(platform::kAppName, "Startup", "QPQueueLeft"),
+        QCOMPARE(host.refusing.readSetting(platform::kAppName, "Startup", "QPQueueLeft"),
                  QString::number(ui::pixelsToTwips(30, w)));
-        QCOMPARE(host.refusing.ReadSetting(platform::kAppName, "Startup", "QPQueueTop", "-"), QStringLiteral("-"));
+        QCOMPARE(host.refusing.readSetting(platform::kAppName, "Startup", "QPQueueTop", "-"), QStringLiteral("-"));
         QCOMPARE(host.selectorRefreshes, 1);
         QCOMPARE(host.mainShown, 1);
         QTRY_VERIFY(w.isNull());

@@ -117,11 +117,11 @@ private slots:
         else if (operation == "desc")
             got = sortDescending(queue);
         else if (operation == "smart")
-            got = SmartSort(queue);
+            got = smartSort(queue);
         else if (operation == "rev")
             got = reversed(queue);
         else
-            got = PerformSort(queue, base::SortKind(operation.mid(4).toInt()));
+            got = autoSorted(queue, base::SortKind(operation.mid(4).toInt()));
         QCOMPARE(got, expected);
     }
 
@@ -145,7 +145,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, captions);
         QStringList seen;
-        PerformSort({"b", "a"}, base::SortKind(type), [&](const QString& s) { seen.append(s); });
+        autoSorted({"b", "a"}, base::SortKind(type), [&](const QString& s) { seen.append(s); });
         QCOMPARE(seen, captions);
     }
 
@@ -187,8 +187,8 @@ private slots:
             const QString context = q.join(QLatin1String(" | "));
             QVERIFY2(sortAscending(q) == asc, qPrintable(context));
             QVERIFY2(sortDescending(q) == revAsc, qPrintable(context));
-            QVERIFY2(SmartSort(q) == smart, qPrintable(context));
-            QVERIFY2(PerformSort(q, base::SortKind::Reverse) == revSmart, qPrintable(context));
+            QVERIFY2(smartSort(q) == smart, qPrintable(context));
+            QVERIFY2(autoSorted(q, base::SortKind::Reverse) == revSmart, qPrintable(context));
         }
     }
 };

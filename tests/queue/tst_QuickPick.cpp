@@ -18,16 +18,16 @@ public:
     QMap<QString, QString> values; // "section/key" -> value
     QSet<QString> refuse;          // keys whose writes fail
 
-    QString ReadSetting(const QString&, const QString& section, const QString& key, const QString& def) const override {
+    QString readSetting(const QString&, const QString& section, const QString& key, const QString& def) const override {
         return values.value(section + QLatin1Char('/') + key, def);
     }
-    bool WriteSetting(const QString&, const QString& section, const QString& key, const QString& value) override {
+    bool writeSetting(const QString&, const QString& section, const QString& key, const QString& value) override {
         if (refuse.contains(key))
             return false;
         values[section + QLatin1Char('/') + key] = value;
         return true;
     }
-    bool DeleteSection(const QString&, const QString&) override { return false; }
+    bool deleteSection(const QString&, const QString&) override { return false; }
 };
 
 const QString kWarning = QStringLiteral("You have attempted to open more than 5 files at a time.\r\n\r\n"

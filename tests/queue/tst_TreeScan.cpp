@@ -63,7 +63,7 @@ private slots:
     void depthFirstInListingOrder() {
         QStringList got;
         StopAfter progress;
-        const TreeScanResult r = AddTreeToList(m_root, "*.dwg", got, progress);
+        const TreeScanResult r = addTreeToList(m_root, "*.dwg", got, progress);
         const QSet<QString> wanted{m_root + "/a.dwg",         m_root + "/X.DWG",
                                    m_root + "/.h.dwg",        m_root + "/zz/last.dwg",
                                    m_root + "/sub/b.DWG",     m_root + "/sub/deeper/c.dwg",
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QStringList, names);
         QStringList got;
-        AddTreeToList(m_root + '/', filter, got, platform::noProgress());
+        addTreeToList(m_root + '/', filter, got, platform::noProgress());
         QStringList top;
         for (const QString& p : got) {
             QVERIFY2(!p.contains("//"), qPrintable(p)); // a trailing separator is not doubled
@@ -104,12 +104,12 @@ private slots:
     void stopEndsEveryLevel() {
         // Full scan for reference, then stop part-way: what was found is a prefix of the full order.
         QStringList full;
-        AddTreeToList(m_root, "*", full, platform::noProgress());
+        addTreeToList(m_root, "*", full, platform::noProgress());
         int shorter = 0;
         for (int pumps = 1; pumps < 30; ++pumps) {
             QStringList got;
             StopAfter progress(pumps);
-            const TreeScanResult r = AddTreeToList(m_root, "*", got, progress);
+            const TreeScanResult r = addTreeToList(m_root, "*", got, progress);
             QCOMPARE(r.found, int(got.size()));
             QCOMPARE(got, full.mid(0, got.size()));
             if (got.size() < full.size()) {
@@ -122,12 +122,12 @@ private slots:
 
     void unreadableFolderYieldsNothing() {
         QStringList got;
-        QCOMPARE(AddTreeToList(m_tmp.path() + "/missing", "*", got, platform::noProgress()).found, 0);
+        QCOMPARE(addTreeToList(m_tmp.path() + "/missing", "*", got, platform::noProgress()).found, 0);
         if (::geteuid() == 0)
             QSKIP("root reads every folder");
         const QString locked = m_root + "/sub/deeper";
         QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
-        AddTreeToList(m_root, "*.dwg", got, platform::noProgress());
+        addTreeToList(m_root, "*.dwg", got, platform::noProgress());
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!got.contains(m_root + "/sub/deeper/c.dwg"));
         QVERIFY(got.contains(m_root + "/zz/last.dwg"));

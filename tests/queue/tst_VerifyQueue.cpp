@@ -134,7 +134,7 @@ private slots:
         view.press = PressingView::Cancel;
         QStringList q = fullQueue();
         bool abandoned = false;
-        QVERIFY(queue::VerifyQueueFiles(q, true, abandoned, view, dialogs, platform::noProgress(), QString()));
+        QVERIFY(queue::verifyQueueFiles(q, true, abandoned, view, dialogs, platform::noProgress(), QString()));
         QCOMPARE(abandoned, true);
         QCOMPARE(q, fullQueue());
         QCOMPARE(view.shownLines.size(), 6);
@@ -147,7 +147,7 @@ private slots:
         PressingView view;
         QStringList q{m_ok, m_ok};
         bool abandoned = false;
-        queue::mnuVerifyFiles(q, false, abandoned, view, dialogs, platform::noProgress(), QString());
+        queue::verifyFilesOnRequest(q, false, abandoned, view, dialogs, platform::noProgress(), QString());
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
         QVERIFY(view.shownLines.isEmpty());
@@ -161,7 +161,7 @@ private slots:
         PressingView view;
         QStringList q{m_ok, m_missing};
         bool abandoned = false;
-        queue::mnuVerifyFiles(q, false, abandoned, view, dialogs, progress, QString());
+        queue::verifyFilesOnRequest(q, false, abandoned, view, dialogs, progress, QString());
         QVERIFY(view.shownLines.isEmpty());
         QVERIFY(dialogs.shown().isEmpty());
 

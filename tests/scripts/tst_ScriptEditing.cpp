@@ -172,7 +172,7 @@ void tst_ScriptEditing::storedPlace() {
     QTemporaryDir dir;
     platform::IniSettingsStore store(dir.filePath("s.ini"));
     auto read = [&](const char* key) {
-        return store.ReadSetting(platform::kAppName, "Startup", QLatin1String(key), "absent");
+        return store.readSetting(platform::kAppName, "Startup", QLatin1String(key), "absent");
     };
 
     // Nothing stored: the main window's default or the editor's own, and the default size.
@@ -189,13 +189,13 @@ void tst_ScriptEditing::storedPlace() {
     QCOMPARE(readEditorPlace(store, 200), (EditorPlace{30, 45, 15000, 9000}));
 
     // The options window's reset writes 0, which is a place like any other.
-    store.WriteSetting(platform::kAppName, "Startup", "SCREditLeft", "0");
-    store.WriteSetting(platform::kAppName, "Startup", "scredittop", "0");
+    store.writeSetting(platform::kAppName, "Startup", "SCREditLeft", "0");
+    store.writeSetting(platform::kAppName, "Startup", "scredittop", "0");
     QCOMPARE(readEditorPlace(store, 1000), (EditorPlace{0, 0, 15000, 9000}));
 
     // A value that is no 16-bit number is not taken, and one that would not be is not written.
-    store.WriteSetting(platform::kAppName, "Startup", "SCREditWidth", "wide");
-    store.WriteSetting(platform::kAppName, "Startup", "SCREditHeight", "40000");
+    store.writeSetting(platform::kAppName, "Startup", "SCREditWidth", "wide");
+    store.writeSetting(platform::kAppName, "Startup", "SCREditHeight", "40000");
     QCOMPARE(readEditorPlace(store, 200), (EditorPlace{0, 0, 11250, 8835}));
     writeEditorPlace(store, {-40000, 10, 50000, 7000});
     QCOMPARE(read("SCREditLeft"), QStringLiteral("0"));

@@ -27,14 +27,14 @@ struct Editor {
     ScriptEditorDialog w{store, [this] { return lt; }};
 
     QString stored(const char* key) const {
-        return store.ReadSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
+        return store.readSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key),
                                  QStringLiteral("absent"));
     }
     void store4(int left, int top, int width, int height) {
         const std::pair<const char*, int> values[] = {
             {"SCREditLeft", left}, {"SCREditTop", top}, {"SCREditWidth", width}, {"SCREditHeight", height}};
         for (const auto& [key, v] : values)
-            store.WriteSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key), QString::number(v));
+            store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QLatin1String(key), QString::number(v));
     }
     // Shown and active, as the modal opening leaves it.
     void open() {

@@ -138,7 +138,7 @@ void tst_ScriptFiltersDialog::storedFilters() {
     QVERIFY(!w->cmdRemove->isEnabled());
 
     // A double-click hands the entry on and hides the window, which writes the personal choice.
-    store.WriteSetting(platform::kAppName, "Startup", key, "1");
+    store.writeSetting(platform::kAppName, "Startup", key, "1");
     QSignalSpy chosen(w.get(), &StoredFiltersDialog::filterChosen);
     QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, centreOf(w->List1, 1));
     QTest::mouseDClick(w->List1->viewport(), Qt::LeftButton, {}, centreOf(w->List1, 1));
@@ -146,14 +146,14 @@ void tst_ScriptFiltersDialog::storedFilters() {
     QCOMPARE(chosen.first().first().toString(), QStringLiteral("PLOT"));
     QCOMPARE(text->text(), QStringLiteral("PLOT"));
     QVERIFY(!w->isVisible());
-    QCOMPARE(store.ReadSetting(platform::kAppName, "Startup", key), QStringLiteral("0"));
+    QCOMPARE(store.readSetting(platform::kAppName, "Startup", key), QStringLiteral("0"));
 
     // Shown again as it was left; closing it stores the personal choice for the next window.
     w->show();
     QCOMPARE(listTexts(w->List1), (QStringList{"A*", "PLOT"}));
     w->chkPersonalSettings->click();
     w->reject();
-    QCOMPARE(store.ReadSetting(platform::kAppName, "Startup", key), QStringLiteral("1"));
+    QCOMPARE(store.readSetting(platform::kAppName, "Startup", key), QStringLiteral("1"));
     std::unique_ptr<StoredFiltersDialog> again = makeWindow(kind, store, app.dirs());
     again->show();
     QVERIFY(again->chkPersonalSettings->isChecked());

@@ -83,7 +83,7 @@ void tst_ProjectFiles::saveAndReload() {
         text += QStringLiteral("[$PROJECTTAG%1$]").arg(i);
         expected += QLatin1Char('[') + values[i - 1] + QLatin1Char(']');
     }
-    QCOMPARE(SubstituteProjectTAGS(dir.dirs(), dialogs, text, 1, QStringLiteral("c:\\projects\\job123\\a\\b.dwg")),
+    QCOMPARE(substituteProjectTags(dir.dirs(), dialogs, text, 1, QStringLiteral("c:\\projects\\job123\\a\\b.dwg")),
              expected);
 
     // Fewer values than forty still give 41 lines; the manager's load takes what there is.
@@ -206,7 +206,7 @@ void tst_ProjectFiles::lettersCase() {
     // An index that names a project in other letters still finds it.
     dir.write(QStringLiteral("DATA/job.prj"), "C:\\JOB\\\r\n" + QByteArray("v\r\n").repeated(40));
     dir.write(QStringLiteral("DATA/PTAGMAN.DAT"), "JOB.PRJ\r\n");
-    QCOMPARE(SubstituteProjectTAGS(dir.dirs(), dialogs, QStringLiteral("$PROJECTTAG1$"), 1,
+    QCOMPARE(substituteProjectTags(dir.dirs(), dialogs, QStringLiteral("$PROJECTTAG1$"), 1,
                                    QStringLiteral("C:\\JOB\\a.dwg")),
              QStringLiteral("v"));
     QCOMPARE(dialogs.shown().size(), 0);

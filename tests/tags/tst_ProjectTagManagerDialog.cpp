@@ -126,7 +126,7 @@ void tst_ProjectTagManagerDialog::saveMakeInactiveDone() {
     f.w->cmdClose->click();
     QVERIFY(!f.w->isVisible());
     QCOMPARE(f.data(QStringLiteral("PTAGMAN.DAT")), "ALPHA.PRJ\r\n");
-    QCOMPARE(tags::SubstituteProjectTAGS(f.dir.dirs(), f.dialogs, QStringLiteral("$PROJECTTAG1$"), 1,
+    QCOMPARE(tags::substituteProjectTags(f.dir.dirs(), f.dialogs, QStringLiteral("$PROJECTTAG1$"), 1,
                                          QStringLiteral("C:\\JOBS\\JOB\\a.dwg")),
              QStringLiteral("a"));
 

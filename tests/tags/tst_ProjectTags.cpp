@@ -27,7 +27,7 @@ struct Projects {
         dir.write(QStringLiteral("DATA/PTAGMAN.DAT"), bytes);
     }
     QString sub(const QString& text, const QString& drawing) {
-        return ProjectTagSet::load(dir.dirs()).SubstituteProjectTAGS(dialogs, text, 1, drawing);
+        return ProjectTagSet::load(dir.dirs()).substituteProjectTags(dialogs, text, 1, drawing);
     }
 };
 
@@ -132,8 +132,8 @@ void tst_ProjectTags::failures() {
         p.index({QStringLiteral("A.PRJ"), QStringLiteral("B.PRJ"), QStringLiteral("C.PRJ")});
         const ProjectTagSet set = ProjectTagSet::load(p.dir.dirs());
         for (int call = 0; call < 2; ++call) {
-            QCOMPARE(set.SubstituteProjectTAGS(p.dialogs, text, 1, drawing), text);
-            QCOMPARE(set.SubstituteProjectTAGS(p.dialogs, text, 1, QStringLiteral("C:\\OTHER\\a.dwg")),
+            QCOMPARE(set.substituteProjectTags(p.dialogs, text, 1, drawing), text);
+            QCOMPARE(set.substituteProjectTags(p.dialogs, text, 1, QStringLiteral("C:\\OTHER\\a.dwg")),
                      QStringLiteral("a "));
         }
     }
@@ -146,11 +146,11 @@ void tst_ProjectTags::failures() {
         const ProjectTagSet set = ProjectTagSet::load(p.dir.dirs());
         p.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, message("SubstituteProjectTAGS"));
         p.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, message("SubstituteProjectTAGS"));
-        QCOMPARE(set.SubstituteProjectTAGS(p.dialogs, text, 1, drawing), QString());
-        QCOMPARE(set.SubstituteProjectTAGS(p.dialogs, QStringLiteral("REGEN"), 1, drawing), QString());
+        QCOMPARE(set.substituteProjectTags(p.dialogs, text, 1, drawing), QString());
+        QCOMPARE(set.substituteProjectTags(p.dialogs, QStringLiteral("REGEN"), 1, drawing), QString());
         QCOMPARE(p.dialogs.pending(), 0);
         // A drawing the short files do not match is not affected by them.
-        QCOMPARE(set.SubstituteProjectTAGS(p.dialogs, text, 1, QStringLiteral("C:\\ELSE\\a.dwg")), text);
+        QCOMPARE(set.substituteProjectTags(p.dialogs, text, 1, QStringLiteral("C:\\ELSE\\a.dwg")), text);
     }
     {
         // An empty project file cannot give even its path: it fails for every drawing.
@@ -173,14 +173,14 @@ void tst_ProjectTags::spSubstitution() {
     const batch::TagContext ctx{clock, p.dialogs, queue, settings, p.dir.root(), QString(), QString()};
     const ProjectTagSet set = ProjectTagSet::load(p.dir.dirs());
     // The built-in tags a value brings in are replaced afterwards, for drawing number 0.
-    QCOMPARE(set.SpSubstituteProjectTAGS(ctx, QStringLiteral("$PROJECTTAG1$_"), 7, queue[1]),
+    QCOMPARE(set.substituteProjectTagsInText(ctx, QStringLiteral("$PROJECTTAG1$_"), 7, queue[1]),
              QStringLiteral("A-101--7_"));
-    QCOMPARE(SpSubstituteProjectTAGS(p.dir.dirs(), ctx, QStringLiteral("$PROJECTTAG1$"), 7, queue[1]),
+    QCOMPARE(substituteProjectTagsInText(p.dir.dirs(), ctx, QStringLiteral("$PROJECTTAG1$"), 7, queue[1]),
              QStringLiteral("A-101--7"));
 
     p.project(QStringLiteral("JOB.PRJ"), QStringLiteral("C:\\JOB\\"), {QStringLiteral("x")}, 1);
     p.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, message("SpSubstituteProjectTAGS"));
-    QCOMPARE(SpSubstituteProjectTAGS(p.dir.dirs(), ctx, QStringLiteral("$FILENAME$"), 7, queue[1]), QString());
+    QCOMPARE(substituteProjectTagsInText(p.dir.dirs(), ctx, QStringLiteral("$FILENAME$"), 7, queue[1]), QString());
 }
 
 void tst_ProjectTags::loadedOncePerRun() {
@@ -192,7 +192,7 @@ void tst_ProjectTags::loadedOncePerRun() {
     // next run sees the change.
     p.project(QStringLiteral("JOB.PRJ"), QStringLiteral("C:\\JOB\\"), {QStringLiteral("new")});
     const QString drawing = QStringLiteral("C:\\JOB\\a.dwg");
-    QCOMPARE(run.SubstituteProjectTAGS(p.dialogs, QStringLiteral("$PROJECTTAG1$"), 1, drawing), QStringLiteral("old"));
+    QCOMPARE(run.substituteProjectTags(p.dialogs, QStringLiteral("$PROJECTTAG1$"), 1, drawing), QStringLiteral("old"));
     QCOMPARE(p.sub(QStringLiteral("$PROJECTTAG1$"), drawing), QStringLiteral("new"));
 }
 

@@ -79,19 +79,19 @@ void tst_TagTemplates::roundTrip_data() {
 void tst_TagTemplates::roundTrip() {
     QFETCH(QStringList, values);
     Fixture f;
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("Job.TAG"), values), platform::FileError::None);
+    QCOMPARE(f.templates.saveFile(f.dialogs, QStringLiteral("Job.TAG"), values), platform::FileError::None);
     const QByteArray first = f.read(QStringLiteral("Job.TAG"));
     QCOMPARE(first, fiftyLines(values));
     QCOMPARE(first.count("\r\n"), kTemplateTags);
 
-    const TemplateLoad load = f.templates.LoadTAG(f.dialogs, QStringLiteral("Job.TAG"));
+    const TemplateLoad load = f.templates.loadFile(f.dialogs, QStringLiteral("Job.TAG"));
     QVERIFY(load.found);
     QCOMPARE(load.lines.size(), kTemplateTags);
     for (int n = 0; n < kTemplateTags; ++n)
         QCOMPARE(load.lines.at(n), values.value(n));
     QCOMPARE(load.status, QStringLiteral("Job.TAG Found"));
 
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("Job.TAG"), load.lines), platform::FileError::None);
+    QCOMPARE(f.templates.saveFile(f.dialogs, QStringLiteral("Job.TAG"), load.lines), platform::FileError::None);
     QCOMPARE(f.read(QStringLiteral("Job.TAG")), first);
     QCOMPARE(f.dialogs.shown().size(), 0);
 }
@@ -102,8 +102,8 @@ void tst_TagTemplates::lineEndInValue() {
     QStringList values = numbered(QStringLiteral("t"), kTemplateTags);
     values[0] = QStringLiteral("ZOOM\r\nE");
     values[1] = QStringLiteral("a\nb\rc");
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("x.TAG"), values), platform::FileError::None);
-    const TemplateLoad load = f.templates.LoadTAG(f.dialogs, QStringLiteral("x.TAG"));
+    QCOMPARE(f.templates.saveFile(f.dialogs, QStringLiteral("x.TAG"), values), platform::FileError::None);
+    const TemplateLoad load = f.templates.loadFile(f.dialogs, QStringLiteral("x.TAG"));
     QCOMPARE(load.lines.size(), kTemplateTags);
     QCOMPARE(load.lines.at(0), QStringLiteral("ZOOM E"));
     QCOMPARE(load.lines.at(1), QStringLiteral("a b c"));
@@ -160,18 +160,18 @@ void tst_TagTemplates::namesAndLookup() {
              (QStringList{QString(), QStringLiteral("_UNDER"), QStringLiteral("9LIVES"), QStringLiteral("ALPHA"),
                           QStringLiteral("CLIENT"), QStringLiteral("ZETA")}));
 
-    QCOMPARE(f.templates.LoadTAG(f.dialogs, QStringLiteral("CLIENT.TAG")).lines.value(0),
+    QCOMPARE(f.templates.loadFile(f.dialogs, QStringLiteral("CLIENT.TAG")).lines.value(0),
              QStringLiteral("from Client"));
-    QCOMPARE(f.templates.LoadTAG(f.dialogs, QStringLiteral("ALPHA.TAG")).lines.value(0), QStringLiteral("from alpha"));
-    QCOMPARE(f.templates.LoadTAG(f.dialogs, QStringLiteral(".TAG")).lines.value(0), QStringLiteral("nameless"));
-    QVERIFY(!f.templates.LoadTAG(f.dialogs, QStringLiteral("FOLDER.TAG")).found);
+    QCOMPARE(f.templates.loadFile(f.dialogs, QStringLiteral("ALPHA.TAG")).lines.value(0), QStringLiteral("from alpha"));
+    QCOMPARE(f.templates.loadFile(f.dialogs, QStringLiteral(".TAG")).lines.value(0), QStringLiteral("nameless"));
+    QVERIFY(!f.templates.loadFile(f.dialogs, QStringLiteral("FOLDER.TAG")).found);
 
     // Where two files differ only in case the exactly named one wins, and the list shows it once.
     f.write(QStringLiteral("CLIENT.TAG"), fiftyLines({QStringLiteral("from CLIENT")}));
     QCOMPARE(f.templates.names().count(QStringLiteral("CLIENT")), 1);
-    QCOMPARE(f.templates.LoadTAG(f.dialogs, QStringLiteral("CLIENT.TAG")).lines.value(0),
+    QCOMPARE(f.templates.loadFile(f.dialogs, QStringLiteral("CLIENT.TAG")).lines.value(0),
              QStringLiteral("from CLIENT"));
-    QCOMPARE(f.templates.LoadTAG(f.dialogs, QStringLiteral("Client.TAG")).lines.value(0),
+    QCOMPARE(f.templates.loadFile(f.dialogs, QStringLiteral("Client.TAG")).lines.value(0),
              QStringLiteral("from Client"));
 
     QCOMPARE(TagTemplates(f.dir.path(QStringLiteral("missing"))).names(), QStringList());
@@ -181,13 +181,13 @@ void tst_TagTemplates::namesAndLookup() {
 void tst_TagTemplates::saveOverOtherCase() {
     Fixture f;
     f.write(QStringLiteral("Client.TAG"), fiftyLines({QStringLiteral("old")}));
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("CLIENT.TAG"), {QStringLiteral("new")}),
+    QCOMPARE(f.templates.saveFile(f.dialogs, QStringLiteral("CLIENT.TAG"), {QStringLiteral("new")}),
              platform::FileError::None);
     QCOMPARE(f.dataFiles(), QStringList{QStringLiteral("Client.TAG")});
     QCOMPARE(f.read(QStringLiteral("Client.TAG")), fiftyLines({QStringLiteral("new")}));
 
     // A new name is created as typed.
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("MixedCase.TAG"), {}), platform::FileError::None);
+    QCOMPARE(f.templates.saveFile(f.dialogs, QStringLiteral("MixedCase.TAG"), {}), platform::FileError::None);
     QVERIFY(f.dataFiles().contains(QStringLiteral("MixedCase.TAG")));
 }
 
@@ -202,11 +202,11 @@ void tst_TagTemplates::lock() {
     QVERIFY(platform::fs::attributes(path).attributes & platform::fs::ReadOnly);
     QVERIFY(!f.templates.isLocked(QStringLiteral("NOSUCH.TAG")));
 
-    QVERIFY(f.templates.LoadTAG(f.dialogs, QStringLiteral("LOCKED.TAG")).found);
+    QVERIFY(f.templates.loadFile(f.dialogs, QStringLiteral("LOCKED.TAG")).found);
 
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("Error 75 (Path/File access error) in procedure SaveTAG of Form frmVARSetup"));
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("LOCKED.TAG"), {QStringLiteral("overwrite")}),
+    QCOMPARE(f.templates.saveFile(f.dialogs, QStringLiteral("LOCKED.TAG"), {QStringLiteral("overwrite")}),
              platform::FileError::AccessDenied);
     QCOMPARE(f.read(QStringLiteral("Locked.TAG")), original);
 
@@ -217,7 +217,7 @@ void tst_TagTemplates::lock() {
 
     QCOMPARE(f.templates.setLocked(QStringLiteral("locked.tag"), false), platform::FileError::None);
     QVERIFY(!f.templates.isLocked(QStringLiteral("LOCKED.TAG")));
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("LOCKED.TAG"), {QStringLiteral("new")}),
+    QCOMPARE(f.templates.saveFile(f.dialogs, QStringLiteral("LOCKED.TAG"), {QStringLiteral("new")}),
              platform::FileError::None);
     QCOMPARE(f.templates.deleteTemplate(f.dialogs, QStringLiteral("LOCKED.TAG")), DeleteOutcome::Deleted);
     QVERIFY(!platform::fs::exists(path));
@@ -232,7 +232,7 @@ void tst_TagTemplates::messages() {
     QCOMPARE(f.dialogs.shown().last().icon, platform::Icon::Warning);
 
     // Loading what is not there shows no box.
-    QCOMPARE(f.templates.LoadTAG(f.dialogs, QStringLiteral("GONE.TAG")).status, QStringLiteral(".TAG File Not Found"));
+    QCOMPARE(f.templates.loadFile(f.dialogs, QStringLiteral("GONE.TAG")).status, QStringLiteral(".TAG File Not Found"));
     QCOMPARE(f.dialogs.shown().size(), 1);
 
     // Saving with no DATA directory.
@@ -240,7 +240,7 @@ void tst_TagTemplates::messages() {
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("/DATA/ directory does not exist in the Brixondel directory...\r\n"
                                     " Please create it, and try saving again."));
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("New.TAG"), {}), platform::FileError::PathNotFound);
+    QCOMPARE(f.templates.saveFile(f.dialogs, QStringLiteral("New.TAG"), {}), platform::FileError::PathNotFound);
     QCOMPARE(f.dialogs.pending(), 0);
 }
 
@@ -253,7 +253,7 @@ void tst_TagTemplates::unreadable() {
         QSKIP("this user reads every file");
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("Error 75 (Path/File access error) in procedure LoadTAG of Form frmVARSetup"));
-    const TemplateLoad r = f.templates.LoadTAG(f.dialogs, QStringLiteral("SECRET.TAG"));
+    const TemplateLoad r = f.templates.loadFile(f.dialogs, QStringLiteral("SECRET.TAG"));
     QVERIFY(!r.found);
     QCOMPARE(r.status, QStringLiteral(".TAG File Not Found"));
     QCOMPARE(f.dialogs.pending(), 0);
@@ -263,10 +263,10 @@ void tst_TagTemplates::unreadable() {
 void tst_TagTemplates::nameWithSeparator() {
     Fixture f;
     f.dir.write(QStringLiteral("Outside.TAG"), fiftyLines({QStringLiteral("outside")}));
-    QVERIFY(!f.templates.LoadTAG(f.dialogs, QStringLiteral("../Outside.TAG")).found);
+    QVERIFY(!f.templates.loadFile(f.dialogs, QStringLiteral("../Outside.TAG")).found);
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("Error 52 (Bad file name or number) in procedure SaveTAG of Form frmVARSetup"));
-    QCOMPARE(f.templates.SaveTAG(f.dialogs, QStringLiteral("../Outside.TAG"), {}), platform::FileError::Other);
+    QCOMPARE(f.templates.saveFile(f.dialogs, QStringLiteral("../Outside.TAG"), {}), platform::FileError::Other);
     QCOMPARE(f.dir.read(QStringLiteral("Outside.TAG")), fiftyLines({QStringLiteral("outside")}));
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, QStringLiteral("File not found!!"));
     QCOMPARE(f.templates.deleteTemplate(f.dialogs, QStringLiteral("..\\Outside.TAG")), DeleteOutcome::NotFound);

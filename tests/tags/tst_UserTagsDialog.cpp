@@ -52,7 +52,7 @@ struct Window {
     }
 
     QString stored(const QString& key) const {
-        return store.ReadSetting(platform::kAppName, kUserTags, key, QStringLiteral("<absent>"));
+        return store.readSetting(platform::kAppName, kUserTags, key, QStringLiteral("<absent>"));
     }
     QStringList entries() const {
         QStringList out;

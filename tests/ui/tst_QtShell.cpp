@@ -79,7 +79,7 @@ void tst_QtShell::quotedProgramWithBlanksThroughRunCommandLine() {
     const QString out = m_dir.filePath(QStringLiteral("args3.txt"));
     ScriptedDialogs dialogs; // no box
     ui::QtShell shell;
-    platform::RunCommandLine(shell, dialogs,
+    platform::runCommandLine(shell, dialogs,
                              QStringLiteral("\"%1\" args \"%2\" /b \"%3\"").arg(program, out, "C:\\s b.scr"),
                              platform::WindowMode::Normal, QStringLiteral("support@example.com"));
     QCOMPARE(received(out), QStringList({folder, "/b", "C:\\s b.scr"}));

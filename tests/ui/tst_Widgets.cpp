@@ -242,15 +242,15 @@ void tst_Widgets::alwaysOnTopKeepsThePlace() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QRect before = w.geometry();
 
-    SetAlwaysOnTop(&w);
+    setAlwaysOnTop(&w);
     QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(w.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(w.isVisible());
     QCOMPARE(w.geometry(), before);
-    SetAlwaysOnTop(&w); // twice is once
+    setAlwaysOnTop(&w); // twice is once
     QCOMPARE(w.geometry(), before);
 
-    ClearAlwaysOnTop(&w);
+    clearAlwaysOnTop(&w);
     QVERIFY(!w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!w.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(w.isVisible());
@@ -258,10 +258,10 @@ void tst_Widgets::alwaysOnTopKeepsThePlace() {
 
     // A window not shown yet takes the flag for when it is.
     QWidget hidden;
-    SetAlwaysOnTop(&hidden);
+    setAlwaysOnTop(&hidden);
     QVERIFY(hidden.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!hidden.isVisible());
-    SetAlwaysOnTop(nullptr); // nothing to do
+    setAlwaysOnTop(nullptr); // nothing to do
 }
 
 void tst_Widgets::timedProgress() {

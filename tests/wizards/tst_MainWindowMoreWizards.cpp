@@ -88,7 +88,7 @@ void tst_MainWindowMoreWizards::menus() {
 // page-setup import write plain commands and stay.
 void tst_MainWindowMoreWizards::autoCadLt() {
     Main m(
-        [](platform::SettingsStore& s) { s.WriteSetting(platform::kAppName, QStringLiteral("Startup"), "LT", "1"); });
+        [](platform::SettingsStore& s) { s.writeSetting(platform::kAppName, QStringLiteral("Startup"), "LT", "1"); });
     const QList<QAction*> lisp{m.w->mnuRepTextWiz, m.w->mnuLOGTextWiz, m.w->mnuReportLimitsWiz, m.w->mnuMtextSNR,
                                m.w->mnuTBWiz};
     for (QAction* a : lisp)

@@ -61,7 +61,7 @@ void tst_MainWindowWizards::menu() {
 
     // Simple mode hides the whole menu.
     Main simple([](platform::SettingsStore& s) {
-        s.WriteSetting(platform::kAppName, QStringLiteral("Startup"), "SimpleMode", "1");
+        s.writeSetting(platform::kAppName, QStringLiteral("Startup"), "SimpleMode", "1");
     });
     QVERIFY(!simple.w->mnuWizards->menuAction()->isVisible());
 }
@@ -70,7 +70,7 @@ void tst_MainWindowWizards::menu() {
 // layout wizard writes plain commands and stays.
 void tst_MainWindowWizards::autoCadLt() {
     Main m(
-        [](platform::SettingsStore& s) { s.WriteSetting(platform::kAppName, QStringLiteral("Startup"), "LT", "1"); });
+        [](platform::SettingsStore& s) { s.writeSetting(platform::kAppName, QStringLiteral("Startup"), "LT", "1"); });
     QCOMPARE(m.w->autoCadLt, true);
     QVERIFY(!m.w->mnuTBWiz->isEnabled());
     QVERIFY(m.w->mnuLayoutWiz->isEnabled());

@@ -166,7 +166,7 @@ void tst_TextSearchScripts::logTextDefaultReportAfterTags() {
     const batch::TagContext context{
         clock, dialogs, queue, settings, QStringLiteral("C:\\Tools\\Brx"), "alice", QStringLiteral("BENCH")};
     const QString line = lines(logTextScript(QString(), kAppDir, kLogTextPatternDefault, kLogTextReportDefault))[6];
-    QCOMPARE(batch::SubstituteTAGS(context, line, 1, queue[0], 1),
+    QCOMPARE(batch::substituteTags(context, line, 1, queue[0], 1),
              QStringLiteral("C:/Tools/Brx/DATA/alice-TextLog.lst"));
     QCOMPARE(dialogs.shown().size(), 0);
 }
