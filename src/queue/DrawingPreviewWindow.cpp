@@ -23,9 +23,9 @@ DrawingPreviewWindow::DrawingPreviewWindow(platform::SettingsStore& store, QWidg
     setWindowTitle(QStringLiteral(" Preview"));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    DwgThumbnail1 = new ui::DwgThumbnail;
-    DwgThumbnail1->setObjectName(QStringLiteral("DwgThumbnail1"));
-    v->addWidget(DwgThumbnail1);
+    thumbnailView = new ui::DwgThumbnail;
+    thumbnailView->setObjectName(QStringLiteral("thumbnailView"));
+    v->addWidget(thumbnailView);
     // The viewer fills the window; the window keeps a least size, measured as the outer size.
     setMinimumSize(ui::twipsToPixels(kMinWidthTwips - kFrameWidthTwips, this),
                    ui::twipsToPixels(kMinHeightTwips - kFrameHeightTwips, this));
@@ -75,11 +75,11 @@ void DrawingPreviewWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void DrawingPreviewWindow::ShowDWGPreview(const QString& path) {
+void DrawingPreviewWindow::showDrawing(const QString& path) {
     if (!isVisible())
         return;
-    if (DwgThumbnail1->setFileName(path) != ui::DwgThumbnail::Error::None)
-        DwgThumbnail1->setFileName(QString());
+    if (thumbnailView->setFileName(path) != ui::DwgThumbnail::Error::None)
+        thumbnailView->setFileName(QString());
 }
 
 } // namespace queue

@@ -42,7 +42,7 @@ struct Window {
             QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
     }
     QAction* action(const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
-    ui::DwgThumbnail* viewer() { return w->dwgPreview() ? w->dwgPreview()->DwgThumbnail1 : nullptr; }
+    ui::DwgThumbnail* viewer() { return w->dwgPreview() ? w->dwgPreview()->thumbnailView : nullptr; }
 };
 
 QString sample(const char* name) {

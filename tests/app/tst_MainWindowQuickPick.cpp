@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(preview->windowHandle()->transientParent(), qp->windowHandle());
         QVERIFY(!(preview->windowFlags() & Qt::WindowStaysOnTopHint));
         qp->File1->setCurrentRow(1);
-        QCOMPARE(preview->DwgThumbnail1->fileName(), win.jobs + "/A-102.dwg");
+        QCOMPARE(preview->thumbnailView->fileName(), win.jobs + "/A-102.dwg");
         QVERIFY(!win.w->isVisible()); // the main window stays out of the way
         // "&Preview" again closes it and stores its place, as the main window's button does.
         preview->move(win.px(4500), win.px(1500));
@@ -208,7 +208,7 @@ private slots:
         queue::QueueQuickPickWindow* queuePick = win.w->queueQuickPick();
         const QPoint first = queuePick->lstFileNames->visualItemRect(queuePick->lstFileNames->item(0)).center();
         QTest::mouseClick(queuePick->lstFileNames->viewport(), Qt::LeftButton, {}, first);
-        QCOMPARE(preview->DwgThumbnail1->fileName(), win.jobs + "/C-200.dwg");
+        QCOMPARE(preview->thumbnailView->fileName(), win.jobs + "/C-200.dwg");
         QVERIFY(!win.w->isVisible());
     }
 
