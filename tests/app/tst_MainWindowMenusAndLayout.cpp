@@ -611,10 +611,10 @@ void tst_MainWindowMenusAndLayout::fileReportRemovalShowsInTheQueueBehindIt() {
         w, report, [&] { w.findChild<QAction*>(QStringLiteral("mnuVerifyFilesInQueue"))->trigger(); },
         [&](QDialog* d) {
             auto* r = static_cast<queue::FileAccessReportDialog*>(d);
-            QVERIFY(r->cmdRemoveREADONLY->isEnabled());
-            r->cmdRemoveREADONLY->click();
+            QVERIFY(r->removeReadOnlyButton->isEnabled());
+            r->removeReadOnlyButton->click();
             behind = w.queue();
-            r->cmdContinue->click();
+            r->continueButton->click();
         }));
     QCOMPARE(behind, QStringList{kept});
     QCOMPARE(w.queue(), QStringList{kept});
