@@ -60,8 +60,8 @@ QString quickPickPattern(const QString& filterText);
 // The queue QuickPick's two lists: the file name of every entry, and the entries themselves, in
 // queue order and with the same indices.
 struct QueuePickLists {
-    QStringList fileNames; // lstFileNames
-    QStringList paths;     // lstPaths
+    QStringList fileNames; // what the window lists
+    QStringList paths;     // what a click or a double-click acts on
 };
 QueuePickLists queuePickLists(const QStringList& queue);
 

@@ -141,8 +141,8 @@ private slots:
         QVERIFY(qp && qp->isVisible());
         QVERIFY(!win.w->isVisible());
         QCOMPARE(Window::placeOf(qp), win.placeOf(1500, 1000, 2400, 4110));
-        QCOMPARE(names(qp->lstFileNames), (QStringList{"A-101.dwg", "A-101.dwg", "C-200.dwg"}));
-        QCOMPARE(names(qp->lstPaths), q);
+        QCOMPARE(names(qp->fileNamesList), (QStringList{"A-101.dwg", "A-101.dwg", "C-200.dwg"}));
+        QCOMPARE(names(qp->pathsList), q);
 
         qp->move(win.px(600), win.px(750));
         qp->resize(win.px(3000 - 150), win.px(5000 - 375));
@@ -206,8 +206,8 @@ private slots:
         // The queue QuickPick shows its drawings in it too.
         QTest::mouseClick(win.w->cmdQueueQuickPick, Qt::LeftButton);
         queue::QueueQuickPickWindow* queuePick = win.w->queueQuickPick();
-        const QPoint first = queuePick->lstFileNames->visualItemRect(queuePick->lstFileNames->item(0)).center();
-        QTest::mouseClick(queuePick->lstFileNames->viewport(), Qt::LeftButton, {}, first);
+        const QPoint first = queuePick->fileNamesList->visualItemRect(queuePick->fileNamesList->item(0)).center();
+        QTest::mouseClick(queuePick->fileNamesList->viewport(), Qt::LeftButton, {}, first);
         QCOMPARE(preview->thumbnailView->fileName(), win.jobs + "/C-200.dwg");
         QVERIFY(!win.w->isVisible());
     }
