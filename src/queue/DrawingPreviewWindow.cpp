@@ -1,6 +1,7 @@
 #include "queue/DrawingPreviewWindow.h"
 
 #include "platform/SettingsStore.h"
+#include "queue/QuickPick.h"
 #include "ui/DwgThumbnail.h"
 #include "ui/Twips.h"
 #include "ui/WindowOrder.h"
@@ -11,10 +12,10 @@
 namespace queue {
 
 namespace {
-// What a tool window's title bar and borders take from its outer size, in twips.
-constexpr int kFrameWidthTwips = 150;
-constexpr int kFrameHeightTwips = 375;
 constexpr int kDefaultPosition = 1000;
+// The outer size it opens at; the user may size it from there.
+constexpr int kStartWidthTwips = 4200;
+constexpr int kStartHeightTwips = 3000;
 } // namespace
 
 DrawingPreviewWindow::DrawingPreviewWindow(platform::SettingsStore& store, QWidget* owner)
@@ -26,10 +27,12 @@ DrawingPreviewWindow::DrawingPreviewWindow(platform::SettingsStore& store, QWidg
     thumbnailView = new ui::DwgThumbnail;
     thumbnailView->setObjectName(QStringLiteral("thumbnailView"));
     v->addWidget(thumbnailView);
-    // The viewer fills the window; the window keeps a least size, measured as the outer size.
-    setMinimumSize(ui::twipsToPixels(kMinWidthTwips - kFrameWidthTwips, this),
-                   ui::twipsToPixels(kMinHeightTwips - kFrameHeightTwips, this));
-    resize(ui::twipsToPixels(4200 - kFrameWidthTwips, this), ui::twipsToPixels(3000 - kFrameHeightTwips, this));
+    // The viewer fills the window; the window keeps a least size. Both sizes are outer sizes: the
+    // tool window's frame comes off them, as for the QuickPick windows.
+    setMinimumSize(ui::twipsToPixels(kMinWidthTwips - kToolFrameWidthTwips, this),
+                   ui::twipsToPixels(kMinHeightTwips - kToolFrameHeightTwips, this));
+    resize(ui::twipsToPixels(kStartWidthTwips - kToolFrameWidthTwips, this),
+           ui::twipsToPixels(kStartHeightTwips - kToolFrameHeightTwips, this));
     clearAlwaysOnTop(this);
 }
 
