@@ -196,9 +196,9 @@ void MainWindow::mnuVerifyFiles_Click() {
 
 void MainWindow::List1_SkipFile() {
     QStringList q = queue();
-    if (queue::List1_SkipFile(q, selectedQueueRows(),
-                              m_services.dirs.dataFile(queue::skippedListName(m_services.login)),
-                              *m_services.dialogs)) {
+    if (queue::skipPastSelected(q, selectedQueueRows(),
+                                m_services.dirs.dataFile(queue::skippedListName(m_services.login)),
+                                *m_services.dialogs)) {
         setQueue(q);
     }
     subUpdate_Queue();

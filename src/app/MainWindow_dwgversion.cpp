@@ -124,7 +124,7 @@ void MainWindow::hidePreview() {
 void MainWindow::ShowDWGPreview(const QString& path) {
     if (!previewVisible())
         return;
-    m_dwgPreview->ShowDWGPreview(path);
+    m_dwgPreview->showDrawing(path);
     raise();
     activateWindow();
 }

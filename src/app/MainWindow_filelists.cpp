@@ -96,7 +96,7 @@ queue::FileListsDialog* MainWindow::fileListsWindow() {
 
 void MainWindow::cmdFileList_Click() {
     queue::FileListsDialog* w = fileListsWindow();
-    w->cmdSaveNew->setEnabled(queueCount() > 0);
+    w->saveNewButton->setEnabled(queueCount() > 0);
     w->exec();
     w->refreshList();
     subUpdate_Queue();

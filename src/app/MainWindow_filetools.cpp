@@ -54,7 +54,7 @@ void MainWindow::mnuFileRenamer_Click() {
         return;
 
     // The report keeps the lines the user left in it (read-only and locked files).
-    const bool reportEmpty = !reported || fileErrorReport()->lstFileErrors->count() == 0;
+    const bool reportEmpty = !reported || fileErrorReport()->fileErrorsList->count() == 0;
     tools::FileRenamerDialog renamer(*m_services.dialogs, tools::realDisk(), this);
     renamer.Form_Load(queue(), reportEmpty);
     renamer.exec();

@@ -37,7 +37,7 @@ public:
     // drawing is shown, and the QuickPick comes back to the front itself.
     void ShowDWGPreview(const QString& path) override {
         if (m_w.previewVisible())
-            m_w.m_dwgPreview->ShowDWGPreview(path);
+            m_w.m_dwgPreview->showDrawing(path);
     }
 
     // The preview window stays the main window's child; only the window it is kept above (its

@@ -10,15 +10,12 @@ static ui::StoredFiltersDialog::Setup setup() {
     s.caption = QStringLiteral(" Manage Filters");
     s.files = kDwgFilterFiles;
     s.personalCaption = QStringLiteral("Show Personal Filters");
-    s.textBoxName = QStringLiteral("tbDWGFilter");
     s.multiSelect = true;
     return s;
 }
 
 DrawingFiltersDialog::DrawingFiltersDialog(platform::SettingsStore& store, base::AppDirs dirs, QString login,
                                            QWidget* parent)
-    : ui::StoredFiltersDialog(setup(), store, std::move(dirs), std::move(login), parent) {
-    tbDWGFilter = filterBox();
-}
+    : ui::StoredFiltersDialog(setup(), store, std::move(dirs), std::move(login), parent) {}
 
 } // namespace queue

@@ -2,8 +2,6 @@
 
 #include "ui/StoredFiltersDialog.h"
 
-class QLineEdit;
-
 namespace queue {
 
 // " Manage Filters": the stored file-selector filters, shared or personal. A double-click hands a
@@ -13,8 +11,6 @@ class DrawingFiltersDialog : public ui::StoredFiltersDialog {
 
 public:
     DrawingFiltersDialog(platform::SettingsStore& store, base::AppDirs dirs, QString login, QWidget* parent = nullptr);
-
-    QLineEdit* tbDWGFilter = nullptr;
 };
 
 } // namespace queue

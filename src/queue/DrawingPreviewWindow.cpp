@@ -1,6 +1,7 @@
 #include "queue/DrawingPreviewWindow.h"
 
 #include "platform/SettingsStore.h"
+#include "queue/QuickPick.h"
 #include "ui/DwgThumbnail.h"
 #include "ui/Twips.h"
 #include "ui/WindowOrder.h"
@@ -11,10 +12,10 @@
 namespace queue {
 
 namespace {
-// What a tool window's title bar and borders take from its outer size, in twips.
-constexpr int kFrameWidthTwips = 150;
-constexpr int kFrameHeightTwips = 375;
 constexpr int kDefaultPosition = 1000;
+// The outer size it opens at; the user may size it from there.
+constexpr int kStartWidthTwips = 4200;
+constexpr int kStartHeightTwips = 3000;
 } // namespace
 
 DrawingPreviewWindow::DrawingPreviewWindow(platform::SettingsStore& store, QWidget* owner)
@@ -23,13 +24,15 @@ DrawingPreviewWindow::DrawingPreviewWindow(platform::SettingsStore& store, QWidg
     setWindowTitle(QStringLiteral(" Preview"));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    DwgThumbnail1 = new ui::DwgThumbnail;
-    DwgThumbnail1->setObjectName(QStringLiteral("DwgThumbnail1"));
-    v->addWidget(DwgThumbnail1);
-    // The viewer fills the window; the window keeps a least size, measured as the outer size.
-    setMinimumSize(ui::twipsToPixels(kMinWidthTwips - kFrameWidthTwips, this),
-                   ui::twipsToPixels(kMinHeightTwips - kFrameHeightTwips, this));
-    resize(ui::twipsToPixels(4200 - kFrameWidthTwips, this), ui::twipsToPixels(3000 - kFrameHeightTwips, this));
+    thumbnailView = new ui::DwgThumbnail;
+    thumbnailView->setObjectName(QStringLiteral("thumbnailView"));
+    v->addWidget(thumbnailView);
+    // The viewer fills the window; the window keeps a least size. Both sizes are outer sizes: the
+    // tool window's frame comes off them, as for the QuickPick windows.
+    setMinimumSize(ui::twipsToPixels(kMinWidthTwips - kToolFrameWidthTwips, this),
+                   ui::twipsToPixels(kMinHeightTwips - kToolFrameHeightTwips, this));
+    resize(ui::twipsToPixels(kStartWidthTwips - kToolFrameWidthTwips, this),
+           ui::twipsToPixels(kStartHeightTwips - kToolFrameHeightTwips, this));
     clearAlwaysOnTop(this);
 }
 
@@ -75,11 +78,11 @@ void DrawingPreviewWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void DrawingPreviewWindow::ShowDWGPreview(const QString& path) {
+void DrawingPreviewWindow::showDrawing(const QString& path) {
     if (!isVisible())
         return;
-    if (DwgThumbnail1->setFileName(path) != ui::DwgThumbnail::Error::None)
-        DwgThumbnail1->setFileName(QString());
+    if (thumbnailView->setFileName(path) != ui::DwgThumbnail::Error::None)
+        thumbnailView->setFileName(QString());
 }
 
 } // namespace queue

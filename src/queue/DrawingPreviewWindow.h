@@ -29,13 +29,13 @@ public:
 
     // Shows the drawing at path while the window is in use; a file the viewer cannot show clears
     // the view without a message. A closed window stays closed.
-    void ShowDWGPreview(const QString& path);
+    void showDrawing(const QString& path);
 
     // The smallest outer size, in twips; smaller sizes spring back to it.
     static constexpr int kMinWidthTwips = 3640;
     static constexpr int kMinHeightTwips = 2551;
 
-    ui::DwgThumbnail* DwgThumbnail1 = nullptr;
+    ui::DwgThumbnail* thumbnailView = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -16,62 +16,62 @@ FavoriteFoldersDialog::FavoriteFoldersDialog(platform::Dialogs& dialogs, QWidget
     setWindowTitle(QStringLiteral(" Favorites"));
     setModal(true);
     auto* v = new QVBoxLayout(this);
-    DirectoryList = new QListWidget;
-    DirectoryList->setObjectName(QStringLiteral("DirectoryList"));
-    DirectoryList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    DirectoryList->setToolTip(QStringLiteral("To Select Multiple Files to Remove Use CTRL & Shift."));
-    DirectoryList->setMinimumSize(420, 260);
-    v->addWidget(DirectoryList, 1);
+    favoritesList = new QListWidget;
+    favoritesList->setObjectName(QStringLiteral("favoritesList"));
+    favoritesList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    favoritesList->setToolTip(QStringLiteral("To Select Multiple Files to Remove Use CTRL & Shift."));
+    favoritesList->setMinimumSize(420, 260);
+    v->addWidget(favoritesList, 1);
     auto* h = new QHBoxLayout;
-    cmdRemove = new QPushButton(QStringLiteral("&Remove Selected"));
-    cmdClean = new QPushButton(QStringLiteral("Clean &Dead Paths"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"));
-    cmdOk = new QPushButton(QStringLiteral("&Ok"));
-    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
-    cmdClean->setObjectName(QStringLiteral("cmdClean"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    for (QPushButton* b : {cmdRemove, cmdClean, cmdCancel, cmdOk})
+    removeSelectedButton = new QPushButton(QStringLiteral("&Remove Selected"));
+    cleanDeadPathsButton = new QPushButton(QStringLiteral("Clean &Dead Paths"));
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"));
+    okButton = new QPushButton(QStringLiteral("&Ok"));
+    removeSelectedButton->setObjectName(QStringLiteral("removeSelectedButton"));
+    cleanDeadPathsButton->setObjectName(QStringLiteral("cleanDeadPathsButton"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    for (QPushButton* b : {removeSelectedButton, cleanDeadPathsButton, cancelButton, okButton})
         h->addWidget(b);
     v->addLayout(h);
 
-    connect(cmdOk, &QPushButton::clicked, this, &FavoriteFoldersDialog::ok);
-    connect(DirectoryList, &QListWidget::itemDoubleClicked, this, &FavoriteFoldersDialog::ok);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdRemove, &QPushButton::clicked, this, &FavoriteFoldersDialog::removeSelected);
-    connect(cmdClean, &QPushButton::clicked, this, &FavoriteFoldersDialog::cleanDeadPaths);
-    connect(DirectoryList, &QListWidget::itemClicked, this, [this] { cmdRemove->setEnabled(true); });
+    connect(okButton, &QPushButton::clicked, this, &FavoriteFoldersDialog::acceptChoice);
+    connect(favoritesList, &QListWidget::itemDoubleClicked, this, &FavoriteFoldersDialog::acceptChoice);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(removeSelectedButton, &QPushButton::clicked, this, &FavoriteFoldersDialog::removeSelected);
+    connect(cleanDeadPathsButton, &QPushButton::clicked, this, &FavoriteFoldersDialog::cleanDeadPaths);
+    connect(favoritesList, &QListWidget::itemClicked, this, [this] { removeSelectedButton->setEnabled(true); });
 }
 
 void FavoriteFoldersDialog::setFavorites(const QStringList& favorites) {
     m_favorites = favorites;
     m_chosen.clear();
     fill();
-    cmdRemove->setEnabled(false);
+    removeSelectedButton->setEnabled(false);
 }
 
 void FavoriteFoldersDialog::fill() {
-    DirectoryList->clear();
-    DirectoryList->addItems(m_favorites);
+    favoritesList->clear();
+    favoritesList->addItems(m_favorites);
     updateButtons();
 }
 
 void FavoriteFoldersDialog::updateButtons() {
-    cmdClean->setEnabled(!m_favorites.isEmpty());
+    cleanDeadPathsButton->setEnabled(!m_favorites.isEmpty());
     if (m_favorites.isEmpty())
-        cmdRemove->setEnabled(false);
+        removeSelectedButton->setEnabled(false);
 }
 
 QList<bool> FavoriteFoldersDialog::selection() const {
     QList<bool> sel;
-    for (int i = 0; i < DirectoryList->count(); ++i)
-        sel.append(DirectoryList->item(i)->isSelected());
+    for (int i = 0; i < favoritesList->count(); ++i)
+        sel.append(favoritesList->item(i)->isSelected());
     return sel;
 }
 
-void FavoriteFoldersDialog::ok() {
-    const FavoriteChoice c = chooseFavorite(m_favorites, DirectoryList->currentRow(), selection(), m_dialogs);
+void FavoriteFoldersDialog::acceptChoice() {
+    const FavoriteChoice c = chooseFavorite(m_favorites, favoritesList->currentRow(), selection(), m_dialogs);
     if (c.accepted) {
         m_chosen = c.folder;
         accept();

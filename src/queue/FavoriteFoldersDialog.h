@@ -25,16 +25,16 @@ public:
     QStringList favorites() const { return m_favorites; }
     QString chosenFolder() const { return m_chosen; }
 
-    QListWidget* DirectoryList = nullptr;
-    QPushButton* cmdRemove = nullptr;
-    QPushButton* cmdClean = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QListWidget* favoritesList = nullptr;
+    QPushButton* removeSelectedButton = nullptr;
+    QPushButton* cleanDeadPathsButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* okButton = nullptr;
 
 private:
     void fill();
     void updateButtons();
-    void ok();
+    void acceptChoice();
     void removeSelected();
     void cleanDeadPaths();
     QList<bool> selection() const;

@@ -23,49 +23,49 @@ FileAccessReportDialog::FileAccessReportDialog(platform::Dialogs& dialogs, QWidg
     setWindowTitle(QStringLiteral(" File Access Error Report"));
     setModal(true);
 
-    lstFileErrors = new QListWidget(this);
-    lstFileErrors->setObjectName(QStringLiteral("lstFileErrors"));
-    lstFileErrors->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    lblNonExist = new QLabel(QStringLiteral("Files shown in \"uppercase\" - DO NOT EXIST - (They will be "
-                                            "AUTOMATICALLY be removed from the queue)"),
-                             this);
-    lblNonExist->setObjectName(QStringLiteral("lblNonExist"));
-    lblNonExist->setWordWrap(true);
-    lblReadOnly = new QLabel(this);
-    lblReadOnly->setObjectName(QStringLiteral("lblReadOnly"));
-    lblReadOnly->setWordWrap(true);
-    cmdCopytoClip = new QPushButton(QStringLiteral("Copy &List to Clipboard"), this);
-    cmdCopytoClip->setObjectName(QStringLiteral("cmdCopytoClip"));
-    cmdRemoveREADONLY = new QPushButton(QStringLiteral("R&emove READ-ONLY Files from Queue"), this);
-    cmdRemoveREADONLY->setObjectName(QStringLiteral("cmdRemoveREADONLY"));
-    cmdRemoveREADONLY->setEnabled(false);
-    cmdContinue = new QPushButton(QStringLiteral("&Continue"), this);
-    cmdContinue->setObjectName(QStringLiteral("cmdContinue"));
-    lblOR = new QLabel(QStringLiteral("OR"), this);
-    lblOR->setObjectName(QStringLiteral("lblOR"));
-    cmdCancel = new QPushButton(QStringLiteral("C&ancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {cmdCopytoClip, cmdRemoveREADONLY, cmdContinue, cmdCancel})
+    fileErrorsList = new QListWidget(this);
+    fileErrorsList->setObjectName(QStringLiteral("fileErrorsList"));
+    fileErrorsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    missingFilesLabel = new QLabel(QStringLiteral("Files shown in \"uppercase\" - DO NOT EXIST - (They will be "
+                                                  "AUTOMATICALLY be removed from the queue)"),
+                                   this);
+    missingFilesLabel->setObjectName(QStringLiteral("missingFilesLabel"));
+    missingFilesLabel->setWordWrap(true);
+    readOnlyFilesLabel = new QLabel(this);
+    readOnlyFilesLabel->setObjectName(QStringLiteral("readOnlyFilesLabel"));
+    readOnlyFilesLabel->setWordWrap(true);
+    copyListButton = new QPushButton(QStringLiteral("Copy &List to Clipboard"), this);
+    copyListButton->setObjectName(QStringLiteral("copyListButton"));
+    removeReadOnlyButton = new QPushButton(QStringLiteral("R&emove READ-ONLY Files from Queue"), this);
+    removeReadOnlyButton->setObjectName(QStringLiteral("removeReadOnlyButton"));
+    removeReadOnlyButton->setEnabled(false);
+    continueButton = new QPushButton(QStringLiteral("&Continue"), this);
+    continueButton->setObjectName(QStringLiteral("continueButton"));
+    orLabel = new QLabel(QStringLiteral("OR"), this);
+    orLabel->setObjectName(QStringLiteral("orLabel"));
+    cancelButton = new QPushButton(QStringLiteral("C&ancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    for (QPushButton* b : {copyListButton, removeReadOnlyButton, continueButton, cancelButton})
         b->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdCopytoClip);
-    buttons->addWidget(cmdRemoveREADONLY);
+    buttons->addWidget(copyListButton);
+    buttons->addWidget(removeReadOnlyButton);
     buttons->addStretch();
-    buttons->addWidget(cmdContinue);
-    buttons->addWidget(lblOR);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(continueButton);
+    buttons->addWidget(orLabel);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lstFileErrors, 1);
-    layout->addWidget(lblNonExist);
-    layout->addWidget(lblReadOnly);
+    layout->addWidget(fileErrorsList, 1);
+    layout->addWidget(missingFilesLabel);
+    layout->addWidget(readOnlyFilesLabel);
     layout->addLayout(buttons);
     resize(720, 360);
 
-    connect(cmdCopytoClip, &QPushButton::clicked, this, &FileAccessReportDialog::copyToClipboard);
-    connect(cmdRemoveREADONLY, &QPushButton::clicked, this, &FileAccessReportDialog::removeReadOnly);
-    connect(cmdContinue, &QPushButton::clicked, this, &FileAccessReportDialog::continueRun);
-    connect(cmdCancel, &QPushButton::clicked, this, &FileAccessReportDialog::cancelRun);
+    connect(copyListButton, &QPushButton::clicked, this, &FileAccessReportDialog::copyToClipboard);
+    connect(removeReadOnlyButton, &QPushButton::clicked, this, &FileAccessReportDialog::removeReadOnly);
+    connect(continueButton, &QPushButton::clicked, this, &FileAccessReportDialog::continueRun);
+    connect(cancelButton, &QPushButton::clicked, this, &FileAccessReportDialog::cancelRun);
 }
 
 void FileAccessReportDialog::showReport(FileErrorReport& report, QStringList& queue, bool LT, bool& abandoned) {
@@ -73,9 +73,9 @@ void FileAccessReportDialog::showReport(FileErrorReport& report, QStringList& qu
     m_queue = &queue;
     m_abandoned = &abandoned;
     m_lt = LT;
-    cmdRemoveREADONLY->setVisible(true);
-    lblOR->setVisible(true);
-    lblReadOnly->setText(QLatin1String(kReadOnlyText));
+    removeReadOnlyButton->setVisible(true);
+    orLabel->setVisible(true);
+    readOnlyFilesLabel->setText(QLatin1String(kReadOnlyText));
     refresh();
     ui::centreOnScreen(this, parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen());
     exec();
@@ -87,11 +87,11 @@ void FileAccessReportDialog::showReport(FileErrorReport& report, QStringList& qu
 void FileAccessReportDialog::refresh() {
     if (!m_report)
         return;
-    lstFileErrors->clear();
-    lstFileErrors->addItems(m_report->texts());
-    lblNonExist->setEnabled(m_report->nonExistEnabled);
-    lblReadOnly->setEnabled(m_report->readOnlyEnabled);
-    cmdRemoveREADONLY->setEnabled(m_report->removeReadOnlyEnabled);
+    fileErrorsList->clear();
+    fileErrorsList->addItems(m_report->texts());
+    missingFilesLabel->setEnabled(m_report->nonExistEnabled);
+    readOnlyFilesLabel->setEnabled(m_report->readOnlyEnabled);
+    removeReadOnlyButton->setEnabled(m_report->removeReadOnlyEnabled);
 }
 
 void FileAccessReportDialog::copyToClipboard() {

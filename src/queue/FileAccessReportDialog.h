@@ -26,14 +26,14 @@ public:
     // work on queue (and abandoned for "C&ancel").
     void showReport(FileErrorReport& report, QStringList& queue, bool LT, bool& abandoned) override;
 
-    QListWidget* lstFileErrors = nullptr;
-    QLabel* lblNonExist = nullptr;
-    QLabel* lblReadOnly = nullptr;
-    QLabel* lblOR = nullptr;
-    QPushButton* cmdCopytoClip = nullptr;
-    QPushButton* cmdRemoveREADONLY = nullptr;
-    QPushButton* cmdContinue = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    QListWidget* fileErrorsList = nullptr;
+    QLabel* missingFilesLabel = nullptr;
+    QLabel* readOnlyFilesLabel = nullptr;
+    QLabel* orLabel = nullptr;
+    QPushButton* copyListButton = nullptr;
+    QPushButton* removeReadOnlyButton = nullptr;
+    QPushButton* continueButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 signals:
     // The queue lost entries: the main window shows them and runs its queue refresh.

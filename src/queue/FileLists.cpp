@@ -81,8 +81,8 @@ void reportLoadFailure(platform::Dialogs& dialogs, platform::FileError error) {
                    QString());
 }
 
-QString viewCommandLine(const QString& TextEditor, const QString& path) {
-    return TextEditor + QLatin1Char(' ') + batch::quotedArgument(path);
+QString viewCommandLine(const QString& textEditor, const QString& path) {
+    return textEditor + QLatin1Char(' ') + batch::quotedArgument(path);
 }
 
 void deleteFileList(const QString& path) {

@@ -55,7 +55,7 @@ void reportLoadFailure(platform::Dialogs& dialogs, platform::FileError error);
 
 // "&View": the text editor, a blank and the list's path (quoted, so that a name with blanks
 // reaches the editor as one file).
-QString viewCommandLine(const QString& TextEditor, const QString& path);
+QString viewCommandLine(const QString& textEditor, const QString& path);
 
 // "&Delete": at once, without a question; a failure (a list in use) is ignored.
 void deleteFileList(const QString& path);

@@ -32,78 +32,80 @@ FileListsDialog::FileListsDialog(platform::Dialogs& dialogs, base::AppDirs dirs,
     // A fixed dialog: a title and a close box, nothing to size, minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Frame1 = named(new QGroupBox(QStringLiteral("Load Existing Drawing File List by Double-Clicking")), "Frame1");
-    File1 = named(new ui::FileList, "File1");
-    File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    File1->setMinimumSize(300, 220);
-    chkClearList = named(new QCheckBox(QStringLiteral("&Append to Existing Files in Queue")), "chkClearList");
-    cmdView = named(new QPushButton(QStringLiteral("&View")), "cmdView");
-    cmdRename = named(new QPushButton(QStringLiteral("&Rename")), "cmdRename");
-    cmdDelete = named(new QPushButton(QStringLiteral("&Delete")), "cmdDelete");
-    chkShowTXT = named(new QCheckBox(QStringLiteral("Show TXT Files")), "chkShowTXT");
-    chkShowPersonal = named(new QCheckBox(QStringLiteral("Show Personal Only")), "chkShowPersonal");
-    for (QPushButton* b : {cmdView, cmdRename, cmdDelete})
+    savedListsGroup =
+        named(new QGroupBox(QStringLiteral("Load Existing Drawing File List by Double-Clicking")), "savedListsGroup");
+    savedListsView = named(new ui::FileList, "savedListsView");
+    savedListsView->setSelectionMode(QAbstractItemView::SingleSelection);
+    savedListsView->setMinimumSize(300, 220);
+    appendToQueueCheckBox =
+        named(new QCheckBox(QStringLiteral("&Append to Existing Files in Queue")), "appendToQueueCheckBox");
+    viewButton = named(new QPushButton(QStringLiteral("&View")), "viewButton");
+    renameButton = named(new QPushButton(QStringLiteral("&Rename")), "renameButton");
+    deleteButton = named(new QPushButton(QStringLiteral("&Delete")), "deleteButton");
+    showTextFilesCheckBox = named(new QCheckBox(QStringLiteral("Show TXT Files")), "showTextFilesCheckBox");
+    showPersonalCheckBox = named(new QCheckBox(QStringLiteral("Show Personal Only")), "showPersonalCheckBox");
+    for (QPushButton* b : {viewButton, renameButton, deleteButton})
         b->setAutoDefault(false);
 
-    auto* g1 = new QGridLayout(Frame1);
+    auto* g1 = new QGridLayout(savedListsGroup);
     auto* side = new QVBoxLayout;
-    side->addWidget(cmdView);
-    side->addWidget(cmdRename);
-    side->addWidget(cmdDelete);
+    side->addWidget(viewButton);
+    side->addWidget(renameButton);
+    side->addWidget(deleteButton);
     side->addStretch(1);
-    g1->addWidget(File1, 0, 0);
+    g1->addWidget(savedListsView, 0, 0);
     g1->addLayout(side, 0, 1);
-    g1->addWidget(chkClearList, 1, 0, 1, 2);
+    g1->addWidget(appendToQueueCheckBox, 1, 0, 1, 2);
     auto* filters = new QHBoxLayout;
-    filters->addWidget(chkShowTXT);
-    filters->addWidget(chkShowPersonal);
+    filters->addWidget(showTextFilesCheckBox);
+    filters->addWidget(showPersonalCheckBox);
     filters->addStretch(1);
     g1->addLayout(filters, 2, 0, 1, 2);
 
-    Frame2 = named(new QGroupBox(QStringLiteral("New File List Name")), "Frame2");
-    txtbxListName = named(new QLineEdit, "txtbxListName");
-    cmdSaveNew = named(new QPushButton(QStringLiteral("&Save New")), "cmdSaveNew");
-    cmdSavePersonal = named(new QPushButton(QStringLiteral("Save Personalized")), "cmdSavePersonal");
-    for (QPushButton* b : {cmdSaveNew, cmdSavePersonal})
+    newListGroup = named(new QGroupBox(QStringLiteral("New File List Name")), "newListGroup");
+    newListNameEdit = named(new QLineEdit, "newListNameEdit");
+    saveNewButton = named(new QPushButton(QStringLiteral("&Save New")), "saveNewButton");
+    savePersonalButton = named(new QPushButton(QStringLiteral("Save Personalized")), "savePersonalButton");
+    for (QPushButton* b : {saveNewButton, savePersonalButton})
         b->setAutoDefault(false);
-    auto* g2 = new QGridLayout(Frame2);
-    g2->addWidget(txtbxListName, 0, 0, 1, 2);
-    g2->addWidget(cmdSaveNew, 1, 0);
-    g2->addWidget(cmdSavePersonal, 1, 1);
+    auto* g2 = new QGridLayout(newListGroup);
+    g2->addWidget(newListNameEdit, 0, 0, 1, 2);
+    g2->addWidget(saveNewButton, 1, 0);
+    g2->addWidget(savePersonalButton, 1, 1);
 
-    cmdClose = named(new QPushButton(QStringLiteral("&Close")), "cmdClose");
-    cmdClose->setDefault(true);
+    closeButton = named(new QPushButton(QStringLiteral("&Close")), "closeButton");
+    closeButton->setDefault(true);
 
     auto* v = new QVBoxLayout(this);
-    v->addWidget(Frame1);
-    v->addWidget(Frame2);
+    v->addWidget(savedListsGroup);
+    v->addWidget(newListGroup);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    bottom->addWidget(cmdClose);
+    bottom->addWidget(closeButton);
     v->addLayout(bottom);
     v->setSizeConstraint(QLayout::SetFixedSize);
 
     m_rename = new RenameFileListDialog(m_dialogs, this);
 
-    File1->setPath(m_dirs.data());
-    File1->setPattern(QStringLiteral("*.lst"));
+    savedListsView->setPath(m_dirs.data());
+    savedListsView->setPattern(QStringLiteral("*.lst"));
     setListButtons(false);
 
-    Frame1->installEventFilter(this);
-    File1->installEventFilter(this);
-    connect(File1, &QListWidget::itemSelectionChanged, this, &FileListsDialog::File1_Click);
+    savedListsGroup->installEventFilter(this);
+    savedListsView->installEventFilter(this);
+    connect(savedListsView, &QListWidget::itemSelectionChanged, this, &FileListsDialog::updateListButtons);
     // A list that stays selected while the buttons were switched off (after a save, a rename, or
     // when the window is opened again) gets them back by a click on it.
-    connect(File1, &ui::FileList::fileClicked, this, &FileListsDialog::File1_Click);
-    connect(File1, &ui::FileList::fileActivated, this, &FileListsDialog::File1_DblClick);
-    connect(chkShowTXT, &QCheckBox::clicked, this, [this] { filterChanged(chkShowTXT); });
-    connect(chkShowPersonal, &QCheckBox::clicked, this, [this] { filterChanged(chkShowPersonal); });
-    connect(cmdSaveNew, &QPushButton::clicked, this, [this] { save(false); });
-    connect(cmdSavePersonal, &QPushButton::clicked, this, [this] { save(true); });
-    connect(cmdView, &QPushButton::clicked, this, &FileListsDialog::cmdView_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &FileListsDialog::cmdDelete_Click);
-    connect(cmdRename, &QPushButton::clicked, this, &FileListsDialog::cmdRename_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &FileListsDialog::reject);
+    connect(savedListsView, &ui::FileList::fileClicked, this, &FileListsDialog::updateListButtons);
+    connect(savedListsView, &ui::FileList::fileActivated, this, &FileListsDialog::loadSelectedList);
+    connect(showTextFilesCheckBox, &QCheckBox::clicked, this, [this] { filterChanged(showTextFilesCheckBox); });
+    connect(showPersonalCheckBox, &QCheckBox::clicked, this, [this] { filterChanged(showPersonalCheckBox); });
+    connect(saveNewButton, &QPushButton::clicked, this, [this] { saveQueueAsList(false); });
+    connect(savePersonalButton, &QPushButton::clicked, this, [this] { saveQueueAsList(true); });
+    connect(viewButton, &QPushButton::clicked, this, &FileListsDialog::viewSelectedList);
+    connect(deleteButton, &QPushButton::clicked, this, &FileListsDialog::deleteSelectedList);
+    connect(renameButton, &QPushButton::clicked, this, &FileListsDialog::renameSelectedList);
+    connect(closeButton, &QPushButton::clicked, this, &FileListsDialog::reject);
     connect(m_rename, &RenameFileListDialog::renamed, this, &FileListsDialog::refreshList);
     // A value pasted with its line end stays one line.
     ui::keepOneLine(this);
@@ -112,12 +114,12 @@ FileListsDialog::FileListsDialog(platform::Dialogs& dialogs, base::AppDirs dirs,
 void FileListsDialog::refreshList() {
     const QString selected = selectedName();
     {
-        const QSignalBlocker block(File1);
-        File1->refresh();
+        const QSignalBlocker block(savedListsView);
+        savedListsView->refresh();
         if (!selected.isEmpty()) {
-            const QList<QListWidgetItem*> again = File1->findItems(selected, Qt::MatchExactly);
+            const QList<QListWidgetItem*> again = savedListsView->findItems(selected, Qt::MatchExactly);
             if (!again.isEmpty()) {
-                File1->setCurrentItem(again.first());
+                savedListsView->setCurrentItem(again.first());
                 again.first()->setSelected(true);
             }
         }
@@ -139,14 +141,14 @@ bool FileListsDialog::event(QEvent* event) {
 }
 
 bool FileListsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Frame1 && event->type() == QEvent::MouseButtonPress)
+    if (watched == savedListsGroup && event->type() == QEvent::MouseButtonPress)
         refreshList();
     // Only a double-click loads a list: Enter on the list is the default button's, "&Close", as
     // everywhere else in the window, and never replaces the queue.
-    if (watched == File1 && event->type() == QEvent::KeyPress) {
+    if (watched == savedListsView && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdClose->click();
+            closeButton->click();
             return true;
         }
     }
@@ -159,42 +161,43 @@ void FileListsDialog::reject() {
 }
 
 QString FileListsDialog::selectedName() const {
-    const QStringList names = File1->selectedFileNames();
+    const QStringList names = savedListsView->selectedFileNames();
     return names.size() == 1 ? names.first() : QString();
 }
 
 QString FileListsDialog::selectedPath() const {
     const QString name = selectedName();
-    return name.isEmpty() ? QString() : platform::path::join(File1->path(), name);
+    return name.isEmpty() ? QString() : platform::path::join(savedListsView->path(), name);
 }
 
 void FileListsDialog::setListButtons(bool enabled) {
-    cmdRename->setEnabled(enabled);
-    cmdView->setEnabled(enabled);
-    cmdDelete->setEnabled(enabled);
+    renameButton->setEnabled(enabled);
+    viewButton->setEnabled(enabled);
+    deleteButton->setEnabled(enabled);
 }
 
-void FileListsDialog::File1_Click() {
+void FileListsDialog::updateListButtons() {
     setListButtons(!selectedName().isEmpty());
 }
 
-void FileListsDialog::File1_DblClick() {
+void FileListsDialog::loadSelectedList() {
     const QString path = selectedPath();
     if (!path.isEmpty() && m_host.load)
-        m_host.load(path, chkClearList->isChecked());
+        m_host.load(path, appendToQueueCheckBox->isChecked());
 }
 
 void FileListsDialog::filterChanged(QCheckBox* clicked) {
     // The two boxes exclude each other.
     if (clicked->isChecked())
-        (clicked == chkShowTXT ? chkShowPersonal : chkShowTXT)->setChecked(false);
-    File1->setPattern(fileListPattern(chkShowTXT->isChecked(), chkShowPersonal->isChecked(), m_login));
+        (clicked == showTextFilesCheckBox ? showPersonalCheckBox : showTextFilesCheckBox)->setChecked(false);
+    savedListsView->setPattern(
+        fileListPattern(showTextFilesCheckBox->isChecked(), showPersonalCheckBox->isChecked(), m_login));
     setListButtons(false);
 }
 
-void FileListsDialog::save(bool personal) {
+void FileListsDialog::saveQueueAsList(bool personal) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const SaveOutcome r = saveFileList(m_dirs.data(), txtbxListName->text(), personal, m_login,
+    const SaveOutcome r = saveFileList(m_dirs.data(), newListNameEdit->text(), personal, m_login,
                                        m_host.queue ? m_host.queue() : QStringList());
     if (r == SaveOutcome::Written)
         refreshList();
@@ -204,13 +207,13 @@ void FileListsDialog::save(bool personal) {
         reportBadFileListName(m_dialogs);
 }
 
-void FileListsDialog::cmdView_Click() {
+void FileListsDialog::viewSelectedList() {
     const QString path = selectedPath();
     if (!path.isEmpty() && m_host.view)
         m_host.view(path);
 }
 
-void FileListsDialog::cmdDelete_Click() {
+void FileListsDialog::deleteSelectedList() {
     const QString path = selectedPath();
     if (!path.isEmpty())
         deleteFileList(path);
@@ -218,11 +221,11 @@ void FileListsDialog::cmdDelete_Click() {
     setListButtons(false);
 }
 
-void FileListsDialog::cmdRename_Click() {
+void FileListsDialog::renameSelectedList() {
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    m_rename->setList(File1->path(), name);
+    m_rename->setList(savedListsView->path(), name);
     m_rename->exec();
     setListButtons(false);
 }

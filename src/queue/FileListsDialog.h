@@ -43,19 +43,19 @@ public:
     // Reads the list of file lists again, keeping the selected one selected while it is there.
     void refreshList();
 
-    QGroupBox* Frame1 = nullptr;
-    ui::FileList* File1 = nullptr;
-    QCheckBox* chkClearList = nullptr; // "&Append to Existing Files in Queue"
-    QPushButton* cmdView = nullptr;
-    QPushButton* cmdRename = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QCheckBox* chkShowTXT = nullptr;
-    QCheckBox* chkShowPersonal = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLineEdit* txtbxListName = nullptr;
-    QPushButton* cmdSaveNew = nullptr;
-    QPushButton* cmdSavePersonal = nullptr;
-    QPushButton* cmdClose = nullptr;
+    QGroupBox* savedListsGroup = nullptr;
+    ui::FileList* savedListsView = nullptr;
+    QCheckBox* appendToQueueCheckBox = nullptr; // "&Append to Existing Files in Queue"
+    QPushButton* viewButton = nullptr;
+    QPushButton* renameButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QCheckBox* showTextFilesCheckBox = nullptr;
+    QCheckBox* showPersonalCheckBox = nullptr;
+    QGroupBox* newListGroup = nullptr;
+    QLineEdit* newListNameEdit = nullptr;
+    QPushButton* saveNewButton = nullptr;
+    QPushButton* savePersonalButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
     RenameFileListDialog* renameDialog() const { return m_rename; }
 
@@ -71,13 +71,13 @@ private:
     QString selectedName() const;
     QString selectedPath() const;
     void setListButtons(bool enabled);
-    void File1_Click();
-    void File1_DblClick();
+    void updateListButtons();
+    void loadSelectedList();
     void filterChanged(QCheckBox* clicked);
-    void save(bool personal);
-    void cmdView_Click();
-    void cmdDelete_Click();
-    void cmdRename_Click();
+    void saveQueueAsList(bool personal);
+    void viewSelectedList();
+    void deleteSelectedList();
+    void renameSelectedList();
 
     platform::Dialogs& m_dialogs;
     base::AppDirs m_dirs;

@@ -26,7 +26,7 @@ namespace {
 
 using ui::named;
 
-// The search's progress: the status label, window events on a timer, the main window's StopNow,
+// The search's progress: the status label, window events on a timer, the main window's stop flag,
 // and the lists' new entries shown as they are found.
 class RevScanProgress : public platform::Progress {
 public:
@@ -76,64 +76,64 @@ FindByDwgVersionDialog::FindByDwgVersionDialog(DwgRevScanHost& host, QWidget* pa
 
     auto* source = new QGroupBox(QStringLiteral("Source Folder (will include all sub-folders)"));
     auto* sv = new QVBoxLayout(source);
-    Drive1 = named(new ui::DriveList, "Drive1");
-    Dir1 = named(new ui::FolderList, "Dir1");
+    driveList = named(new ui::DriveList, "driveList");
+    folderList = named(new ui::FolderList, "folderList");
     // The window keeps its size, so the lists are sized to let it fit a 1024 by 768 screen.
-    Dir1->setMinimumSize(260, 160);
-    Dir1->setMaximumHeight(170);
-    sv->addWidget(Drive1);
-    sv->addWidget(Dir1, 1);
+    folderList->setMinimumSize(260, 160);
+    folderList->setMaximumHeight(170);
+    sv->addWidget(driveList);
+    sv->addWidget(folderList, 1);
 
     auto* versions = new QGroupBox(QStringLiteral("Find DWG Files created with AutoCAD Version:"));
     auto* vv = new QVBoxLayout(versions);
-    chkR12 = named(new QCheckBox(QStringLiteral("R12/LT2")), "chkR12");
-    chkR13 = named(new QCheckBox(QStringLiteral("R13/LT95")), "chkR13");
-    chkR14 = named(new QCheckBox(QStringLiteral("R14/LT97/LT98")), "chkR14");
-    chkR2000 = named(new QCheckBox(QStringLiteral("R2000(i)/2002")), "chkR2000");
-    chkR2004 = named(new QCheckBox(QStringLiteral("R2004/2005/2006")), "chkR2004");
-    chkR2007 = named(new QCheckBox(QStringLiteral("R2007/2008/2009")), "chkR2007");
-    chkR2010 = named(new QCheckBox(QStringLiteral("R2010/2011+")), "chkR2010");
+    r12CheckBox = named(new QCheckBox(QStringLiteral("R12/LT2")), "r12CheckBox");
+    r13CheckBox = named(new QCheckBox(QStringLiteral("R13/LT95")), "r13CheckBox");
+    r14CheckBox = named(new QCheckBox(QStringLiteral("R14/LT97/LT98")), "r14CheckBox");
+    r2000CheckBox = named(new QCheckBox(QStringLiteral("R2000(i)/2002")), "r2000CheckBox");
+    r2004CheckBox = named(new QCheckBox(QStringLiteral("R2004/2005/2006")), "r2004CheckBox");
+    r2007CheckBox = named(new QCheckBox(QStringLiteral("R2007/2008/2009")), "r2007CheckBox");
+    r2010CheckBox = named(new QCheckBox(QStringLiteral("R2010/2011+")), "r2010CheckBox");
     for (QCheckBox* c : releaseBoxes()) {
         vv->addWidget(c);
-        connect(c, &QCheckBox::clicked, this, &FindByDwgVersionDialog::releaseBox_Click);
+        connect(c, &QCheckBox::clicked, this, &FindByDwgVersionDialog::updateStartButton);
     }
-    chkR12->setChecked(true);
+    r12CheckBox->setChecked(true);
     vv->addStretch(1);
 
-    cmdStart = named(new QPushButton(QStringLiteral("&Start")), "cmdStart");
-    cmdStart->setDefault(true);
-    cmdStop = named(new QPushButton(QStringLiteral("Stop")), "cmdStop");
-    cmdStop->setEnabled(false);
-    lblStatus = named(new QLabel(QStringLiteral("Ready")), "lblStatus");
-    lblStatus->setMinimumWidth(420);
-    lblStatus->setMaximumWidth(560);
-    lblStatus->setFrameShape(QFrame::StyledPanel);
+    startButton = named(new QPushButton(QStringLiteral("&Start")), "startButton");
+    startButton->setDefault(true);
+    stopButton = named(new QPushButton(QStringLiteral("Stop")), "stopButton");
+    stopButton->setEnabled(false);
+    statusLabel = named(new QLabel(QStringLiteral("Ready")), "statusLabel");
+    statusLabel->setMinimumWidth(420);
+    statusLabel->setMaximumWidth(560);
+    statusLabel->setFrameShape(QFrame::StyledPanel);
 
     auto* matching = new QGroupBox(QStringLiteral("Matching files"));
     auto* mv = new QGridLayout(matching);
-    List1 = named(new QListWidget, "List1");
-    List1->setMinimumSize(420, 160);
-    lstProblemFiles = named(new QListWidget, "lstProblemFiles");
-    lstProblemFiles->setMinimumHeight(80);
-    lstProblemFiles->setMaximumHeight(100);
-    cmdClear = named(new QPushButton(QStringLiteral("C&lear")), "cmdClear");
-    cmdCopyToQueue = named(new QPushButton(QStringLiteral("&Copy list to Queue")), "cmdCopyToQueue");
-    chkAppend = named(new QCheckBox(QStringLiteral("Append to Existing List")), "chkAppend");
-    cmdClose = named(new QPushButton(QStringLiteral("C&lose")), "cmdClose");
-    cmdClear->setEnabled(false);
-    cmdCopyToQueue->setEnabled(false);
-    chkAppend->setChecked(true);
-    mv->addWidget(List1, 0, 0, 1, 4);
+    foundList = named(new QListWidget, "foundList");
+    foundList->setMinimumSize(420, 160);
+    problemFilesList = named(new QListWidget, "problemFilesList");
+    problemFilesList->setMinimumHeight(80);
+    problemFilesList->setMaximumHeight(100);
+    clearButton = named(new QPushButton(QStringLiteral("C&lear")), "clearButton");
+    copyToQueueButton = named(new QPushButton(QStringLiteral("&Copy list to Queue")), "copyToQueueButton");
+    appendToQueueCheckBox = named(new QCheckBox(QStringLiteral("Append to Existing List")), "appendToQueueCheckBox");
+    closeButton = named(new QPushButton(QStringLiteral("C&lose")), "closeButton");
+    clearButton->setEnabled(false);
+    copyToQueueButton->setEnabled(false);
+    appendToQueueCheckBox->setChecked(true);
+    mv->addWidget(foundList, 0, 0, 1, 4);
     mv->addWidget(new QLabel(QStringLiteral("Files that are locked or corrupt")), 1, 0, 1, 4);
-    mv->addWidget(lstProblemFiles, 2, 0, 1, 4);
-    mv->addWidget(cmdClear, 3, 0);
-    mv->addWidget(cmdCopyToQueue, 3, 1);
-    mv->addWidget(chkAppend, 3, 2);
-    mv->addWidget(cmdClose, 3, 3);
+    mv->addWidget(problemFilesList, 2, 0, 1, 4);
+    mv->addWidget(clearButton, 3, 0);
+    mv->addWidget(copyToQueueButton, 3, 1);
+    mv->addWidget(appendToQueueCheckBox, 3, 2);
+    mv->addWidget(closeButton, 3, 3);
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdStart);
-    buttons->addWidget(cmdStop);
+    buttons->addWidget(startButton);
+    buttons->addWidget(stopButton);
     buttons->addStretch(1);
     auto* top = new QHBoxLayout;
     top->addWidget(source, 1);
@@ -142,28 +142,28 @@ FindByDwgVersionDialog::FindByDwgVersionDialog(DwgRevScanHost& host, QWidget* pa
 
     auto* v = new QVBoxLayout(this);
     v->addLayout(top);
-    v->addWidget(lblStatus);
+    v->addWidget(statusLabel);
     v->addWidget(matching, 1);
     v->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cmdStart, &QPushButton::clicked, this, &FindByDwgVersionDialog::cmdStart_Click);
-    connect(cmdStop, &QPushButton::clicked, this, &FindByDwgVersionDialog::cmdStop_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &FindByDwgVersionDialog::cmdClear_Click);
-    connect(cmdCopyToQueue, &QPushButton::clicked, this, &FindByDwgVersionDialog::cmdCopyToQueue_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::hide);
-    connect(Drive1, &ui::DriveList::driveChanged, this, &FindByDwgVersionDialog::Drive1_Change);
+    connect(startButton, &QPushButton::clicked, this, &FindByDwgVersionDialog::startScan);
+    connect(stopButton, &QPushButton::clicked, this, &FindByDwgVersionDialog::stopScan);
+    connect(clearButton, &QPushButton::clicked, this, &FindByDwgVersionDialog::clearFound);
+    connect(copyToQueueButton, &QPushButton::clicked, this, &FindByDwgVersionDialog::copyToQueue);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::hide);
+    connect(driveList, &ui::DriveList::driveChanged, this, &FindByDwgVersionDialog::driveChanged);
 
     // The first load takes the file selector's place and looks at the queue once.
     {
-        const QSignalBlocker block(Drive1);
-        Drive1->setDrive(host.selectorDrive());
+        const QSignalBlocker block(driveList);
+        driveList->setDrive(host.selectorDrive());
     }
-    Dir1->setPath(host.selectorFolder());
-    chkAppend->setEnabled(!host.queueEntries().isEmpty());
+    folderList->setPath(host.selectorFolder());
+    appendToQueueCheckBox->setEnabled(!host.queueEntries().isEmpty());
 }
 
 QList<QCheckBox*> FindByDwgVersionDialog::releaseBoxes() const {
-    return {chkR12, chkR13, chkR14, chkR2000, chkR2004, chkR2007, chkR2010};
+    return {r12CheckBox, r13CheckBox, r14CheckBox, r2000CheckBox, r2004CheckBox, r2007CheckBox, r2010CheckBox};
 }
 
 void FindByDwgVersionDialog::showModal() {
@@ -181,36 +181,36 @@ void FindByDwgVersionDialog::reject() {
         QDialog::reject();
 }
 
-void FindByDwgVersionDialog::releaseBox_Click() {
+void FindByDwgVersionDialog::updateStartButton() {
     bool any = false;
     for (const QCheckBox* c : releaseBoxes())
         any = any || c->isChecked();
-    cmdStart->setEnabled(any);
+    startButton->setEnabled(any);
 }
 
-void FindByDwgVersionDialog::Drive1_Change() {
-    const QString drive = Drive1->drive();
+void FindByDwgVersionDialog::driveChanged() {
+    const QString drive = driveList->drive();
     if (!driveResponds(drive, m_host.dialogs())) {
-        const QSignalBlocker block(Drive1);
-        Drive1->setDrive(Drive1->drives().value(0));
+        const QSignalBlocker block(driveList);
+        driveList->setDrive(driveList->drives().value(0));
         return;
     }
-    Dir1->setPath(drive);
+    folderList->setPath(drive);
 }
 
 void FindByDwgVersionDialog::setScanning(bool on) {
     m_scanning = on;
-    cmdStart->setEnabled(!on);
-    cmdStop->setEnabled(on);
-    cmdClose->setEnabled(!on);
+    startButton->setEnabled(!on);
+    stopButton->setEnabled(on);
+    closeButton->setEnabled(!on);
     for (QCheckBox* c : releaseBoxes())
         c->setEnabled(!on);
-    const bool haveFound = List1->count() > 0;
-    cmdCopyToQueue->setEnabled(!on && haveFound);
-    cmdClear->setEnabled(!on && haveFound);
+    const bool haveFound = foundList->count() > 0;
+    copyToQueueButton->setEnabled(!on && haveFound);
+    clearButton->setEnabled(!on && haveFound);
 }
 
-void FindByDwgVersionDialog::cmdStart_Click() {
+void FindByDwgVersionDialog::startScan() {
     if (m_scanning)
         return;
     m_host.StopNow() = 0;
@@ -218,36 +218,36 @@ void FindByDwgVersionDialog::cmdStart_Click() {
     const QList<QCheckBox*> boxes = releaseBoxes();
     for (qsizetype i = 0; i < boxes.size(); ++i)
         flags[size_t(i)] = boxes[i]->isChecked();
-    QStringList found = items(List1);
-    QStringList problems = items(lstProblemFiles);
+    QStringList found = items(foundList);
+    QStringList problems = items(problemFilesList);
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     setScanning(true);
-    RevScanProgress progress(lblStatus, m_host.StopNow(), List1, found, lstProblemFiles, problems);
-    const RevScanResult r =
-        findFilesByRelease(Dir1->path(), QStringLiteral("*.DWG"), flags, found, problems, progress, m_host.dialogs());
+    RevScanProgress progress(statusLabel, m_host.StopNow(), foundList, found, problemFilesList, problems);
+    const RevScanResult r = findFilesByRelease(folderList->path(), QStringLiteral("*.DWG"), flags, found, problems,
+                                               progress, m_host.dialogs());
     progress.sync();
     QGuiApplication::restoreOverrideCursor();
 
     tellScanComplete(m_host.dialogs(), r.found);
     setScanning(false);
-    lblStatus->setText(QStringLiteral("Ready"));
+    statusLabel->setText(QStringLiteral("Ready"));
 }
 
-void FindByDwgVersionDialog::cmdStop_Click() {
+void FindByDwgVersionDialog::stopScan() {
     m_host.StopNow() = -1;
 }
 
-void FindByDwgVersionDialog::cmdClear_Click() {
-    List1->clear();
-    lstProblemFiles->clear();
-    cmdClear->setEnabled(false);
-    cmdCopyToQueue->setEnabled(false);
+void FindByDwgVersionDialog::clearFound() {
+    foundList->clear();
+    problemFilesList->clear();
+    clearButton->setEnabled(false);
+    copyToQueueButton->setEnabled(false);
 }
 
-void FindByDwgVersionDialog::cmdCopyToQueue_Click() {
-    const QStringList found = items(List1);
-    QStringList q = chkAppend->isChecked() ? m_host.queueEntries() : QStringList();
+void FindByDwgVersionDialog::copyToQueue() {
+    const QStringList found = items(foundList);
+    QStringList q = appendToQueueCheckBox->isChecked() ? m_host.queueEntries() : QStringList();
     q += found;
     m_host.setQueueEntries(q);
     tellCopiedToQueue(m_host.dialogs(), int(found.size()));

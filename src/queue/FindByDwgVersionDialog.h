@@ -28,7 +28,7 @@ public:
     virtual QString selectorFolder() const = 0;
     virtual QStringList queueEntries() const = 0;
     virtual void setQueueEntries(const QStringList& entries) = 0;
-    // The queue refresh (subUpdate_Queue).
+    // Brings the queue's view, counts and buttons up to date after setQueueEntries.
     virtual void refreshQueue() = 0;
     // The main window's stop flag of the version scan: -1 stops it.
     virtual qint16& StopNow() = 0;
@@ -46,30 +46,30 @@ public:
     // Modal over the main window; centred on the screen the first time.
     void showModal();
 
-    // "&Start", "Stop", "C&lear", "&Copy list to Queue" (also reached by their buttons).
-    void cmdStart_Click();
-    void cmdStop_Click();
-    void cmdClear_Click();
-    void cmdCopyToQueue_Click();
+    // "&Start", "Stop", "C&lear", "&Copy list to Queue": what the buttons do.
+    void startScan();
+    void stopScan();
+    void clearFound();
+    void copyToQueue();
 
-    ui::DriveList* Drive1 = nullptr;
-    ui::FolderList* Dir1 = nullptr;
-    QCheckBox* chkR12 = nullptr;
-    QCheckBox* chkR13 = nullptr;
-    QCheckBox* chkR14 = nullptr;
-    QCheckBox* chkR2000 = nullptr;
-    QCheckBox* chkR2004 = nullptr;
-    QCheckBox* chkR2007 = nullptr;
-    QCheckBox* chkR2010 = nullptr;
-    QPushButton* cmdStart = nullptr;
-    QPushButton* cmdStop = nullptr;
-    QLabel* lblStatus = nullptr;
-    QListWidget* List1 = nullptr;
-    QListWidget* lstProblemFiles = nullptr;
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdCopyToQueue = nullptr;
-    QCheckBox* chkAppend = nullptr;
-    QPushButton* cmdClose = nullptr;
+    ui::DriveList* driveList = nullptr;
+    ui::FolderList* folderList = nullptr;
+    QCheckBox* r12CheckBox = nullptr;
+    QCheckBox* r13CheckBox = nullptr;
+    QCheckBox* r14CheckBox = nullptr;
+    QCheckBox* r2000CheckBox = nullptr;
+    QCheckBox* r2004CheckBox = nullptr;
+    QCheckBox* r2007CheckBox = nullptr;
+    QCheckBox* r2010CheckBox = nullptr;
+    QPushButton* startButton = nullptr;
+    QPushButton* stopButton = nullptr;
+    QLabel* statusLabel = nullptr;
+    QListWidget* foundList = nullptr;
+    QListWidget* problemFilesList = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* copyToQueueButton = nullptr;
+    QCheckBox* appendToQueueCheckBox = nullptr;
+    QPushButton* closeButton = nullptr;
 
     bool scanning() const { return m_scanning; }
 
@@ -77,8 +77,8 @@ public slots:
     void reject() override;
 
 private:
-    void releaseBox_Click();
-    void Drive1_Change();
+    void updateStartButton();
+    void driveChanged();
     void setScanning(bool on);
     QList<QCheckBox*> releaseBoxes() const;
 

@@ -37,15 +37,15 @@ FolderQuickPickWindow::FolderQuickPickWindow(QuickPickHost& host, QWidget* owner
     // Closing it must never end the program, though the main window is hidden meanwhile.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    tbQPPattern = named(new QLineEdit, "tbQPPattern");
-    tbQPPattern->setToolTip(QStringLiteral("Filter"));
-    File1 = named(new ui::FileList, "File1");
-    File1->setContextMenuPolicy(Qt::CustomContextMenu);
-    cmdRefresh = named(new QPushButton(QStringLiteral("&Refresh")), "cmdRefresh");
-    cmdQuickPickOnOff = named(new QPushButton(QStringLiteral("&Preview")), "cmdQuickPickOnOff");
+    filterEdit = named(new QLineEdit, "filterEdit");
+    filterEdit->setToolTip(QStringLiteral("Filter"));
+    fileList = named(new ui::FileList, "fileList");
+    fileList->setContextMenuPolicy(Qt::CustomContextMenu);
+    refreshButton = named(new QPushButton(QStringLiteral("&Refresh")), "refreshButton");
+    previewButton = named(new QPushButton(QStringLiteral("&Preview")), "previewButton");
     // The window is meant to be narrow: the buttons share its width, narrower than their
     // captions would ask for if need be.
-    for (QPushButton* b : {cmdRefresh, cmdQuickPickOnOff}) {
+    for (QPushButton* b : {refreshButton, previewButton}) {
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         b->setMinimumWidth(0);
     }
@@ -58,33 +58,33 @@ FolderQuickPickWindow::FolderQuickPickWindow(QuickPickHost& host, QWidget* owner
     v->setContentsMargins(2, 2, 2, 2);
     v->setSpacing(2);
     v->setSizeConstraint(QLayout::SetNoConstraint);
-    v->addWidget(tbQPPattern);
-    v->addWidget(File1, 1);
+    v->addWidget(filterEdit);
+    v->addWidget(fileList, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(3);
-    buttons->addWidget(cmdRefresh, 1);
-    buttons->addWidget(cmdQuickPickOnOff, 1);
+    buttons->addWidget(refreshButton, 1);
+    buttons->addWidget(previewButton, 1);
     v->addLayout(buttons);
 
-    mnuPopup = new QMenu(this);
-    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    mnuOpenFiles = mnuPopup->addAction(QStringLiteral("Open Selected Files(s)"));
-    mnuOpenFiles->setObjectName(QStringLiteral("mnuOpenFiles"));
-    QFont bold = mnuOpenFiles->font();
+    fileContextMenu = new QMenu(this);
+    fileContextMenu->setObjectName(QStringLiteral("fileContextMenu"));
+    actionOpenSelected = fileContextMenu->addAction(QStringLiteral("Open Selected Files(s)"));
+    actionOpenSelected->setObjectName(QStringLiteral("actionOpenSelected"));
+    QFont bold = actionOpenSelected->font();
     bold.setBold(true);
-    mnuOpenFiles->setFont(bold);
-    mnuPopup->setDefaultAction(mnuOpenFiles);
+    actionOpenSelected->setFont(bold);
+    fileContextMenu->setDefaultAction(actionOpenSelected);
 
-    connect(tbQPPattern, &QLineEdit::textChanged, this, &FolderQuickPickWindow::applyFilter);
-    connect(cmdRefresh, &QPushButton::clicked, File1, &ui::FileList::refresh);
-    connect(cmdQuickPickOnOff, &QPushButton::clicked, this, [this] { m_host.togglePreview(this); });
+    connect(filterEdit, &QLineEdit::textChanged, this, &FolderQuickPickWindow::applyFilter);
+    connect(refreshButton, &QPushButton::clicked, fileList, &ui::FileList::refresh);
+    connect(previewButton, &QPushButton::clicked, this, [this] { m_host.togglePreview(this); });
     // Also a click on the file already selected (say after the preview window was opened or the
     // drawing saved again) shows the drawing.
-    connect(File1, &ui::FileList::picked, this, &FolderQuickPickWindow::File1_Click);
-    connect(File1, &ui::FileList::fileActivated, this, &FolderQuickPickWindow::openSelectedFiles);
-    connect(File1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { mnuPopup->popup(File1->viewport()->mapToGlobal(at)); });
-    connect(mnuOpenFiles, &QAction::triggered, this, &FolderQuickPickWindow::openSelectedFiles);
+    connect(fileList, &ui::FileList::picked, this, &FolderQuickPickWindow::previewFocusedFile);
+    connect(fileList, &ui::FileList::fileActivated, this, &FolderQuickPickWindow::openSelectedFiles);
+    connect(fileList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { fileContextMenu->popup(fileList->viewport()->mapToGlobal(at)); });
+    connect(actionOpenSelected, &QAction::triggered, this, &FolderQuickPickWindow::openSelectedFiles);
     // A value pasted with its line end stays one line.
     ui::keepOneLine(this);
 }
@@ -93,11 +93,11 @@ void FolderQuickPickWindow::openQuickPick() {
     const QuickPickPlace place = readQuickPickPlace(m_host.store(), QuickPickKind::Files);
     {
         // The selector's own pattern is the one to start with, not the one the box would make.
-        const QSignalBlocker quiet(tbQPPattern);
-        tbQPPattern->setText(m_host.selectorFilterText());
+        const QSignalBlocker quiet(filterEdit);
+        filterEdit->setText(m_host.selectorFilterText());
     }
-    File1->setPattern(m_host.selectorPattern());
-    File1->setPath(m_host.selectorFolder());
+    fileList->setPattern(m_host.selectorPattern());
+    fileList->setPath(m_host.selectorFolder());
     applyQuickPickPlace(this, place);
     show();
     setAlwaysOnTop(this);
@@ -105,11 +105,11 @@ void FolderQuickPickWindow::openQuickPick() {
 }
 
 void FolderQuickPickWindow::applyFilter() {
-    File1->setPattern(quickPickPattern(tbQPPattern->text()));
+    fileList->setPattern(quickPickPattern(filterEdit->text()));
 }
 
-void FolderQuickPickWindow::File1_Click() {
-    const QString name = File1->focusedFileName();
+void FolderQuickPickWindow::previewFocusedFile() {
+    const QString name = fileList->focusedFileName();
     if (name.isEmpty())
         return;
     m_host.ShowDWGPreview(selectorFilePath(m_host.selectorFolder(), name));
@@ -119,7 +119,7 @@ void FolderQuickPickWindow::File1_Click() {
 
 void FolderQuickPickWindow::openSelectedFiles() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    openQuickPickFiles(m_host.selectorFolder(), File1->selectedFileNames(), m_host.resourceWarning(),
+    openQuickPickFiles(m_host.selectorFolder(), fileList->selectedFileNames(), m_host.resourceWarning(),
                        m_host.resourceFileLimit(), m_host.shell(), m_host.dialogs());
     QGuiApplication::restoreOverrideCursor();
 }
@@ -138,12 +138,12 @@ void FolderQuickPickWindow::resizeEvent(QResizeEvent* event) {
         m_page->setGeometry(rect());
 }
 
-void FolderQuickPickWindow::unloadSteps() {
-    m_unloaded = true;
+void FolderQuickPickWindow::runClosingSteps() {
+    m_closingStepsDone = true;
     storeQuickPickPlace(m_host.store(), QuickPickKind::Files, quickPickPlaceOf(this));
     clearAlwaysOnTop(this);
     hide();
-    m_host.setSelectorFilterText(tbQPPattern->text());
+    m_host.setSelectorFilterText(filterEdit->text());
     m_host.refreshSelectorFiles();
     m_host.showMainWindow();
     // Once the main window is back on the screen: a window manager keeps the preview above its
@@ -151,18 +151,18 @@ void FolderQuickPickWindow::unloadSteps() {
     m_host.releasePreview(this);
 }
 
-void FolderQuickPickWindow::Form_Unload() {
-    if (!m_unloaded)
-        unloadSteps();
+void FolderQuickPickWindow::closeQuickPick() {
+    if (!m_closingStepsDone)
+        runClosingSteps();
     close();
 }
 
 void FolderQuickPickWindow::closeEvent(QCloseEvent* event) {
-    if (!m_unloaded) {
+    if (!m_closingStepsDone) {
         // The user's close box runs the closing steps. When the program ends, the window is
         // dropped as it is and keeps no place; only the preview window goes back to its owner.
         if (event->spontaneous())
-            unloadSteps();
+            runClosingSteps();
         else
             m_host.releasePreview(this);
     }

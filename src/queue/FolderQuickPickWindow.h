@@ -30,7 +30,7 @@ public:
     void openQuickPick();
     // The closing steps (stores the place, gives the selector the filter text back, brings back the
     // main window), then the window goes.
-    void Form_Unload();
+    void closeQuickPick();
 
     // The filter box applied: names that contain its text. The background click also re-reads the
     // folder, as the pattern is set again.
@@ -38,12 +38,12 @@ public:
     // Opens every selected file, top to bottom (double-click, Enter, "Open Selected Files(s)").
     void openSelectedFiles();
 
-    QLineEdit* tbQPPattern = nullptr;
-    ui::FileList* File1 = nullptr;
-    QPushButton* cmdRefresh = nullptr;
-    QPushButton* cmdQuickPickOnOff = nullptr;
-    QMenu* mnuPopup = nullptr;
-    QAction* mnuOpenFiles = nullptr;
+    QLineEdit* filterEdit = nullptr;
+    ui::FileList* fileList = nullptr;
+    QPushButton* refreshButton = nullptr;
+    QPushButton* previewButton = nullptr;
+    QMenu* fileContextMenu = nullptr;
+    QAction* actionOpenSelected = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,12 +51,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void unloadSteps();
-    void File1_Click();
+    void runClosingSteps();
+    void previewFocusedFile();
 
     QuickPickHost& m_host;
     QWidget* m_page = nullptr; // the controls
-    bool m_unloaded = false;
+    bool m_closingStepsDone = false;
 };
 
 } // namespace queue

@@ -153,7 +153,7 @@ bool confirmResetProcessed(platform::Dialogs& dialogs) {
 }
 
 int openSelected(const QStringList& list, const QList<bool>& selected, const QString& selectorFolder,
-                 int ResourceWarning, int ResourceFileLimit, platform::Shell& shell, platform::Dialogs& dialogs) {
+                 int warnOpeningMany, int openManyLimit, platform::Shell& shell, platform::Dialogs& dialogs) {
     QList<qsizetype> chosen;
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (isSelected(selected, i))
@@ -167,9 +167,9 @@ int openSelected(const QStringList& list, const QList<bool>& selected, const QSt
         shell.openDocument(list[chosen[k]], workingDir);
         ++opened;
         ++total;
-        if (ResourceWarning == 1 && opened >= ResourceFileLimit && k + 1 < chosen.size()) {
+        if (warnOpeningMany == 1 && opened >= openManyLimit && k + 1 < chosen.size()) {
             const QString text = QLatin1String("You have attempted to open more than ") +
-                                 QString::number(ResourceFileLimit) + QLatin1String(" files at a time.") + crlf + crlf +
+                                 QString::number(openManyLimit) + QLatin1String(" files at a time.") + crlf + crlf +
                                  QLatin1String("This could starve your systems resources...") + crlf + crlf +
                                  QLatin1String("Are you sure you want to continue opening files?");
             if (dialogs.ask(text, QStringLiteral("Continue?"), platform::Buttons::YesNo, platform::Icon::Warning) !=

@@ -72,10 +72,10 @@ bool confirmClearAll(platform::Dialogs& dialogs);
 bool confirmResetProcessed(platform::Dialogs& dialogs);
 
 // Opens the selected entries, top to bottom, with the shell's "open" verb, in the root of the
-// file selector's folder (its drive on Windows). With ResourceWarning 1, after every
-// ResourceFileLimit files and while more remain, asks whether to go on. The shell's result is
+// file selector's folder (its drive on Windows). With warnOpeningMany 1, after every
+// openManyLimit files and while more remain, asks whether to go on. The shell's result is
 // ignored. Returns the number of files handed to the shell.
 int openSelected(const QStringList& list, const QList<bool>& selected, const QString& selectorFolder,
-                 int ResourceWarning, int ResourceFileLimit, platform::Shell& shell, platform::Dialogs& dialogs);
+                 int warnOpeningMany, int openManyLimit, platform::Shell& shell, platform::Dialogs& dialogs);
 
 } // namespace queue

@@ -23,28 +23,28 @@ QueueQuickPickWindow::QueueQuickPickWindow(QuickPickHost& host, QWidget* owner)
     // Closing it must never end the program, though the main window is hidden meanwhile.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    lstFileNames = new QListWidget;
-    lstFileNames->setObjectName(QStringLiteral("lstFileNames"));
-    lstFileNames->setMouseTracking(true);
-    lstFileNames->viewport()->installEventFilter(this);
-    lstPaths = new QListWidget(this);
-    lstPaths->setObjectName(QStringLiteral("lstPaths"));
-    lstPaths->hide();
+    fileNamesList = new QListWidget;
+    fileNamesList->setObjectName(QStringLiteral("fileNamesList"));
+    fileNamesList->setMouseTracking(true);
+    fileNamesList->viewport()->installEventFilter(this);
+    pathsList = new QListWidget(this);
+    pathsList->setObjectName(QStringLiteral("pathsList"));
+    pathsList->hide();
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSizeConstraint(QLayout::SetNoConstraint);
-    v->addWidget(lstFileNames);
+    v->addWidget(fileNamesList);
 
-    connect(lstFileNames, &QListWidget::itemClicked, this, &QueueQuickPickWindow::lstFileNames_Click);
-    connect(lstFileNames, &QListWidget::itemDoubleClicked, this, &QueueQuickPickWindow::lstFileNames_DblClick);
+    connect(fileNamesList, &QListWidget::itemClicked, this, &QueueQuickPickWindow::previewFocusedEntry);
+    connect(fileNamesList, &QListWidget::itemDoubleClicked, this, &QueueQuickPickWindow::openFocusedEntry);
 }
 
 void QueueQuickPickWindow::openQuickPick() {
     const QuickPickPlace place = readQuickPickPlace(m_host.store(), QuickPickKind::Queue);
     const QueuePickLists lists = queuePickLists(m_host.queueEntries());
-    lstFileNames->addItems(lists.fileNames);
-    lstPaths->addItems(lists.paths);
+    fileNamesList->addItems(lists.fileNames);
+    pathsList->addItems(lists.paths);
     applyQuickPickPlace(this, place);
     show();
     setAlwaysOnTop(this);
@@ -52,11 +52,11 @@ void QueueQuickPickWindow::openQuickPick() {
 }
 
 QString QueueQuickPickWindow::focusedPath() const {
-    const QListWidgetItem* path = lstPaths->item(lstFileNames->currentRow());
+    const QListWidgetItem* path = pathsList->item(fileNamesList->currentRow());
     return path ? path->text() : QString();
 }
 
-void QueueQuickPickWindow::lstFileNames_Click() {
+void QueueQuickPickWindow::previewFocusedEntry() {
     const QString path = focusedPath();
     if (path.isEmpty())
         return;
@@ -65,26 +65,26 @@ void QueueQuickPickWindow::lstFileNames_Click() {
     activateWindow();
 }
 
-void QueueQuickPickWindow::lstFileNames_DblClick() {
+void QueueQuickPickWindow::openFocusedEntry() {
     const QString path = focusedPath();
     if (!path.isEmpty())
         openQueuePickEntry(path, m_host.selectorFolder(), m_host.supportContact(), m_host.shell(), m_host.dialogs());
 }
 
 bool QueueQuickPickWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lstFileNames->viewport() && event->type() == QEvent::MouseMove) {
+    if (watched == fileNamesList->viewport() && event->type() == QEvent::MouseMove) {
         const auto* m = static_cast<QMouseEvent*>(event);
         if (m->buttons() == Qt::NoButton) {
             // Nothing below the last entry.
-            const QListWidgetItem* path = lstPaths->item(lstFileNames->indexAt(m->position().toPoint()).row());
-            lstFileNames->setToolTip(path ? path->text() : QString());
+            const QListWidgetItem* path = pathsList->item(fileNamesList->indexAt(m->position().toPoint()).row());
+            fileNamesList->setToolTip(path ? path->text() : QString());
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void QueueQuickPickWindow::unloadSteps() {
-    m_unloaded = true;
+void QueueQuickPickWindow::runClosingSteps() {
+    m_closingStepsDone = true;
     // Every step is tried; a refused write is told with its step's number and the closing goes on.
     const QList<int> refused = storeQuickPickPlace(m_host.store(), QuickPickKind::Queue, quickPickPlaceOf(this));
     for (int step : refused)
@@ -97,18 +97,18 @@ void QueueQuickPickWindow::unloadSteps() {
     m_host.showMainWindow();
 }
 
-void QueueQuickPickWindow::Form_Unload() {
-    if (!m_unloaded)
-        unloadSteps();
+void QueueQuickPickWindow::closeQuickPick() {
+    if (!m_closingStepsDone)
+        runClosingSteps();
     close();
 }
 
 void QueueQuickPickWindow::closeEvent(QCloseEvent* event) {
-    if (!m_unloaded) {
+    if (!m_closingStepsDone) {
         // The user's close box runs the closing steps. When the program ends, the window is
         // dropped as it is and keeps no place.
         if (event->spontaneous())
-            unloadSteps();
+            runClosingSteps();
     }
     event->accept();
 }

@@ -22,23 +22,23 @@ public:
     // main window.
     void openQuickPick();
     // The closing steps (stores the place, brings back the main window), then the window goes.
-    void Form_Unload();
+    void closeQuickPick();
 
-    QListWidget* lstFileNames = nullptr; // one file name per queue entry
-    QListWidget* lstPaths = nullptr;     // hidden: the entries themselves, same order
+    QListWidget* fileNamesList = nullptr; // one file name per queue entry
+    QListWidget* pathsList = nullptr;     // hidden: the entries themselves, same order
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void unloadSteps();
+    void runClosingSteps();
     QString focusedPath() const;
-    void lstFileNames_Click();
-    void lstFileNames_DblClick();
+    void previewFocusedEntry();
+    void openFocusedEntry();
 
     QuickPickHost& m_host;
-    bool m_unloaded = false;
+    bool m_closingStepsDone = false;
 };
 
 } // namespace queue

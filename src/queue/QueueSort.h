@@ -25,7 +25,7 @@ std::vector<int> selectionOrder(const std::vector<int>& ranks);
 // Ranks (0 to the number of texts) under the program's text comparison: equal texts share a rank.
 std::vector<int> textRanks(const QStringList& texts);
 
-// Sort ascending (mnuSortAscending_Click): reports "Sorting" at its start and "Ready" at its end.
+// Sort ascending: reports "Sorting" at its start and "Ready" at its end.
 QStringList sortAscending(const QStringList& queue, const StatusFn& status = {});
 // Sort descending: ascending, then reversed.
 QStringList sortDescending(const QStringList& queue, const StatusFn& status = {});

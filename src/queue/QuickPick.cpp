@@ -84,14 +84,14 @@ QueuePickLists queuePickLists(const QStringList& queue) {
     return lists;
 }
 
-int openQuickPickFiles(const QString& selectorFolder, const QStringList& selectedNames, int ResourceWarning,
-                       int ResourceFileLimit, platform::Shell& shell, platform::Dialogs& dialogs) {
+int openQuickPickFiles(const QString& selectorFolder, const QStringList& selectedNames, int warnOpeningMany,
+                       int openManyLimit, platform::Shell& shell, platform::Dialogs& dialogs) {
     QStringList paths;
     paths.reserve(selectedNames.size());
     for (const QString& name : selectedNames)
         paths.append(selectorFilePath(selectorFolder, name));
     const QList<bool> all(paths.size(), true);
-    return openSelected(paths, all, selectorFolder, ResourceWarning, ResourceFileLimit, shell, dialogs);
+    return openSelected(paths, all, selectorFolder, warnOpeningMany, openManyLimit, shell, dialogs);
 }
 
 void openQueuePickEntry(const QString& path, const QString& selectorFolder, const QString& supportContact,

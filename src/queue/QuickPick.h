@@ -60,16 +60,16 @@ QString quickPickPattern(const QString& filterText);
 // The queue QuickPick's two lists: the file name of every entry, and the entries themselves, in
 // queue order and with the same indices.
 struct QueuePickLists {
-    QStringList fileNames; // lstFileNames
-    QStringList paths;     // lstPaths
+    QStringList fileNames; // what the window lists
+    QStringList paths;     // what a click or a double-click acts on
 };
 QueuePickLists queuePickLists(const QStringList& queue);
 
 // The file QuickPick's open: the selected names of the selector's folder, top to bottom, through
 // the shell's "open" verb with the resource warning of the queue's own open. Returns the number of
 // files handed to the shell.
-int openQuickPickFiles(const QString& selectorFolder, const QStringList& selectedNames, int ResourceWarning,
-                       int ResourceFileLimit, platform::Shell& shell, platform::Dialogs& dialogs);
+int openQuickPickFiles(const QString& selectorFolder, const QStringList& selectedNames, int warnOpeningMany,
+                       int openManyLimit, platform::Shell& shell, platform::Dialogs& dialogs);
 
 // The queue QuickPick's double-click: the shell's "open" verb on the entry, in the root of the
 // selector's folder (its drive on Windows). A file the shell cannot find gets " Please contact "

@@ -20,44 +20,44 @@ RenameFileListDialog::RenameFileListDialog(platform::Dialogs& dialogs, QWidget* 
     // A fixed dialog: a title and a close box, nothing to size, minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    tbOldName = new QLineEdit;
-    tbOldName->setObjectName(QStringLiteral("tbOldName"));
-    tbOldName->setReadOnly(true);
-    tbNewName = new QLineEdit;
-    tbNewName->setObjectName(QStringLiteral("tbNewName"));
-    cmdOk = new QPushButton(QStringLiteral("&Ok"));
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    oldNameEdit = new QLineEdit;
+    oldNameEdit->setObjectName(QStringLiteral("oldNameEdit"));
+    oldNameEdit->setReadOnly(true);
+    newNameEdit = new QLineEdit;
+    newNameEdit->setObjectName(QStringLiteral("newNameEdit"));
+    okButton = new QPushButton(QStringLiteral("&Ok"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
 
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Old Name:")), 0, 0);
-    g->addWidget(tbOldName, 0, 1);
+    g->addWidget(oldNameEdit, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("New Name:")), 1, 0);
-    g->addWidget(tbNewName, 1, 1);
-    g->addWidget(cmdOk, 2, 1, Qt::AlignRight);
+    g->addWidget(newNameEdit, 1, 1);
+    g->addWidget(okButton, 2, 1, Qt::AlignRight);
     g->setColumnMinimumWidth(1, 260);
     g->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cmdOk, &QPushButton::clicked, this, &RenameFileListDialog::cmdOk_Click);
+    connect(okButton, &QPushButton::clicked, this, &RenameFileListDialog::renameList);
     // A value pasted with its line end stays one line.
     ui::keepOneLine(this);
 }
 
 void RenameFileListDialog::setList(const QString& folder, const QString& fileName) {
     m_folder = folder;
-    tbOldName->setText(fileName);
-    tbNewName->setText(fileName);
+    oldNameEdit->setText(fileName);
+    newNameEdit->setText(fileName);
 }
 
 void RenameFileListDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     ui::centreOnScreen(this, screen() ? screen() : QGuiApplication::primaryScreen());
-    tbNewName->setFocus();
-    tbNewName->selectAll();
+    newNameEdit->setFocus();
+    newNameEdit->selectAll();
 }
 
-void RenameFileListDialog::cmdOk_Click() {
-    if (renameFileList(m_folder, tbOldName->text(), tbNewName->text(), m_dialogs) != RenameOutcome::Renamed)
+void RenameFileListDialog::renameList() {
+    if (renameFileList(m_folder, oldNameEdit->text(), newNameEdit->text(), m_dialogs) != RenameOutcome::Renamed)
         return;
     Q_EMIT renamed();
     hide();

@@ -21,9 +21,9 @@ public:
     // Both boxes get the list's file name; folder is where it lies.
     void setList(const QString& folder, const QString& fileName);
 
-    QLineEdit* tbOldName = nullptr;
-    QLineEdit* tbNewName = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QLineEdit* oldNameEdit = nullptr;
+    QLineEdit* newNameEdit = nullptr;
+    QPushButton* okButton = nullptr;
 
 Q_SIGNALS:
     // The list was renamed (the dialog hides right after).
@@ -33,7 +33,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void cmdOk_Click();
+    void renameList();
 
     platform::Dialogs& m_dialogs;
     QString m_folder;

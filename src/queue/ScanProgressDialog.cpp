@@ -11,21 +11,21 @@ ScanProgressDialog::ScanProgressDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral(" Scanning..."));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     auto* v = new QVBoxLayout(this);
-    lblStatus = new QLabel;
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setMinimumWidth(220);
-    lblStatus->setAlignment(Qt::AlignCenter);
-    cmdStop = new QPushButton(QStringLiteral("&Stop"));
-    cmdStop->setObjectName(QStringLiteral("cmdStop"));
-    v->addWidget(lblStatus);
-    v->addWidget(cmdStop, 0, Qt::AlignCenter);
-    m_progress.setStatusLabel(lblStatus);
-    m_progress.setStopButton(cmdStop);
+    statusLabel = new QLabel;
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setMinimumWidth(220);
+    statusLabel->setAlignment(Qt::AlignCenter);
+    stopButton = new QPushButton(QStringLiteral("&Stop"));
+    stopButton->setObjectName(QStringLiteral("stopButton"));
+    v->addWidget(statusLabel);
+    v->addWidget(stopButton, 0, Qt::AlignCenter);
+    m_progress.setStatusLabel(statusLabel);
+    m_progress.setStopButton(stopButton);
 }
 
 void ScanProgressDialog::start() {
     m_progress.resetStop();
-    lblStatus->clear();
+    statusLabel->clear();
     show();
     raise();
     m_progress.pumpNow();

@@ -18,13 +18,13 @@ class ScanProgressDialog : public QDialog {
 public:
     explicit ScanProgressDialog(QWidget* parent = nullptr);
 
-    // Shows the window, clears the stop flag (STOPSCAN) and lets it paint.
+    // Shows the window, clears the stop flag and lets it paint.
     void start();
     ui::TimedProgress& progress() { return m_progress; }
-    bool stopScan() { return m_progress.stopRequested(); }
+    bool stopRequested() { return m_progress.stopRequested(); }
 
-    QLabel* lblStatus = nullptr;
-    QPushButton* cmdStop = nullptr;
+    QLabel* statusLabel = nullptr;
+    QPushButton* stopButton = nullptr;
 
 private:
     ui::TimedProgress m_progress;

@@ -9,8 +9,8 @@ QString skippedListName(const QString& login) {
     return QStringLiteral("!Skipped_") + login + QStringLiteral(".lst");
 }
 
-bool List1_SkipFile(QStringList& queue, const QList<int>& selected, const QString& skippedListPath,
-                    platform::Dialogs& dialogs) {
+bool skipPastSelected(QStringList& queue, const QList<int>& selected, const QString& skippedListPath,
+                      platform::Dialogs& dialogs) {
     const platform::Answer a =
         dialogs.ask(QStringLiteral("Are you sure you want to remove all files in the Queue, up to the "
                                    "selected file, and then add the selected filename to the "

@@ -17,7 +17,7 @@ QString skippedListName(const QString& login);
 // including the first selected one and appends that entry to the skipped-files list (created when
 // missing). selected holds the selected rows in any order. Returns whether the queue changed, so
 // the caller knows to refresh it.
-bool List1_SkipFile(QStringList& queue, const QList<int>& selected, const QString& skippedListPath,
-                    platform::Dialogs& dialogs);
+bool skipPastSelected(QStringList& queue, const QList<int>& selected, const QString& skippedListPath,
+                      platform::Dialogs& dialogs);
 
 } // namespace queue

@@ -88,10 +88,10 @@ bool removeReadOnlyFiles(FileErrorReport& report, QStringList& queue) {
     return removed;
 }
 
-void continueReport(FileErrorReport& report, QStringList& queue, bool LT) {
+void continueReport(FileErrorReport& report, QStringList& queue, bool autoCadLt) {
     if (removeLines(report, queue, FileErrorLine::Missing))
         report.nonExistEnabled = false;
-    if (LT)
+    if (autoCadLt)
         removeReadOnlyFiles(report, queue);
 }
 
@@ -101,20 +101,20 @@ void cancelReport(FileErrorReport& report, bool& abandoned) {
     report.nonExistEnabled = report.readOnlyEnabled = false;
 }
 
-bool verifyQueueFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view,
+bool verifyQueueFiles(QStringList& queue, bool autoCadLt, bool& abandoned, FileErrorReportView& view,
                       platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact) {
     FileErrorReport report = collectFileErrors(queue, dialogs, progress, supportContact);
     if (report.isEmpty())
         return false;
-    view.showReport(report, queue, LT, abandoned);
+    view.showReport(report, queue, autoCadLt, abandoned);
     return true;
 }
 
-void verifyFilesOnRequest(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view,
+void verifyFilesOnRequest(QStringList& queue, bool autoCadLt, bool& abandoned, FileErrorReportView& view,
                           platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact) {
     FileErrorReport report = collectFileErrors(queue, dialogs, progress, supportContact);
     if (!report.isEmpty()) {
-        view.showReport(report, queue, LT, abandoned);
+        view.showReport(report, queue, autoCadLt, abandoned);
         return;
     }
     // A verification stopped early has not looked at every file, so it cannot vouch for them.

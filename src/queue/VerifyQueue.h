@@ -24,9 +24,9 @@ struct FileErrorLine {
 // The state of the " File Access Error Report": its lines and which labels and buttons are live.
 struct FileErrorReport {
     QList<FileErrorLine> lines;
-    bool nonExistEnabled = false;       // lblNonExist
-    bool readOnlyEnabled = false;       // lblReadOnly
-    bool removeReadOnlyEnabled = false; // cmdRemoveREADONLY
+    bool nonExistEnabled = false;       // the note on missing files is live
+    bool readOnlyEnabled = false;       // the note on read-only and locked files is live
+    bool removeReadOnlyEnabled = false; // read-only and locked files may be removed now
     bool stopped = false;               // the stop button ended the verification early
 
     bool isEmpty() const { return lines.isEmpty(); }
@@ -47,8 +47,8 @@ QString percentComplete(qsizetype processed, qsizetype total);
 // or locked line, and those lines. Returns whether any line was removed.
 bool removeReadOnlyFiles(FileErrorReport& report, QStringList& queue);
 // "&Continue": drops every entry whose upper-case form equals a missing line, and those lines;
-// with LT also the read-only and locked ones (AutoCAD LT cannot open them without saving).
-void continueReport(FileErrorReport& report, QStringList& queue, bool LT);
+// with autoCadLt also the read-only and locked ones (AutoCAD LT cannot open them without saving).
+void continueReport(FileErrorReport& report, QStringList& queue, bool autoCadLt);
 // "C&ancel": the caller's run is abandoned; the queue stays as it is.
 void cancelReport(FileErrorReport& report, bool& abandoned);
 
@@ -63,12 +63,12 @@ public:
 // The verification: collects the findings and, when there are any, shows the report. Callers
 // that must know whether the user cancelled clear abandoned before and test it after.
 // Returns whether the report was shown.
-bool verifyQueueFiles(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view,
+bool verifyQueueFiles(QStringList& queue, bool autoCadLt, bool& abandoned, FileErrorReportView& view,
                       platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact);
 
 // Queue > "&Verify Files": the verification, or "All Files in Queue are Available." when it
 // looked at every file and found nothing.
-void verifyFilesOnRequest(QStringList& queue, bool LT, bool& abandoned, FileErrorReportView& view,
+void verifyFilesOnRequest(QStringList& queue, bool autoCadLt, bool& abandoned, FileErrorReportView& view,
                           platform::Dialogs& dialogs, platform::Progress& progress, const QString& supportContact);
 
 } // namespace queue

@@ -16,41 +16,41 @@ WideFolderBrowserDialog::WideFolderBrowserDialog(platform::Dialogs& dialogs, QWi
     setWindowTitle(QStringLiteral(" Wide Directory Browser"));
     setModal(true);
     auto* v = new QVBoxLayout(this);
-    Drive1 = new ui::DriveList;
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new ui::FolderList;
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setMinimumSize(640, 380);
-    cmdOk = new QPushButton(QStringLiteral("&Ok"));
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    v->addWidget(Drive1);
-    v->addWidget(Dir1, 1);
-    v->addWidget(cmdOk, 0, Qt::AlignRight);
-    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Drive1, &ui::DriveList::driveChanged, this, &WideFolderBrowserDialog::driveChanged);
-    connect(Dir1, &ui::FolderList::pathChanged, this, &WideFolderBrowserDialog::folderChanged);
+    driveList = new ui::DriveList;
+    driveList->setObjectName(QStringLiteral("driveList"));
+    folderList = new ui::FolderList;
+    folderList->setObjectName(QStringLiteral("folderList"));
+    folderList->setMinimumSize(640, 380);
+    okButton = new QPushButton(QStringLiteral("&Ok"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    v->addWidget(driveList);
+    v->addWidget(folderList, 1);
+    v->addWidget(okButton, 0, Qt::AlignRight);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(driveList, &ui::DriveList::driveChanged, this, &WideFolderBrowserDialog::driveChanged);
+    connect(folderList, &ui::FolderList::pathChanged, this, &WideFolderBrowserDialog::folderChanged);
 }
 
 void WideFolderBrowserDialog::setFolder(const QString& folder) {
-    const QSignalBlocker block(Drive1);
-    Drive1->setDrive(platform::path::root(folder));
-    Dir1->setPath(folder);
+    const QSignalBlocker block(driveList);
+    driveList->setDrive(platform::path::root(folder));
+    folderList->setPath(folder);
 }
 
 void WideFolderBrowserDialog::driveChanged() {
-    const QString drive = Drive1->drive();
+    const QString drive = driveList->drive();
     if (!driveResponds(drive, m_dialogs)) {
         // Both folder lists go along, as for a drive that answers.
         const QString system = platform::path::systemDrive();
         {
-            const QSignalBlocker block(Drive1);
-            Drive1->setDrive(system);
+            const QSignalBlocker block(driveList);
+            driveList->setDrive(system);
         }
-        Dir1->setPath(system);
+        folderList->setPath(system);
         return;
     }
-    Dir1->setPath(drive);
+    folderList->setPath(drive);
 }
 
 } // namespace queue

@@ -23,9 +23,9 @@ public:
     WideFolderBrowserDialog(platform::Dialogs& dialogs, QWidget* parent = nullptr);
     void setFolder(const QString& folder);
 
-    ui::DriveList* Drive1 = nullptr;
-    ui::FolderList* Dir1 = nullptr;
-    QPushButton* cmdOk = nullptr;
+    ui::DriveList* driveList = nullptr;
+    ui::FolderList* folderList = nullptr;
+    QPushButton* okButton = nullptr;
 
 Q_SIGNALS:
     void folderChanged(const QString& folder);

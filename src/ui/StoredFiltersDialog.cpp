@@ -16,51 +16,51 @@ StoredFiltersDialog::StoredFiltersDialog(const Setup& setup, platform::SettingsS
     setWindowTitle(setup.caption);
     setModal(true);
     auto* g = new QGridLayout(this);
-    List1 = new QListWidget;
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setSelectionMode(setup.multiSelect ? QAbstractItemView::ExtendedSelection
-                                              : QAbstractItemView::SingleSelection);
-    m_text = new QLineEdit;
-    m_text->setObjectName(setup.textBoxName);
-    cmdRemove = new QPushButton(QStringLiteral("&Remove"));
-    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
-    cmdAdd = new QPushButton(QStringLiteral("&Add"));
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    chkPersonalSettings = new QCheckBox(setup.personalCaption);
-    chkPersonalSettings->setObjectName(QStringLiteral("chkPersonalSettings"));
-    g->addWidget(List1, 0, 0, 1, 2);
-    g->addWidget(m_text, 1, 0, 1, 2);
-    g->addWidget(cmdRemove, 2, 0);
-    g->addWidget(cmdAdd, 2, 1);
-    g->addWidget(chkPersonalSettings, 3, 0, 1, 2);
+    filterList = new QListWidget;
+    filterList->setObjectName(QStringLiteral("filterList"));
+    filterList->setSelectionMode(setup.multiSelect ? QAbstractItemView::ExtendedSelection
+                                                   : QAbstractItemView::SingleSelection);
+    filterEdit = new QLineEdit;
+    filterEdit->setObjectName(QStringLiteral("filterEdit"));
+    removeButton = new QPushButton(QStringLiteral("&Remove"));
+    removeButton->setObjectName(QStringLiteral("removeButton"));
+    addButton = new QPushButton(QStringLiteral("&Add"));
+    addButton->setObjectName(QStringLiteral("addButton"));
+    personalCheckBox = new QCheckBox(setup.personalCaption);
+    personalCheckBox->setObjectName(QStringLiteral("personalCheckBox"));
+    g->addWidget(filterList, 0, 0, 1, 2);
+    g->addWidget(filterEdit, 1, 0, 1, 2);
+    g->addWidget(removeButton, 2, 0);
+    g->addWidget(addButton, 2, 1);
+    g->addWidget(personalCheckBox, 3, 0, 1, 2);
 
-    chkPersonalSettings->setChecked(base::storedFilterPersonal(m_store, m_files.settingKey));
-    cmdRemove->setEnabled(false);
+    personalCheckBox->setChecked(base::storedFilterPersonal(m_store, m_files.settingKey));
+    removeButton->setEnabled(false);
 
-    connect(chkPersonalSettings, &QCheckBox::clicked, this, &StoredFiltersDialog::reload);
-    connect(List1, &QListWidget::itemSelectionChanged, this, &StoredFiltersDialog::updateButtons);
-    connect(m_text, &QLineEdit::textChanged, this, &StoredFiltersDialog::updateButtons);
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        m_text->setText(item->text());
+    connect(personalCheckBox, &QCheckBox::clicked, this, &StoredFiltersDialog::reload);
+    connect(filterList, &QListWidget::itemSelectionChanged, this, &StoredFiltersDialog::updateButtons);
+    connect(filterEdit, &QLineEdit::textChanged, this, &StoredFiltersDialog::updateButtons);
+    connect(filterList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        filterEdit->setText(item->text());
         updateButtons();
     });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        m_text->setText(item->text());
+    connect(filterList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        filterEdit->setText(item->text());
         Q_EMIT filterChosen(item->text());
         hide();
     });
-    connect(cmdAdd, &QPushButton::clicked, this, &StoredFiltersDialog::add);
-    connect(cmdRemove, &QPushButton::clicked, this, &StoredFiltersDialog::remove);
+    connect(addButton, &QPushButton::clicked, this, &StoredFiltersDialog::add);
+    connect(removeButton, &QPushButton::clicked, this, &StoredFiltersDialog::remove);
     // A value pasted with its line end stays one line.
     ui::keepOneLine(this);
 }
 
 void StoredFiltersDialog::setFilterText(const QString& text) {
-    m_text->setText(text);
+    filterEdit->setText(text);
 }
 
 QString StoredFiltersDialog::file() const {
-    return base::storedFilterFile(m_dirs, m_login, m_files.fileName, chkPersonalSettings->isChecked());
+    return base::storedFilterFile(m_dirs, m_login, m_files.fileName, personalCheckBox->isChecked());
 }
 
 // Each activation reads the list again, so that a change by another user of the shared file shows.
@@ -70,14 +70,14 @@ void StoredFiltersDialog::showEvent(QShowEvent* event) {
 }
 
 void StoredFiltersDialog::hideEvent(QHideEvent* event) {
-    base::setStoredFilterPersonal(m_store, m_files.settingKey, chkPersonalSettings->isChecked());
+    base::setStoredFilterPersonal(m_store, m_files.settingKey, personalCheckBox->isChecked());
     QDialog::hideEvent(event);
 }
 
 void StoredFiltersDialog::reload() {
     m_filters = base::loadStoredFilters(file());
-    List1->clear();
-    List1->addItems(m_filters);
+    filterList->clear();
+    filterList->addItems(m_filters);
     updateButtons();
 }
 
@@ -86,27 +86,27 @@ void StoredFiltersDialog::save() {
 }
 
 void StoredFiltersDialog::updateButtons() {
-    cmdRemove->setEnabled(!List1->selectedItems().isEmpty());
-    cmdAdd->setEnabled(!m_text->text().isEmpty());
+    removeButton->setEnabled(!filterList->selectedItems().isEmpty());
+    addButton->setEnabled(!filterEdit->text().isEmpty());
 }
 
 void StoredFiltersDialog::add() {
-    const int at = base::addStoredFilter(m_filters, m_text->text());
+    const int at = base::addStoredFilter(m_filters, filterEdit->text());
     if (at >= 0)
-        List1->insertItem(at, m_filters.at(at));
+        filterList->insertItem(at, m_filters.at(at));
     save();
     updateButtons();
 }
 
 void StoredFiltersDialog::remove() {
-    for (int i = List1->count() - 1; i >= 0; --i) {
-        if (List1->item(i)->isSelected()) {
+    for (int i = filterList->count() - 1; i >= 0; --i) {
+        if (filterList->item(i)->isSelected()) {
             m_filters.removeAt(i);
-            delete List1->takeItem(i);
+            delete filterList->takeItem(i);
         }
     }
     // Nothing stays selected, as after any removal from a list box.
-    List1->clearSelection();
+    filterList->clearSelection();
     updateButtons();
     save();
 }

@@ -29,8 +29,7 @@ public:
         QString objectName;
         QString caption;
         base::StoredFilterFiles files;
-        QString personalCaption;  // the caption of chkPersonalSettings
-        QString textBoxName;      // the object name of the text box
+        QString personalCaption;  // the caption of the box that shows the personal list
         bool multiSelect = false; // "&Remove" takes every selected filter
     };
 
@@ -41,16 +40,16 @@ public:
     // The file the list comes from now.
     QString file() const;
 
-    QListWidget* List1 = nullptr;
-    QPushButton* cmdRemove = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    QCheckBox* chkPersonalSettings = nullptr;
+    QListWidget* filterList = nullptr;
+    QLineEdit* filterEdit = nullptr; // the filter to add, or the one last clicked
+    QPushButton* removeButton = nullptr;
+    QPushButton* addButton = nullptr;
+    QCheckBox* personalCheckBox = nullptr;
 
 Q_SIGNALS:
     void filterChosen(const QString& filter);
 
 protected:
-    QLineEdit* filterBox() const { return m_text; }
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -65,7 +64,6 @@ private:
     base::AppDirs m_dirs;
     QString m_login;
     base::StoredFilterFiles m_files;
-    QLineEdit* m_text = nullptr;
     QStringList m_filters;
 };
 

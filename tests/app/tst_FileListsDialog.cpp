@@ -111,21 +111,21 @@ void tst_FileListsDialog::loadsAListIntoTheQueueAndMarksTheWindow() {
 
     win.withFileLists([&](FileListsDialog& f) {
         QCOMPARE(f.windowTitle(), QStringLiteral("File Lists"));
-        QCOMPARE(Window::names(f.File1), QStringList({"PLANS.LST"}));
-        QVERIFY(f.cmdSaveNew->isEnabled()); // the queue is not empty
-        QVERIFY(!f.cmdView->isEnabled() && !f.cmdRename->isEnabled() && !f.cmdDelete->isEnabled());
-        Window::select(f.File1, "PLANS.LST");
-        QVERIFY(f.cmdView->isEnabled() && f.cmdRename->isEnabled() && f.cmdDelete->isEnabled());
+        QCOMPARE(Window::names(f.savedListsView), QStringList({"PLANS.LST"}));
+        QVERIFY(f.saveNewButton->isEnabled()); // the queue is not empty
+        QVERIFY(!f.viewButton->isEnabled() && !f.renameButton->isEnabled() && !f.deleteButton->isEnabled());
+        Window::select(f.savedListsView, "PLANS.LST");
+        QVERIFY(f.viewButton->isEnabled() && f.renameButton->isEnabled() && f.deleteButton->isEnabled());
         // The filter boxes exclude each other and leave the buttons off.
-        f.chkShowTXT->click();
-        QCOMPARE(Window::names(f.File1), QStringList({"notes.txt"}));
-        QVERIFY(!f.cmdView->isEnabled());
-        f.chkShowPersonal->click();
-        QVERIFY(!f.chkShowTXT->isChecked());
-        QCOMPARE(Window::names(f.File1), QStringList());
-        f.chkShowPersonal->click();
-        QCOMPARE(Window::names(f.File1), QStringList({"PLANS.LST"}));
-        Window::doubleClick(f.File1, "PLANS.LST");
+        f.showTextFilesCheckBox->click();
+        QCOMPARE(Window::names(f.savedListsView), QStringList({"notes.txt"}));
+        QVERIFY(!f.viewButton->isEnabled());
+        f.showPersonalCheckBox->click();
+        QVERIFY(!f.showTextFilesCheckBox->isChecked());
+        QCOMPARE(Window::names(f.savedListsView), QStringList());
+        f.showPersonalCheckBox->click();
+        QCOMPARE(Window::names(f.savedListsView), QStringList({"PLANS.LST"}));
+        Window::doubleClick(f.savedListsView, "PLANS.LST");
         QVERIFY(!f.isVisible()); // the load hides the window
     });
     // Not appended: the list replaced the queue, its empty line an empty entry.
@@ -139,8 +139,8 @@ void tst_FileListsDialog::loadsAListIntoTheQueueAndMarksTheWindow() {
     QTimer::singleShot(0, win.w.get(), [&] {
         auto* f = win.w->findChild<FileListsDialog*>();
         QVERIFY(f && f->isVisible());
-        f->chkClearList->setChecked(true);
-        Window::doubleClick(f->File1, "PLANS.LST");
+        f->appendToQueueCheckBox->setChecked(true);
+        Window::doubleClick(f->savedListsView, "PLANS.LST");
         if (f->isVisible())
             f->reject();
     });
@@ -162,20 +162,20 @@ void tst_FileListsDialog::savesViewsRenamesAndDeletes() {
     const QString data = win.fx.app.dirs().data();
 
     win.withFileLists([&](FileListsDialog& f) {
-        f.txtbxListName->setText(QStringLiteral("Job 7"));
-        f.cmdSaveNew->click();
-        f.cmdSavePersonal->click();
-        QCOMPARE(Window::names(f.File1), QStringList({"alice-Job 7.LST", "Job 7.LST"}));
+        f.newListNameEdit->setText(QStringLiteral("Job 7"));
+        f.saveNewButton->click();
+        f.savePersonalButton->click();
+        QCOMPARE(Window::names(f.savedListsView), QStringList({"alice-Job 7.LST", "Job 7.LST"}));
         QCOMPARE(win.fx.dataBytes("Job 7.LST"), QByteArray("C:\\A\\1.dwg\r\nC:\\A\\2.dwg\r\n"));
 
         win.fx.dialogs.expect("Brixondel Alert");
-        f.txtbxListName->setText(QStringLiteral("a/b"));
-        f.cmdSaveNew->click();
+        f.newListNameEdit->setText(QStringLiteral("a/b"));
+        f.saveNewButton->click();
         QCOMPARE(win.fx.dialogs.pending(), 0);
 
         // View: the text editor on the list, the path one argument.
-        Window::select(f.File1, "Job 7.LST");
-        f.cmdView->click();
+        Window::select(f.savedListsView, "Job 7.LST");
+        f.viewButton->click();
         QCOMPARE(win.shell.calls.size(), 1);
         QCOMPARE(win.shell.calls[0].target, QStringLiteral("notepad.exe"));
         QCOMPARE(win.shell.calls[0].parameters, "\"" + platform::path::join(data, "Job 7.LST") + "\"");
@@ -186,23 +186,23 @@ void tst_FileListsDialog::savesViewsRenamesAndDeletes() {
         QTimer::singleShot(0, &f, [&] {
             queue::RenameFileListDialog* r = f.renameDialog();
             QVERIFY(r->isVisible());
-            QCOMPARE(r->tbOldName->text(), QStringLiteral("Job 7.LST"));
-            QCOMPARE(r->tbNewName->text(), QStringLiteral("Job 7.LST"));
-            QVERIFY(r->tbOldName->isReadOnly());
-            r->tbNewName->setText(QStringLiteral("PLANS"));
-            r->cmdOk->click();
+            QCOMPARE(r->oldNameEdit->text(), QStringLiteral("Job 7.LST"));
+            QCOMPARE(r->newNameEdit->text(), QStringLiteral("Job 7.LST"));
+            QVERIFY(r->oldNameEdit->isReadOnly());
+            r->newNameEdit->setText(QStringLiteral("PLANS"));
+            r->okButton->click();
             QVERIFY(!r->isVisible());
             if (r->isVisible())
                 r->hide();
         });
-        f.cmdRename->click();
-        QCOMPARE(Window::names(f.File1), QStringList({"alice-Job 7.LST", "PLANS.LST"}));
-        QVERIFY(!f.cmdRename->isEnabled());
+        f.renameButton->click();
+        QCOMPARE(Window::names(f.savedListsView), QStringList({"alice-Job 7.LST", "PLANS.LST"}));
+        QVERIFY(!f.renameButton->isEnabled());
 
-        Window::select(f.File1, "alice-Job 7.LST");
-        f.cmdDelete->click();
-        QCOMPARE(Window::names(f.File1), QStringList({"PLANS.LST"}));
-        QVERIFY(!f.cmdDelete->isEnabled());
+        Window::select(f.savedListsView, "alice-Job 7.LST");
+        f.deleteButton->click();
+        QCOMPARE(Window::names(f.savedListsView), QStringList({"PLANS.LST"}));
+        QVERIFY(!f.deleteButton->isEnabled());
     });
     QCOMPARE(win.w->queue(), q); // saving leaves the queue alone
     QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
@@ -213,25 +213,25 @@ void tst_FileListsDialog::clickOnTheSelectedListGivesItsButtonsBack() {
     win.fx.app.write("DATA/PLANS.LST", "C:\\B\\1.dwg\r\n");
     win.w->setQueue({"C:\\A\\1.dwg"});
     const auto listButtonsOn = [](FileListsDialog& f) {
-        return f.cmdView->isEnabled() && f.cmdRename->isEnabled() && f.cmdDelete->isEnabled();
+        return f.viewButton->isEnabled() && f.renameButton->isEnabled() && f.deleteButton->isEnabled();
     };
 
     win.withFileLists([&](FileListsDialog& f) {
-        Window::select(f.File1, "PLANS.LST");
+        Window::select(f.savedListsView, "PLANS.LST");
         QVERIFY(listButtonsOn(f));
         // A save switches the buttons off and leaves the list selected.
-        f.txtbxListName->setText(QStringLiteral("OTHER"));
-        f.cmdSaveNew->click();
-        QCOMPARE(f.File1->selectedFileNames(), QStringList({"PLANS.LST"}));
-        QVERIFY(!f.cmdView->isEnabled());
-        Window::select(f.File1, "PLANS.LST");
+        f.newListNameEdit->setText(QStringLiteral("OTHER"));
+        f.saveNewButton->click();
+        QCOMPARE(f.savedListsView->selectedFileNames(), QStringList({"PLANS.LST"}));
+        QVERIFY(!f.viewButton->isEnabled());
+        Window::select(f.savedListsView, "PLANS.LST");
         QVERIFY(listButtonsOn(f));
     });
     // Opened again, the list is still selected and its buttons are off until it is clicked.
     win.withFileLists([&](FileListsDialog& f) {
-        QCOMPARE(f.File1->selectedFileNames(), QStringList({"PLANS.LST"}));
-        QVERIFY(!f.cmdView->isEnabled());
-        Window::select(f.File1, "PLANS.LST");
+        QCOMPARE(f.savedListsView->selectedFileNames(), QStringList({"PLANS.LST"}));
+        QVERIFY(!f.viewButton->isEnabled());
+        Window::select(f.savedListsView, "PLANS.LST");
         QVERIFY(listButtonsOn(f));
     });
 }
@@ -242,8 +242,8 @@ void tst_FileListsDialog::enterOnTheListClosesTheWindowWithoutLoading() {
     const QStringList q{"C:\\A\\1.dwg"};
     win.w->setQueue(q);
     win.withFileLists([&](FileListsDialog& f) {
-        Window::select(f.File1, "PLANS.LST");
-        QTest::keyClick(f.File1, Qt::Key_Return);
+        Window::select(f.savedListsView, "PLANS.LST");
+        QTest::keyClick(f.savedListsView, Qt::Key_Return);
         QVERIFY(!f.isVisible());
     });
     QCOMPARE(win.w->queue(), q);

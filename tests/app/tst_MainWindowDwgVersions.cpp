@@ -42,7 +42,7 @@ struct Window {
             QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
     }
     QAction* action(const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
-    ui::DwgThumbnail* viewer() { return w->dwgPreview() ? w->dwgPreview()->DwgThumbnail1 : nullptr; }
+    ui::DwgThumbnail* viewer() { return w->dwgPreview() ? w->dwgPreview()->thumbnailView : nullptr; }
 };
 
 QString sample(const char* name) {
@@ -162,13 +162,13 @@ private slots:
         win.w->setSelectorFolder(folder);
         queue::FindByDwgVersionDialog* scan = win.w->dwgRevScan();
         QCOMPARE(scan->parentWidget(), win.w.get());
-        QCOMPARE(scan->Dir1->path(), folder);
+        QCOMPARE(scan->folderList->path(), folder);
         win.fx.dialogs.expect("Scan Complete", platform::Answer::Ok, "1 Files Added to Queue.");
-        scan->cmdStart_Click();
+        scan->startScan();
         QCOMPARE(win.w->StopNow, 0);
         win.fx.dialogs.expect("File Names Copied!");
-        scan->cmdCopyToQueue_Click();
-        QCOMPARE(win.w->queue(), QStringList{scan->List1->item(0)->text()});
+        scan->copyToQueue();
+        QCOMPARE(win.w->queue(), QStringList{scan->foundList->item(0)->text()});
         // The queue refresh ran: the report is offered now.
         QVERIFY(win.w->mnuReportDWGVersion->isEnabled());
         QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 1"));

@@ -149,8 +149,8 @@ void tst_MainWindowFileTools::renamerStopsWhenTheCheckIsCancelled() {
     w.subUpdate_Queue();
     win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("0 Duplicate Items Removed "));
-    whenModal<queue::FileAccessReportDialog>(&w,
-                                             [](queue::FileAccessReportDialog* report) { report->cmdCancel->click(); });
+    whenModal<queue::FileAccessReportDialog>(
+        &w, [](queue::FileAccessReportDialog* report) { report->cancelButton->click(); });
     w.mnuFileRenamer->trigger();
     QCOMPARE(w.runAbandoned, true);
     QCOMPARE(w.queue(), (QStringList{a, gone}));

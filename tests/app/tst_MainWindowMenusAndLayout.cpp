@@ -484,13 +484,13 @@ void tst_MainWindowMenusAndLayout::driveThatDoesNotAnswerTakesTheFolderListsBack
         w, browser, [&] { w.cmdDirWideBrowser->click(); },
         [&](QDialog* d) {
             auto* b = static_cast<queue::WideFolderBrowserDialog*>(d);
-            QCOMPARE(b->Dir1->path(), job);
-            b->Drive1->setDrives(drives);
+            QCOMPARE(b->folderList->path(), job);
+            b->driveList->setDrives(drives);
             expectAlert();
-            b->Drive1->setCurrentIndex(1);
-            emit b->Drive1->activated(1);
-            QCOMPARE(b->Drive1->drive(), system);
-            QCOMPARE(b->Dir1->path(), system);
+            b->driveList->setCurrentIndex(1);
+            emit b->driveList->activated(1);
+            QCOMPARE(b->driveList->drive(), system);
+            QCOMPARE(b->folderList->path(), system);
         }));
     QCOMPARE(win.fx.dialogs.pending(), 0);
     QCOMPARE(w.selectorFolder(), system);
@@ -611,10 +611,10 @@ void tst_MainWindowMenusAndLayout::fileReportRemovalShowsInTheQueueBehindIt() {
         w, report, [&] { w.findChild<QAction*>(QStringLiteral("mnuVerifyFilesInQueue"))->trigger(); },
         [&](QDialog* d) {
             auto* r = static_cast<queue::FileAccessReportDialog*>(d);
-            QVERIFY(r->cmdRemoveREADONLY->isEnabled());
-            r->cmdRemoveREADONLY->click();
+            QVERIFY(r->removeReadOnlyButton->isEnabled());
+            r->removeReadOnlyButton->click();
             behind = w.queue();
-            r->cmdContinue->click();
+            r->continueButton->click();
         }));
     QCOMPARE(behind, QStringList{kept});
     QCOMPARE(w.queue(), QStringList{kept});

@@ -105,16 +105,16 @@ private slots:
         QVERIFY(qp && qp->isVisible());
         QVERIFY(!win.w->isVisible());
         QCOMPARE(qp->parentWidget(), win.w.get());
-        QCOMPARE(names(qp->File1), names(win.w->File1));
-        QCOMPARE(names(qp->File1), (QStringList{"A-101.dwg", "A-102.dwg", "B-10.dwg", "C-200.dwg"}));
+        QCOMPARE(names(qp->fileList), names(win.w->File1));
+        QCOMPARE(names(qp->fileList), (QStringList{"A-101.dwg", "A-102.dwg", "B-10.dwg", "C-200.dwg"}));
 
-        qp->tbQPPattern->clear();
-        QTest::keyClicks(qp->tbQPPattern, "10");
-        QCOMPARE(names(qp->File1), (QStringList{"A-101.dwg", "A-102.dwg", "B-10.dwg"}));
+        qp->filterEdit->clear();
+        QTest::keyClicks(qp->filterEdit, "10");
+        QCOMPARE(names(qp->fileList), (QStringList{"A-101.dwg", "A-102.dwg", "B-10.dwg"}));
         // A double-click opens the file in the selector's folder.
-        const QPoint at = qp->File1->visualItemRect(qp->File1->item(2)).center();
-        QTest::mouseClick(qp->File1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(qp->File1->viewport(), Qt::LeftButton, {}, at);
+        const QPoint at = qp->fileList->visualItemRect(qp->fileList->item(2)).center();
+        QTest::mouseClick(qp->fileList->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(qp->fileList->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(win.shell.calls.size(), 1);
         QCOMPARE(win.shell.calls[0].target, win.jobs + "/B-10.dwg");
 
@@ -141,8 +141,8 @@ private slots:
         QVERIFY(qp && qp->isVisible());
         QVERIFY(!win.w->isVisible());
         QCOMPARE(Window::placeOf(qp), win.placeOf(1500, 1000, 2400, 4110));
-        QCOMPARE(names(qp->lstFileNames), (QStringList{"A-101.dwg", "A-101.dwg", "C-200.dwg"}));
-        QCOMPARE(names(qp->lstPaths), q);
+        QCOMPARE(names(qp->fileNamesList), (QStringList{"A-101.dwg", "A-101.dwg", "C-200.dwg"}));
+        QCOMPARE(names(qp->pathsList), q);
 
         qp->move(win.px(600), win.px(750));
         qp->resize(win.px(3000 - 150), win.px(5000 - 375));
@@ -165,7 +165,7 @@ private slots:
 
         QTest::mouseClick(win.w->cmdQuickPick, Qt::LeftButton);
         QCOMPARE(Window::placeOf(win.w->quickPick()), win.placeOf(1000, 1000, 1890, 4110));
-        win.w->quickPick()->Form_Unload();
+        win.w->quickPick()->closeQuickPick();
         QTest::mouseClick(win.w->cmdQueueQuickPick, Qt::LeftButton);
         QCOMPARE(Window::placeOf(win.w->queueQuickPick()), win.placeOf(1000, 1000, 1890, 4110));
     }
@@ -177,24 +177,24 @@ private slots:
         QTest::mouseClick(win.w->cmdQuickPick, Qt::LeftButton);
         queue::FolderQuickPickWindow* qp = win.w->quickPick();
         // A click while the preview is closed shows nothing.
-        qp->File1->setCurrentRow(0);
+        qp->fileList->setCurrentRow(0);
         QVERIFY(!win.w->previewVisible());
 
-        QTest::mouseClick(qp->cmdQuickPickOnOff, Qt::LeftButton);
+        QTest::mouseClick(qp->previewButton, Qt::LeftButton);
         queue::DrawingPreviewWindow* preview = win.w->dwgPreview();
         QVERIFY(preview && preview->isVisible());
         QCOMPARE(preview->parentWidget(), win.w.get());
         QCOMPARE(preview->windowHandle()->transientParent(), qp->windowHandle());
         QVERIFY(!(preview->windowFlags() & Qt::WindowStaysOnTopHint));
-        qp->File1->setCurrentRow(1);
-        QCOMPARE(preview->DwgThumbnail1->fileName(), win.jobs + "/A-102.dwg");
+        qp->fileList->setCurrentRow(1);
+        QCOMPARE(preview->thumbnailView->fileName(), win.jobs + "/A-102.dwg");
         QVERIFY(!win.w->isVisible()); // the main window stays out of the way
         // "&Preview" again closes it and stores its place, as the main window's button does.
         preview->move(win.px(4500), win.px(1500));
-        QTest::mouseClick(qp->cmdQuickPickOnOff, Qt::LeftButton);
+        QTest::mouseClick(qp->previewButton, Qt::LeftButton);
         QVERIFY(!preview->isVisible());
         QCOMPARE(win.stored("DWGPreviewLeft"), QStringLiteral("4500"));
-        QTest::mouseClick(qp->cmdQuickPickOnOff, Qt::LeftButton);
+        QTest::mouseClick(qp->previewButton, Qt::LeftButton);
         QCOMPARE(preview->pos(), QPoint(win.px(4500), win.px(1500)));
 
         // The closing QuickPick gives it back to the main window, open where it was.
@@ -206,9 +206,9 @@ private slots:
         // The queue QuickPick shows its drawings in it too.
         QTest::mouseClick(win.w->cmdQueueQuickPick, Qt::LeftButton);
         queue::QueueQuickPickWindow* queuePick = win.w->queueQuickPick();
-        const QPoint first = queuePick->lstFileNames->visualItemRect(queuePick->lstFileNames->item(0)).center();
-        QTest::mouseClick(queuePick->lstFileNames->viewport(), Qt::LeftButton, {}, first);
-        QCOMPARE(preview->DwgThumbnail1->fileName(), win.jobs + "/C-200.dwg");
+        const QPoint first = queuePick->fileNamesList->visualItemRect(queuePick->fileNamesList->item(0)).center();
+        QTest::mouseClick(queuePick->fileNamesList->viewport(), Qt::LeftButton, {}, first);
+        QCOMPARE(preview->thumbnailView->fileName(), win.jobs + "/C-200.dwg");
         QVERIFY(!win.w->isVisible());
     }
 
@@ -216,7 +216,7 @@ private slots:
         Window win;
         QTest::mouseClick(win.w->cmdQuickPick, Qt::LeftButton);
         QPointer<queue::FolderQuickPickWindow> qp = win.w->quickPick();
-        QTest::mouseClick(qp->cmdQuickPickOnOff, Qt::LeftButton); // the preview inside it
+        QTest::mouseClick(qp->previewButton, Qt::LeftButton); // the preview inside it
         qp->move(win.px(5000), win.px(5000));
         win.w->close();
         QCOMPARE(win.stored("QPLeft"), QStringLiteral("-"));

@@ -69,10 +69,10 @@ void tst_MainWindowScriptFilters::filterButtonFiltersTheLibrary() {
         scripts::ScriptFiltersDialog* f = w.scriptFilterWindow();
         handedOver = f->tbSCRFilter->text();
         f->tbSCRFilter->setText("PLOT");
-        f->cmdAdd->click();
-        const QPoint at = f->List1->visualItemRect(f->List1->item(0)).center();
-        QTest::mouseClick(f->List1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(f->List1->viewport(), Qt::LeftButton, {}, at);
+        f->addButton->click();
+        const QPoint at = f->filterList->visualItemRect(f->filterList->item(0)).center();
+        QTest::mouseClick(f->filterList->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(f->filterList->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(!f->isVisible());
     });
     w.cmdFilterUserScriptShow->click();

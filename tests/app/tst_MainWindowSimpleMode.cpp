@@ -169,10 +169,10 @@ void tst_MainWindowSimpleMode::filterNarrowsTheList() {
         QVERIFY(f->isVisible() && f->isModal() && f->parentWidget() == &w);
         shownText = f->tbSCRFilter->text();
         f->tbSCRFilter->setText("PURGE");
-        f->cmdAdd->click();
-        const QPoint at = f->List1->visualItemRect(f->List1->item(0)).center();
-        QTest::mouseClick(f->List1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(f->List1->viewport(), Qt::LeftButton, {}, at);
+        f->addButton->click();
+        const QPoint at = f->filterList->visualItemRect(f->filterList->item(0)).center();
+        QTest::mouseClick(f->filterList->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(f->filterList->viewport(), Qt::LeftButton, {}, at);
         if (f->isVisible()) {
             f->reject();
             QFAIL("the double-click left the filter window open");

@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(f.w.width(), f.px(3640 - 150));
         QCOMPARE(f.w.height(), f.px(2551 - 375));
         f.w.resize(f.px(6000), f.px(4000));
-        QCOMPARE(f.w.DwgThumbnail1->size(), f.w.size());
+        QCOMPARE(f.w.thumbnailView->size(), f.w.size());
     }
 
     void showsTheClickedDrawingOnlyWhileOpen() {
@@ -209,23 +209,23 @@ private slots:
         if (r13.isEmpty())
             QSKIP("the shared sample drawings are not here");
         Fixture f;
-        f.w.ShowDWGPreview(r13);
+        f.w.showDrawing(r13);
         QVERIFY(!f.w.isVisible()); // a closed window stays closed
-        QVERIFY(f.w.DwgThumbnail1->image().isNull());
+        QVERIFY(f.w.thumbnailView->image().isNull());
 
         f.w.openPreview();
-        f.w.ShowDWGPreview(r13);
-        QCOMPARE(f.w.DwgThumbnail1->fileName(), r13);
-        QCOMPARE(f.w.DwgThumbnail1->image().size(), QSize(216, 140));
+        f.w.showDrawing(r13);
+        QCOMPARE(f.w.thumbnailView->fileName(), r13);
+        QCOMPARE(f.w.thumbnailView->image().size(), QSize(216, 140));
         // A file the viewer refuses empties the view, without a message.
         TestAppDir app;
-        f.w.ShowDWGPreview(app.write("x.dwg", "text"));
-        QVERIFY(f.w.DwgThumbnail1->fileName().isEmpty());
-        QVERIFY(f.w.DwgThumbnail1->image().isNull());
-        f.w.ShowDWGPreview(sample("sample_2018.dwg"));
-        QCOMPARE(f.w.DwgThumbnail1->image().size(), QSize(597, 448));
-        f.w.ShowDWGPreview(app.path("missing.dwg"));
-        QVERIFY(f.w.DwgThumbnail1->image().isNull());
+        f.w.showDrawing(app.write("x.dwg", "text"));
+        QVERIFY(f.w.thumbnailView->fileName().isEmpty());
+        QVERIFY(f.w.thumbnailView->image().isNull());
+        f.w.showDrawing(sample("sample_2018.dwg"));
+        QCOMPARE(f.w.thumbnailView->image().size(), QSize(597, 448));
+        f.w.showDrawing(app.path("missing.dwg"));
+        QVERIFY(f.w.thumbnailView->image().isNull());
     }
 };
 

@@ -32,7 +32,7 @@ class tst_FileAccessReportDialog : public QObject {
             QVERIFY(w.isVisible());
             steps();
             if (w.isVisible()) // a failed step must not leave the test hanging in exec()
-                w.cmdContinue->click();
+                w.continueButton->click();
         });
     }
 
@@ -46,15 +46,16 @@ private slots:
         bool abandoned = false;
         whileShown(w, [&] {
             QCOMPARE(w.windowTitle(), QStringLiteral(" File Access Error Report"));
-            QCOMPARE(w.lstFileErrors->count(), 2);
-            QCOMPARE(w.lstFileErrors->item(0)->text(), QStringLiteral("/J/GONE-B.DWG"));
-            QVERIFY(w.lblNonExist->isEnabled() && w.lblReadOnly->isEnabled() && w.cmdRemoveREADONLY->isEnabled());
-            QVERIFY(w.lblReadOnly->text().startsWith(QStringLiteral("Files shown in 'lowercase'")));
-            QVERIFY(w.lblOR->isVisible());
+            QCOMPARE(w.fileErrorsList->count(), 2);
+            QCOMPARE(w.fileErrorsList->item(0)->text(), QStringLiteral("/J/GONE-B.DWG"));
+            QVERIFY(w.missingFilesLabel->isEnabled() && w.readOnlyFilesLabel->isEnabled() &&
+                    w.removeReadOnlyButton->isEnabled());
+            QVERIFY(w.readOnlyFilesLabel->text().startsWith(QStringLiteral("Files shown in 'lowercase'")));
+            QVERIFY(w.orLabel->isVisible());
             // No title-bar way out: Esc leaves the report up.
             QTest::keyClick(&w, Qt::Key_Escape);
             QVERIFY(w.isVisible());
-            w.cmdContinue->click();
+            w.continueButton->click();
         });
         w.showReport(r, q, false, abandoned);
         QVERIFY(!w.isVisible());
@@ -70,18 +71,18 @@ private slots:
         QStringList q = m_queue;
         bool abandoned = false;
         whileShown(w, [&] {
-            w.cmdRemoveREADONLY->click();
-            QCOMPARE(w.lstFileErrors->count(), 1);
-            QVERIFY(!w.cmdRemoveREADONLY->isEnabled() && !w.lblReadOnly->isEnabled());
+            w.removeReadOnlyButton->click();
+            QCOMPARE(w.fileErrorsList->count(), 1);
+            QVERIFY(!w.removeReadOnlyButton->isEnabled() && !w.readOnlyFilesLabel->isEnabled());
             QVERIFY(w.isVisible());
-            w.cmdCancel->click();
+            w.cancelButton->click();
         });
         w.showReport(r, q, false, abandoned);
         QVERIFY(!w.isVisible());
         QCOMPARE(abandoned, true);
         // Cancel keeps what is left: only the explicit removal changed the queue.
         QCOMPARE(q, (QStringList{"/j/Plan-A.dwg", "/j/Gone-B.dwg", "/j/gone-b.DWG"}));
-        QVERIFY(!w.lblNonExist->isEnabled());
+        QVERIFY(!w.missingFilesLabel->isEnabled());
     }
 
     void copiesTheReportToTheClipboard() {
@@ -92,7 +93,7 @@ private slots:
         queue::FileErrorReport r = report();
         QStringList q = m_queue;
         bool abandoned = false;
-        whileShown(w, [&] { w.cmdCopytoClip->click(); });
+        whileShown(w, [&] { w.copyListButton->click(); });
         w.showReport(r, q, false, abandoned);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("/J/GONE-B.DWG\r\n/j/frozen-c.dwg"));
         QCOMPARE(dialogs.pending(), 0);

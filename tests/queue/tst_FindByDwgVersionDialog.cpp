@@ -72,32 +72,33 @@ private slots:
         host.folder = m_tree;
         FindByDwgVersionDialog w(host);
         QCOMPARE(w.windowTitle(), QStringLiteral(" Find files by DWG Version"));
-        QCOMPARE(w.Dir1->path(), m_tree);
-        QVERIFY(w.chkR12->isChecked());
-        for (QCheckBox* c : {w.chkR13, w.chkR14, w.chkR2000, w.chkR2004, w.chkR2007, w.chkR2010})
+        QCOMPARE(w.folderList->path(), m_tree);
+        QVERIFY(w.r12CheckBox->isChecked());
+        for (QCheckBox* c :
+             {w.r13CheckBox, w.r14CheckBox, w.r2000CheckBox, w.r2004CheckBox, w.r2007CheckBox, w.r2010CheckBox})
             QVERIFY(!c->isChecked());
-        QCOMPARE(w.chkR2000->text(), QStringLiteral("R2000(i)/2002"));
-        QVERIFY(w.cmdStart->isEnabled() && w.cmdStart->isDefault());
-        QVERIFY(!w.cmdStop->isEnabled());
-        QVERIFY(!w.cmdClear->isEnabled());
-        QVERIFY(!w.cmdCopyToQueue->isEnabled());
-        QCOMPARE(w.lblStatus->text(), QStringLiteral("Ready"));
-        QVERIFY(w.chkAppend->isChecked());
-        QVERIFY(!w.chkAppend->isEnabled()); // the queue was empty
+        QCOMPARE(w.r2000CheckBox->text(), QStringLiteral("R2000(i)/2002"));
+        QVERIFY(w.startButton->isEnabled() && w.startButton->isDefault());
+        QVERIFY(!w.stopButton->isEnabled());
+        QVERIFY(!w.clearButton->isEnabled());
+        QVERIFY(!w.copyToQueueButton->isEnabled());
+        QCOMPARE(w.statusLabel->text(), QStringLiteral("Ready"));
+        QVERIFY(w.appendToQueueCheckBox->isChecked());
+        QVERIFY(!w.appendToQueueCheckBox->isEnabled()); // the queue was empty
 
         host.entries = {"X.DWG"};
         FindByDwgVersionDialog again(host);
-        QVERIFY(again.chkAppend->isEnabled());
+        QVERIFY(again.appendToQueueCheckBox->isEnabled());
     }
 
     void startNeedsACheckedRelease() {
         FakeHost host;
         host.folder = m_tree;
         FindByDwgVersionDialog w(host);
-        w.chkR12->click();
-        QVERIFY(!w.cmdStart->isEnabled());
-        w.chkR14->click();
-        QVERIFY(w.cmdStart->isEnabled());
+        w.r12CheckBox->click();
+        QVERIFY(!w.startButton->isEnabled());
+        w.r14CheckBox->click();
+        QVERIFY(w.startButton->isEnabled());
     }
 
     void scansAddUpAndCopyReplacesTheQueue() {
@@ -105,38 +106,38 @@ private slots:
         host.folder = m_tree;
         host.entries = {"OLD.DWG"};
         FindByDwgVersionDialog w(host);
-        w.chkR12->setChecked(false);
-        w.chkR14->setChecked(true);
+        w.r12CheckBox->setChecked(false);
+        w.r14CheckBox->setChecked(true);
         host.stop = -1; // left over from an earlier scan
         host.scripted.expect("Scan Complete", platform::Answer::Ok, QStringLiteral("2 Files Added to Queue."));
-        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+        QTest::mouseClick(w.startButton, Qt::LeftButton);
         QCOMPARE(host.stop, 0);
-        QCOMPARE(sorted(listTexts(w.List1)), (QStringList{p("a.dwg"), p("sub/b.DWG")}));
-        QCOMPARE(listTexts(w.lstProblemFiles), QStringList{p("sub/tiny.dwg")});
-        QCOMPARE(w.lblStatus->text(), QStringLiteral("Ready"));
-        QVERIFY(w.cmdStart->isEnabled() && !w.cmdStop->isEnabled());
-        QVERIFY(w.cmdClear->isEnabled() && w.cmdCopyToQueue->isEnabled() && w.cmdClose->isEnabled());
+        QCOMPARE(sorted(listTexts(w.foundList)), (QStringList{p("a.dwg"), p("sub/b.DWG")}));
+        QCOMPARE(listTexts(w.problemFilesList), QStringList{p("sub/tiny.dwg")});
+        QCOMPARE(w.statusLabel->text(), QStringLiteral("Ready"));
+        QVERIFY(w.startButton->isEnabled() && !w.stopButton->isEnabled());
+        QVERIFY(w.clearButton->isEnabled() && w.copyToQueueButton->isEnabled() && w.closeButton->isEnabled());
         QVERIFY(host.entries == QStringList{"OLD.DWG"}); // nothing enters the queue yet
 
         // A second scan without "C&lear" lists its matches after the first.
         host.scripted.expect("Scan Complete", platform::Answer::Ok, QStringLiteral("2 Files Added to Queue."));
-        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
-        QCOMPARE(w.List1->count(), 4);
-        QCOMPARE(w.lstProblemFiles->count(), 2);
+        QTest::mouseClick(w.startButton, Qt::LeftButton);
+        QCOMPARE(w.foundList->count(), 4);
+        QCOMPARE(w.problemFilesList->count(), 2);
 
-        w.chkAppend->setChecked(false);
+        w.appendToQueueCheckBox->setChecked(false);
         host.scripted.expect("File Names Copied!", platform::Answer::Ok,
                              QStringLiteral("4 File Names have been copied to the File Queue.\r\n"
                                             "You may now close the DWG Version Scan Window."));
-        QTest::mouseClick(w.cmdCopyToQueue, Qt::LeftButton);
-        QCOMPARE(host.entries, listTexts(w.List1));
+        QTest::mouseClick(w.copyToQueueButton, Qt::LeftButton);
+        QCOMPARE(host.entries, listTexts(w.foundList));
         QCOMPARE(host.scripted.shown().last().icon, platform::Icon::Warning);
         QCOMPARE(host.refreshes, 1);
 
-        QTest::mouseClick(w.cmdClear, Qt::LeftButton);
-        QCOMPARE(w.List1->count(), 0);
-        QCOMPARE(w.lstProblemFiles->count(), 0);
-        QVERIFY(!w.cmdClear->isEnabled() && !w.cmdCopyToQueue->isEnabled());
+        QTest::mouseClick(w.clearButton, Qt::LeftButton);
+        QCOMPARE(w.foundList->count(), 0);
+        QCOMPARE(w.problemFilesList->count(), 0);
+        QVERIFY(!w.clearButton->isEnabled() && !w.copyToQueueButton->isEnabled());
         QCOMPARE(host.scripted.pending(), 0);
     }
 
@@ -146,9 +147,9 @@ private slots:
         host.entries = {"OLD.DWG"};
         FindByDwgVersionDialog w(host);
         host.scripted.expect("Scan Complete", platform::Answer::Ok, QStringLiteral("1 Files Added to Queue."));
-        QTest::mouseClick(w.cmdStart, Qt::LeftButton); // R12 only
+        QTest::mouseClick(w.startButton, Qt::LeftButton); // R12 only
         host.scripted.expect("File Names Copied!");
-        QTest::mouseClick(w.cmdCopyToQueue, Qt::LeftButton);
+        QTest::mouseClick(w.copyToQueueButton, Qt::LeftButton);
         QCOMPARE(host.entries, (QStringList{"OLD.DWG", p("c.dwg")}));
     }
 
@@ -163,22 +164,22 @@ private slots:
         bool checked = false;
         // The first time the search lets window events run, the user looks and presses "Stop".
         QTimer::singleShot(0, &w, [&] {
-            QVERIFY(!w.cmdStart->isEnabled() && !w.cmdClose->isEnabled() && !w.cmdClear->isEnabled());
-            QVERIFY(!w.chkR12->isEnabled() && w.cmdStop->isEnabled());
-            QVERIFY(w.lblStatus->text().startsWith(QStringLiteral("Scanning: ")));
+            QVERIFY(!w.startButton->isEnabled() && !w.closeButton->isEnabled() && !w.clearButton->isEnabled());
+            QVERIFY(!w.r12CheckBox->isEnabled() && w.stopButton->isEnabled());
+            QVERIFY(w.statusLabel->text().startsWith(QStringLiteral("Scanning: ")));
             w.reject(); // the close box does nothing while searching
             QVERIFY(w.isVisible());
-            QTest::mouseClick(w.cmdStop, Qt::LeftButton);
+            QTest::mouseClick(w.stopButton, Qt::LeftButton);
             checked = true;
         });
         host.scripted.expect("Scan Complete");
-        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+        QTest::mouseClick(w.startButton, Qt::LeftButton);
         QVERIFY(checked);
         QCOMPARE(host.stop, -1);
-        QVERIFY(w.List1->count() < 300);
+        QVERIFY(w.foundList->count() < 300);
         QCOMPARE(host.scripted.shown().last().text,
-                 QString::number(w.List1->count()) + QStringLiteral(" Files Added to Queue."));
-        QVERIFY(w.cmdClose->isEnabled() && w.chkR12->isEnabled());
+                 QString::number(w.foundList->count()) + QStringLiteral(" Files Added to Queue."));
+        QVERIFY(w.closeButton->isEnabled() && w.r12CheckBox->isEnabled());
     }
 
     void driveThatDoesNotAnswer() {
@@ -186,13 +187,13 @@ private slots:
         host.folder = m_tree;
         FindByDwgVersionDialog w(host);
         const QString root = platform::path::root(m_tree);
-        w.Drive1->setDrives({root, m_tmp.filePath("no-such-mount")});
+        w.driveList->setDrives({root, m_tmp.filePath("no-such-mount")});
         host.scripted.expect("Brixondel Alert", platform::Answer::Ok,
                              QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
-        w.Drive1->setCurrentIndex(1);
-        emit w.Drive1->activated(1);
-        QCOMPARE(w.Drive1->drive(), root);
-        QCOMPARE(w.Dir1->path(), m_tree);
+        w.driveList->setCurrentIndex(1);
+        emit w.driveList->activated(1);
+        QCOMPARE(w.driveList->drive(), root);
+        QCOMPARE(w.folderList->path(), m_tree);
         QCOMPARE(host.scripted.pending(), 0);
     }
 
@@ -206,11 +207,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY2(w.height() <= 680, qPrintable(QString::number(w.height())));
         QVERIFY(w.width() <= 1000);
-        for (QWidget* c : std::initializer_list<QWidget*>{w.List1, w.lstProblemFiles, w.Dir1}) {
+        for (QWidget* c : std::initializer_list<QWidget*>{w.foundList, w.problemFilesList, w.folderList}) {
             QVERIFY(c->height() >= 80);
             QVERIFY(w.rect().contains(QRect(c->mapTo(&w, QPoint(0, 0)), c->size())));
         }
-        for (QPushButton* b : {w.cmdClear, w.cmdCopyToQueue, w.cmdClose, w.cmdStart, w.cmdStop})
+        for (QPushButton* b : {w.clearButton, w.copyToQueueButton, w.closeButton, w.startButton, w.stopButton})
             QVERIFY(w.rect().contains(QRect(b->mapTo(&w, QPoint(0, 0)), b->size())));
     }
 };

@@ -50,12 +50,12 @@ struct Fixture {
         return names(&selector);
     }
     void select(const QStringList& wanted) {
-        w->File1->clearSelection();
+        w->fileList->clearSelection();
         for (const QString& n : wanted) {
-            const QList<QListWidgetItem*> found = w->File1->findItems(n, Qt::MatchExactly);
+            const QList<QListWidgetItem*> found = w->fileList->findItems(n, Qt::MatchExactly);
             QVERIFY(!found.isEmpty());
             found.first()->setSelected(true);
-            w->File1->setCurrentItem(found.first(), QItemSelectionModel::NoUpdate);
+            w->fileList->setCurrentItem(found.first(), QItemSelectionModel::NoUpdate);
         }
     }
 };
@@ -79,14 +79,14 @@ private slots:
         QCOMPARE(f.w->pos(), QPoint(f.px(1500), f.px(600)));
         QCOMPARE(f.w->size(), QSize(f.px(3000 - 150), f.px(6000 - 375)));
 
-        QCOMPARE(f.w->tbQPPattern->text(), QStringLiteral("*.dwg"));
-        QCOMPARE(f.w->tbQPPattern->toolTip(), QStringLiteral("Filter"));
-        QCOMPARE(f.w->File1->path(), f.host.folder);
-        QCOMPARE(names(f.w->File1), f.selectorNames());
-        QCOMPARE(names(f.w->File1), (QStringList{"A-101.dwg", "A-102.dwg", "B-10.dwg", "C-200.dwg", "S-110.DWG"}));
-        QCOMPARE(f.w->File1->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QCOMPARE(f.w->cmdRefresh->text(), QStringLiteral("&Refresh"));
-        QCOMPARE(f.w->cmdQuickPickOnOff->text(), QStringLiteral("&Preview"));
+        QCOMPARE(f.w->filterEdit->text(), QStringLiteral("*.dwg"));
+        QCOMPARE(f.w->filterEdit->toolTip(), QStringLiteral("Filter"));
+        QCOMPARE(f.w->fileList->path(), f.host.folder);
+        QCOMPARE(names(f.w->fileList), f.selectorNames());
+        QCOMPARE(names(f.w->fileList), (QStringList{"A-101.dwg", "A-102.dwg", "B-10.dwg", "C-200.dwg", "S-110.DWG"}));
+        QCOMPARE(f.w->fileList->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(f.w->refreshButton->text(), QStringLiteral("&Refresh"));
+        QCOMPARE(f.w->previewButton->text(), QStringLiteral("&Preview"));
     }
 
     void nothingStoredOpensAtTheDefaults() {
@@ -99,33 +99,34 @@ private slots:
     void filterShowsNamesContainingItsText() {
         Fixture f;
         f.w->openQuickPick();
-        f.w->tbQPPattern->clear();
-        QTest::keyClicks(f.w->tbQPPattern, "10");
-        QCOMPARE(f.w->File1->pattern(), QStringLiteral("*10*"));
-        QCOMPARE(names(f.w->File1), (QStringList{"A-101.dwg", "A-102.dwg", "B-10.dwg", "notes10.txt", "S-110.DWG"}));
+        f.w->filterEdit->clear();
+        QTest::keyClicks(f.w->filterEdit, "10");
+        QCOMPARE(f.w->fileList->pattern(), QStringLiteral("*10*"));
+        QCOMPARE(names(f.w->fileList), (QStringList{"A-101.dwg", "A-102.dwg", "B-10.dwg", "notes10.txt", "S-110.DWG"}));
 
         // A file made meanwhile shows after "&Refresh", or after a click on the window's background.
         f.dir.write("Jobs/X-10.dwg", "x");
-        QTest::mouseClick(f.w->cmdRefresh, Qt::LeftButton);
-        QVERIFY(names(f.w->File1).contains("X-10.dwg"));
+        QTest::mouseClick(f.w->refreshButton, Qt::LeftButton);
+        QVERIFY(names(f.w->fileList).contains("X-10.dwg"));
         f.dir.write("Jobs/Y-10.dwg", "x");
         QTest::mouseClick(f.w, Qt::LeftButton, {}, QPoint(1, 1));
-        QVERIFY(names(f.w->File1).contains("Y-10.dwg"));
+        QVERIFY(names(f.w->fileList).contains("Y-10.dwg"));
     }
 
     void clickShowsTheDrawingAndPreviewButtonTogglesThePreview() {
         Fixture f;
         f.w->openQuickPick();
-        const QListWidgetItem* second = f.w->File1->item(1);
-        QTest::mouseClick(f.w->File1->viewport(), Qt::LeftButton, {}, f.w->File1->visualItemRect(second).center());
+        const QListWidgetItem* second = f.w->fileList->item(1);
+        QTest::mouseClick(f.w->fileList->viewport(), Qt::LeftButton, {},
+                          f.w->fileList->visualItemRect(second).center());
         QCOMPARE(f.host.previewed, QStringList{f.host.folder + "/A-102.dwg"});
 
         // A folder that ends in a separator gets none added.
         f.host.folder += QLatin1Char('/');
-        f.w->File1->setCurrentRow(0);
+        f.w->fileList->setCurrentRow(0);
         QCOMPARE(f.host.previewed.last(), f.host.folder + "A-101.dwg");
 
-        QTest::mouseClick(f.w->cmdQuickPickOnOff, Qt::LeftButton);
+        QTest::mouseClick(f.w->previewButton, Qt::LeftButton);
         QCOMPARE(f.host.previewToggles, QList<QWidget*>{f.w.data()});
     }
 
@@ -133,8 +134,8 @@ private slots:
         Fixture f;
         f.w->openQuickPick();
         const auto clickRow = [&](int row) {
-            QTest::mouseClick(f.w->File1->viewport(), Qt::LeftButton, {},
-                              f.w->File1->visualItemRect(f.w->File1->item(row)).center());
+            QTest::mouseClick(f.w->fileList->viewport(), Qt::LeftButton, {},
+                              f.w->fileList->visualItemRect(f.w->fileList->item(row)).center());
         };
         clickRow(1);
         QCOMPARE(f.host.previewed, QStringList{f.host.folder + "/A-102.dwg"});
@@ -142,7 +143,7 @@ private slots:
         clickRow(1);
         QCOMPARE(f.host.previewed, QStringList(2, f.host.folder + "/A-102.dwg"));
         // Picked by the keyboard, then clicked.
-        f.w->File1->setCurrentRow(2);
+        f.w->fileList->setCurrentRow(2);
         clickRow(2);
         QCOMPARE(f.host.previewed.mid(2), QStringList(2, f.host.folder + "/B-10.dwg"));
         clickRow(3);
@@ -152,19 +153,19 @@ private slots:
     void doubleClickEnterAndPopupOpenTheSelectedFiles() {
         Fixture f;
         f.w->openQuickPick();
-        f.w->tbQPPattern->setText(QString()); // every file: seven with the note and two more
+        f.w->filterEdit->setText(QString()); // every file: seven with the note and two more
         f.dir.write("Jobs/D-1.dwg", "x");
         f.dir.write("Jobs/D-2.dwg", "x");
-        f.w->cmdRefresh->click();
-        QCOMPARE(f.w->File1->count(), 8);
+        f.w->refreshButton->click();
+        QCOMPARE(f.w->fileList->count(), 8);
 
         // The popup's one item is its default; seven selected files open five at a time.
-        QCOMPARE(f.w->mnuPopup->actions(), QList<QAction*>{f.w->mnuOpenFiles});
-        QCOMPARE(f.w->mnuOpenFiles->text(), QStringLiteral("Open Selected Files(s)"));
-        QCOMPARE(f.w->mnuPopup->defaultAction(), f.w->mnuOpenFiles);
+        QCOMPARE(f.w->fileContextMenu->actions(), QList<QAction*>{f.w->actionOpenSelected});
+        QCOMPARE(f.w->actionOpenSelected->text(), QStringLiteral("Open Selected Files(s)"));
+        QCOMPARE(f.w->fileContextMenu->defaultAction(), f.w->actionOpenSelected);
         f.select({"A-101.dwg", "A-102.dwg", "B-10.dwg", "C-200.dwg", "D-1.dwg", "D-2.dwg", "S-110.DWG"});
         f.host.scripted.expect("Continue?", platform::Answer::No);
-        f.w->mnuOpenFiles->trigger();
+        f.w->actionOpenSelected->trigger();
         QCOMPARE(f.host.scripted.pending(), 0);
         QCOMPARE(f.host.recording.calls.size(), 5);
         QCOMPARE(f.host.recording.calls.first().target, f.host.folder + "/A-101.dwg");
@@ -175,15 +176,15 @@ private slots:
         // Enter opens the selection as it stands.
         f.host.recording.calls.clear();
         f.select({"B-10.dwg", "notes10.txt"});
-        QTest::keyClick(f.w->File1, Qt::Key_Return);
+        QTest::keyClick(f.w->fileList, Qt::Key_Return);
         QCOMPARE(f.host.recording.calls.size(), 2);
         QCOMPARE(f.host.recording.calls[1].target, f.host.folder + "/notes10.txt");
 
         // A double-click opens the file it is on, which its first click selected.
         f.host.recording.calls.clear();
-        const QPoint at = f.w->File1->visualItemRect(f.w->File1->item(3)).center();
-        QTest::mouseClick(f.w->File1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(f.w->File1->viewport(), Qt::LeftButton, {}, at);
+        const QPoint at = f.w->fileList->visualItemRect(f.w->fileList->item(3)).center();
+        QTest::mouseClick(f.w->fileList->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(f.w->fileList->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(f.host.recording.calls.size(), 1);
         QCOMPARE(f.host.recording.calls[0].target, f.host.folder + "/C-200.dwg");
     }
@@ -191,27 +192,27 @@ private slots:
     void controlsFollowTheSizeOfALargeEnoughWindow() {
         Fixture f;
         f.w->openQuickPick();
-        const int before = f.w->File1->width();
+        const int before = f.w->fileList->width();
         f.w->resize(f.w->width() + 60, f.w->height() + 80);
-        QCOMPARE(f.w->File1->width(), before + 60);
-        QCOMPARE(f.w->tbQPPattern->width(), f.w->File1->width());
-        QVERIFY(f.w->cmdQuickPickOnOff->geometry().right() <= f.w->width());
-        QVERIFY(f.w->cmdRefresh->geometry().top() > f.w->File1->geometry().bottom());
+        QCOMPARE(f.w->fileList->width(), before + 60);
+        QCOMPARE(f.w->filterEdit->width(), f.w->fileList->width());
+        QVERIFY(f.w->previewButton->geometry().right() <= f.w->width());
+        QVERIFY(f.w->refreshButton->geometry().top() > f.w->fileList->geometry().bottom());
 
         // 900 twips high or less: everything stays as it was.
-        const QRect list = f.w->File1->geometry();
+        const QRect list = f.w->fileList->geometry();
         f.w->resize(f.px(2500 - 150), f.px(900 - 375));
-        QCOMPARE(f.w->File1->geometry(), list);
+        QCOMPARE(f.w->fileList->geometry(), list);
         // Large enough again, the controls follow at once.
         f.w->resize(f.px(2500 - 150), f.px(5000 - 375));
-        QCOMPARE(f.w->File1->width(), f.w->tbQPPattern->width());
-        QVERIFY(f.w->File1->geometry() != list);
+        QCOMPARE(f.w->fileList->width(), f.w->filterEdit->width());
+        QVERIFY(f.w->fileList->geometry() != list);
     }
 
     void closeBoxStoresThePlaceAndGivesTheFilterBack() {
         Fixture f;
         f.w->openQuickPick();
-        f.w->tbQPPattern->setText("10");
+        f.w->filterEdit->setText("10");
         f.w->move(f.px(2400), f.px(300));
         f.w->resize(f.px(2250 - 150), f.px(5100 - 375));
         closeByUser(f.w);
@@ -233,10 +234,10 @@ private slots:
         f.w->openQuickPick();
         QCOMPARE(f.w->pos(), QPoint(f.px(2400), f.px(300)));
         QCOMPARE(f.w->size(), QSize(f.px(2250 - 150), f.px(5100 - 375)));
-        QCOMPARE(f.w->tbQPPattern->text(), QStringLiteral("*.dwg")); // afresh: the selector's text again
+        QCOMPARE(f.w->filterEdit->text(), QStringLiteral("*.dwg")); // afresh: the selector's text again
 
-        // Form_Unload runs the steps once and the window goes.
-        f.w->Form_Unload();
+        // closeQuickPick runs the steps once and the window goes.
+        f.w->closeQuickPick();
         QCOMPARE(f.host.mainShown, 2);
         QTRY_VERIFY(f.w.isNull());
     }
@@ -244,7 +245,7 @@ private slots:
     void programsEndDropsItWithoutItsClosingSteps() {
         Fixture f;
         f.w->openQuickPick();
-        f.w->tbQPPattern->setText("10");
+        f.w->filterEdit->setText("10");
         f.w->move(f.px(3000), f.px(3000));
         f.w->close(); // as the main window's end closes every window
         QCOMPARE(f.host.stored("QPLeft"), QStringLiteral("-"));

@@ -44,13 +44,13 @@ struct Fixture {
     }
     ~Fixture() { delete w; }
     int px(int twips) const { return ui::twipsToPixels(twips, w); }
-    QPoint centreOf(int row) const { return w->lstFileNames->visualItemRect(w->lstFileNames->item(row)).center(); }
+    QPoint centreOf(int row) const { return w->fileNamesList->visualItemRect(w->fileNamesList->item(row)).center(); }
     // The pointer moving over the list.
     QString toolTipAt(const QPoint& at, Qt::MouseButtons buttons = Qt::NoButton) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), w->lstFileNames->viewport()->mapToGlobal(QPointF(at)),
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), w->fileNamesList->viewport()->mapToGlobal(QPointF(at)),
                          Qt::NoButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(w->lstFileNames->viewport(), &move);
-        return w->lstFileNames->toolTip();
+        QApplication::sendEvent(w->fileNamesList->viewport(), &move);
+        return w->fileNamesList->toolTip();
     }
 };
 
@@ -73,17 +73,17 @@ private slots:
         QCOMPARE(f.w->pos(), QPoint(f.px(600), f.px(2100)));
         QCOMPARE(f.w->size(), QSize(f.px(2600 - 150), f.px(4800 - 375)));
 
-        QCOMPARE(listTexts(f.w->lstFileNames), (QStringList{"A-101.dwg", "A-101.dwg", "B-200.dwg"}));
-        QCOMPARE(listTexts(f.w->lstPaths), kQueue);
-        QVERIFY(!f.w->lstPaths->isVisible());
+        QCOMPARE(listTexts(f.w->fileNamesList), (QStringList{"A-101.dwg", "A-101.dwg", "B-200.dwg"}));
+        QCOMPARE(listTexts(f.w->pathsList), kQueue);
+        QVERIFY(!f.w->pathsList->isVisible());
         // The list fills the window.
-        QCOMPARE(f.w->lstFileNames->geometry(), f.w->rect());
+        QCOMPARE(f.w->fileNamesList->geometry(), f.w->rect());
         f.w->resize(f.w->width() + 40, f.w->height() + 30);
-        QCOMPARE(f.w->lstFileNames->geometry(), f.w->rect());
+        QCOMPARE(f.w->fileNamesList->geometry(), f.w->rect());
 
         // It shows the queue as it was when it opened.
         f.host.queue.clear();
-        QCOMPARE(f.w->lstFileNames->count(), 3);
+        QCOMPARE(f.w->fileNamesList->count(), 3);
     }
 
     void toolTipNamesTheEntryUnderThePointer() {
@@ -96,18 +96,18 @@ private slots:
         QCOMPARE(f.toolTipAt(f.centreOf(2)), kQueue[2]);
         // Below the last entry: nothing.
         const QPoint below(f.centreOf(2).x(),
-                           f.w->lstFileNames->visualItemRect(f.w->lstFileNames->item(2)).bottom() + 5);
-        QVERIFY(below.y() < f.w->lstFileNames->viewport()->height());
+                           f.w->fileNamesList->visualItemRect(f.w->fileNamesList->item(2)).bottom() + 5);
+        QVERIFY(below.y() < f.w->fileNamesList->viewport()->height());
         QCOMPARE(f.toolTipAt(below), QString());
     }
 
     void clickPreviewsAndDoubleClickOpensTheEntry() {
         Fixture f;
         f.w->openQuickPick();
-        QTest::mouseClick(f.w->lstFileNames->viewport(), Qt::LeftButton, {}, f.centreOf(1));
+        QTest::mouseClick(f.w->fileNamesList->viewport(), Qt::LeftButton, {}, f.centreOf(1));
         QCOMPARE(f.host.previewed, QStringList{kQueue[1]});
 
-        QTest::mouseDClick(f.w->lstFileNames->viewport(), Qt::LeftButton, {}, f.centreOf(1));
+        QTest::mouseDClick(f.w->fileNamesList->viewport(), Qt::LeftButton, {}, f.centreOf(1));
         QCOMPARE(f.host.recording.calls.size(), 1);
         QCOMPARE(f.host.recording.calls[0].kind, QStringLiteral("open"));
         QCOMPARE(f.host.recording.calls[0].target, kQueue[1]);
@@ -116,8 +116,8 @@ private slots:
         f.host.recording.openResult = platform::FileError::NotFound;
         f.host.scripted.expect("53", platform::Answer::Ok,
                                " Please contact help@example.org to report this error.\r\n" + kQueue[2]);
-        QTest::mouseClick(f.w->lstFileNames->viewport(), Qt::LeftButton, {}, f.centreOf(2));
-        QTest::mouseDClick(f.w->lstFileNames->viewport(), Qt::LeftButton, {}, f.centreOf(2));
+        QTest::mouseClick(f.w->fileNamesList->viewport(), Qt::LeftButton, {}, f.centreOf(2));
+        QTest::mouseDClick(f.w->fileNamesList->viewport(), Qt::LeftButton, {}, f.centreOf(2));
         QCOMPARE(f.host.scripted.pending(), 0);
     }
 
@@ -143,8 +143,8 @@ private slots:
         f.w->openQuickPick();
         QCOMPARE(f.w->pos(), QPoint(f.px(1200), f.px(45)));
         QCOMPARE(f.w->size(), QSize(f.px(3000 - 150), f.px(6000 - 375)));
-        QCOMPARE(f.w->lstFileNames->count(), 3); // afresh, not twice over
-        f.w->Form_Unload();
+        QCOMPARE(f.w->fileNamesList->count(), 3); // afresh, not twice over
+        f.w->closeQuickPick();
         QTRY_VERIFY(f.w.isNull());
     }
 
@@ -159,7 +159,7 @@ private slots:
             QStringLiteral("Path/File access error\r\nin Brixondel.frmQueueQuickPick.Form_Unload at line ");
         host.scripted.expect("Brixondel", platform::Answer::Ok, text + "2");
         host.scripted.expect("Brixondel", platform::Answer::Ok, text + "4");
-        w->Form_Unload();
+        w->closeQuickPick();
         QCOMPARE(host.scripted.pending(), 0);
         QCOMPARE(host.refusing.readSetting(platform::kAppName, "Startup", "QPQueueLeft"),
                  QString::number(ui::pixelsToTwips(30, w)));

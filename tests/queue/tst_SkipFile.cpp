@@ -18,14 +18,14 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.expect(QStringLiteral("Skip?"), platform::Answer::Yes);
         QStringList q = five;
-        QVERIFY(queue::List1_SkipFile(q, {4, 2}, list, dialogs)); // the first selected from the top counts
+        QVERIFY(queue::skipPastSelected(q, {4, 2}, list, dialogs)); // the first selected from the top counts
         QCOMPARE(q, (QStringList{"/j/A-4.dwg", "/j/A-5.dwg"}));
         QCOMPARE(dialogs.shown().first().buttons, platform::Buttons::YesNo);
         QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
 
         // The list is appended to, never rewritten.
         dialogs.expect(QStringLiteral("Skip?"), platform::Answer::Yes);
-        QVERIFY(queue::List1_SkipFile(q, {0}, list, dialogs));
+        QVERIFY(queue::skipPastSelected(q, {0}, list, dialogs));
         QCOMPARE(app.read(QStringLiteral("DATA/!Skipped_ann.lst")), QByteArray("/j/A-3.dwg\r\n/j/A-4.dwg\r\n"));
         QCOMPARE(q, QStringList{"/j/A-5.dwg"});
     }
@@ -36,7 +36,7 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.expect(QStringLiteral("Skip?"), platform::Answer::No);
         QStringList q{"/j/A-1.dwg", "/j/A-2.dwg"};
-        QVERIFY(!queue::List1_SkipFile(q, {1}, list, dialogs));
+        QVERIFY(!queue::skipPastSelected(q, {1}, list, dialogs));
         QCOMPARE(q.size(), 2);
         QVERIFY(!QFile::exists(list));
     }

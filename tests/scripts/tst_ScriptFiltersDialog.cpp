@@ -54,21 +54,21 @@ void tst_ScriptFiltersDialog::storedFilters_data() {
     QTest::newRow("library list") << 0 << "ScriptFiltersDialog"
                                   << "  Script Filter"
                                   << "Show Personal Filters"
-                                  << "tbSCRFilter"
+                                  << "filterEdit"
                                   << "*PLOT*"
                                   << "SCRFilter.DAT"
                                   << "SCRFilterPersonal";
     QTest::newRow("simple mode") << 1 << "SimpleScriptFiltersDialog"
                                  << "  Script Filter"
                                  << "Show Personal Settings"
-                                 << "tbSCRFilter"
+                                 << "filterEdit"
                                  << "*PLOT*"
                                  << "SimpleSCRFilter.DAT"
                                  << "SCRFilterSimplePersonal";
     QTest::newRow("file selector") << 2 << "DrawingFiltersDialog"
                                    << " Manage Filters"
                                    << "Show Personal Filters"
-                                   << "tbDWGFilter"
+                                   << "filterEdit"
                                    << ""
                                    << "DWGFilter.DAT"
                                    << "DWGFilterPersonal";
@@ -92,56 +92,56 @@ void tst_ScriptFiltersDialog::storedFilters() {
     std::unique_ptr<StoredFiltersDialog> w = makeWindow(kind, store, app.dirs());
     QCOMPARE(w->objectName(), objectName);
     QCOMPARE(w->windowTitle(), caption);
-    QCOMPARE(w->chkPersonalSettings->text(), personalCaption);
+    QCOMPARE(w->personalCheckBox->text(), personalCaption);
     auto* text = w->findChild<QLineEdit*>(textBox);
     QVERIFY(text);
     QCOMPARE(text->text(), startText);
-    QCOMPARE(w->cmdRemove->text(), QStringLiteral("&Remove"));
-    QCOMPARE(w->cmdAdd->text(), QStringLiteral("&Add"));
+    QCOMPARE(w->removeButton->text(), QStringLiteral("&Remove"));
+    QCOMPARE(w->addButton->text(), QStringLiteral("&Add"));
 
     // The first opening creates the empty shared file.
     w->show();
     QVERIFY(QFile::exists(shared));
     QCOMPARE(app.read("DATA/" + file), QByteArray());
-    QCOMPARE(w->List1->count(), 0);
-    QVERIFY(!w->cmdRemove->isEnabled());
+    QCOMPARE(w->filterList->count(), 0);
+    QVERIFY(!w->removeButton->isEnabled());
     text->clear();
-    QVERIFY(!w->cmdAdd->isEnabled());
+    QVERIFY(!w->addButton->isEnabled());
 
     // Each add saves at once; only the exact same text is refused.
     for (const char* t : {"plot", "PLOT", "PLOT", "A*"}) {
         text->setText(QLatin1String(t));
-        QVERIFY(w->cmdAdd->isEnabled());
-        w->cmdAdd->click();
+        QVERIFY(w->addButton->isEnabled());
+        w->addButton->click();
     }
-    QCOMPARE(listTexts(w->List1), (QStringList{"A*", "plot", "PLOT"}));
+    QCOMPARE(listTexts(w->filterList), (QStringList{"A*", "plot", "PLOT"}));
     QCOMPARE(app.read("DATA/" + file), QByteArray("A*\r\nplot\r\nPLOT\r\n"));
 
     // The personal list is a file of its own, created empty on first use.
-    w->chkPersonalSettings->click();
-    QCOMPARE(w->List1->count(), 0);
+    w->personalCheckBox->click();
+    QCOMPARE(w->filterList->count(), 0);
     QVERIFY(QFile::exists(personal));
     text->setText("MINE");
-    w->cmdAdd->click();
+    w->addButton->click();
     QCOMPARE(app.read("DATA/kim-" + file), QByteArray("MINE\r\n"));
     QCOMPARE(app.read("DATA/" + file), QByteArray("A*\r\nplot\r\nPLOT\r\n"));
-    w->chkPersonalSettings->click();
-    QCOMPARE(listTexts(w->List1), (QStringList{"A*", "plot", "PLOT"}));
+    w->personalCheckBox->click();
+    QCOMPARE(listTexts(w->filterList), (QStringList{"A*", "plot", "PLOT"}));
 
     // A click takes the entry into the box and allows "&Remove", which saves at once.
-    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, centreOf(w->List1, 1));
+    QTest::mouseClick(w->filterList->viewport(), Qt::LeftButton, {}, centreOf(w->filterList, 1));
     QCOMPARE(text->text(), QStringLiteral("plot"));
-    QVERIFY(w->cmdRemove->isEnabled());
-    w->cmdRemove->click();
-    QCOMPARE(listTexts(w->List1), (QStringList{"A*", "PLOT"}));
+    QVERIFY(w->removeButton->isEnabled());
+    w->removeButton->click();
+    QCOMPARE(listTexts(w->filterList), (QStringList{"A*", "PLOT"}));
     QCOMPARE(app.read("DATA/" + file), QByteArray("A*\r\nPLOT\r\n"));
-    QVERIFY(!w->cmdRemove->isEnabled());
+    QVERIFY(!w->removeButton->isEnabled());
 
     // A double-click hands the entry on and hides the window, which writes the personal choice.
     store.writeSetting(platform::kAppName, "Startup", key, "1");
     QSignalSpy chosen(w.get(), &StoredFiltersDialog::filterChosen);
-    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, centreOf(w->List1, 1));
-    QTest::mouseDClick(w->List1->viewport(), Qt::LeftButton, {}, centreOf(w->List1, 1));
+    QTest::mouseClick(w->filterList->viewport(), Qt::LeftButton, {}, centreOf(w->filterList, 1));
+    QTest::mouseDClick(w->filterList->viewport(), Qt::LeftButton, {}, centreOf(w->filterList, 1));
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.first().first().toString(), QStringLiteral("PLOT"));
     QCOMPARE(text->text(), QStringLiteral("PLOT"));
@@ -150,14 +150,14 @@ void tst_ScriptFiltersDialog::storedFilters() {
 
     // Shown again as it was left; closing it stores the personal choice for the next window.
     w->show();
-    QCOMPARE(listTexts(w->List1), (QStringList{"A*", "PLOT"}));
-    w->chkPersonalSettings->click();
+    QCOMPARE(listTexts(w->filterList), (QStringList{"A*", "PLOT"}));
+    w->personalCheckBox->click();
     w->reject();
     QCOMPARE(store.readSetting(platform::kAppName, "Startup", key), QStringLiteral("1"));
     std::unique_ptr<StoredFiltersDialog> again = makeWindow(kind, store, app.dirs());
     again->show();
-    QVERIFY(again->chkPersonalSettings->isChecked());
-    QCOMPARE(listTexts(again->List1), QStringList{"MINE"});
+    QVERIFY(again->personalCheckBox->isChecked());
+    QCOMPARE(listTexts(again->filterList), QStringList{"MINE"});
 }
 
 QTEST_MAIN(tst_ScriptFiltersDialog)
