@@ -12,15 +12,15 @@ static ui::StoredFiltersDialog::Setup setup() {
     s.caption = QStringLiteral("  Script Filter");
     s.files = kScriptFilterFiles;
     s.personalCaption = QStringLiteral("Show Personal Filters");
-    s.textBoxName = QStringLiteral("tbSCRFilter");
+    s.textBoxName = QStringLiteral("filterEdit");
     return s;
 }
 
 ScriptFiltersDialog::ScriptFiltersDialog(platform::SettingsStore& store, base::AppDirs dirs, QString login,
                                          QWidget* parent)
     : ui::StoredFiltersDialog(setup(), store, std::move(dirs), std::move(login), parent) {
-    tbSCRFilter = filterBox();
-    tbSCRFilter->setText(QStringLiteral("*PLOT*"));
+    filterEdit = filterBox();
+    filterEdit->setText(QStringLiteral("*PLOT*"));
 }
 
 } // namespace scripts

@@ -14,7 +14,7 @@ class ScriptFiltersDialog : public ui::StoredFiltersDialog {
 public:
     ScriptFiltersDialog(platform::SettingsStore& store, base::AppDirs dirs, QString login, QWidget* parent = nullptr);
 
-    QLineEdit* tbSCRFilter = nullptr;
+    QLineEdit* filterEdit = nullptr;
 };
 
 } // namespace scripts

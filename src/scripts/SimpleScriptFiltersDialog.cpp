@@ -12,15 +12,15 @@ static ui::StoredFiltersDialog::Setup setup() {
     s.caption = QStringLiteral("  Script Filter");
     s.files = kSimpleScriptFilterFiles;
     s.personalCaption = QStringLiteral("Show Personal Settings");
-    s.textBoxName = QStringLiteral("tbSCRFilter");
+    s.textBoxName = QStringLiteral("filterEdit");
     return s;
 }
 
 SimpleScriptFiltersDialog::SimpleScriptFiltersDialog(platform::SettingsStore& store, base::AppDirs dirs, QString login,
                                                      QWidget* parent)
     : ui::StoredFiltersDialog(setup(), store, std::move(dirs), std::move(login), parent) {
-    tbSCRFilter = filterBox();
-    tbSCRFilter->setText(QStringLiteral("*PLOT*"));
+    filterEdit = filterBox();
+    filterEdit->setText(QStringLiteral("*PLOT*"));
 }
 
 } // namespace scripts

@@ -15,7 +15,7 @@ public:
     SimpleScriptFiltersDialog(platform::SettingsStore& store, base::AppDirs dirs, QString login,
                               QWidget* parent = nullptr);
 
-    QLineEdit* tbSCRFilter = nullptr;
+    QLineEdit* filterEdit = nullptr;
 };
 
 } // namespace scripts

@@ -54,14 +54,14 @@ void tst_ScriptFiltersDialog::storedFilters_data() {
     QTest::newRow("library list") << 0 << "ScriptFiltersDialog"
                                   << "  Script Filter"
                                   << "Show Personal Filters"
-                                  << "tbSCRFilter"
+                                  << "filterEdit"
                                   << "*PLOT*"
                                   << "SCRFilter.DAT"
                                   << "SCRFilterPersonal";
     QTest::newRow("simple mode") << 1 << "SimpleScriptFiltersDialog"
                                  << "  Script Filter"
                                  << "Show Personal Settings"
-                                 << "tbSCRFilter"
+                                 << "filterEdit"
                                  << "*PLOT*"
                                  << "SimpleSCRFilter.DAT"
                                  << "SCRFilterSimplePersonal";
