@@ -200,8 +200,8 @@ void tst_MainWindowEditor::tagManagersFromTheEditor() {
             QTimer::singleShot(0, &w, [&] {
                 tags::UserTagsDialog* t = w.userTagWindow();
                 managerUp = t->isVisible() && t->isModal();
-                t->tbTag[5]->setText(QStringLiteral("North"));
-                t->cmdOK->click();
+                t->tagEdits[5]->setText(QStringLiteral("North"));
+                t->okButton->click();
             });
             e->userTagSetupButton->click();
             QApplication::setActiveWindow(e);

@@ -736,7 +736,7 @@ void tst_MainWindowMenusAndLayout::pastedLineEndsStayOneLine() {
     QCOMPARE(paste(w.tbPrefix, QStringLiteral("PRE-\r\n")), QStringLiteral("PRE-"));
     QCOMPARE(paste(w.tbSuffix, QStringLiteral("-A\nB")), QStringLiteral("-AB"));
     QCOMPARE(paste(options->tbSwitches, QStringLiteral("/p site\r\n")), QStringLiteral("/p site"));
-    QCOMPARE(paste(w.userTagWindow()->tbTag[1], QStringLiteral("ACME LTD\r\n")), QStringLiteral("ACME LTD"));
+    QCOMPARE(paste(w.userTagWindow()->tagEdits[1], QStringLiteral("ACME LTD\r\n")), QStringLiteral("ACME LTD"));
     // A box that checks its input keeps its own check.
     QVERIFY(qobject_cast<const QIntValidator*>(options->tbResourceFileLimit->validator()));
 }
