@@ -18,15 +18,15 @@ UpDown::UpDown(int minimum, int maximum, QWidget* parent)
         b->setFixedSize(16, 11);
         return b;
     };
-    up = arrow(Qt::UpArrow, "up");
-    down = arrow(Qt::DownArrow, "down");
+    upButton = arrow(Qt::UpArrow, "upButton");
+    downButton = arrow(Qt::DownArrow, "downButton");
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    v->addWidget(up);
-    v->addWidget(down);
-    connect(up, &QToolButton::clicked, this, [this] { setValue(m_value + 1); });
-    connect(down, &QToolButton::clicked, this, [this] { setValue(m_value - 1); });
+    v->addWidget(upButton);
+    v->addWidget(downButton);
+    connect(upButton, &QToolButton::clicked, this, [this] { setValue(m_value + 1); });
+    connect(downButton, &QToolButton::clicked, this, [this] { setValue(m_value - 1); });
 }
 
 void UpDown::setValue(int value) {
