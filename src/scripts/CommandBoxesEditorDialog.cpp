@@ -1,5 +1,6 @@
 #include "scripts/CommandBoxesEditorDialog.h"
 
+#include "ui/Named.h"
 #include "ui/TextBoxes.h"
 
 #include <QGridLayout>
@@ -14,8 +15,7 @@
 namespace scripts {
 
 static QPlainTextEdit* commandBox(const char* name, const QString& tip) {
-    auto* e = new QPlainTextEdit;
-    e->setObjectName(QLatin1String(name));
+    auto* e = ui::named(new QPlainTextEdit, name);
     e->setLineWrapMode(QPlainTextEdit::NoWrap);
     e->setTabChangesFocus(true);
     e->setToolTip(tip);
@@ -26,8 +26,7 @@ static QPlainTextEdit* commandBox(const char* name, const QString& tip) {
 }
 
 static QLabel* heading(const char* name, const QString& text, const QString& tip = QString()) {
-    auto* l = new QLabel(text);
-    l->setObjectName(QLatin1String(name));
+    auto* l = ui::named(new QLabel(text), name);
     l->setToolTip(tip);
     QFont f = l->font();
     f.setBold(true);
@@ -36,8 +35,7 @@ static QLabel* heading(const char* name, const QString& text, const QString& tip
 }
 
 static QLabel* step(const char* name, const QString& text) {
-    auto* l = new QLabel(text);
-    l->setObjectName(QLatin1String(name));
+    auto* l = ui::named(new QLabel(text), name);
     l->setAlignment(Qt::AlignHCenter);
     return l;
 }

@@ -2,6 +2,8 @@
 
 #include "scripts/CommandCapture.h"
 
+#include "ui/Named.h"
+
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -14,18 +16,11 @@
 namespace scripts {
 
 static QPlainTextEdit* textBox(const char* name) {
-    auto* e = new QPlainTextEdit;
-    e->setObjectName(QLatin1String(name));
+    auto* e = ui::named(new QPlainTextEdit, name);
     e->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     e->setLineWrapMode(QPlainTextEdit::NoWrap);
     e->setTabChangesFocus(true);
     return e;
-}
-
-static QPushButton* button(const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(QLatin1String(name));
-    return b;
 }
 
 CommandCaptureDialog::CommandCaptureDialog(platform::Dialogs& dialogs, QString workFile, const QString& instructions,
@@ -40,11 +35,12 @@ CommandCaptureDialog::CommandCaptureDialog(platform::Dialogs& dialogs, QString w
     capturedLabel = new QLabel(QStringLiteral("Captured Script Commands"));
     capturedLabel->setObjectName(QStringLiteral("capturedLabel"));
     capturedEdit = textBox("capturedEdit");
-    clearButton = button("clearButton", QStringLiteral("&Clear"));
+    clearButton = ui::named(new QPushButton(QStringLiteral("&Clear")), "clearButton");
     pasteFromClipboardButton =
-        button("pasteFromClipboardButton", QStringLiteral("&Get AutoCAD \"Text Window\" commands from Clipboard"));
-    captureButton = button("captureButton", QStringLiteral("Capture &AutoCAD Commands --->"));
-    pasteToMainButton = button("pasteToMainButton", QStringLiteral("Paste in &Brixondel && Exit"));
+        ui::named(new QPushButton(QStringLiteral("&Get AutoCAD \"Text Window\" commands from Clipboard")),
+                  "pasteFromClipboardButton");
+    captureButton = ui::named(new QPushButton(QStringLiteral("Capture &AutoCAD Commands --->")), "captureButton");
+    pasteToMainButton = ui::named(new QPushButton(QStringLiteral("Paste in &Brixondel && Exit")), "pasteToMainButton");
     // Room for the instructions and a usual prompt line without scrolling.
     const int columns = historyEdit->fontMetrics().horizontalAdvance(QString(58, QLatin1Char('x')));
     historyEdit->setMinimumWidth(columns);

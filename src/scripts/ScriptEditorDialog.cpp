@@ -1,6 +1,7 @@
 #include "scripts/ScriptEditorDialog.h"
 
 #include "scripts/ScriptEditing.h"
+#include "ui/Named.h"
 #include "ui/TextBoxes.h"
 #include "ui/Twips.h"
 #include "ui/WindowOrder.h"
@@ -23,16 +24,16 @@ namespace scripts {
 
 namespace {
 
+using ui::named;
+
 QPushButton* button(const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(QLatin1String(name));
+    auto* b = named(new QPushButton(caption), name);
     b->setAutoDefault(false);
     return b;
 }
 
 QComboBox* pickList(const char* name, const QStringList& entries) {
-    auto* c = new QComboBox;
-    c->setObjectName(QLatin1String(name));
+    auto* c = named(new QComboBox, name);
     c->addItems(entries);
     c->setCurrentIndex(-1);
     c->setMaxVisibleItems(20);
@@ -41,16 +42,9 @@ QComboBox* pickList(const char* name, const QStringList& entries) {
 }
 
 QLabel* label(const char* name, const QString& caption, QWidget* buddy) {
-    auto* l = new QLabel(caption);
-    l->setObjectName(QLatin1String(name));
+    auto* l = named(new QLabel(caption), name);
     l->setBuddy(buddy);
     return l;
-}
-
-QGroupBox* frame(const char* name, const QString& title) {
-    auto* g = new QGroupBox(title);
-    g->setObjectName(QLatin1String(name));
-    return g;
 }
 
 } // namespace
@@ -70,7 +64,7 @@ ScriptEditorDialog::ScriptEditorDialog(platform::SettingsStore& store, std::func
     scriptEdit->setTabChangesFocus(true);
 
     // "Click to Insert": the four pick lists, the user tag manager beside the first two.
-    insertGroup = frame("insertGroup", QStringLiteral("Click to Insert"));
+    insertGroup = named(new QGroupBox(QStringLiteral("Click to Insert")), "insertGroup");
     dynamicTagsCombo = pickList("dynamicTagsCombo", dynamicTagPicks());
     userTagsCombo = pickList("userTagsCombo", userTagPicks());
     projectTagsCombo = pickList("projectTagsCombo", projectTagPicks());
@@ -96,7 +90,7 @@ ScriptEditorDialog::ScriptEditorDialog(platform::SettingsStore& store, std::func
         g->setColumnStretch(1, 1);
     }
 
-    insertCodeGroup = frame("insertCodeGroup", QStringLiteral("Click to Insert Code"));
+    insertCodeGroup = named(new QGroupBox(QStringLiteral("Click to Insert Code")), "insertCodeGroup");
     loadLispButton = button("loadLispButton", QStringLiteral("&Load Lisp"));
     loadVbaButton = button("loadVbaButton", QStringLiteral("Load &VBA"));
     {
@@ -106,7 +100,7 @@ ScriptEditorDialog::ScriptEditorDialog(platform::SettingsStore& store, std::func
         v->addStretch(1);
     }
 
-    searchReplaceGroup = frame("searchReplaceGroup", QStringLiteral("Search and Replace Text"));
+    searchReplaceGroup = named(new QGroupBox(QStringLiteral("Search and Replace Text")), "searchReplaceGroup");
     searchEdit = new QLineEdit;
     searchEdit->setObjectName(QStringLiteral("searchEdit"));
     replaceEdit = new QLineEdit;

@@ -1,5 +1,7 @@
 #include "tools/UpDown.h"
 
+#include "ui/Named.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -10,8 +12,7 @@ namespace tools {
 UpDown::UpDown(int minimum, int maximum, QWidget* parent)
     : QWidget(parent), m_minimum(minimum), m_maximum(maximum), m_value(minimum) {
     const auto arrow = [this](Qt::ArrowType type, const char* name) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
+        auto* b = ui::named(new QToolButton(this), name);
         b->setArrowType(type);
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
