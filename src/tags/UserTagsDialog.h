@@ -65,7 +65,9 @@ public:
     void refreshTemplateList();
     void updateLockState();
 
+    // OK: checks the boxes, stores every value and hides the window.
     void storeAndClose();
+    // The template buttons and its read-only box, clearing all fifty tags, and a pick from the list.
     void saveTemplate();
     void deleteTemplate();
     void clearAllTags();
