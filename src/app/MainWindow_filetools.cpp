@@ -56,7 +56,7 @@ void MainWindow::mnuFileRenamer_Click() {
     // The report keeps the lines the user left in it (read-only and locked files).
     const bool reportEmpty = !reported || fileErrorReport()->fileErrorsList->count() == 0;
     tools::FileRenamerDialog renamer(*m_services.dialogs, tools::realDisk(), this);
-    renamer.Form_Load(queue(), reportEmpty);
+    renamer.loadQueue(queue(), reportEmpty);
     renamer.exec();
     setQueue(renamer.rebuiltQueue());
     subUpdate_Queue();

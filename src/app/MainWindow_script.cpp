@@ -206,8 +206,8 @@ scripts::CommandBoxesEditorDialog* MainWindow::settingsEditor() {
         connect(m_settingsEditor, &scripts::CommandBoxesEditorDialog::blocksAccepted, this,
                 [this](const scripts::CommandBlocks& b) {
                     tbPreBatch->setPlainText(b.preBatch);
-                    tbPreUserScript->setPlainText(b.preUserScript);
-                    tbPostUserScript->setPlainText(b.postUserScript);
+                    tbPreUserScript->setPlainText(b.preScript);
+                    tbPostUserScript->setPlainText(b.postScript);
                     tbPostBatch->setPlainText(b.postBatch);
                 });
     }

@@ -33,7 +33,7 @@ scripts::ScriptFiltersDialog* MainWindow::scriptFilterWindow() {
 
 void MainWindow::cmdFilterUserScriptShow_Click() {
     scripts::ScriptFiltersDialog* w = scriptFilterWindow();
-    w->tbSCRFilter->setText(scrFilter->text());
+    w->filterEdit->setText(scrFilter->text());
     w->exec();
 }
 

@@ -13,8 +13,8 @@ namespace scripts {
 // The four command blocks of a batch script, in the order they run.
 struct CommandBlocks {
     QString preBatch;
-    QString preUserScript;
-    QString postUserScript;
+    QString preScript;
+    QString postScript;
     QString postBatch;
     bool operator==(const CommandBlocks&) const = default;
 };
@@ -29,12 +29,12 @@ public:
 
     CommandBlocks blocks() const;
 
-    QPlainTextEdit* tbPreBatch = nullptr;
-    QPlainTextEdit* tbPreUserScript = nullptr;
-    QPlainTextEdit* tbPostUserScript = nullptr;
-    QPlainTextEdit* tbPostBatch = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    QPlainTextEdit* preBatchEdit = nullptr;
+    QPlainTextEdit* preScriptEdit = nullptr;
+    QPlainTextEdit* postScriptEdit = nullptr;
+    QPlainTextEdit* postBatchEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 signals:
     void blocksAccepted(const scripts::CommandBlocks& blocks);

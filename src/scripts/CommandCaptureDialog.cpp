@@ -2,6 +2,8 @@
 
 #include "scripts/CommandCapture.h"
 
+#include "ui/Named.h"
+
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -14,18 +16,11 @@
 namespace scripts {
 
 static QPlainTextEdit* textBox(const char* name) {
-    auto* e = new QPlainTextEdit;
-    e->setObjectName(QLatin1String(name));
+    auto* e = ui::named(new QPlainTextEdit, name);
     e->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     e->setLineWrapMode(QPlainTextEdit::NoWrap);
     e->setTabChangesFocus(true);
     return e;
-}
-
-static QPushButton* button(const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(QLatin1String(name));
-    return b;
 }
 
 CommandCaptureDialog::CommandCaptureDialog(platform::Dialogs& dialogs, QString workFile, const QString& instructions,
@@ -34,86 +29,87 @@ CommandCaptureDialog::CommandCaptureDialog(platform::Dialogs& dialogs, QString w
     setObjectName(QStringLiteral("CommandCaptureDialog"));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Text from AutoCAD \"Text Window\""));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Text1 = textBox("Text1");
-    Label2 = new QLabel(QStringLiteral("Captured Script Commands"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Text2 = textBox("Text2");
-    cmdClear = button("cmdClear", QStringLiteral("&Clear"));
-    cmdPastefromClip =
-        button("cmdPastefromClip", QStringLiteral("&Get AutoCAD \"Text Window\" commands from Clipboard"));
-    cmdParseScr = button("cmdParseScr", QStringLiteral("Capture &AutoCAD Commands --->"));
-    cmdCopyToBrixondel = button("cmdCopyToBrixondel", QStringLiteral("Paste in &Brixondel && Exit"));
+    historyLabel = new QLabel(QStringLiteral("Text from AutoCAD \"Text Window\""));
+    historyLabel->setObjectName(QStringLiteral("historyLabel"));
+    historyEdit = textBox("historyEdit");
+    capturedLabel = new QLabel(QStringLiteral("Captured Script Commands"));
+    capturedLabel->setObjectName(QStringLiteral("capturedLabel"));
+    capturedEdit = textBox("capturedEdit");
+    clearButton = ui::named(new QPushButton(QStringLiteral("&Clear")), "clearButton");
+    pasteFromClipboardButton =
+        ui::named(new QPushButton(QStringLiteral("&Get AutoCAD \"Text Window\" commands from Clipboard")),
+                  "pasteFromClipboardButton");
+    captureButton = ui::named(new QPushButton(QStringLiteral("Capture &AutoCAD Commands --->")), "captureButton");
+    pasteToMainButton = ui::named(new QPushButton(QStringLiteral("Paste in &Brixondel && Exit")), "pasteToMainButton");
     // Room for the instructions and a usual prompt line without scrolling.
-    const int columns = Text1->fontMetrics().horizontalAdvance(QString(58, QLatin1Char('x')));
-    Text1->setMinimumWidth(columns);
-    Text2->setMinimumWidth(columns);
-    Label1->setBuddy(Text1);
-    Label2->setBuddy(Text2);
+    const int columns = historyEdit->fontMetrics().horizontalAdvance(QString(58, QLatin1Char('x')));
+    historyEdit->setMinimumWidth(columns);
+    capturedEdit->setMinimumWidth(columns);
+    historyLabel->setBuddy(historyEdit);
+    capturedLabel->setBuddy(capturedEdit);
 
     auto* g = new QGridLayout(this);
-    g->addWidget(Label1, 0, 0);
-    g->addWidget(Label2, 0, 2);
-    g->addWidget(Text1, 1, 0);
+    g->addWidget(historyLabel, 0, 0);
+    g->addWidget(capturedLabel, 0, 2);
+    g->addWidget(historyEdit, 1, 0);
     auto* middle = new QVBoxLayout;
     middle->addStretch(1);
-    middle->addWidget(cmdParseScr);
+    middle->addWidget(captureButton);
     middle->addStretch(1);
     g->addLayout(middle, 1, 1);
-    g->addWidget(Text2, 1, 2);
+    g->addWidget(capturedEdit, 1, 2);
     auto* left = new QHBoxLayout;
-    left->addWidget(cmdPastefromClip, 1);
-    left->addWidget(cmdClear);
+    left->addWidget(pasteFromClipboardButton, 1);
+    left->addWidget(clearButton);
     g->addLayout(left, 2, 0);
-    g->addWidget(cmdCopyToBrixondel, 2, 2);
+    g->addWidget(pasteToMainButton, 2, 2);
     g->setColumnStretch(0, 1);
     g->setColumnStretch(2, 1);
     g->setRowStretch(1, 1);
     resize(minimumSizeHint().width(), 560);
 
     // The window's load: the instructions are kept so that "&Clear" can put them back.
-    Text1->setPlainText(instructions);
-    m_instructions = Text1->toPlainText();
+    historyEdit->setPlainText(instructions);
+    m_instructions = historyEdit->toPlainText();
     setWindowTitle(QStringLiteral("Brixondel Command Capture"));
-    cmdParseScr->setEnabled(false);
-    cmdCopyToBrixondel->setEnabled(false);
+    captureButton->setEnabled(false);
+    pasteToMainButton->setEnabled(false);
 
-    connect(cmdClear, &QPushButton::clicked, this, &CommandCaptureDialog::cmdClear_Click);
-    connect(cmdPastefromClip, &QPushButton::clicked, this, &CommandCaptureDialog::cmdPastefromClip_Click);
-    connect(cmdParseScr, &QPushButton::clicked, this, &CommandCaptureDialog::cmdParseScr_Click);
-    connect(cmdCopyToBrixondel, &QPushButton::clicked, this, &CommandCaptureDialog::cmdCopyToBrixondel_Click);
+    connect(clearButton, &QPushButton::clicked, this, &CommandCaptureDialog::clearCapture);
+    connect(pasteFromClipboardButton, &QPushButton::clicked, this, &CommandCaptureDialog::pasteFromClipboard);
+    connect(captureButton, &QPushButton::clicked, this, &CommandCaptureDialog::captureCommands);
+    connect(pasteToMainButton, &QPushButton::clicked, this, &CommandCaptureDialog::pasteToMainWindow);
 }
 
 void CommandCaptureDialog::resetAfterUse() {
-    Text2->clear();
-    cmdParseScr->setEnabled(false);
-    cmdCopyToBrixondel->setEnabled(false);
+    capturedEdit->clear();
+    captureButton->setEnabled(false);
+    pasteToMainButton->setEnabled(false);
 }
 
-void CommandCaptureDialog::cmdClear_Click() {
-    Text1->setPlainText(m_instructions);
+void CommandCaptureDialog::clearCapture() {
+    historyEdit->setPlainText(m_instructions);
     resetAfterUse();
 }
 
-void CommandCaptureDialog::cmdPastefromClip_Click() {
-    Text1->clear();
-    Text1->setPlainText(captureInputFromClipboard(QGuiApplication::clipboard()->text()));
-    cmdParseScr->setEnabled(true);
+void CommandCaptureDialog::pasteFromClipboard() {
+    historyEdit->clear();
+    historyEdit->setPlainText(captureInputFromClipboard(QGuiApplication::clipboard()->text()));
+    captureButton->setEnabled(true);
 }
 
-void CommandCaptureDialog::cmdParseScr_Click() {
-    const CaptureResult r = captureThroughWorkFile(Text1->toPlainText(), m_workFile);
+void CommandCaptureDialog::captureCommands() {
+    const CaptureResult r = captureThroughWorkFile(historyEdit->toPlainText(), m_workFile);
     if (!r.ok()) {
         reportCaptureError(m_dialogs, r.error);
         return;
     }
-    Text2->setPlainText(r.script);
-    cmdCopyToBrixondel->setEnabled(true);
+    capturedEdit->setPlainText(r.script);
+    pasteToMainButton->setEnabled(true);
 }
 
-void CommandCaptureDialog::cmdCopyToBrixondel_Click() {
-    Q_EMIT pasted(Text2->toPlainText());
+void CommandCaptureDialog::pasteToMainWindow() {
+    Q_EMIT pasted(capturedEdit->toPlainText());
     accept();
 }
 

@@ -29,23 +29,23 @@ public:
     // empty output and has to take the clipboard again.
     void resetAfterUse();
 
-    QLabel* Label1 = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdPastefromClip = nullptr;
-    QPushButton* cmdParseScr = nullptr;
-    QPushButton* cmdCopyToBrixondel = nullptr;
+    QLabel* historyLabel = nullptr;
+    QPlainTextEdit* historyEdit = nullptr;
+    QLabel* capturedLabel = nullptr;
+    QPlainTextEdit* capturedEdit = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* pasteFromClipboardButton = nullptr;
+    QPushButton* captureButton = nullptr;
+    QPushButton* pasteToMainButton = nullptr;
 
 Q_SIGNALS:
     void pasted(const QString& script);
 
 private:
-    void cmdClear_Click();
-    void cmdPastefromClip_Click();
-    void cmdParseScr_Click();
-    void cmdCopyToBrixondel_Click();
+    void clearCapture();
+    void pasteFromClipboard();
+    void captureCommands();
+    void pasteToMainWindow();
 
     platform::Dialogs& m_dialogs;
     QString m_workFile;

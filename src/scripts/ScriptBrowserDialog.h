@@ -33,26 +33,26 @@ public:
     // Shows the drive and folder (the main window's "&Browse" hands over its file selector's).
     void setFolder(const QString& drive, const QString& folder);
 
-    QGroupBox* Frame1 = nullptr; // "Script File Selector"
-    ui::DriveList* Drive1 = nullptr;
-    ui::FolderList* Dir1 = nullptr;
-    ui::FileList* File1 = nullptr;
-    QPlainTextEdit* tbScriptBrowse = nullptr;
-    QListWidget* lstSCRPath = nullptr;
-    QPushButton* cmdGetSubScripts = nullptr;
-    QPushButton* cmdCopyToBrixondel = nullptr;
+    QGroupBox* scriptSelectorGroup = nullptr; // "Script File Selector"
+    ui::DriveList* driveList = nullptr;
+    ui::FolderList* folderList = nullptr;
+    ui::FileList* scriptFileList = nullptr;
+    QPlainTextEdit* previewEdit = nullptr;
+    QListWidget* foundScriptsList = nullptr;
+    QPushButton* listScriptsBelowButton = nullptr;
+    QPushButton* copyToMainButton = nullptr;
 
 Q_SIGNALS:
     // The preview as the new user script (CR LF line ends) and its script name.
     void copied(const QString& script, const QString& name);
 
 private:
-    void Drive1_Change();
-    void File1_Click();
-    void lstSCRPath_Click();
+    void driveChanged();
+    void previewPickedFile();
+    void previewFoundScript();
     void preview(const QString& path);
-    void cmdGetSubScripts_Click();
-    void cmdCopyToBrixondel_Click();
+    void listScriptsBelow();
+    void copyToMainWindow();
 
     platform::Dialogs& m_dialogs;
     std::function<QString()> m_userScript;

@@ -1,6 +1,7 @@
 #include "scripts/ScriptEditorDialog.h"
 
 #include "scripts/ScriptEditing.h"
+#include "ui/Named.h"
 #include "ui/TextBoxes.h"
 #include "ui/Twips.h"
 #include "ui/WindowOrder.h"
@@ -23,16 +24,16 @@ namespace scripts {
 
 namespace {
 
+using ui::named;
+
 QPushButton* button(const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption);
-    b->setObjectName(QLatin1String(name));
+    auto* b = named(new QPushButton(caption), name);
     b->setAutoDefault(false);
     return b;
 }
 
 QComboBox* pickList(const char* name, const QStringList& entries) {
-    auto* c = new QComboBox;
-    c->setObjectName(QLatin1String(name));
+    auto* c = named(new QComboBox, name);
     c->addItems(entries);
     c->setCurrentIndex(-1);
     c->setMaxVisibleItems(20);
@@ -41,16 +42,9 @@ QComboBox* pickList(const char* name, const QStringList& entries) {
 }
 
 QLabel* label(const char* name, const QString& caption, QWidget* buddy) {
-    auto* l = new QLabel(caption);
-    l->setObjectName(QLatin1String(name));
+    auto* l = named(new QLabel(caption), name);
     l->setBuddy(buddy);
     return l;
-}
-
-QGroupBox* frame(const char* name, const QString& title) {
-    auto* g = new QGroupBox(title);
-    g->setObjectName(QLatin1String(name));
-    return g;
 }
 
 } // namespace
@@ -62,106 +56,106 @@ ScriptEditorDialog::ScriptEditorDialog(platform::SettingsStore& store, std::func
     setModal(true);
     setSizeGripEnabled(true);
 
-    txtSCREdit = new QPlainTextEdit;
-    txtSCREdit->setObjectName(QStringLiteral("txtSCREdit"));
-    txtSCREdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    txtSCREdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    scriptEdit = new QPlainTextEdit;
+    scriptEdit->setObjectName(QStringLiteral("scriptEdit"));
+    scriptEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    scriptEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A tab is no script character; Tab moves on to the pick lists.
-    txtSCREdit->setTabChangesFocus(true);
+    scriptEdit->setTabChangesFocus(true);
 
     // "Click to Insert": the four pick lists, the user tag manager beside the first two.
-    fraInsert = frame("fraInsert", QStringLiteral("Click to Insert"));
-    cmbDynamicTags = pickList("cmbDynamicTags", dynamicTagPicks());
-    Combo1 = pickList("Combo1", userTagPicks());
-    cmbProjectTags = pickList("cmbProjectTags", projectTagPicks());
-    cmbMeta = pickList("cmbMeta", metaCommandPicks());
-    lblDynamicTags = label("lblDynamicTags", QStringLiteral("Dynamic Tags"), cmbDynamicTags);
-    lblUserTags = label("lblUserTags", QStringLiteral("Static User TAGs"), Combo1);
-    lblProjectTags = label("lblProjectTags", QStringLiteral("Project TAGs"), cmbProjectTags);
-    lblMeta = label("lblMeta", QStringLiteral("META Commands"), cmbMeta);
-    cmdSetup = button("cmdSetup", QStringLiteral("&Setup"));
-    cmdProjectSetup = button("cmdProjectSetup", QStringLiteral("Setu&p"));
+    insertGroup = named(new QGroupBox(QStringLiteral("Click to Insert")), "insertGroup");
+    dynamicTagsCombo = pickList("dynamicTagsCombo", dynamicTagPicks());
+    userTagsCombo = pickList("userTagsCombo", userTagPicks());
+    projectTagsCombo = pickList("projectTagsCombo", projectTagPicks());
+    metaCommandsCombo = pickList("metaCommandsCombo", metaCommandPicks());
+    dynamicTagsLabel = label("dynamicTagsLabel", QStringLiteral("Dynamic Tags"), dynamicTagsCombo);
+    userTagsLabel = label("userTagsLabel", QStringLiteral("Static User TAGs"), userTagsCombo);
+    projectTagsLabel = label("projectTagsLabel", QStringLiteral("Project TAGs"), projectTagsCombo);
+    metaCommandsLabel = label("metaCommandsLabel", QStringLiteral("META Commands"), metaCommandsCombo);
+    userTagSetupButton = button("userTagSetupButton", QStringLiteral("&Setup"));
+    projectTagSetupButton = button("projectTagSetupButton", QStringLiteral("Setu&p"));
     {
-        auto* g = new QGridLayout(fraInsert);
-        g->addWidget(lblDynamicTags, 0, 0);
-        g->addWidget(cmbDynamicTags, 0, 1);
-        g->addWidget(lblUserTags, 1, 0);
-        g->addWidget(Combo1, 1, 1);
-        g->addWidget(cmdSetup, 0, 2, 2, 1);
-        g->addWidget(lblProjectTags, 2, 0);
-        g->addWidget(cmbProjectTags, 2, 1);
-        g->addWidget(cmdProjectSetup, 2, 2);
-        g->addWidget(lblMeta, 3, 0);
-        g->addWidget(cmbMeta, 3, 1, 1, 2);
+        auto* g = new QGridLayout(insertGroup);
+        g->addWidget(dynamicTagsLabel, 0, 0);
+        g->addWidget(dynamicTagsCombo, 0, 1);
+        g->addWidget(userTagsLabel, 1, 0);
+        g->addWidget(userTagsCombo, 1, 1);
+        g->addWidget(userTagSetupButton, 0, 2, 2, 1);
+        g->addWidget(projectTagsLabel, 2, 0);
+        g->addWidget(projectTagsCombo, 2, 1);
+        g->addWidget(projectTagSetupButton, 2, 2);
+        g->addWidget(metaCommandsLabel, 3, 0);
+        g->addWidget(metaCommandsCombo, 3, 1, 1, 2);
         g->setColumnStretch(1, 1);
     }
 
-    fraCode = frame("fraCode", QStringLiteral("Click to Insert Code"));
-    cmdLoadLisp = button("cmdLoadLisp", QStringLiteral("&Load Lisp"));
-    cmdLoadVBA = button("cmdLoadVBA", QStringLiteral("Load &VBA"));
+    insertCodeGroup = named(new QGroupBox(QStringLiteral("Click to Insert Code")), "insertCodeGroup");
+    loadLispButton = button("loadLispButton", QStringLiteral("&Load Lisp"));
+    loadVbaButton = button("loadVbaButton", QStringLiteral("Load &VBA"));
     {
-        auto* v = new QVBoxLayout(fraCode);
-        v->addWidget(cmdLoadLisp);
-        v->addWidget(cmdLoadVBA);
+        auto* v = new QVBoxLayout(insertCodeGroup);
+        v->addWidget(loadLispButton);
+        v->addWidget(loadVbaButton);
         v->addStretch(1);
     }
 
-    fraSearch = frame("fraSearch", QStringLiteral("Search and Replace Text"));
-    tbSearch = new QLineEdit;
-    tbSearch->setObjectName(QStringLiteral("tbSearch"));
-    tbReplace = new QLineEdit;
-    tbReplace->setObjectName(QStringLiteral("tbReplace"));
-    chkCase = new QCheckBox(QStringLiteral("Match Case"));
-    chkCase->setObjectName(QStringLiteral("chkCase"));
-    cmdDoIt = button("cmdDoIt", QStringLiteral("Do it"));
+    searchReplaceGroup = named(new QGroupBox(QStringLiteral("Search and Replace Text")), "searchReplaceGroup");
+    searchEdit = new QLineEdit;
+    searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    replaceEdit = new QLineEdit;
+    replaceEdit->setObjectName(QStringLiteral("replaceEdit"));
+    matchCaseCheckBox = new QCheckBox(QStringLiteral("Match Case"));
+    matchCaseCheckBox->setObjectName(QStringLiteral("matchCaseCheckBox"));
+    replaceAllButton = button("replaceAllButton", QStringLiteral("Do it"));
     {
-        auto* g = new QGridLayout(fraSearch);
-        g->addWidget(label("lblSearch", QStringLiteral("Search for"), tbSearch), 0, 0);
-        g->addWidget(tbSearch, 0, 1, 1, 2);
-        g->addWidget(label("lblReplace", QStringLiteral("Replace with"), tbReplace), 1, 0);
-        g->addWidget(tbReplace, 1, 1, 1, 2);
-        g->addWidget(chkCase, 2, 1);
-        g->addWidget(cmdDoIt, 2, 2);
+        auto* g = new QGridLayout(searchReplaceGroup);
+        g->addWidget(label("searchLabel", QStringLiteral("Search for"), searchEdit), 0, 0);
+        g->addWidget(searchEdit, 0, 1, 1, 2);
+        g->addWidget(label("replaceLabel", QStringLiteral("Replace with"), replaceEdit), 1, 0);
+        g->addWidget(replaceEdit, 1, 1, 1, 2);
+        g->addWidget(matchCaseCheckBox, 2, 1);
+        g->addWidget(replaceAllButton, 2, 2);
         g->setColumnStretch(1, 1);
         g->setRowStretch(3, 1);
     }
 
-    cmdOk = button("cmdOk", QStringLiteral("&Ok"));
-    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
+    okButton = button("okButton", QStringLiteral("&Ok"));
+    cancelButton = button("cancelButton", QStringLiteral("&Cancel"));
 
     // The text takes what the window grows by; the frames and buttons keep to the bottom edge.
     auto* v = new QVBoxLayout(this);
-    v->addWidget(txtSCREdit, 1);
+    v->addWidget(scriptEdit, 1);
     auto* frames = new QHBoxLayout;
-    frames->addWidget(fraInsert);
-    frames->addWidget(fraCode);
-    frames->addWidget(fraSearch, 1);
+    frames->addWidget(insertGroup);
+    frames->addWidget(insertCodeGroup);
+    frames->addWidget(searchReplaceGroup, 1);
     v->addLayout(frames);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdOk);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(okButton);
     v->addLayout(buttons);
 
     applyMinimumSize();
 
-    connect(cmbDynamicTags, &QComboBox::activated, this, [this] { pick(cmbDynamicTags, false); });
-    connect(Combo1, &QComboBox::activated, this, [this] { pick(Combo1, false); });
-    connect(cmbProjectTags, &QComboBox::activated, this, [this] { pick(cmbProjectTags, false); });
-    connect(cmbMeta, &QComboBox::activated, this, [this] { pick(cmbMeta, true); });
-    connect(cmdSetup, &QPushButton::clicked, this, [this] {
+    connect(dynamicTagsCombo, &QComboBox::activated, this, [this] { insertPick(dynamicTagsCombo, false); });
+    connect(userTagsCombo, &QComboBox::activated, this, [this] { insertPick(userTagsCombo, false); });
+    connect(projectTagsCombo, &QComboBox::activated, this, [this] { insertPick(projectTagsCombo, false); });
+    connect(metaCommandsCombo, &QComboBox::activated, this, [this] { insertPick(metaCommandsCombo, true); });
+    connect(userTagSetupButton, &QPushButton::clicked, this, [this] {
         emit userTagSetupRequested();
         backToText();
     });
-    connect(cmdProjectSetup, &QPushButton::clicked, this, [this] {
+    connect(projectTagSetupButton, &QPushButton::clicked, this, [this] {
         emit projectTagSetupRequested();
         backToText();
     });
-    connect(cmdLoadLisp, &QPushButton::clicked, this, &ScriptEditorDialog::lispPickerRequested);
-    connect(cmdLoadVBA, &QPushButton::clicked, this, &ScriptEditorDialog::vbaPickerRequested);
-    connect(cmdDoIt, &QPushButton::clicked, this, &ScriptEditorDialog::cmdDoIt_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &ScriptEditorDialog::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &ScriptEditorDialog::cmdCancel_Click);
+    connect(loadLispButton, &QPushButton::clicked, this, &ScriptEditorDialog::lispPickerRequested);
+    connect(loadVbaButton, &QPushButton::clicked, this, &ScriptEditorDialog::vbaPickerRequested);
+    connect(replaceAllButton, &QPushButton::clicked, this, &ScriptEditorDialog::replaceAll);
+    connect(okButton, &QPushButton::clicked, this, &ScriptEditorDialog::acceptScript);
+    connect(cancelButton, &QPushButton::clicked, this, &ScriptEditorDialog::cancelEditing);
 
     setCodePickersAvailable(false, false);
     // A value pasted with its line end stays one line.
@@ -178,11 +172,11 @@ void ScriptEditorDialog::applyMinimumSize() {
 }
 
 void ScriptEditorDialog::setScript(const QString& userScript) {
-    txtSCREdit->setPlainText(userScript);
+    scriptEdit->setPlainText(userScript);
 }
 
 QString ScriptEditorDialog::script() const {
-    return ui::boxText(txtSCREdit);
+    return ui::boxText(scriptEdit);
 }
 
 void ScriptEditorDialog::placeFromSettings(int defaultLeftTop) {
@@ -196,15 +190,15 @@ void ScriptEditorDialog::placeFromSettings(int defaultLeftTop) {
 void ScriptEditorDialog::setCodePickersAvailable(bool lisp, bool vba) {
     m_lispPicker = lisp;
     m_vbaPicker = vba;
-    cmdLoadLisp->setEnabled(lisp && !(m_autoCadLt && m_autoCadLt()));
-    cmdLoadVBA->setEnabled(vba);
+    loadLispButton->setEnabled(lisp && !(m_autoCadLt && m_autoCadLt()));
+    loadVbaButton->setEnabled(vba);
 }
 
 bool ScriptEditorDialog::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate)
-        Form_Activate();
+        refreshOnActivation();
     else if (e->type() == QEvent::WindowDeactivate)
-        Form_Deactivate();
+        storePlace();
     return QDialog::event(e);
 }
 
@@ -213,16 +207,16 @@ bool ScriptEditorDialog::normalState() const {
     return !isMaximized() && !isMinimized() && !isFullScreen();
 }
 
-void ScriptEditorDialog::Form_Activate() {
+void ScriptEditorDialog::refreshOnActivation() {
     applyMinimumSize();
     if (normalState())
         placeFromSettings(kEditorLeftTopOnActivate);
-    txtSCREdit->setFocus();
+    scriptEdit->setFocus();
     // AutoCAD LT runs no AutoLISP.
     setCodePickersAvailable(m_lispPicker, m_vbaPicker);
 }
 
-void ScriptEditorDialog::Form_Deactivate() {
+void ScriptEditorDialog::storePlace() {
     if (!normalState())
         return;
     const QRect outer = frameGeometry();
@@ -230,41 +224,42 @@ void ScriptEditorDialog::Form_Deactivate() {
                                ui::pixelsToTwips(outer.width(), this), ui::pixelsToTwips(outer.height(), this)});
 }
 
-void ScriptEditorDialog::pick(QComboBox* list, bool metaCommand) {
+void ScriptEditorDialog::insertPick(QComboBox* list, bool metaCommand) {
     if (list->currentIndex() < 0)
         return;
-    QTextCursor c = txtSCREdit->textCursor();
+    QTextCursor c = scriptEdit->textCursor();
     c.insertText(pickInsertion(list->currentText(), metaCommand));
-    txtSCREdit->setTextCursor(c);
+    scriptEdit->setTextCursor(c);
     backToText();
 }
 
 void ScriptEditorDialog::appendLine(const QString& text) {
-    QTextCursor c = txtSCREdit->textCursor();
+    QTextCursor c = scriptEdit->textCursor();
     c.movePosition(QTextCursor::End);
     // A script read from a file ends without its last line end; the new line must not run on from
     // the last command.
-    const QString old = txtSCREdit->toPlainText();
+    const QString old = scriptEdit->toPlainText();
     if (!old.isEmpty() && !old.endsWith(QLatin1Char('\n')))
         c.insertText(QStringLiteral("\r\n") + text);
     else
         c.insertText(text);
-    txtSCREdit->setTextCursor(c);
+    scriptEdit->setTextCursor(c);
     backToText();
 }
 
-void ScriptEditorDialog::cmdDoIt_Click() {
+void ScriptEditorDialog::replaceAll() {
     const QString before = script();
-    const QString after = replaceAllText(before, tbSearch->text(), tbReplace->text(), chkCase->isChecked());
+    const QString after =
+        replaceAllText(before, searchEdit->text(), replaceEdit->text(), matchCaseCheckBox->isChecked());
     if (after == before)
         return;
     // One edit, so that the text's own undo takes the whole replacement back.
-    QTextCursor c(txtSCREdit->document());
+    QTextCursor c(scriptEdit->document());
     c.select(QTextCursor::Document);
     c.insertText(after);
 }
 
-void ScriptEditorDialog::cmdOk_Click() {
+void ScriptEditorDialog::acceptScript() {
     if (normalState()) {
         const QRect outer = frameGeometry();
         writeEditorPosition(m_store, ui::pixelsToTwips(outer.x(), this), ui::pixelsToTwips(outer.y(), this));
@@ -273,12 +268,12 @@ void ScriptEditorDialog::cmdOk_Click() {
     leave(QDialog::Accepted);
 }
 
-void ScriptEditorDialog::cmdCancel_Click() {
+void ScriptEditorDialog::cancelEditing() {
     leave(QDialog::Rejected);
 }
 
 void ScriptEditorDialog::reject() {
-    cmdCancel_Click();
+    cancelEditing();
 }
 
 void ScriptEditorDialog::leave(int result) {
@@ -291,7 +286,7 @@ void ScriptEditorDialog::leave(int result) {
 }
 
 void ScriptEditorDialog::backToText() {
-    txtSCREdit->setFocus();
+    scriptEdit->setFocus();
 }
 
 } // namespace scripts

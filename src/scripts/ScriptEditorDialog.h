@@ -41,28 +41,28 @@ public:
     // picker stays disabled.
     void setCodePickersAvailable(bool lisp, bool vba);
 
-    QPlainTextEdit* txtSCREdit = nullptr;
-    QGroupBox* fraInsert = nullptr; // "Click to Insert"
-    QLabel* lblDynamicTags = nullptr;
-    QComboBox* cmbDynamicTags = nullptr;
-    QLabel* lblUserTags = nullptr;
-    QComboBox* Combo1 = nullptr; // the user tags
-    QLabel* lblProjectTags = nullptr;
-    QComboBox* cmbProjectTags = nullptr;
-    QLabel* lblMeta = nullptr;
-    QComboBox* cmbMeta = nullptr;
-    QPushButton* cmdSetup = nullptr;        // "&Setup": the user tag manager
-    QPushButton* cmdProjectSetup = nullptr; // "Setu&p": the project tag manager
-    QGroupBox* fraCode = nullptr;           // "Click to Insert Code"
-    QPushButton* cmdLoadLisp = nullptr;
-    QPushButton* cmdLoadVBA = nullptr;
-    QGroupBox* fraSearch = nullptr; // "Search and Replace Text"
-    QLineEdit* tbSearch = nullptr;
-    QLineEdit* tbReplace = nullptr;
-    QCheckBox* chkCase = nullptr;
-    QPushButton* cmdDoIt = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    QPlainTextEdit* scriptEdit = nullptr;
+    QGroupBox* insertGroup = nullptr; // "Click to Insert"
+    QLabel* dynamicTagsLabel = nullptr;
+    QComboBox* dynamicTagsCombo = nullptr;
+    QLabel* userTagsLabel = nullptr;
+    QComboBox* userTagsCombo = nullptr;
+    QLabel* projectTagsLabel = nullptr;
+    QComboBox* projectTagsCombo = nullptr;
+    QLabel* metaCommandsLabel = nullptr;
+    QComboBox* metaCommandsCombo = nullptr;
+    QPushButton* userTagSetupButton = nullptr;    // "&Setup": the user tag manager
+    QPushButton* projectTagSetupButton = nullptr; // "Setu&p": the project tag manager
+    QGroupBox* insertCodeGroup = nullptr;         // "Click to Insert Code"
+    QPushButton* loadLispButton = nullptr;
+    QPushButton* loadVbaButton = nullptr;
+    QGroupBox* searchReplaceGroup = nullptr; // "Search and Replace Text"
+    QLineEdit* searchEdit = nullptr;
+    QLineEdit* replaceEdit = nullptr;
+    QCheckBox* matchCaseCheckBox = nullptr;
+    QPushButton* replaceAllButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 public Q_SLOTS:
     // A line from a code picker (its line end included), added at the end of the text; the focus
@@ -86,12 +86,12 @@ public:
 private:
     void applyMinimumSize();
     bool normalState() const;
-    void Form_Activate();
-    void Form_Deactivate();
-    void pick(QComboBox* list, bool metaCommand);
-    void cmdDoIt_Click();
-    void cmdOk_Click();
-    void cmdCancel_Click();
+    void refreshOnActivation();
+    void storePlace();
+    void insertPick(QComboBox* list, bool metaCommand);
+    void replaceAll();
+    void acceptScript();
+    void cancelEditing();
     void leave(int result);
     void backToText();
 

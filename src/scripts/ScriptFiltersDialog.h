@@ -2,8 +2,6 @@
 
 #include "ui/StoredFiltersDialog.h"
 
-class QLineEdit;
-
 namespace scripts {
 
 // "  Script Filter" for the script library list: the stored filter texts, shared or personal. A
@@ -14,7 +12,6 @@ class ScriptFiltersDialog : public ui::StoredFiltersDialog {
 public:
     ScriptFiltersDialog(platform::SettingsStore& store, base::AppDirs dirs, QString login, QWidget* parent = nullptr);
 
-    QLineEdit* tbSCRFilter = nullptr;
 };
 
 } // namespace scripts

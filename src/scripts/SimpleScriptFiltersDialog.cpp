@@ -18,8 +18,7 @@ static ui::StoredFiltersDialog::Setup setup() {
 SimpleScriptFiltersDialog::SimpleScriptFiltersDialog(platform::SettingsStore& store, base::AppDirs dirs, QString login,
                                                      QWidget* parent)
     : ui::StoredFiltersDialog(setup(), store, std::move(dirs), std::move(login), parent) {
-    tbSCRFilter = filterEdit;
-    tbSCRFilter->setText(QStringLiteral("*PLOT*"));
+    filterEdit->setText(QStringLiteral("*PLOT*"));
 }
 
 } // namespace scripts

@@ -2,8 +2,6 @@
 
 #include "ui/StoredFiltersDialog.h"
 
-class QLineEdit;
-
 namespace scripts {
 
 // "  Script Filter" for the simple-mode script list: its own stored filter texts, shared or
@@ -15,7 +13,6 @@ public:
     SimpleScriptFiltersDialog(platform::SettingsStore& store, base::AppDirs dirs, QString login,
                               QWidget* parent = nullptr);
 
-    QLineEdit* tbSCRFilter = nullptr;
 };
 
 } // namespace scripts

@@ -42,7 +42,7 @@ ProjectTagManagerDialog::ProjectTagManagerDialog(const base::Services& services,
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    cmdClose = button(QStringLiteral("&Done"), "cmdClose");
+    doneButton = button(QStringLiteral("&Done"), "doneButton");
     auto* right = new QVBoxLayout;
     right->addWidget(buildPath());
     right->addWidget(buildTags(), 1);
@@ -51,32 +51,32 @@ ProjectTagManagerDialog::ProjectTagManagerDialog(const base::Services& services,
     columns->addLayout(right, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(cmdClose);
+    bottom->addWidget(doneButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addLayout(bottom);
 
-    connect(SSTabProjMode, &QTabWidget::currentChanged, this, &ProjectTagManagerDialog::SSTabProjMode_Click);
+    connect(projectListTabs, &QTabWidget::currentChanged, this, &ProjectTagManagerDialog::switchProjectTab);
     // A project loads when the user picks it: a click (also on the one still picked, which loads
     // it again) or the arrow keys. Tabbing into a list makes its first row current without picking
     // it, and that loads nothing.
-    for (ui::PickList* list : {ProjectList, ProjectInactiveList}) {
+    for (ui::PickList* list : {activeProjectsList, inactiveProjectsList}) {
         connect(list, &ui::PickList::picked, this, [this, list] {
             const QList<QListWidgetItem*> picked = list->selectedItems();
             if (!picked.isEmpty())
-                manageProjectLists(list, list->row(picked.first()));
+                loadPickedProject(list, list->row(picked.first()));
         });
     }
-    connect(tbProjectName, &QLineEdit::textChanged, this, &ProjectTagManagerDialog::tbProjectName_Change);
-    connect(tbPath, &QLineEdit::textChanged, this, &ProjectTagManagerDialog::markChanged);
-    for (QLineEdit* box : tbPD1)
+    connect(projectNameEdit, &QLineEdit::textChanged, this, &ProjectTagManagerDialog::projectNameEdited);
+    connect(pathEdit, &QLineEdit::textChanged, this, &ProjectTagManagerDialog::markChanged);
+    for (QLineEdit* box : tagEdits)
         connect(box, &QLineEdit::textChanged, this, &ProjectTagManagerDialog::markChanged);
-    connect(cmdSave, &QPushButton::clicked, this, &ProjectTagManagerDialog::cmdSave_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &ProjectTagManagerDialog::cmdDelete_Click);
-    connect(cmdProjMode, &QPushButton::clicked, this, &ProjectTagManagerDialog::cmdProjMode_Click);
-    connect(cmdBrowse, &QPushButton::clicked, this, &ProjectTagManagerDialog::cmdBrowse_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &ProjectTagManagerDialog::cmdClear_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &ProjectTagManagerDialog::cmdClose_Click);
+    connect(saveProjectButton, &QPushButton::clicked, this, &ProjectTagManagerDialog::saveShownProject);
+    connect(deleteProjectButton, &QPushButton::clicked, this, &ProjectTagManagerDialog::deleteShownProject);
+    connect(toggleActiveButton, &QPushButton::clicked, this, &ProjectTagManagerDialog::toggleSelectedProjectActive);
+    connect(browsePathButton, &QPushButton::clicked, this, &ProjectTagManagerDialog::browseForPath);
+    connect(clearTagsButton, &QPushButton::clicked, this, &ProjectTagManagerDialog::clearProjectTags);
+    connect(doneButton, &QPushButton::clicked, this, &ProjectTagManagerDialog::writeIndexAndClose);
 
     refreshLists();
     // A value pasted with its line end stays one line in the settings and the batch script.
@@ -84,71 +84,71 @@ ProjectTagManagerDialog::ProjectTagManagerDialog(const base::Services& services,
 }
 
 QWidget* ProjectTagManagerDialog::buildProjects() {
-    auto* frame = named(new QGroupBox(QStringLiteral("Defined Projects")), "frameProjects");
-    SSTabProjMode = named(new QTabWidget, "SSTabProjMode");
-    ProjectList = named(new ui::PickList, "ProjectList");
-    ProjectInactiveList = named(new ui::PickList, "ProjectInactiveList");
-    SSTabProjMode->addTab(ProjectList, QStringLiteral("Active"));
-    SSTabProjMode->addTab(ProjectInactiveList, QStringLiteral("Inactive"));
-    SSTabProjMode->setMinimumSize(220, 260);
+    auto* frame = named(new QGroupBox(QStringLiteral("Defined Projects")), "projectsGroup");
+    projectListTabs = named(new QTabWidget, "projectListTabs");
+    activeProjectsList = named(new ui::PickList, "activeProjectsList");
+    inactiveProjectsList = named(new ui::PickList, "inactiveProjectsList");
+    projectListTabs->addTab(activeProjectsList, QStringLiteral("Active"));
+    projectListTabs->addTab(inactiveProjectsList, QStringLiteral("Inactive"));
+    projectListTabs->setMinimumSize(220, 260);
 
-    tbProjectName = named(new QLineEdit, "tbProjectName");
-    cmdSave = button(QStringLiteral("&Save"), "cmdSave");
-    cmdDelete = button(QStringLiteral("&Delete"), "cmdDelete");
-    cmdProjMode = button(QStringLiteral("Make Inactive"), "cmdProjMode");
-    for (QPushButton* b : {cmdSave, cmdDelete, cmdProjMode})
+    projectNameEdit = named(new QLineEdit, "projectNameEdit");
+    saveProjectButton = button(QStringLiteral("&Save"), "saveProjectButton");
+    deleteProjectButton = button(QStringLiteral("&Delete"), "deleteProjectButton");
+    toggleActiveButton = button(QStringLiteral("Make Inactive"), "toggleActiveButton");
+    for (QPushButton* b : {saveProjectButton, deleteProjectButton, toggleActiveButton})
         b->setEnabled(false);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdProjMode);
+    buttons->addWidget(saveProjectButton);
+    buttons->addWidget(deleteProjectButton);
+    buttons->addWidget(toggleActiveButton);
     auto* layout = new QVBoxLayout(frame);
-    layout->addWidget(SSTabProjMode, 1);
-    layout->addWidget(named(new QLabel(QStringLiteral("Project Name:")), "lblProjectName"));
-    layout->addWidget(tbProjectName);
+    layout->addWidget(projectListTabs, 1);
+    layout->addWidget(named(new QLabel(QStringLiteral("Project Name:")), "projectNameLabel"));
+    layout->addWidget(projectNameEdit);
     layout->addLayout(buttons);
     return frame;
 }
 
 QWidget* ProjectTagManagerDialog::buildPath() {
-    auto* frame = named(new QGroupBox(QStringLiteral("Associated Path")), "framePath");
-    tbPath = named(new QLineEdit, "tbPath");
-    cmdBrowse = button(QStringLiteral("&Browse"), "cmdBrowse");
-    lblWildcards = named(new QLabel(QStringLiteral("Wildcards like ? and * are allowed")), "lblWildcards");
+    auto* frame = named(new QGroupBox(QStringLiteral("Associated Path")), "pathGroup");
+    pathEdit = named(new QLineEdit, "pathEdit");
+    browsePathButton = button(QStringLiteral("&Browse"), "browsePathButton");
+    wildcardsLabel = named(new QLabel(QStringLiteral("Wildcards like ? and * are allowed")), "wildcardsLabel");
     auto* layout = new QGridLayout(frame);
-    layout->addWidget(tbPath, 0, 0);
-    layout->addWidget(cmdBrowse, 0, 1);
-    layout->addWidget(lblWildcards, 1, 0, 1, 2);
+    layout->addWidget(pathEdit, 0, 0);
+    layout->addWidget(browsePathButton, 0, 1);
+    layout->addWidget(wildcardsLabel, 1, 0, 1, 2);
     return frame;
 }
 
 QWidget* ProjectTagManagerDialog::buildTags() {
     auto* box = new QWidget;
-    SSTabTags = named(new QTabWidget, "SSTabTags");
+    tagTabs = named(new QTabWidget, "tagTabs");
     for (int page = 0; page < 4; ++page) {
         auto* tab = new QWidget;
         auto* grid = new QGridLayout(tab);
         for (int row = 0; row < 10; ++row) {
             const int i = page * 10 + row;
             auto* label = new QLabel(QStringLiteral("$PROJECTTAG%1$").arg(i + 1));
-            label->setObjectName(QStringLiteral("lblPD1_%1").arg(i));
-            tbPD1[i] = new QLineEdit;
-            tbPD1[i]->setObjectName(QStringLiteral("tbPD1_%1").arg(i));
-            tbPD1[i]->setMinimumWidth(260);
-            label->setBuddy(tbPD1[i]);
+            label->setObjectName(QStringLiteral("tagLabel%1").arg(i));
+            tagEdits[i] = new QLineEdit;
+            tagEdits[i]->setObjectName(QStringLiteral("tagEdit%1").arg(i));
+            tagEdits[i]->setMinimumWidth(260);
+            label->setBuddy(tagEdits[i]);
             grid->addWidget(label, row, 0);
-            grid->addWidget(tbPD1[i], row, 1);
+            grid->addWidget(tagEdits[i], row, 1);
         }
-        SSTabTags->addTab(tab, QStringLiteral("Tags %1-%2").arg(page * 10 + 1).arg(page * 10 + 10));
+        tagTabs->addTab(tab, QStringLiteral("Tags %1-%2").arg(page * 10 + 1).arg(page * 10 + 10));
     }
-    cmdClear = button(QStringLiteral("Clear"), "cmdClear");
+    clearTagsButton = button(QStringLiteral("Clear"), "clearTagsButton");
     auto* clearRow = new QHBoxLayout;
     clearRow->addStretch();
-    clearRow->addWidget(cmdClear);
+    clearRow->addWidget(clearTagsButton);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(SSTabTags, 1);
+    layout->addWidget(tagTabs, 1);
     layout->addLayout(clearRow);
     return box;
 }
@@ -159,12 +159,12 @@ void ProjectTagManagerDialog::showManager() {
 }
 
 bool ProjectTagManagerDialog::inactiveTab() const {
-    return SSTabProjMode->currentIndex() == 1;
+    return projectListTabs->currentIndex() == 1;
 }
 
 QStringList ProjectTagManagerDialog::values() const {
     QStringList v;
-    for (const QLineEdit* box : tbPD1)
+    for (const QLineEdit* box : tagEdits)
         v.append(box->text());
     return v;
 }
@@ -181,12 +181,12 @@ void ProjectTagManagerDialog::fillList(QListWidget* list, bool inactive) {
 
 void ProjectTagManagerDialog::refreshLists() {
     m_quiet = true;
-    fillList(ProjectList, false);
-    fillList(ProjectInactiveList, true);
+    fillList(activeProjectsList, false);
+    fillList(inactiveProjectsList, true);
     m_quiet = false;
 }
 
-void ProjectTagManagerDialog::manageProjectLists(QListWidget* list, int row) {
+void ProjectTagManagerDialog::loadPickedProject(QListWidget* list, int row) {
     if (m_quiet || row < 0)
         return;
     platform::Dialogs& dialogs = *m_services.dialogs;
@@ -197,7 +197,7 @@ void ProjectTagManagerDialog::manageProjectLists(QListWidget* list, int row) {
         m_quiet = true;
         list->setCurrentRow(-1);
         m_quiet = false;
-        cmdSave_Click();
+        saveShownProject();
         return;
     }
 
@@ -208,95 +208,95 @@ void ProjectTagManagerDialog::manageProjectLists(QListWidget* list, int row) {
         return;
     }
     m_quiet = true;
-    tbPath->setText(file.path);
+    pathEdit->setText(file.path);
     // Boxes the file has no line for are emptied, so that no value of the project shown before
     // stays behind to be saved into this one.
     for (int i = 0; i < kProjectValueCount; ++i)
-        tbPD1[i]->setText(file.values.value(i));
-    tbProjectName->setText(batch::fileBaseName(name));
+        tagEdits[i]->setText(file.values.value(i));
+    projectNameEdit->setText(batch::fileBaseName(name));
     m_quiet = false;
 
-    cmdDelete->setEnabled(true);
-    cmdProjMode->setEnabled(true);
+    deleteProjectButton->setEnabled(true);
+    toggleActiveButton->setEnabled(true);
     if (platform::Like(name, u"*.PRJ"))
-        cmdSave->setEnabled(true);
+        saveProjectButton->setEnabled(true);
     m_changed = false;
 }
 
-void ProjectTagManagerDialog::SSTabProjMode_Click(int tab) {
+void ProjectTagManagerDialog::switchProjectTab(int tab) {
     if (tab == 0) {
-        cmdProjMode->setText(QStringLiteral("Make Inactive"));
+        toggleActiveButton->setText(QStringLiteral("Make Inactive"));
         m_quiet = true;
-        fillList(ProjectInactiveList, true);
+        fillList(inactiveProjectsList, true);
         m_quiet = false;
     } else {
-        cmdProjMode->setText(QStringLiteral("Make Active"));
+        toggleActiveButton->setText(QStringLiteral("Make Active"));
         m_quiet = true;
-        fillList(ProjectList, false);
+        fillList(activeProjectsList, false);
         m_quiet = false;
     }
-    for (QPushButton* b : {cmdSave, cmdDelete, cmdProjMode})
+    for (QPushButton* b : {saveProjectButton, deleteProjectButton, toggleActiveButton})
         b->setEnabled(false);
 }
 
-void ProjectTagManagerDialog::tbProjectName_Change() {
+void ProjectTagManagerDialog::projectNameEdited() {
     if (m_quiet)
         return;
-    cmdSave->setEnabled(true);
+    saveProjectButton->setEnabled(true);
     m_changed = true;
 }
 
-void ProjectTagManagerDialog::cmdSave_Click() {
-    if (!saveProject(m_services.dirs, *m_services.dialogs, tbProjectName->text(), inactiveTab(), tbPath->text(),
+void ProjectTagManagerDialog::saveShownProject() {
+    if (!saveProject(m_services.dirs, *m_services.dialogs, projectNameEdit->text(), inactiveTab(), pathEdit->text(),
                      values()))
         return;
     refreshLists();
     m_changed = false;
 }
 
-void ProjectTagManagerDialog::cmdDelete_Click() {
-    if (!deleteProject(m_services.dirs, *m_services.dialogs, tbProjectName->text(), inactiveTab()))
+void ProjectTagManagerDialog::deleteShownProject() {
+    if (!deleteProject(m_services.dirs, *m_services.dialogs, projectNameEdit->text(), inactiveTab()))
         return;
     refreshLists();
-    cmdDelete->setEnabled(false);
-    cmdProjMode->setEnabled(false);
+    deleteProjectButton->setEnabled(false);
+    toggleActiveButton->setEnabled(false);
 }
 
-void ProjectTagManagerDialog::cmdProjMode_Click() {
+void ProjectTagManagerDialog::toggleSelectedProjectActive() {
     // It acts on the file selected in the list; after a save has read the lists again there is none.
-    const QListWidgetItem* selected = (inactiveTab() ? ProjectInactiveList : ProjectList)->currentItem();
+    const QListWidgetItem* selected = (inactiveTab() ? inactiveProjectsList : activeProjectsList)->currentItem();
     if (!selected)
         return;
     if (!switchProjectMode(m_services.dirs, *m_services.dialogs, selected->text(), !inactiveTab()))
         return;
     refreshLists();
-    cmdProjMode->setEnabled(false);
-    cmdDelete->setEnabled(false);
+    toggleActiveButton->setEnabled(false);
+    deleteProjectButton->setEnabled(false);
 }
 
-void ProjectTagManagerDialog::cmdClear_Click() {
+void ProjectTagManagerDialog::clearProjectTags() {
     if (m_services.dialogs->ask(QStringLiteral("Are you sure you want to clear all 40 ProjectTags?"),
                                 QStringLiteral("Confirmation"), platform::Buttons::YesNo,
                                 platform::Icon::Warning) != platform::Answer::Yes)
         return;
-    for (QLineEdit* box : tbPD1)
+    for (QLineEdit* box : tagEdits)
         box->clear();
 }
 
-void ProjectTagManagerDialog::cmdClose_Click() {
+void ProjectTagManagerDialog::writeIndexAndClose() {
     QStringList active;
-    for (int i = 0; i < ProjectList->count(); ++i)
-        active.append(ProjectList->item(i)->text());
+    for (int i = 0; i < activeProjectsList->count(); ++i)
+        active.append(activeProjectsList->item(i)->text());
     if (const platform::FileError e = writeProjectIndex(m_services.dirs, active); e != platform::FileError::None)
         reportManagerError(*m_services.dialogs, e, QStringLiteral("cmdClose_Click"));
     accept();
 }
 
-void ProjectTagManagerDialog::cmdBrowse_Click() {
+void ProjectTagManagerDialog::browseForPath() {
     if (!m_folders)
         m_folders = new ProjectsFolderDialog(m_services, m_supportContact, this);
     if (const std::optional<QString> folder = m_folders->pickFolder(m_selectorFolder ? m_selectorFolder() : QString()))
-        tbPath->setText(*folder);
+        pathEdit->setText(*folder);
 }
 
 } // namespace tags

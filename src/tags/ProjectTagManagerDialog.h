@@ -33,20 +33,20 @@ public:
     // An edit of the path, a value or the name since the project was loaded or saved.
     bool changed() const { return m_changed; }
 
-    QTabWidget* SSTabProjMode = nullptr; // "Active", "Inactive"
-    ui::PickList* ProjectList = nullptr;
-    ui::PickList* ProjectInactiveList = nullptr;
-    QLineEdit* tbProjectName = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdProjMode = nullptr;
-    QLineEdit* tbPath = nullptr;
-    QPushButton* cmdBrowse = nullptr;
-    QLabel* lblWildcards = nullptr;
-    QTabWidget* SSTabTags = nullptr; // "Tags 1-10" to "Tags 31-40"
-    QLineEdit* tbPD1[40] = {};
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdClose = nullptr;
+    QTabWidget* projectListTabs = nullptr; // "Active", "Inactive"
+    ui::PickList* activeProjectsList = nullptr;
+    ui::PickList* inactiveProjectsList = nullptr;
+    QLineEdit* projectNameEdit = nullptr;
+    QPushButton* saveProjectButton = nullptr;
+    QPushButton* deleteProjectButton = nullptr;
+    QPushButton* toggleActiveButton = nullptr;
+    QLineEdit* pathEdit = nullptr;
+    QPushButton* browsePathButton = nullptr;
+    QLabel* wildcardsLabel = nullptr;
+    QTabWidget* tagTabs = nullptr; // "Tags 1-10" to "Tags 31-40"
+    QLineEdit* tagEdits[40] = {};
+    QPushButton* clearTagsButton = nullptr;
+    QPushButton* doneButton = nullptr;
 
     // The folder window, once "&Browse" has opened it.
     ProjectsFolderDialog* folderWindow() const { return m_folders; }
@@ -56,15 +56,15 @@ private:
     QWidget* buildPath();
     QWidget* buildTags();
 
-    void manageProjectLists(QListWidget* list, int row);
-    void SSTabProjMode_Click(int tab);
-    void tbProjectName_Change();
-    void cmdSave_Click();
-    void cmdDelete_Click();
-    void cmdProjMode_Click();
-    void cmdClear_Click();
-    void cmdClose_Click();
-    void cmdBrowse_Click();
+    void loadPickedProject(QListWidget* list, int row);
+    void switchProjectTab(int tab);
+    void projectNameEdited();
+    void saveShownProject();
+    void deleteShownProject();
+    void toggleSelectedProjectActive();
+    void clearProjectTags();
+    void writeIndexAndClose();
+    void browseForPath();
 
     bool inactiveTab() const;
     QStringList values() const;

@@ -20,42 +20,42 @@ ProjectsFolderDialog::ProjectsFolderDialog(const base::Services& services, const
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Drive1 = new ui::DriveList;
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new ui::FolderList;
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setMinimumSize(280, 220);
-    cmdOK = new QPushButton(QStringLiteral("&Ok"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdExplorer = new QPushButton(QStringLiteral("&Explorer"));
-    cmdExplorer->setObjectName(QStringLiteral("cmdExplorer"));
-    cmdExplorer->setAutoDefault(false);
+    driveList = new ui::DriveList;
+    driveList->setObjectName(QStringLiteral("driveList"));
+    folderList = new ui::FolderList;
+    folderList->setObjectName(QStringLiteral("folderList"));
+    folderList->setMinimumSize(280, 220);
+    okButton = new QPushButton(QStringLiteral("&Ok"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    exploreButton = new QPushButton(QStringLiteral("&Explorer"));
+    exploreButton->setObjectName(QStringLiteral("exploreButton"));
+    exploreButton->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdExplorer);
+    buttons->addWidget(exploreButton);
     buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Drive1);
-    layout->addWidget(Dir1);
+    layout->addWidget(driveList);
+    layout->addWidget(folderList);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Drive1, &ui::DriveList::driveChanged, this, &ProjectsFolderDialog::Drive1_Change);
-    connect(cmdOK, &QPushButton::clicked, this, &ProjectsFolderDialog::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdExplorer, &QPushButton::clicked, this, &ProjectsFolderDialog::cmdExplorer_Click);
+    connect(driveList, &ui::DriveList::driveChanged, this, &ProjectsFolderDialog::driveChanged);
+    connect(okButton, &QPushButton::clicked, this, &ProjectsFolderDialog::acceptFolder);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(exploreButton, &QPushButton::clicked, this, &ProjectsFolderDialog::openInExplorer);
 }
 
 std::optional<QString> ProjectsFolderDialog::pickFolder(const QString& startFolder) {
     if (!m_opened) {
         m_opened = true;
-        Drive1->setDrive(startFolder);
-        Dir1->setPath(startFolder);
+        driveList->setDrive(startFolder);
+        folderList->setPath(startFolder);
     }
     m_chosen.clear();
     if (exec() != QDialog::Accepted)
@@ -63,23 +63,23 @@ std::optional<QString> ProjectsFolderDialog::pickFolder(const QString& startFold
     return m_chosen;
 }
 
-void ProjectsFolderDialog::Drive1_Change(const QString& drive) {
+void ProjectsFolderDialog::driveChanged(const QString& drive) {
     if (!queue::driveResponds(drive, *m_services.dialogs)) {
         const QString system = platform::path::systemDrive();
-        Drive1->setDrive(system);
-        Dir1->setPath(system);
+        driveList->setDrive(system);
+        folderList->setPath(system);
         return;
     }
-    Dir1->setPath(drive);
+    folderList->setPath(drive);
 }
 
-void ProjectsFolderDialog::cmdOK_Click() {
-    m_chosen = platform::path::displayCase(platform::path::withSeparator(Dir1->path()));
+void ProjectsFolderDialog::acceptFolder() {
+    m_chosen = platform::path::displayCase(platform::path::withSeparator(folderList->path()));
     accept();
 }
 
-void ProjectsFolderDialog::cmdExplorer_Click() {
-    platform::exploreFolder(*m_services.shell, *m_services.dialogs, Dir1->path(), m_supportContact);
+void ProjectsFolderDialog::openInExplorer() {
+    platform::exploreFolder(*m_services.shell, *m_services.dialogs, folderList->path(), m_supportContact);
 }
 
 } // namespace tags

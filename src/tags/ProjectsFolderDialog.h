@@ -27,16 +27,16 @@ public:
     // the program writes folders in; "&Cancel" or the close box give nothing.
     std::optional<QString> pickFolder(const QString& startFolder);
 
-    ui::DriveList* Drive1 = nullptr;
-    ui::FolderList* Dir1 = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdExplorer = nullptr;
+    ui::DriveList* driveList = nullptr;
+    ui::FolderList* folderList = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* exploreButton = nullptr;
 
 private:
-    void Drive1_Change(const QString& drive);
-    void cmdOK_Click();
-    void cmdExplorer_Click();
+    void driveChanged(const QString& drive);
+    void acceptFolder();
+    void openInExplorer();
 
     base::Services m_services;
     QString m_supportContact;

@@ -51,9 +51,9 @@ UpDownBar::UpDownBar(int minimum, int maximum, QWidget* parent) : QScrollBar(Qt:
     connect(this, &QAbstractSlider::valueChanged, this, [this](int v) { emit numberChanged(-v); });
 }
 
-UserTagsDialog::UserTagsDialog(base::Settings& members, const base::Services& services,
+UserTagsDialog::UserTagsDialog(base::Settings& settings, const base::Services& services,
                                std::function<void(const QString&)> progress, QWidget* parent)
-    : QDialog(parent), m_members(members), m_services(services), m_progress(std::move(progress)),
+    : QDialog(parent), m_settings(settings), m_services(services), m_progress(std::move(progress)),
       m_templates(services.dirs.data()) {
     setObjectName(QStringLiteral("UserTagsDialog"));
     setWindowTitle(QStringLiteral(" User Tags - Configuration"));
@@ -61,93 +61,93 @@ UserTagsDialog::UserTagsDialog(base::Settings& members, const base::Services& se
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    cmdOK = named(new QPushButton(QStringLiteral("&Ok")), "cmdOK");
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
+    okButton = named(new QPushButton(QStringLiteral("&Ok")), "okButton");
+    okButton->setDefault(true);
+    okButton->setAutoDefault(true);
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(buildDynamic());
     outer->addWidget(buildStatic());
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(cmdOK);
+    bottom->addWidget(okButton);
     outer->addLayout(bottom);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cmdOK, &QPushButton::clicked, this, &UserTagsDialog::cmdOK_Click);
-    connect(cmdClearAllTags, &QPushButton::clicked, this, &UserTagsDialog::cmdClearAllTags_Click);
-    connect(cmdSaveTAG, &QPushButton::clicked, this, &UserTagsDialog::cmdSaveTAG_Click);
-    connect(cmdDelTAG, &QPushButton::clicked, this, &UserTagsDialog::cmdDelTAG_Click);
-    connect(chkLock, &QCheckBox::clicked, this, &UserTagsDialog::chkLock_Click);
-    connect(cmbTAGSelector, &QComboBox::activated, this, &UserTagsDialog::cmbTAGSelector_Click);
-    connect(cmbTAGSelector, &QComboBox::editTextChanged, this, &UserTagsDialog::updateLockState);
-    connect(vsPadCounter, &UpDownBar::numberChanged, this, &UserTagsDialog::vsPadCounter_Change);
-    tbSheetChars->installEventFilter(this);
-    tbFirstFileChars->installEventFilter(this);
-    tbPadCounter->installEventFilter(this);
-    cmbTAGSelector->lineEdit()->installEventFilter(this);
+    connect(okButton, &QPushButton::clicked, this, &UserTagsDialog::storeAndClose);
+    connect(clearAllTagsButton, &QPushButton::clicked, this, &UserTagsDialog::clearAllTags);
+    connect(saveTemplateButton, &QPushButton::clicked, this, &UserTagsDialog::saveTemplate);
+    connect(deleteTemplateButton, &QPushButton::clicked, this, &UserTagsDialog::deleteTemplate);
+    connect(templateReadOnlyCheckBox, &QCheckBox::clicked, this, &UserTagsDialog::setTemplateReadOnly);
+    connect(templateCombo, &QComboBox::activated, this, &UserTagsDialog::loadPickedTemplate);
+    connect(templateCombo, &QComboBox::editTextChanged, this, &UserTagsDialog::updateLockState);
+    connect(padDigitsBar, &UpDownBar::numberChanged, this, &UserTagsDialog::showPadDigits);
+    sheetCharsEdit->installEventFilter(this);
+    firstFileCharsEdit->installEventFilter(this);
+    padDigitsEdit->installEventFilter(this);
+    templateCombo->lineEdit()->installEventFilter(this);
     // A value pasted with its line end stays one line in the settings and the batch script.
     ui::keepOneLine(this);
 }
 
 QWidget* UserTagsDialog::buildDynamic() {
-    frameDynamic = named(new QGroupBox(QStringLiteral("DYNAMIC Variables Settings")), "frameDynamic");
-    auto* row = new QHBoxLayout(frameDynamic);
+    dynamicGroup = named(new QGroupBox(QStringLiteral("DYNAMIC Variables Settings")), "dynamicGroup");
+    auto* row = new QHBoxLayout(dynamicGroup);
 
-    frameCounter = named(new QGroupBox(QStringLiteral("$COUNTER$")), "frameCounter");
-    auto* counter = new QGridLayout(frameCounter);
+    counterGroup = named(new QGroupBox(QStringLiteral("$COUNTER$")), "counterGroup");
+    auto* counter = new QGridLayout(counterGroup);
     // Room for any 32-bit whole number, sign included.
-    tbCounterStart = numberBox("tbCounterStart", 11);
-    tbCounterStep = numberBox("tbCounterStep", 11);
-    chkPadCounter = named(new QCheckBox(QStringLiteral("Pad to")), "chkPadCounter");
-    tbPadCounter = numberBox("tbPadCounter", 1);
-    tbPadCounter->setReadOnly(true);
-    tbPadCounter->setText(QStringLiteral("2"));
-    vsPadCounter = named(new UpDownBar(2, 9), "vsPadCounter");
-    vsPadCounter->setNumber(2);
-    vsPadCounter->setFixedHeight(tbPadCounter->sizeHint().height());
+    counterStartEdit = numberBox("counterStartEdit", 11);
+    counterStepEdit = numberBox("counterStepEdit", 11);
+    padCounterCheckBox = named(new QCheckBox(QStringLiteral("Pad to")), "padCounterCheckBox");
+    padDigitsEdit = numberBox("padDigitsEdit", 1);
+    padDigitsEdit->setReadOnly(true);
+    padDigitsEdit->setText(QStringLiteral("2"));
+    padDigitsBar = named(new UpDownBar(2, 9), "padDigitsBar");
+    padDigitsBar->setNumber(2);
+    padDigitsBar->setFixedHeight(padDigitsEdit->sizeHint().height());
     auto* pad = new QHBoxLayout;
     pad->setSpacing(2);
-    pad->addWidget(tbPadCounter);
-    pad->addWidget(vsPadCounter);
+    pad->addWidget(padDigitsEdit);
+    pad->addWidget(padDigitsBar);
     pad->addSpacing(4);
     pad->addWidget(label(QStringLiteral("digits")));
     pad->addStretch();
     counter->addWidget(label(QStringLiteral("Start at")), 0, 0);
-    counter->addWidget(tbCounterStart, 0, 1, Qt::AlignLeft);
+    counter->addWidget(counterStartEdit, 0, 1, Qt::AlignLeft);
     counter->addWidget(label(QStringLiteral("Step")), 1, 0);
-    counter->addWidget(tbCounterStep, 1, 1, Qt::AlignLeft);
-    counter->addWidget(chkPadCounter, 2, 0);
+    counter->addWidget(counterStepEdit, 1, 1, Qt::AlignLeft);
+    counter->addWidget(padCounterCheckBox, 2, 0);
     counter->addLayout(pad, 2, 1);
-    row->addWidget(frameCounter);
+    row->addWidget(counterGroup);
 
-    frameSheet = named(new QGroupBox(QStringLiteral("$SHEET$")), "frameSheet");
-    auto* sheet = new QGridLayout(frameSheet);
-    tbSheetChars = numberBox("tbSheetChars", 3);
-    chkTrimZeros = named(new QCheckBox(QStringLiteral("Trim Leading Zeros")), "chkTrimZeros");
+    sheetGroup = named(new QGroupBox(QStringLiteral("$SHEET$")), "sheetGroup");
+    auto* sheet = new QGridLayout(sheetGroup);
+    sheetCharsEdit = numberBox("sheetCharsEdit", 3);
+    trimZerosCheckBox = named(new QCheckBox(QStringLiteral("Trim Leading Zeros")), "trimZerosCheckBox");
     auto* last = new QHBoxLayout;
     last->addWidget(label(QStringLiteral("Last")));
-    last->addWidget(tbSheetChars);
+    last->addWidget(sheetCharsEdit);
     last->addWidget(label(QStringLiteral("characters")));
     last->addStretch();
     sheet->addLayout(last, 0, 0);
     sheet->addWidget(label(QStringLiteral("in filename")), 1, 0);
-    sheet->addWidget(chkTrimZeros, 2, 0);
-    row->addWidget(frameSheet);
+    sheet->addWidget(trimZerosCheckBox, 2, 0);
+    row->addWidget(sheetGroup);
 
-    frameFirstFileChars = named(new QGroupBox(QStringLiteral("$FIRSTFILECHARS$")), "frameFirstFileChars");
-    auto* first = new QGridLayout(frameFirstFileChars);
-    tbFirstFileChars = numberBox("tbFirstFileChars", 3);
+    firstFileCharsGroup = named(new QGroupBox(QStringLiteral("$FIRSTFILECHARS$")), "firstFileCharsGroup");
+    auto* first = new QGridLayout(firstFileCharsGroup);
+    firstFileCharsEdit = numberBox("firstFileCharsEdit", 3);
     auto* firstRow = new QHBoxLayout;
     firstRow->addWidget(label(QStringLiteral("First")));
-    firstRow->addWidget(tbFirstFileChars);
+    firstRow->addWidget(firstFileCharsEdit);
     firstRow->addWidget(label(QStringLiteral("characters")));
     firstRow->addStretch();
     first->addLayout(firstRow, 0, 0);
     first->addWidget(label(QStringLiteral("in filename")), 1, 0);
     first->setRowStretch(2, 1);
-    row->addWidget(frameFirstFileChars);
-    return frameDynamic;
+    row->addWidget(firstFileCharsGroup);
+    return dynamicGroup;
 }
 
 QWidget* UserTagsDialog::buildTagPage(int firstTag) {
@@ -155,75 +155,75 @@ QWidget* UserTagsDialog::buildTagPage(int firstTag) {
     auto* grid = new QGridLayout(page);
     for (int n = firstTag; n < firstTag + 10; ++n) {
         const QString tag = QStringLiteral("$TAG%1$").arg(n);
-        grid->addWidget(named(label(tag), QStringLiteral("lblTag%1").arg(n)), n - firstTag, 0);
-        tbTag[n] = named(new QLineEdit, QStringLiteral("tbTag%1").arg(n));
-        tbTag[n]->setMinimumWidth(360);
-        grid->addWidget(tbTag[n], n - firstTag, 1);
+        grid->addWidget(named(label(tag), QStringLiteral("tagLabel%1").arg(n)), n - firstTag, 0);
+        tagEdits[n] = named(new QLineEdit, QStringLiteral("tagEdit%1").arg(n));
+        tagEdits[n]->setMinimumWidth(360);
+        grid->addWidget(tagEdits[n], n - firstTag, 1);
     }
     return page;
 }
 
 QWidget* UserTagsDialog::buildStatic() {
-    frameStatic = named(new QGroupBox(QStringLiteral("STATIC Tags")), "frameStatic");
-    auto* v = new QVBoxLayout(frameStatic);
-    SSTab1 = named(new QTabWidget, "SSTab1");
+    staticTagsGroup = named(new QGroupBox(QStringLiteral("STATIC Tags")), "staticTagsGroup");
+    auto* v = new QVBoxLayout(staticTagsGroup);
+    tagTabs = named(new QTabWidget, "tagTabs");
     for (int first = 1; first <= kTemplateTags; first += 10)
-        SSTab1->addTab(buildTagPage(first), QStringLiteral("%1-%2").arg(first).arg(first + 9));
-    v->addWidget(SSTab1);
+        tagTabs->addTab(buildTagPage(first), QStringLiteral("%1-%2").arg(first).arg(first + 9));
+    v->addWidget(tagTabs);
 
-    cmdClearAllTags = named(new QPushButton(QStringLiteral("Clear All")), "cmdClearAllTags");
-    cmdClearAllTags->setAutoDefault(false);
+    clearAllTagsButton = named(new QPushButton(QStringLiteral("Clear All")), "clearAllTagsButton");
+    clearAllTagsButton->setAutoDefault(false);
 
-    frameTemplate = named(new QGroupBox(QStringLiteral("Template")), "frameTemplate");
-    auto* t = new QHBoxLayout(frameTemplate);
-    cmbTAGSelector = named(new QComboBox, "cmbTAGSelector");
-    cmbTAGSelector->setEditable(true);
+    templateGroup = named(new QGroupBox(QStringLiteral("Template")), "templateGroup");
+    auto* t = new QHBoxLayout(templateGroup);
+    templateCombo = named(new QComboBox, "templateCombo");
+    templateCombo->setEditable(true);
     // Names go into the list only through "&Save"; typing completes nothing, so what is saved is
     // what was typed.
-    cmbTAGSelector->setInsertPolicy(QComboBox::NoInsert);
-    cmbTAGSelector->setCompleter(nullptr);
-    cmbTAGSelector->setMinimumWidth(200);
-    cmdSaveTAG = named(new QPushButton(QStringLiteral("&Save")), "cmdSaveTAG");
-    cmdDelTAG = named(new QPushButton(QStringLiteral("&Delete")), "cmdDelTAG");
-    for (QPushButton* b : {cmdSaveTAG, cmdDelTAG})
+    templateCombo->setInsertPolicy(QComboBox::NoInsert);
+    templateCombo->setCompleter(nullptr);
+    templateCombo->setMinimumWidth(200);
+    saveTemplateButton = named(new QPushButton(QStringLiteral("&Save")), "saveTemplateButton");
+    deleteTemplateButton = named(new QPushButton(QStringLiteral("&Delete")), "deleteTemplateButton");
+    for (QPushButton* b : {saveTemplateButton, deleteTemplateButton})
         b->setAutoDefault(false);
-    chkLock = named(new QCheckBox(QStringLiteral("Read Only")), "chkLock");
-    t->addWidget(cmbTAGSelector, 1);
-    t->addWidget(cmdSaveTAG);
-    t->addWidget(cmdDelTAG);
-    t->addWidget(chkLock);
+    templateReadOnlyCheckBox = named(new QCheckBox(QStringLiteral("Read Only")), "templateReadOnlyCheckBox");
+    t->addWidget(templateCombo, 1);
+    t->addWidget(saveTemplateButton);
+    t->addWidget(deleteTemplateButton);
+    t->addWidget(templateReadOnlyCheckBox);
 
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(cmdClearAllTags, 0, Qt::AlignBottom);
+    bottom->addWidget(clearAllTagsButton, 0, Qt::AlignBottom);
     bottom->addStretch();
-    bottom->addWidget(frameTemplate);
+    bottom->addWidget(templateGroup);
     v->addLayout(bottom);
-    return frameStatic;
+    return staticTagsGroup;
 }
 
 UserTagsDialog::~UserTagsDialog() = default;
 
-void UserTagsDialog::Form_Load() {
-    const base::Settings& m = m_members;
-    tbCounterStart->setText(QString::number(m.counterStart));
-    tbCounterStep->setText(QString::number(m.counterStep));
-    tbSheetChars->setText(m.sheetChars);
-    tbFirstFileChars->setText(m.firstFileChars);
-    chkTrimZeros->setChecked(m.trimSheetZeros);
-    chkPadCounter->setChecked(m.padCounter);
+void UserTagsDialog::loadFromSettings() {
+    const base::Settings& m = m_settings;
+    counterStartEdit->setText(QString::number(m.counterStart));
+    counterStepEdit->setText(QString::number(m.counterStep));
+    sheetCharsEdit->setText(m.sheetChars);
+    firstFileCharsEdit->setText(m.firstFileChars);
+    trimZerosCheckBox->setChecked(m.trimSheetZeros);
+    padCounterCheckBox->setChecked(m.padCounter);
     // The bar cannot show a stored count outside its range; it shows the nearest end, which OK
     // then stores.
-    vsPadCounter->setNumber(qBound(2, int(m.counterDigits), 9));
-    vsPadCounter_Change(vsPadCounter->number());
+    padDigitsBar->setNumber(qBound(2, int(m.counterDigits), 9));
+    showPadDigits(padDigitsBar->number());
     for (int n = 1; n <= kTemplateTags; ++n)
-        tbTag[n]->setText(m.userTags[n]);
+        tagEdits[n]->setText(m.userTags[n]);
     refreshTemplateList();
     m_stale = false;
 }
 
 void UserTagsDialog::showModal() {
     if (m_stale)
-        Form_Load();
+        loadFromSettings();
     if (m_centre) {
         m_centre = false;
         adjustSize();
@@ -235,7 +235,7 @@ void UserTagsDialog::showModal() {
 void UserTagsDialog::reject() {}
 
 void UserTagsDialog::closeEvent(QCloseEvent* event) {
-    // The close box throws the window away: what it shows next comes from the members.
+    // The close box throws the window away: what it shows next comes from the settings.
     m_stale = true;
     m_centre = true;
     done(QDialog::Rejected);
@@ -246,32 +246,32 @@ void UserTagsDialog::closeEvent(QCloseEvent* event) {
 
 void UserTagsDialog::refreshTemplateList() {
     setCursor(Qt::WaitCursor);
-    ui::refillKeepingText(cmbTAGSelector, m_templates.names());
+    ui::refillKeepingText(templateCombo, m_templates.names());
     unsetCursor();
     updateLockState();
 }
 
 void UserTagsDialog::setButtonsLocked(bool locked) {
-    cmdDelTAG->setEnabled(!locked);
-    cmdSaveTAG->setEnabled(!locked);
-    chkLock->setChecked(locked);
+    deleteTemplateButton->setEnabled(!locked);
+    saveTemplateButton->setEnabled(!locked);
+    templateReadOnlyCheckBox->setChecked(locked);
 }
 
 void UserTagsDialog::updateLockState() {
-    setButtonsLocked(m_templates.isLocked(TagTemplates::fileName(cmbTAGSelector->currentText())));
+    setButtonsLocked(m_templates.isLocked(TagTemplates::fileName(templateCombo->currentText())));
 }
 
-void UserTagsDialog::cmbTAGSelector_Click(int index) {
-    LoadTAG(TagTemplates::fileName(cmbTAGSelector->itemText(index)));
+void UserTagsDialog::loadPickedTemplate(int index) {
+    loadTemplateFile(TagTemplates::fileName(templateCombo->itemText(index)));
     updateLockState();
 }
 
-void UserTagsDialog::LoadTAG(const QString& fileName) {
+void UserTagsDialog::loadTemplateFile(const QString& fileName) {
     const TemplateLoad r = m_templates.loadFile(*m_services.dialogs, fileName);
     if (r.found) {
         for (int n = 1; n <= r.lines.size(); ++n)
-            tbTag[n]->setText(r.lines.at(n - 1));
-        applyTemplate(r.lines, m_members.userTags);
+            tagEdits[n]->setText(r.lines.at(n - 1));
+        applyTemplate(r.lines, m_settings.userTags);
     }
     if (m_progress)
         m_progress(r.status);
@@ -279,62 +279,62 @@ void UserTagsDialog::LoadTAG(const QString& fileName) {
 
 void UserTagsDialog::loadTemplate(const QString& name) {
     if (m_stale)
-        Form_Load();
-    cmbTAGSelector->setEditText(name);
-    LoadTAG(TagTemplates::fileName(name));
+        loadFromSettings();
+    templateCombo->setEditText(name);
+    loadTemplateFile(TagTemplates::fileName(name));
 }
 
-void UserTagsDialog::SaveTAG(const QString& fileName) {
+void UserTagsDialog::saveTemplateFile(const QString& fileName) {
     QStringList values;
     for (int n = 1; n <= kTemplateTags; ++n)
-        values.append(tbTag[n]->text());
+        values.append(tagEdits[n]->text());
     m_templates.saveFile(*m_services.dialogs, fileName, values);
 }
 
-void UserTagsDialog::cmdSaveTAG_Click() {
-    const QString text = cmbTAGSelector->currentText();
-    const bool isEntry = cmbTAGSelector->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
-    SaveTAG(TagTemplates::fileName(text));
+void UserTagsDialog::saveTemplate() {
+    const QString text = templateCombo->currentText();
+    const bool isEntry = templateCombo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+    saveTemplateFile(TagTemplates::fileName(text));
     if (isEntry || text.isEmpty())
         return;
     // Sorted in as typed; the next refresh shows it in capitals.
-    ui::insertSorted(cmbTAGSelector, text);
+    ui::insertSorted(templateCombo, text);
 }
 
-void UserTagsDialog::cmdDelTAG_Click() {
+void UserTagsDialog::deleteTemplate() {
     const DeleteOutcome r =
-        m_templates.deleteTemplate(*m_services.dialogs, TagTemplates::fileName(cmbTAGSelector->currentText()));
+        m_templates.deleteTemplate(*m_services.dialogs, TagTemplates::fileName(templateCombo->currentText()));
     if (r != DeleteOutcome::Deleted)
         return;
     repaint();
     refreshTemplateList();
 }
 
-void UserTagsDialog::chkLock_Click() {
-    const bool ticked = chkLock->isChecked();
-    const QString text = cmbTAGSelector->currentText();
+void UserTagsDialog::setTemplateReadOnly() {
+    const bool ticked = templateReadOnlyCheckBox->isChecked();
+    const QString text = templateCombo->currentText();
     // The list shows names in capitals and files are found without regard to case, so an entry
     // is selected whenever the text names one in any case.
-    if (cmbTAGSelector->findText(text, Qt::MatchFixedString) >= 0)
+    if (templateCombo->findText(text, Qt::MatchFixedString) >= 0)
         m_templates.setLocked(TagTemplates::fileName(text), ticked);
-    cmdDelTAG->setEnabled(!ticked);
-    cmdSaveTAG->setEnabled(!ticked);
+    deleteTemplateButton->setEnabled(!ticked);
+    saveTemplateButton->setEnabled(!ticked);
 }
 
-void UserTagsDialog::cmdClearAllTags_Click() {
+void UserTagsDialog::clearAllTags() {
     const platform::Answer a = m_services.dialogs->ask(
         QStringLiteral("Are you sure you want to clear the displayed user tags?"), QStringLiteral("Clear?"),
         platform::Buttons::YesNo, platform::Icon::Warning, platform::Answer::No);
     if (a != platform::Answer::Yes)
         return;
     for (int n = 1; n <= kTemplateTags; ++n)
-        tbTag[n]->clear();
+        tagEdits[n]->clear();
 }
 
 // The dynamic settings.
 
-void UserTagsDialog::vsPadCounter_Change(int digits) {
-    tbPadCounter->setText(QString::number(digits));
+void UserTagsDialog::showPadDigits(int digits) {
+    padDigitsEdit->setText(QString::number(digits));
 }
 
 // A count box must begin with a digit 1 to 9; only the first character is looked at.
@@ -343,43 +343,43 @@ bool UserTagsDialog::checkCount(QLineEdit* box) {
     return !t.isEmpty() && t.at(0) >= QLatin1Char('1') && t.at(0) <= QLatin1Char('9');
 }
 
-bool UserTagsDialog::tbSheetChars_LostFocus() {
-    if (checkCount(tbSheetChars))
+bool UserTagsDialog::checkSheetChars() {
+    if (checkCount(sheetCharsEdit))
         return true;
     m_services.dialogs->inform(QStringLiteral("Value must be greater than \"0\".\r\nResetting to \"1\"."),
                                QStringLiteral("Sheet Value"), platform::Icon::Warning);
-    tbSheetChars->setText(QStringLiteral("1"));
+    sheetCharsEdit->setText(QStringLiteral("1"));
     return false;
 }
 
-bool UserTagsDialog::tbFirstFileChars_LostFocus() {
-    if (checkCount(tbFirstFileChars))
+bool UserTagsDialog::checkFirstFileChars() {
+    if (checkCount(firstFileCharsEdit))
         return true;
     m_services.dialogs->inform(QStringLiteral("Value must be greater than \"0\".\r\nResetting to \"4\"."),
                                QStringLiteral("Filename Value"), platform::Icon::Warning);
-    tbFirstFileChars->setText(QStringLiteral("4"));
+    firstFileCharsEdit->setText(QStringLiteral("4"));
     return false;
 }
 
 bool UserTagsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cmbTAGSelector->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == templateCombo->lineEdit() && event->type() == QEvent::KeyPress) {
         // Enter in the selector presses the default button, as it does everywhere else in the
         // window; it does not load a template whose name was typed (only a pick from the list does).
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdOK->click();
+            okButton->click();
             return true;
         }
     }
-    if (watched == tbPadCounter && event->type() == QEvent::KeyPress) {
+    if (watched == padDigitsEdit && event->type() == QEvent::KeyPress) {
         // The box is read-only; in it the arrow keys count as the bar beside it does with the mouse.
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            vsPadCounter->setNumber(vsPadCounter->number() + (key == Qt::Key_Up ? 1 : -1));
+            padDigitsBar->setNumber(padDigitsBar->number() + (key == Qt::Key_Up ? 1 : -1));
             return true;
         }
     }
-    if ((watched == tbSheetChars || watched == tbFirstFileChars) && event->type() == QEvent::FocusOut) {
+    if ((watched == sheetCharsEdit || watched == firstFileCharsEdit) && event->type() == QEvent::FocusOut) {
         // A menu or another program taking the focus is not leaving the box.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
         if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
@@ -395,10 +395,10 @@ void UserTagsDialog::countBoxLeft(QLineEdit* box) {
     // not left half done behind it; OK meanwhile does nothing.
     ++m_countChecksPending;
     QTimer::singleShot(0, this, [this, box] {
-        if (box == tbSheetChars)
-            tbSheetChars_LostFocus();
+        if (box == sheetCharsEdit)
+            checkSheetChars();
         else
-            tbFirstFileChars_LostFocus();
+            checkFirstFileChars();
         --m_countChecksPending;
     });
 }
@@ -420,31 +420,31 @@ bool UserTagsDialog::acceptWhole(QLineEdit* box, const QString& caption, qint32&
     return false;
 }
 
-void UserTagsDialog::cmdOK_Click() {
+void UserTagsDialog::storeAndClose() {
     if (m_countChecksPending > 0)
         return;
     // Enter presses OK without leaving the box, so the leaving tests are made here as well; after a
     // reset the window stays, showing the value that OK would store.
-    if (!tbFirstFileChars_LostFocus() || !tbSheetChars_LostFocus())
+    if (!checkFirstFileChars() || !checkSheetChars())
         return;
     qint32 start = 0;
     qint32 step = 0;
-    if (!acceptWhole(tbCounterStart, QStringLiteral("Start at"), start) ||
-        !acceptWhole(tbCounterStep, QStringLiteral("Step"), step))
+    if (!acceptWhole(counterStartEdit, QStringLiteral("Start at"), start) ||
+        !acceptWhole(counterStepEdit, QStringLiteral("Step"), step))
         return;
 
-    base::Settings& m = m_members;
-    m.firstFileChars = tbFirstFileChars->text();
-    m.sheetChars = tbSheetChars->text();
-    m.trimSheetZeros = chkTrimZeros->isChecked();
+    base::Settings& m = m_settings;
+    m.firstFileChars = firstFileCharsEdit->text();
+    m.sheetChars = sheetCharsEdit->text();
+    m.trimSheetZeros = trimZerosCheckBox->isChecked();
     m.counterStart = start;
     m.counterStep = step;
-    m.padCounter = chkPadCounter->isChecked();
-    m.counterDigits = qint16(vsPadCounter->number());
+    m.padCounter = padCounterCheckBox->isChecked();
+    m.counterDigits = qint16(padDigitsBar->number());
     for (int n = 1; n <= kTemplateTags; ++n)
-        m.userTags[n] = tbTag[n]->text();
-    tbCounterStart->setText(QString::number(start));
-    tbCounterStep->setText(QString::number(step));
+        m.userTags[n] = tagEdits[n]->text();
+    counterStartEdit->setText(QString::number(start));
+    counterStepEdit->setText(QString::number(step));
     const int refused = base::settings::writeKeys(m, base::settings::userTagsOrder(), *m_services.store);
 
     done(QDialog::Accepted);

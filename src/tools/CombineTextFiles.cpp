@@ -15,8 +15,9 @@ namespace tools {
 
 namespace {
 
+// The routine names the failure messages give, as users have always seen them.
 const QString kWriteOutputFile = QStringLiteral("WriteOutputFile");
-const QString kCmdCombine = QStringLiteral("cmdCombine_Click");
+const QString kCombineRoutine = QStringLiteral("cmdCombine_Click");
 
 // "<description>", CR LF, "in Brixondel.frmCombineTextFiles.<routine> at line <n>".
 void tellFailure(platform::Dialogs& dialogs, const QString& description, const QString& routine, int line) {
@@ -87,8 +88,8 @@ QByteArray combinedLines(const QByteArray& input) {
     return out;
 }
 
-bool cmdCombine_Click(const QStringList& queue, const QString& folder, const QString& fileName,
-                      platform::Dialogs& dialogs, platform::Shell& shell) {
+bool combineIntoFile(const QStringList& queue, const QString& folder, const QString& fileName,
+                     platform::Dialogs& dialogs, platform::Shell& shell) {
     const QString outputPath = platform::path::join(folder, fileName);
     if (platform::fs::fileExists(outputPath) &&
         dialogs.ask(QStringLiteral("Output file already exists!  Overwrite it?"), QStringLiteral("Overwrite?"),

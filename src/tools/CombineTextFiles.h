@@ -26,8 +26,8 @@ QByteArray combinedLines(const QByteArray& input);
 
 // "&Go": the output path is folder and fileName; an existing file is replaced only after "Output
 // file already exists!  Overwrite it?" is answered Yes. Returns whether the file was written.
-bool cmdCombine_Click(const QStringList& queue, const QString& folder, const QString& fileName,
-                      platform::Dialogs& dialogs, platform::Shell& shell);
+bool combineIntoFile(const QStringList& queue, const QString& folder, const QString& fileName,
+                     platform::Dialogs& dialogs, platform::Shell& shell);
 
 // Writes the output file (replacing it as a whole once it is complete) and offers to open it. A
 // queued file that cannot be read is told and contributes nothing; an output that cannot be

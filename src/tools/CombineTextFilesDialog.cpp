@@ -23,67 +23,67 @@ CombineTextFilesDialog::CombineTextFilesDialog(platform::Dialogs& dialogs, platf
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Drive1 = new ui::DriveList;
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new ui::FolderList;
-    Dir1->setObjectName(QStringLiteral("Dir1"));
+    driveList = new ui::DriveList;
+    driveList->setObjectName(QStringLiteral("driveList"));
+    folderList = new ui::FolderList;
+    folderList->setObjectName(QStringLiteral("folderList"));
     auto* path = new QGroupBox(QStringLiteral("Select Path"));
     auto* pathLayout = new QVBoxLayout(path);
-    pathLayout->addWidget(Drive1);
-    pathLayout->addWidget(Dir1, 1);
+    pathLayout->addWidget(driveList);
+    pathLayout->addWidget(folderList, 1);
 
-    tbFileName = new QLineEdit(kDefaultOutputName);
-    tbFileName->setObjectName(QStringLiteral("tbFileName"));
-    txtInfo = new QPlainTextEdit(combineExplanation());
-    txtInfo->setObjectName(QStringLiteral("txtInfo"));
-    txtInfo->setReadOnly(true);
+    outputNameEdit = new QLineEdit(kDefaultOutputName);
+    outputNameEdit->setObjectName(QStringLiteral("outputNameEdit"));
+    explanationEdit = new QPlainTextEdit(combineExplanation());
+    explanationEdit->setObjectName(QStringLiteral("explanationEdit"));
+    explanationEdit->setReadOnly(true);
     // Wide enough for the explanation's longest line, which keeps its own line breaks.
-    txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    explanationEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     int widest = 0;
     for (const QString& line : combineExplanation().split(QLatin1Char('\n')))
-        widest = qMax(widest, txtInfo->fontMetrics().horizontalAdvance(line.trimmed()));
-    txtInfo->setMinimumWidth(widest + 24);
-    cmdCombine = new QPushButton(QStringLiteral("&Go"));
-    cmdCombine->setObjectName(QStringLiteral("cmdCombine"));
-    cmdCombine->setAutoDefault(false);
+        widest = qMax(widest, explanationEdit->fontMetrics().horizontalAdvance(line.trimmed()));
+    explanationEdit->setMinimumWidth(widest + 24);
+    combineButton = new QPushButton(QStringLiteral("&Go"));
+    combineButton->setObjectName(QStringLiteral("combineButton"));
+    combineButton->setAutoDefault(false);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(txtInfo, 1);
+    right->addWidget(explanationEdit, 1);
     right->addWidget(new QLabel(QStringLiteral("Output Filename:")));
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(tbFileName, 1);
-    nameRow->addWidget(cmdCombine);
+    nameRow->addWidget(outputNameEdit, 1);
+    nameRow->addWidget(combineButton);
     right->addLayout(nameRow);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(path, 1);
     layout->addLayout(right);
     resize(760, 380);
 
-    connect(Drive1, &ui::DriveList::driveChanged, this, &CombineTextFilesDialog::Drive1_Change);
-    connect(cmdCombine, &QPushButton::clicked, this, &CombineTextFilesDialog::cmdCombine_Click);
+    connect(driveList, &ui::DriveList::driveChanged, this, &CombineTextFilesDialog::driveChanged);
+    connect(combineButton, &QPushButton::clicked, this, &CombineTextFilesDialog::combineQueue);
     // A value pasted with its line end stays one line.
     ui::keepOneLine(this);
 }
 
 void CombineTextFilesDialog::showFor(const QStringList& queue, const QString& folder) {
     m_queue = queue;
-    Drive1->refresh();
-    Drive1->setDrive(folder);
-    Dir1->setPath(folder);
+    driveList->refresh();
+    driveList->setDrive(folder);
+    folderList->setPath(folder);
     exec();
     m_queue.clear();
 }
 
-void CombineTextFilesDialog::Drive1_Change(const QString& drive) {
+void CombineTextFilesDialog::driveChanged(const QString& drive) {
     if (!queue::driveResponds(drive, m_dialogs)) {
-        Drive1->setDrive(Dir1->path());
+        driveList->setDrive(folderList->path());
         return;
     }
-    Dir1->setPath(drive);
+    folderList->setPath(drive);
 }
 
-void CombineTextFilesDialog::cmdCombine_Click() {
-    tools::cmdCombine_Click(m_queue, Dir1->path(), tbFileName->text(), m_dialogs, m_shell);
+void CombineTextFilesDialog::combineQueue() {
+    combineIntoFile(m_queue, folderList->path(), outputNameEdit->text(), m_dialogs, m_shell);
 }
 
 } // namespace tools

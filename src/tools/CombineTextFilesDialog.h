@@ -29,15 +29,15 @@ public:
     // Shows the window modally over queue, starting in folder (the drawing file selector's).
     void showFor(const QStringList& queue, const QString& folder);
 
-    ui::DriveList* Drive1 = nullptr;
-    ui::FolderList* Dir1 = nullptr;
-    QLineEdit* tbFileName = nullptr;
-    QPlainTextEdit* txtInfo = nullptr;
-    QPushButton* cmdCombine = nullptr; // "&Go"
+    ui::DriveList* driveList = nullptr;
+    ui::FolderList* folderList = nullptr;
+    QLineEdit* outputNameEdit = nullptr;
+    QPlainTextEdit* explanationEdit = nullptr;
+    QPushButton* combineButton = nullptr; // "&Go"
 
 private:
-    void Drive1_Change(const QString& drive);
-    void cmdCombine_Click();
+    void driveChanged(const QString& drive);
+    void combineQueue();
 
     platform::Dialogs& m_dialogs;
     platform::Shell& m_shell;

@@ -13,30 +13,30 @@ EditProposedNameDialog::EditProposedNameDialog(QWidget* parent) : QDialog(parent
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    tbManualEdit = new QLineEdit;
-    tbManualEdit->setObjectName(QStringLiteral("tbManualEdit"));
-    tbManualEdit->setMinimumWidth(320);
-    cmdOk = new QPushButton(QStringLiteral("&Ok"));
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
+    nameEdit = new QLineEdit;
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit->setMinimumWidth(320);
+    okButton = new QPushButton(QStringLiteral("&Ok"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
 
     auto* row = new QHBoxLayout(this);
-    row->addWidget(tbManualEdit, 1);
-    row->addWidget(cmdOk);
+    row->addWidget(nameEdit, 1);
+    row->addWidget(okButton);
     row->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     // A value pasted with its line end stays one line.
     ui::keepOneLine(this);
 }
 
 std::optional<QString> EditProposedNameDialog::edit(const QString& name) {
-    tbManualEdit->setText(name);
-    tbManualEdit->selectAll();
-    tbManualEdit->setFocus();
+    nameEdit->setText(name);
+    nameEdit->selectAll();
+    nameEdit->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    return tbManualEdit->text();
+    return nameEdit->text();
 }
 
 } // namespace tools

@@ -19,8 +19,8 @@ public:
     // Shows name modally; the edited text when "&Ok" was pressed, or no value.
     std::optional<QString> edit(const QString& name);
 
-    QLineEdit* tbManualEdit = nullptr;
-    QPushButton* cmdOk = nullptr;
+    QLineEdit* nameEdit = nullptr;
+    QPushButton* okButton = nullptr;
 };
 
 } // namespace tools

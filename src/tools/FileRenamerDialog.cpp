@@ -92,150 +92,150 @@ FileRenamerDialog::FileRenamerDialog(platform::Dialogs& dialogs, RenameDisk& dis
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    tabRules = named(new QTabWidget, "tabRules");
-    tabRules->addTab(buildRenumber(), QStringLiteral("Renumber"));
-    tabRules->addTab(buildReplaceFirst(), QStringLiteral("Rep.First"));
-    tabRules->addTab(buildInsert(), QStringLiteral("Insert"));
-    tabRules->addTab(buildAppend(), QStringLiteral("Append"));
-    tabRules->addTab(buildPad(), QStringLiteral("Pad"));
-    tabRules->addTab(buildReplacer(), QStringLiteral("Replacer"));
+    rulesTabs = named(new QTabWidget, "rulesTabs");
+    rulesTabs->addTab(buildRenumber(), QStringLiteral("Renumber"));
+    rulesTabs->addTab(buildReplaceFirst(), QStringLiteral("Rep.First"));
+    rulesTabs->addTab(buildInsert(), QStringLiteral("Insert"));
+    rulesTabs->addTab(buildAppend(), QStringLiteral("Append"));
+    rulesTabs->addTab(buildPad(), QStringLiteral("Pad"));
+    rulesTabs->addTab(buildReplacer(), QStringLiteral("Replacer"));
 
-    lstMainList = named(new QListWidget(this), "lstMainList");
-    lstMainList->hide();
-    lstSource = named(new QListWidget, "lstSource");
-    lstDestination = named(new QListWidget, "lstDestination");
-    lstDestination->setToolTip(QStringLiteral("Double-Click to Manually Rename"));
-    for (QListWidget* l : {lstSource, lstDestination}) {
+    queueEntriesList = named(new QListWidget(this), "queueEntriesList");
+    queueEntriesList->hide();
+    beforeList = named(new QListWidget, "beforeList");
+    afterList = named(new QListWidget, "afterList");
+    afterList->setToolTip(QStringLiteral("Double-Click to Manually Rename"));
+    for (QListWidget* l : {beforeList, afterList}) {
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         l->setMinimumHeight(220);
     }
 
-    cmdClear = button("cmdClear", QStringLiteral("&Clear"));
-    cmdDoIt = button("cmdDoIt", QStringLiteral("&Finalize It!"));
+    clearPreviewButton = button("clearPreviewButton", QStringLiteral("&Clear"));
+    finalizeButton = button("finalizeButton", QStringLiteral("&Finalize It!"));
 
     auto* lists = new QGridLayout;
     lists->addWidget(label(QStringLiteral("Before")), 0, 0);
     lists->addWidget(label(QStringLiteral("After")), 0, 1);
-    lists->addWidget(lstSource, 1, 0);
-    lists->addWidget(lstDestination, 1, 1);
+    lists->addWidget(beforeList, 1, 0);
+    lists->addWidget(afterList, 1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(cmdClear);
-    bottom->addWidget(cmdDoIt);
+    bottom->addWidget(clearPreviewButton);
+    bottom->addWidget(finalizeButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabRules);
+    layout->addWidget(rulesTabs);
     layout->addLayout(lists, 1);
     layout->addLayout(bottom);
     resize(640, 560);
 
-    connect(cmdRenumberPreview, &QPushButton::clicked, this, &FileRenamerDialog::cmdRenumberPreview_Click);
-    connect(cmdReplaceFirstPreview, &QPushButton::clicked, this, &FileRenamerDialog::cmdReplaceFirstPreview_Click);
-    connect(cmdInsertPreview, &QPushButton::clicked, this, &FileRenamerDialog::cmdInsertPreview_Click);
-    connect(cmdAppendPreview, &QPushButton::clicked, this, &FileRenamerDialog::cmdAppendPreview_Click);
-    connect(cmdPadPreview, &QPushButton::clicked, this, &FileRenamerDialog::cmdPadPreview_Click);
-    connect(cmdReplacerPreview, &QPushButton::clicked, this, &FileRenamerDialog::cmdReplacerPreview_Click);
-    connect(cmdCompound, &QPushButton::clicked, this, &FileRenamerDialog::cmdCompound_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &FileRenamerDialog::cmdClear_Click);
-    connect(cmdDoIt, &QPushButton::clicked, this, &FileRenamerDialog::cmdDoIt_Click);
-    connect(lstDestination, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { lstDestination_DblClick(lstDestination->row(item)); });
-    connect(tbPadChar, &QLineEdit::textChanged, this, &FileRenamerDialog::tbPadChar_Change);
-    connect(tabRules, &QTabWidget::currentChanged, this, &FileRenamerDialog::tabRules_Click);
-    connect(lstDestination->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int v) { syncScroll(lstDestination, v); });
-    connect(lstSource->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int v) { syncScroll(lstSource, v); });
+    connect(renumberPreviewButton, &QPushButton::clicked, this, &FileRenamerDialog::previewRenumbering);
+    connect(replaceFirstPreviewButton, &QPushButton::clicked, this, &FileRenamerDialog::previewReplacingFirst);
+    connect(insertPreviewButton, &QPushButton::clicked, this, &FileRenamerDialog::previewInserting);
+    connect(appendPreviewButton, &QPushButton::clicked, this, &FileRenamerDialog::previewAppending);
+    connect(padPreviewButton, &QPushButton::clicked, this, &FileRenamerDialog::previewPadding);
+    connect(replacerPreviewButton, &QPushButton::clicked, this, &FileRenamerDialog::previewReplacing);
+    connect(compoundButton, &QPushButton::clicked, this, &FileRenamerDialog::replaceInProposedNames);
+    connect(clearPreviewButton, &QPushButton::clicked, this, &FileRenamerDialog::clearPreview);
+    connect(finalizeButton, &QPushButton::clicked, this, &FileRenamerDialog::finalizeRenames);
+    connect(afterList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { editProposedName(afterList->row(item)); });
+    connect(padCharEdit, &QLineEdit::textChanged, this, &FileRenamerDialog::checkPadCharEdit);
+    connect(rulesTabs, &QTabWidget::currentChanged, this, &FileRenamerDialog::resetRuleChoice);
+    connect(afterList->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { syncScroll(afterList, v); });
+    connect(beforeList->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { syncScroll(beforeList, v); });
     // A value pasted with its line end stays one line.
     ui::keepOneLine(this);
 }
 
 QWidget* FileRenamerDialog::buildRenumber() {
-    tbStartAt = box("tbStartAt", QStringLiteral("1"), 60);
-    tbStep = box("tbStep", QStringLiteral("1"), 60);
-    tbRenumberDigits = numberBox("tbRenumberDigits");
-    vsRenumberPad = upDown("vsRenumberPad", 1, 9, tbRenumberDigits);
-    optOverwrite = named(new QRadioButton(QStringLiteral("Overwrite")), "optOverwrite");
-    optAppend = named(new QRadioButton(QStringLiteral("Append")), "optAppend");
-    optOverwrite->setChecked(true);
-    cmdRenumberPreview = button("cmdRenumberPreview", QStringLiteral("&Preview"));
-    return page(
-        {row({label(QStringLiteral("Starting at")), tbStartAt, label(QStringLiteral("Step")), tbStep,
-              label(QStringLiteral("Pad to")), tbRenumberDigits, vsRenumberPad, label(QStringLiteral("digits"))}),
-         row({optOverwrite, optAppend})},
-        cmdRenumberPreview);
+    renumberStartEdit = box("renumberStartEdit", QStringLiteral("1"), 60);
+    renumberStepEdit = box("renumberStepEdit", QStringLiteral("1"), 60);
+    renumberDigitsEdit = numberBox("renumberDigitsEdit");
+    renumberDigitsUpDown = upDown("renumberDigitsUpDown", 1, 9, renumberDigitsEdit);
+    renumberOverwriteRadio = named(new QRadioButton(QStringLiteral("Overwrite")), "renumberOverwriteRadio");
+    renumberAppendRadio = named(new QRadioButton(QStringLiteral("Append")), "renumberAppendRadio");
+    renumberOverwriteRadio->setChecked(true);
+    renumberPreviewButton = button("renumberPreviewButton", QStringLiteral("&Preview"));
+    return page({row({label(QStringLiteral("Starting at")), renumberStartEdit, label(QStringLiteral("Step")),
+                      renumberStepEdit, label(QStringLiteral("Pad to")), renumberDigitsEdit, renumberDigitsUpDown,
+                      label(QStringLiteral("digits"))}),
+                 row({renumberOverwriteRadio, renumberAppendRadio})},
+                renumberPreviewButton);
 }
 
 QWidget* FileRenamerDialog::buildReplaceFirst() {
-    tbReplaceChar = numberBox("tbReplaceChar");
-    vsReplaceChar = upDown("vsReplaceChar", 1, 30, tbReplaceChar);
-    tbReplaceWith = box("tbReplaceWith", QString(), 180);
-    cmdReplaceFirstPreview = button("cmdReplaceFirstPreview", QStringLiteral("Preview"));
-    return page({row({label(QStringLiteral("Replace the first")), tbReplaceChar, vsReplaceChar,
-                      label(QStringLiteral("characters with")), tbReplaceWith})},
-                cmdReplaceFirstPreview);
+    replaceFirstCountEdit = numberBox("replaceFirstCountEdit");
+    replaceFirstCountUpDown = upDown("replaceFirstCountUpDown", 1, 30, replaceFirstCountEdit);
+    replaceFirstWithEdit = box("replaceFirstWithEdit", QString(), 180);
+    replaceFirstPreviewButton = button("replaceFirstPreviewButton", QStringLiteral("Preview"));
+    return page({row({label(QStringLiteral("Replace the first")), replaceFirstCountEdit, replaceFirstCountUpDown,
+                      label(QStringLiteral("characters with")), replaceFirstWithEdit})},
+                replaceFirstPreviewButton);
 }
 
 QWidget* FileRenamerDialog::buildInsert() {
-    tbInsertText = box("tbInsertText", QString(), 180);
-    tbInsertAtChar = numberBox("tbInsertAtChar");
-    vsInsertAtChar = upDown("vsInsertAtChar", 0, 30, tbInsertAtChar);
-    cmdInsertPreview = button("cmdInsertPreview", QStringLiteral("&Preview"));
-    return page({row({label(QStringLiteral("Insert")), tbInsertText, label(QStringLiteral("at character")),
-                      tbInsertAtChar, vsInsertAtChar})},
-                cmdInsertPreview);
+    insertTextEdit = box("insertTextEdit", QString(), 180);
+    insertAtEdit = numberBox("insertAtEdit");
+    insertAtUpDown = upDown("insertAtUpDown", 0, 30, insertAtEdit);
+    insertPreviewButton = button("insertPreviewButton", QStringLiteral("&Preview"));
+    return page({row({label(QStringLiteral("Insert")), insertTextEdit, label(QStringLiteral("at character")),
+                      insertAtEdit, insertAtUpDown})},
+                insertPreviewButton);
 }
 
 QWidget* FileRenamerDialog::buildAppend() {
-    tbAppend = box("tbAppend", QString(), 180);
-    cmdAppendPreview = button("cmdAppendPreview", QStringLiteral("&Preview"));
-    return page({row({label(QStringLiteral("Append")), tbAppend, label(QStringLiteral("to end of filename."))})},
-                cmdAppendPreview);
+    appendTextEdit = box("appendTextEdit", QString(), 180);
+    appendPreviewButton = button("appendPreviewButton", QStringLiteral("&Preview"));
+    return page({row({label(QStringLiteral("Append")), appendTextEdit, label(QStringLiteral("to end of filename."))})},
+                appendPreviewButton);
 }
 
 QWidget* FileRenamerDialog::buildPad() {
-    optPadFromStart = named(new QRadioButton(QStringLiteral("Pad Start of FileName")), "optPadFromStart");
-    optPadFromEnd = named(new QRadioButton(QStringLiteral("Pad End of FileName")), "optPadFromEnd");
-    optPadFromEnd->setChecked(true);
-    tbPadChar = box("tbPadChar", QStringLiteral("0"), 36);
-    cmdPadPreview = button("cmdPadPreview", QStringLiteral("&Preview"));
-    return page({row({optPadFromStart, optPadFromEnd}),
-                 row({label(QStringLiteral("With the")), tbPadChar, label(QStringLiteral("character."))})},
-                cmdPadPreview);
+    padStartRadio = named(new QRadioButton(QStringLiteral("Pad Start of FileName")), "padStartRadio");
+    padEndRadio = named(new QRadioButton(QStringLiteral("Pad End of FileName")), "padEndRadio");
+    padEndRadio->setChecked(true);
+    padCharEdit = box("padCharEdit", QStringLiteral("0"), 36);
+    padPreviewButton = button("padPreviewButton", QStringLiteral("&Preview"));
+    return page({row({padStartRadio, padEndRadio}),
+                 row({label(QStringLiteral("With the")), padCharEdit, label(QStringLiteral("character."))})},
+                padPreviewButton);
 }
 
 QWidget* FileRenamerDialog::buildReplacer() {
-    tbReplace2Replace = box("tbReplace2Replace", QString(), 160);
-    tbReplace2ReplaceWith = box("tbReplace2ReplaceWith", QString(), 160);
-    cmdReplacerPreview = button("cmdReplacerPreview", QStringLiteral("&Preview"));
-    cmdCompound = button("cmdCompound", QStringLiteral("Compound"));
-    return page({row({label(QStringLiteral("Replace")), tbReplace2Replace, label(QStringLiteral("with")),
-                      tbReplace2ReplaceWith})},
-                cmdReplacerPreview, cmdCompound);
+    replacerFindEdit = box("replacerFindEdit", QString(), 160);
+    replacerWithEdit = box("replacerWithEdit", QString(), 160);
+    replacerPreviewButton = button("replacerPreviewButton", QStringLiteral("&Preview"));
+    compoundButton = button("compoundButton", QStringLiteral("Compound"));
+    return page(
+        {row({label(QStringLiteral("Replace")), replacerFindEdit, label(QStringLiteral("with")), replacerWithEdit})},
+        replacerPreviewButton, compoundButton);
 }
 
-void FileRenamerDialog::Form_Load(const QStringList& queue, bool reportEmpty) {
+void FileRenamerDialog::loadQueue(const QStringList& queue, bool reportEmpty) {
     if (reportEmpty)
         m_dialogs.inform(QStringLiteral("All Files in Queue are Available to be renamed."),
                          QStringLiteral("Files Verified"), platform::Icon::Warning);
-    lstMainList->clear();
-    lstMainList->addItems(queue);
+    queueEntriesList->clear();
+    queueEntriesList->addItems(queue);
     QStringList current;
     for (const QString& entry : queue)
         current.append(batch::fileNameWithExtension(entry));
     setBefore(current);
     setAfter({});
-    vsRenumberPad->setValue(3);
-    vsReplaceChar->setValue(4);
-    vsInsertAtChar->setValue(1);
-    cmdCompound->setEnabled(false);
-    cmdClear->setEnabled(false);
-    cmdDoIt->setEnabled(false);
+    renumberDigitsUpDown->setValue(3);
+    replaceFirstCountUpDown->setValue(4);
+    insertAtUpDown->setValue(1);
+    compoundButton->setEnabled(false);
+    clearPreviewButton->setEnabled(false);
+    finalizeButton->setEnabled(false);
 }
 
 QStringList FileRenamerDialog::rebuiltQueue() const {
     QStringList out;
-    for (int i = 0; i < lstMainList->count(); ++i)
-        out.append(folderOf(i) + lstSource->item(i)->text());
+    for (int i = 0; i < queueEntriesList->count(); ++i)
+        out.append(folderOf(i) + beforeList->item(i)->text());
     return out;
 }
 
@@ -247,117 +247,118 @@ QStringList FileRenamerDialog::names(const QListWidget* list) const {
 }
 
 QString FileRenamerDialog::folderOf(int row) const {
-    return batch::folderOf(lstMainList->item(row)->text());
+    return batch::folderOf(queueEntriesList->item(row)->text());
 }
 
 void FileRenamerDialog::setBefore(const QStringList& current) {
-    lstSource->clear();
-    lstSource->addItems(current);
-    for (int i = 0; i < lstSource->count(); ++i)
-        lstSource->item(i)->setToolTip(folderOf(i) + current[i]);
+    beforeList->clear();
+    beforeList->addItems(current);
+    for (int i = 0; i < beforeList->count(); ++i)
+        beforeList->item(i)->setToolTip(folderOf(i) + current[i]);
 }
 
 void FileRenamerDialog::setAfter(const QStringList& proposed) {
-    lstDestination->clear();
-    lstDestination->addItems(proposed);
+    afterList->clear();
+    afterList->addItems(proposed);
 }
 
 void FileRenamerDialog::showPreview(const QStringList& proposed, bool complete) {
     setAfter(proposed);
     // A preview that stopped part-way shows how far it got, but is nothing to rename by.
-    cmdDoIt->setEnabled(complete && proposed.size() == lstSource->count());
-    cmdClear->setEnabled(true);
+    finalizeButton->setEnabled(complete && proposed.size() == beforeList->count());
+    clearPreviewButton->setEnabled(true);
 }
 
-void FileRenamerDialog::cmdRenumberPreview_Click() {
-    const Preview p = previewRenumber(names(lstSource), tbStartAt->text(), tbStep->text(), tbRenumberDigits->text(),
-                                      optAppend->isChecked(), m_dialogs);
+void FileRenamerDialog::previewRenumbering() {
+    const Preview p = previewRenumber(names(beforeList), renumberStartEdit->text(), renumberStepEdit->text(),
+                                      renumberDigitsEdit->text(), renumberAppendRadio->isChecked(), m_dialogs);
     showPreview(p.names, p.complete);
 }
 
-void FileRenamerDialog::cmdReplaceFirstPreview_Click() {
-    const Preview p = previewReplaceFirst(names(lstSource), vsReplaceChar->value(), tbReplaceWith->text(), m_dialogs);
+void FileRenamerDialog::previewReplacingFirst() {
+    const Preview p = previewReplaceFirst(names(beforeList), replaceFirstCountUpDown->value(),
+                                          replaceFirstWithEdit->text(), m_dialogs);
     showPreview(p.names, p.complete);
 }
 
-void FileRenamerDialog::cmdInsertPreview_Click() {
-    const Preview p = previewInsert(names(lstSource), tbInsertText->text(), vsInsertAtChar->value(), m_dialogs);
+void FileRenamerDialog::previewInserting() {
+    const Preview p = previewInsert(names(beforeList), insertTextEdit->text(), insertAtUpDown->value(), m_dialogs);
     showPreview(p.names, p.complete);
 }
 
-void FileRenamerDialog::cmdAppendPreview_Click() {
-    const Preview p = previewAppend(names(lstSource), tbAppend->text());
+void FileRenamerDialog::previewAppending() {
+    const Preview p = previewAppend(names(beforeList), appendTextEdit->text());
     showPreview(p.names, p.complete);
 }
 
-void FileRenamerDialog::cmdPadPreview_Click() {
+void FileRenamerDialog::previewPadding() {
     if (const std::optional<Preview> p =
-            previewPad(names(lstSource), tbPadChar->text(), optPadFromStart->isChecked(), m_dialogs))
+            previewPad(names(beforeList), padCharEdit->text(), padStartRadio->isChecked(), m_dialogs))
         showPreview(p->names, p->complete);
 }
 
-void FileRenamerDialog::cmdReplacerPreview_Click() {
-    const Preview p = previewReplace(names(lstSource), tbReplace2Replace->text(), tbReplace2ReplaceWith->text());
+void FileRenamerDialog::previewReplacing() {
+    const Preview p = previewReplace(names(beforeList), replacerFindEdit->text(), replacerWithEdit->text());
     showPreview(p.names, p.complete);
-    cmdCompound->setEnabled(true);
+    compoundButton->setEnabled(true);
 }
 
-void FileRenamerDialog::cmdCompound_Click() {
-    const int top = lstDestination->verticalScrollBar()->value();
-    setAfter(previewReplace(names(lstDestination), tbReplace2Replace->text(), tbReplace2ReplaceWith->text()).names);
-    lstDestination->verticalScrollBar()->setValue(top);
+void FileRenamerDialog::replaceInProposedNames() {
+    const int top = afterList->verticalScrollBar()->value();
+    setAfter(previewReplace(names(afterList), replacerFindEdit->text(), replacerWithEdit->text()).names);
+    afterList->verticalScrollBar()->setValue(top);
 }
 
-void FileRenamerDialog::cmdClear_Click() {
+void FileRenamerDialog::clearPreview() {
     setAfter({});
-    cmdCompound->setEnabled(false);
-    cmdClear->setEnabled(false);
-    cmdDoIt->setEnabled(false);
+    compoundButton->setEnabled(false);
+    clearPreviewButton->setEnabled(false);
+    finalizeButton->setEnabled(false);
 }
 
-void FileRenamerDialog::cmdDoIt_Click() {
+void FileRenamerDialog::finalizeRenames() {
     RenameRequest request;
-    for (int i = 0; i < lstMainList->count(); ++i)
+    for (int i = 0; i < queueEntriesList->count(); ++i)
         request.folders.append(folderOf(i));
-    request.oldNames = names(lstSource);
-    request.newNames = names(lstDestination);
-    const CommitResult r = tools::cmdDoIt(request, m_dialogs, m_disk);
+    request.oldNames = names(beforeList);
+    request.newNames = names(afterList);
+    const CommitResult r = commitRenames(request, m_dialogs, m_disk);
     if (r.refused)
         return;
     setBefore(r.names);
     setAfter({});
-    cmdDoIt->setEnabled(false);
+    finalizeButton->setEnabled(false);
 }
 
-void FileRenamerDialog::lstDestination_DblClick(int row) {
+void FileRenamerDialog::editProposedName(int row) {
     if (row < 0)
         return;
     if (!m_manualEdit)
         m_manualEdit = new EditProposedNameDialog(this);
-    if (const std::optional<QString> edited = m_manualEdit->edit(lstDestination->item(row)->text()))
-        lstDestination->item(row)->setText(*edited);
+    if (const std::optional<QString> edited = m_manualEdit->edit(afterList->item(row)->text()))
+        afterList->item(row)->setText(*edited);
 }
 
-void FileRenamerDialog::tbPadChar_Change() {
-    if (const std::optional<QString> reset = checkPadChar(tbPadChar->text(), m_dialogs)) {
-        tbPadChar->setText(*reset);
-        tbPadChar->selectAll();
+void FileRenamerDialog::checkPadCharEdit() {
+    if (const std::optional<QString> reset = checkPadChar(padCharEdit->text(), m_dialogs)) {
+        padCharEdit->setText(*reset);
+        padCharEdit->selectAll();
     }
 }
 
-void FileRenamerDialog::tabRules_Click(int tab) {
+void FileRenamerDialog::resetRuleChoice(int tab) {
     if (tab == 0)
-        optOverwrite->setChecked(true);
+        renumberOverwriteRadio->setChecked(true);
     else if (tab == 4)
-        optPadFromEnd->setChecked(true);
+        padEndRadio->setChecked(true);
 }
 
 void FileRenamerDialog::syncScroll(QListWidget* from, int value) {
     // "Before" leads only once there is something in "After" to keep in step.
-    if (m_syncing || (from == lstSource && lstDestination->count() < 2))
+    if (m_syncing || (from == beforeList && afterList->count() < 2))
         return;
     m_syncing = true;
-    for (QListWidget* l : {lstMainList, lstSource, lstDestination}) {
+    for (QListWidget* l : {queueEntriesList, beforeList, afterList}) {
         if (l != from)
             l->verticalScrollBar()->setValue(value);
     }

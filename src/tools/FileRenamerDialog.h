@@ -30,49 +30,49 @@ public:
 
     // The load: tells the user when the verification found no problem file (reportEmpty), then
     // lists the queue entries and their names.
-    void Form_Load(const QStringList& queue, bool reportEmpty);
+    void loadQueue(const QStringList& queue, bool reportEmpty);
 
     // The queue as the window leaves it: each entry's folder joined to its name in "Before".
     QStringList rebuiltQueue() const;
 
-    QTabWidget* tabRules = nullptr;
-    QListWidget* lstMainList = nullptr;    // hidden: the queue entries as they were at loading
-    QListWidget* lstSource = nullptr;      // "Before"
-    QListWidget* lstDestination = nullptr; // "After"
+    QTabWidget* rulesTabs = nullptr;
+    QListWidget* queueEntriesList = nullptr; // hidden: the queue entries as they were at loading
+    QListWidget* beforeList = nullptr;       // "Before"
+    QListWidget* afterList = nullptr;        // "After"
 
-    QLineEdit* tbStartAt = nullptr;
-    QLineEdit* tbStep = nullptr;
-    QLineEdit* tbRenumberDigits = nullptr;
-    UpDown* vsRenumberPad = nullptr;
-    QRadioButton* optOverwrite = nullptr;
-    QRadioButton* optAppend = nullptr;
-    QPushButton* cmdRenumberPreview = nullptr;
+    QLineEdit* renumberStartEdit = nullptr;
+    QLineEdit* renumberStepEdit = nullptr;
+    QLineEdit* renumberDigitsEdit = nullptr;
+    UpDown* renumberDigitsUpDown = nullptr;
+    QRadioButton* renumberOverwriteRadio = nullptr;
+    QRadioButton* renumberAppendRadio = nullptr;
+    QPushButton* renumberPreviewButton = nullptr;
 
-    QLineEdit* tbReplaceChar = nullptr;
-    UpDown* vsReplaceChar = nullptr;
-    QLineEdit* tbReplaceWith = nullptr;
-    QPushButton* cmdReplaceFirstPreview = nullptr;
+    QLineEdit* replaceFirstCountEdit = nullptr;
+    UpDown* replaceFirstCountUpDown = nullptr;
+    QLineEdit* replaceFirstWithEdit = nullptr;
+    QPushButton* replaceFirstPreviewButton = nullptr;
 
-    QLineEdit* tbInsertText = nullptr;
-    QLineEdit* tbInsertAtChar = nullptr;
-    UpDown* vsInsertAtChar = nullptr;
-    QPushButton* cmdInsertPreview = nullptr;
+    QLineEdit* insertTextEdit = nullptr;
+    QLineEdit* insertAtEdit = nullptr;
+    UpDown* insertAtUpDown = nullptr;
+    QPushButton* insertPreviewButton = nullptr;
 
-    QLineEdit* tbAppend = nullptr;
-    QPushButton* cmdAppendPreview = nullptr;
+    QLineEdit* appendTextEdit = nullptr;
+    QPushButton* appendPreviewButton = nullptr;
 
-    QRadioButton* optPadFromStart = nullptr;
-    QRadioButton* optPadFromEnd = nullptr;
-    QLineEdit* tbPadChar = nullptr;
-    QPushButton* cmdPadPreview = nullptr;
+    QRadioButton* padStartRadio = nullptr;
+    QRadioButton* padEndRadio = nullptr;
+    QLineEdit* padCharEdit = nullptr;
+    QPushButton* padPreviewButton = nullptr;
 
-    QLineEdit* tbReplace2Replace = nullptr;
-    QLineEdit* tbReplace2ReplaceWith = nullptr;
-    QPushButton* cmdReplacerPreview = nullptr;
-    QPushButton* cmdCompound = nullptr;
+    QLineEdit* replacerFindEdit = nullptr;
+    QLineEdit* replacerWithEdit = nullptr;
+    QPushButton* replacerPreviewButton = nullptr;
+    QPushButton* compoundButton = nullptr;
 
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdDoIt = nullptr; // "&Finalize It!"
+    QPushButton* clearPreviewButton = nullptr;
+    QPushButton* finalizeButton = nullptr; // "&Finalize It!"
 
     // " Manual Edit", once a double-click on "After" has opened it.
     EditProposedNameDialog* manualEditWindow() const { return m_manualEdit; }
@@ -92,18 +92,18 @@ private:
     // Shows a preview and enables what it allows.
     void showPreview(const QStringList& names, bool complete);
 
-    void cmdRenumberPreview_Click();
-    void cmdReplaceFirstPreview_Click();
-    void cmdInsertPreview_Click();
-    void cmdAppendPreview_Click();
-    void cmdPadPreview_Click();
-    void cmdReplacerPreview_Click();
-    void cmdCompound_Click();
-    void cmdClear_Click();
-    void cmdDoIt_Click();
-    void lstDestination_DblClick(int row);
-    void tbPadChar_Change();
-    void tabRules_Click(int tab);
+    void previewRenumbering();
+    void previewReplacingFirst();
+    void previewInserting();
+    void previewAppending();
+    void previewPadding();
+    void previewReplacing();
+    void replaceInProposedNames();
+    void clearPreview();
+    void finalizeRenames();
+    void editProposedName(int row);
+    void checkPadCharEdit();
+    void resetRuleChoice(int tab);
     void syncScroll(QListWidget* from, int value);
 
     platform::Dialogs& m_dialogs;

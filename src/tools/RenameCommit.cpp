@@ -318,7 +318,7 @@ private:
 
 } // namespace
 
-CommitResult cmdDoIt(const RenameRequest& request, platform::Dialogs& dialogs, RenameDisk& disk) {
+CommitResult commitRenames(const RenameRequest& request, platform::Dialogs& dialogs, RenameDisk& disk) {
     CommitResult result;
     result.names = request.oldNames;
     const RenamePlan plan = planRenames(request, dialogs, disk);

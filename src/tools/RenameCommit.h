@@ -82,6 +82,6 @@ struct CommitResult {
 // and skipped; any other failure is told and ends the commit, after the cycle it broke has been
 // put back. Renames that could not run because the name they were to take stayed in use, and
 // any file that could not be given a proper name again, are told in one message at the end.
-CommitResult cmdDoIt(const RenameRequest& request, platform::Dialogs& dialogs, RenameDisk& disk);
+CommitResult commitRenames(const RenameRequest& request, platform::Dialogs& dialogs, RenameDisk& disk);
 
 } // namespace tools

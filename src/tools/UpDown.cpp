@@ -1,5 +1,7 @@
 #include "tools/UpDown.h"
 
+#include "ui/Named.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -10,23 +12,22 @@ namespace tools {
 UpDown::UpDown(int minimum, int maximum, QWidget* parent)
     : QWidget(parent), m_minimum(minimum), m_maximum(maximum), m_value(minimum) {
     const auto arrow = [this](Qt::ArrowType type, const char* name) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
+        auto* b = ui::named(new QToolButton(this), name);
         b->setArrowType(type);
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedSize(16, 11);
         return b;
     };
-    up = arrow(Qt::UpArrow, "up");
-    down = arrow(Qt::DownArrow, "down");
+    upButton = arrow(Qt::UpArrow, "upButton");
+    downButton = arrow(Qt::DownArrow, "downButton");
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    v->addWidget(up);
-    v->addWidget(down);
-    connect(up, &QToolButton::clicked, this, [this] { setValue(m_value + 1); });
-    connect(down, &QToolButton::clicked, this, [this] { setValue(m_value - 1); });
+    v->addWidget(upButton);
+    v->addWidget(downButton);
+    connect(upButton, &QToolButton::clicked, this, [this] { setValue(m_value + 1); });
+    connect(downButton, &QToolButton::clicked, this, [this] { setValue(m_value - 1); });
 }
 
 void UpDown::setValue(int value) {

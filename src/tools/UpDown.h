@@ -7,7 +7,7 @@ class QToolButton;
 
 namespace tools {
 
-// The classic up-down bar beside a number box: an up arrow that counts up and a down arrow that
+// An up-down bar beside a number box: an up arrow that counts up and a down arrow that
 // counts down, within a range.
 class UpDown : public QWidget {
     Q_OBJECT
@@ -24,8 +24,8 @@ public:
     // take no focus themselves, so this is how the keyboard reaches the value.
     void setBuddy(QLineEdit* box);
 
-    QToolButton* up = nullptr;
-    QToolButton* down = nullptr;
+    QToolButton* upButton = nullptr;
+    QToolButton* downButton = nullptr;
 
 signals:
     void valueChanged(int value);

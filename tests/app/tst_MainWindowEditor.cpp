@@ -113,12 +113,12 @@ void tst_MainWindowEditor::editorOnTheUserScript() {
         scripts::ScriptEditorDialog* e = w.scriptEditor();
         opened = e->script();
         outer = e->frameGeometry();
-        QTextCursor c = e->txtSCREdit->textCursor();
+        QTextCursor c = e->scriptEdit->textCursor();
         c.movePosition(QTextCursor::Start);
-        e->txtSCREdit->setTextCursor(c);
-        e->cmbMeta->setCurrentIndex(1); // ";TESTRUN=TRUE"
-        emit e->cmbMeta->activated(1);
-        e->cmdOk->click();
+        e->scriptEdit->setTextCursor(c);
+        e->metaCommandsCombo->setCurrentIndex(1); // ";TESTRUN=TRUE"
+        emit e->metaCommandsCombo->activated(1);
+        e->okButton->click();
     }));
     QCOMPARE(opened, QStringLiteral("ZOOM E\r\n-PURGE\r\nA"));
     QCOMPARE(outer.topLeft(), QPoint(ui::twipsToPixels(1500, &w), ui::twipsToPixels(1200, &w)));
@@ -133,13 +133,13 @@ void tst_MainWindowEditor::editorOnTheUserScript() {
     // "&Cancel" keeps the script; "&Ok" on an untouched text is no edit.
     w.userScriptModified = false;
     QVERIFY(whileShown(w, editor, open, [&](QDialog*) {
-        w.scriptEditor()->txtSCREdit->setPlainText("other");
-        w.scriptEditor()->cmdCancel->click();
+        w.scriptEditor()->scriptEdit->setPlainText("other");
+        w.scriptEditor()->cancelButton->click();
     }));
     QCOMPARE(ui::boxText(w.Text1), QStringLiteral(";TESTRUN=TRUE\r\nZOOM E\r\n-PURGE\r\nA"));
     QVERIFY(whileShown(w, editor, open, [&](QDialog*) {
         QCOMPARE(w.scriptEditor()->script(), QStringLiteral(";TESTRUN=TRUE\r\nZOOM E\r\n-PURGE\r\nA"));
-        w.scriptEditor()->cmdOk->click();
+        w.scriptEditor()->okButton->click();
     }));
     QCOMPARE(w.userScriptModified, false);
 
@@ -196,21 +196,21 @@ void tst_MainWindowEditor::tagManagersFromTheEditor() {
         w, [&] { return static_cast<QDialog*>(w.scriptEditor()); }, [&] { w.cmdSCREditOpen->click(); },
         [&](QDialog*) {
             scripts::ScriptEditorDialog* e = w.scriptEditor();
-            e->tbSearch->setFocus();
+            e->searchEdit->setFocus();
             QTimer::singleShot(0, &w, [&] {
                 tags::UserTagsDialog* t = w.userTagWindow();
                 managerUp = t->isVisible() && t->isModal();
-                t->tbTag[5]->setText(QStringLiteral("North"));
-                t->cmdOK->click();
+                t->tagEdits[5]->setText(QStringLiteral("North"));
+                t->okButton->click();
             });
-            e->cmdSetup->click();
+            e->userTagSetupButton->click();
             QApplication::setActiveWindow(e);
             QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(e));
             focusAfter = QApplication::focusWidget();
         }));
     QVERIFY(managerUp);
     QCOMPARE(w.userTags[5], QStringLiteral("North"));
-    QCOMPARE(focusAfter, static_cast<QWidget*>(w.scriptEditor()->txtSCREdit));
+    QCOMPARE(focusAfter, static_cast<QWidget*>(w.scriptEditor()->scriptEdit));
 }
 
 // "&Browse" opens the browser on the drawing file selector's folder; its copy becomes the user
@@ -236,11 +236,12 @@ void tst_MainWindowEditor::browserIntoTheUserScript() {
         w, browser, [&] { w.cmdBrowse->click(); },
         [&](QDialog*) {
             scripts::ScriptBrowserDialog* b = w.scriptBrowser();
-            shownFolder = b->Dir1->path();
-            QListWidgetItem* item = b->File1->item(0);
+            shownFolder = b->folderList->path();
+            QListWidgetItem* item = b->scriptFileList->item(0);
             QVERIFY(item);
-            QTest::mouseClick(b->File1->viewport(), Qt::LeftButton, {}, b->File1->visualItemRect(item).center());
-            b->cmdCopyToBrixondel->click();
+            QTest::mouseClick(b->scriptFileList->viewport(), Qt::LeftButton, {},
+                              b->scriptFileList->visualItemRect(item).center());
+            b->copyToMainButton->click();
         }));
     QCOMPARE(shownFolder, w.selectorFolder());
     QCOMPARE(ui::boxText(w.Text1), QStringLiteral("-PLOT\r\nY"));
@@ -252,9 +253,9 @@ void tst_MainWindowEditor::browserIntoTheUserScript() {
     w.setSelectorFolder(other);
     QVERIFY(whileShown(
         w, browser, [&] { w.mnuScriptBrowser->trigger(); },
-        [&](QDialog*) { shownFolder = w.scriptBrowser()->Dir1->path(); }));
+        [&](QDialog*) { shownFolder = w.scriptBrowser()->folderList->path(); }));
     QCOMPARE(shownFolder, ui::FolderList::normalise(jobs));
-    QCOMPARE(w.scriptBrowser()->tbScriptBrowse->toPlainText(), QStringLiteral("-PLOT\nY"));
+    QCOMPARE(w.scriptBrowser()->previewEdit->toPlainText(), QStringLiteral("-PLOT\nY"));
 }
 
 QTEST_MAIN(tst_MainWindowEditor)

@@ -123,10 +123,10 @@ void tst_MainWindowFileTools::renamerRenamesAndRebuildsTheQueue() {
     bool parented = false;
     whenModal<tools::FileRenamerDialog>(&w, [&](tools::FileRenamerDialog* r) {
         parented = r->parentWidget() == &w;
-        r->tbReplace2Replace->setText(QStringLiteral(".dwg"));
-        r->tbReplace2ReplaceWith->setText(QStringLiteral("-1.dwg"));
-        r->cmdReplacerPreview->click();
-        r->cmdDoIt->click();
+        r->replacerFindEdit->setText(QStringLiteral(".dwg"));
+        r->replacerWithEdit->setText(QStringLiteral("-1.dwg"));
+        r->replacerPreviewButton->click();
+        r->finalizeButton->click();
         r->close();
     });
     w.mnuFileRenamer->trigger();
@@ -167,9 +167,9 @@ void tst_MainWindowFileTools::combineStartsInTheSelectorFolder() {
     w.subUpdate_Queue();
     QString shownFolder;
     whenModal<tools::CombineTextFilesDialog>(&w, [&](tools::CombineTextFilesDialog* c) {
-        shownFolder = c->Dir1->path();
+        shownFolder = c->folderList->path();
         win.fx.dialogs.expect(QStringLiteral("Open File?"), platform::Answer::Yes);
-        c->cmdCombine->click();
+        c->combineButton->click();
         c->close();
     });
     w.mnuCombineTextFiles->trigger();

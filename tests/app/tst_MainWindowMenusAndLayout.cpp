@@ -364,26 +364,26 @@ void tst_MainWindowMenusAndLayout::largerEditorShowsAndTakesBackTheCommandBlocks
         auto* flow = e->findChild<QGroupBox*>();
         QVERIFY(flow && flow->title() == QStringLiteral("Batch Script Flow"));
         QStringList texts;
-        for (const char* name : {"lblPreBatch", "lblOpenFile", "lblPreUserScript", "lblUserScript", "lblQSave",
-                                 "lblPostUserScript", "lblPostBatch", "lblLoop"})
+        for (const char* name : {"preBatchLabel", "openFileLabel", "preScriptLabel", "userScriptLabel", "saveLabel",
+                                 "postScriptLabel", "postBatchLabel", "loopLabel"})
             texts.append(e->findChild<QLabel*>(QLatin1String(name))->text());
         QCOMPARE(texts, (QStringList{"PreBatch", "OPEN FILE (File from Queue)", "PreUserScript",
                                      "USER SCRIPT (Specified in User Script Editor)", "QSAVE (Using \"Save Options)",
                                      "PostUserScript", "PostBatch", "Loop"}));
         // The loop's box leaves room around its word.
-        auto* loop = e->findChild<QLabel*>(QStringLiteral("lblLoop"));
+        auto* loop = e->findChild<QLabel*>(QStringLiteral("loopLabel"));
         QVERIFY(loop->contentsRect().width() >= loop->fontMetrics().horizontalAdvance(loop->text()) + 8);
-        QCOMPARE(e->tbPreBatch->toolTip(), QStringLiteral("This happens BEFORE any drawings are openend."));
-        QCOMPARE(e->tbPreUserScript->toolTip(),
+        QCOMPARE(e->preBatchEdit->toolTip(), QStringLiteral("This happens BEFORE any drawings are openend."));
+        QCOMPARE(e->preScriptEdit->toolTip(),
                  QStringLiteral("This is the first thing that happens on every file when it is opened."));
-        QCOMPARE(e->tbPostUserScript->toolTip(),
+        QCOMPARE(e->postScriptEdit->toolTip(),
                  QStringLiteral("This is the last thing that happens on every file (after it is saved)."));
-        QCOMPARE(e->tbPostBatch->toolTip(),
+        QCOMPARE(e->postBatchEdit->toolTip(),
                  QStringLiteral("This is the last thing that happens, after all files have been processed."));
         seen = e->blocks();
-        e->tbPostUserScript->setPlainText(QStringLiteral("_CLOSE"));
-        e->tbPreBatch->setPlainText(QStringLiteral("_SDI 1\r\n(setvar \"FILEDIA\" 0)\r\n"));
-        e->cmdOk->click();
+        e->postScriptEdit->setPlainText(QStringLiteral("_CLOSE"));
+        e->preBatchEdit->setPlainText(QStringLiteral("_SDI 1\r\n(setvar \"FILEDIA\" 0)\r\n"));
+        e->okButton->click();
     }));
     QCOMPARE(seen, (scripts::CommandBlocks{"_SDI 1\r\n(setvar \"FILEDIA\" 0)", "ZOOM E", "", "_SDI 0"}));
     QCOMPARE(ui::boxText(w.tbPreBatch), QStringLiteral("_SDI 1\r\n(setvar \"FILEDIA\" 0)\r\n"));
@@ -395,8 +395,8 @@ void tst_MainWindowMenusAndLayout::largerEditorShowsAndTakesBackTheCommandBlocks
     QVERIFY(whileShown(w, editor, open, [&](QDialog*) {
         scripts::CommandBoxesEditorDialog* e = w.settingsEditor();
         seen = e->blocks();
-        e->tbPreUserScript->setPlainText(QStringLiteral("REGEN"));
-        e->cmdCancel->click();
+        e->preScriptEdit->setPlainText(QStringLiteral("REGEN"));
+        e->cancelButton->click();
     }));
     QCOMPARE(seen.postBatch, QStringLiteral("_QUIT"));
     QCOMPARE(ui::boxText(w.tbPreUserScript), QStringLiteral("ZOOM E"));
@@ -736,7 +736,7 @@ void tst_MainWindowMenusAndLayout::pastedLineEndsStayOneLine() {
     QCOMPARE(paste(w.tbPrefix, QStringLiteral("PRE-\r\n")), QStringLiteral("PRE-"));
     QCOMPARE(paste(w.tbSuffix, QStringLiteral("-A\nB")), QStringLiteral("-AB"));
     QCOMPARE(paste(options->tbSwitches, QStringLiteral("/p site\r\n")), QStringLiteral("/p site"));
-    QCOMPARE(paste(w.userTagWindow()->tbTag[1], QStringLiteral("ACME LTD\r\n")), QStringLiteral("ACME LTD"));
+    QCOMPARE(paste(w.userTagWindow()->tagEdits[1], QStringLiteral("ACME LTD\r\n")), QStringLiteral("ACME LTD"));
     // A box that checks its input keeps its own check.
     QVERIFY(qobject_cast<const QIntValidator*>(options->tbResourceFileLimit->validator()));
 }

@@ -233,7 +233,7 @@ void tst_MainWindowMetaCommands::pickingAScriptAppliesItWithItsSorts() {
     QCOMPARE(win.w->userTags[1], applied ? QStringLiteral("client 1") : tag1);
     QCOMPARE(win.w->userTags[50], applied ? QStringLiteral("client 50") : QString());
     if (applied)
-        QCOMPARE(win.w->userTagWindow()->cmbTAGSelector->currentText(), QStringLiteral("CLIENT"));
+        QCOMPARE(win.w->userTagWindow()->templateCombo->currentText(), QStringLiteral("CLIENT"));
     QCOMPARE(win.fx.dialogs.shown().size(), 0);
 }
 

@@ -51,11 +51,11 @@ void tst_MainWindowProjectTags::menuOpensTheManager() {
         tags::ProjectTagManagerDialog* m = w.projectTagManager();
         modal = m->isVisible() && m->isModal() && m->parentWidget() == &w;
         QTimer::singleShot(0, m, [&, m] {
-            browsedFrom = m->folderWindow()->Dir1->path();
-            m->folderWindow()->cmdCancel->click();
+            browsedFrom = m->folderWindow()->folderList->path();
+            m->folderWindow()->cancelButton->click();
         });
-        m->cmdBrowse->click();
-        m->cmdClose->click();
+        m->browsePathButton->click();
+        m->doneButton->click();
     });
     item->trigger();
     QVERIFY(modal);

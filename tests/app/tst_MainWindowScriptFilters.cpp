@@ -67,8 +67,8 @@ void tst_MainWindowScriptFilters::filterButtonFiltersTheLibrary() {
     QString handedOver;
     whileShown(filterWindow, w, [&](QDialog*) {
         scripts::ScriptFiltersDialog* f = w.scriptFilterWindow();
-        handedOver = f->tbSCRFilter->text();
-        f->tbSCRFilter->setText("PLOT");
+        handedOver = f->filterEdit->text();
+        f->filterEdit->setText("PLOT");
         f->addButton->click();
         const QPoint at = f->filterList->visualItemRect(f->filterList->item(0)).center();
         QTest::mouseClick(f->filterList->viewport(), Qt::LeftButton, {}, at);
@@ -109,10 +109,10 @@ void tst_MainWindowScriptFilters::capturePastesIntoTheScript() {
                                           "Enter name(s) to purge <*>: *\r\n");
     whileShown(captureWindow, w, [&](QDialog*) {
         scripts::CommandCaptureDialog* c = w.captureWindow();
-        instructions = c->Text1->toPlainText();
-        c->cmdPastefromClip->click();
-        c->cmdParseScr->click();
-        c->cmdCopyToBrixondel->click();
+        instructions = c->historyEdit->toPlainText();
+        c->pasteFromClipboardButton->click();
+        c->captureButton->click();
+        c->pasteToMainButton->click();
     });
     item->trigger();
     QVERIFY(instructions.contains(w.links().faq) && instructions.contains(w.links().supportContact));
@@ -125,13 +125,13 @@ void tst_MainWindowScriptFilters::capturePastesIntoTheScript() {
 
     whileShown(captureWindow, w, [&](QDialog*) {
         scripts::CommandCaptureDialog* c = w.captureWindow();
-        QVERIFY(c->Text1->toPlainText().startsWith("Command: -PURGE"));
-        QVERIFY(c->Text2->toPlainText().isEmpty());
-        QVERIFY(!c->cmdParseScr->isEnabled() && !c->cmdCopyToBrixondel->isEnabled());
+        QVERIFY(c->historyEdit->toPlainText().startsWith("Command: -PURGE"));
+        QVERIFY(c->capturedEdit->toPlainText().isEmpty());
+        QVERIFY(!c->captureButton->isEnabled() && !c->pasteToMainButton->isEnabled());
     });
     item->trigger();
     QString reopened;
-    whileShown(captureWindow, w, [&](QDialog*) { reopened = w.captureWindow()->Text1->toPlainText(); });
+    whileShown(captureWindow, w, [&](QDialog*) { reopened = w.captureWindow()->historyEdit->toPlainText(); });
     item->trigger();
     QCOMPARE(reopened, instructions);
     QVERIFY(w.Text1->toPlainText().startsWith(";BEGIN SCRIPT")); // closing by the frame changes nothing

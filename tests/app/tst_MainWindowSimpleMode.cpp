@@ -167,8 +167,8 @@ void tst_MainWindowSimpleMode::filterNarrowsTheList() {
     QTimer::singleShot(0, &w, [&] {
         scripts::SimpleScriptFiltersDialog* f = w.simpleScriptFilterWindow();
         QVERIFY(f->isVisible() && f->isModal() && f->parentWidget() == &w);
-        shownText = f->tbSCRFilter->text();
-        f->tbSCRFilter->setText("PURGE");
+        shownText = f->filterEdit->text();
+        f->filterEdit->setText("PURGE");
         f->addButton->click();
         const QPoint at = f->filterList->visualItemRect(f->filterList->item(0)).center();
         QTest::mouseClick(f->filterList->viewport(), Qt::LeftButton, {}, at);
@@ -186,7 +186,7 @@ void tst_MainWindowSimpleMode::filterNarrowsTheList() {
 
     QTimer::singleShot(0, &w, [&] {
         scripts::SimpleScriptFiltersDialog* f = w.simpleScriptFilterWindow();
-        shownText = f->tbSCRFilter->text();
+        shownText = f->filterEdit->text();
         f->reject();
     });
     w.tbScrSelFilter->setText("PL");

@@ -50,27 +50,27 @@ void tst_ScriptBrowserDialog::previewAndCopy() {
     ScriptedDialogs dialogs;
     ScriptBrowserDialog w(dialogs, [] { return QString(); });
     QCOMPARE(w.windowTitle(), QStringLiteral("Script Browser"));
-    QCOMPARE(w.Frame1->title(), QStringLiteral("Script File Selector"));
-    QCOMPARE(w.cmdGetSubScripts->text(), QStringLiteral("+"));
-    QCOMPARE(w.cmdCopyToBrixondel->text(), QStringLiteral("&Copy Script to Brixondel && Close"));
-    QVERIFY(w.tbScriptBrowse->toPlainText().isEmpty());
-    QVERIFY(!w.cmdCopyToBrixondel->isEnabled());
+    QCOMPARE(w.scriptSelectorGroup->title(), QStringLiteral("Script File Selector"));
+    QCOMPARE(w.listScriptsBelowButton->text(), QStringLiteral("+"));
+    QCOMPARE(w.copyToMainButton->text(), QStringLiteral("&Copy Script to Brixondel && Close"));
+    QVERIFY(w.previewEdit->toPlainText().isEmpty());
+    QVERIFY(!w.copyToMainButton->isEnabled());
 
     const QString jobs = dir.path("jobs");
     w.setFolder(jobs, jobs);
-    QCOMPARE(ui::FolderList::normalise(w.Dir1->path()), ui::FolderList::normalise(jobs));
-    QCOMPARE(w.Drive1->drive(), w.Drive1->driveOf(jobs));
-    QCOMPARE(w.File1->count(), 2);
+    QCOMPARE(ui::FolderList::normalise(w.folderList->path()), ui::FolderList::normalise(jobs));
+    QCOMPARE(w.driveList->drive(), w.driveList->driveOf(jobs));
+    QCOMPARE(w.scriptFileList->count(), 2);
 
     QSignalSpy copied(&w, &ScriptBrowserDialog::copied);
     QTimer::singleShot(0, &w, [&] {
-        clickRow(w.File1, rowOf(w.File1, "PLOT-A3.scr"));
-        QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("-PLOT\nY\nA3"));
-        QVERIFY(w.cmdCopyToBrixondel->isEnabled());
+        clickRow(w.scriptFileList, rowOf(w.scriptFileList, "PLOT-A3.scr"));
+        QCOMPARE(w.previewEdit->toPlainText(), QStringLiteral("-PLOT\nY\nA3"));
+        QVERIFY(w.copyToMainButton->isEnabled());
         // The preview may be edited before it is copied; Tab leaves it and types no tab.
-        w.tbScriptBrowse->appendPlainText("QSAVE");
-        QTest::keyClick(w.tbScriptBrowse, Qt::Key_Tab);
-        w.cmdCopyToBrixondel->click();
+        w.previewEdit->appendPlainText("QSAVE");
+        QTest::keyClick(w.previewEdit, Qt::Key_Tab);
+        w.copyToMainButton->click();
     });
     QCOMPARE(w.exec(), int(QDialog::Accepted));
     QVERIFY(!w.isVisible());
@@ -79,17 +79,17 @@ void tst_ScriptBrowserDialog::previewAndCopy() {
     QCOMPARE(copied.first().at(1).toString(), QStringLiteral("PLOT-A3"));
 
     // An emptied preview cannot be copied; a file gone meanwhile previews nothing new.
-    w.tbScriptBrowse->clear();
-    QVERIFY(!w.cmdCopyToBrixondel->isEnabled());
+    w.previewEdit->clear();
+    QVERIFY(!w.copyToMainButton->isEnabled());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    clickRow(w.File1, rowOf(w.File1, "Purge.SCR"));
-    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("-PURGE\nA"));
-    clickRow(w.File1, rowOf(w.File1, "PLOT-A3.scr"));
-    w.tbScriptBrowse->setPlainText("kept");
+    clickRow(w.scriptFileList, rowOf(w.scriptFileList, "Purge.SCR"));
+    QCOMPARE(w.previewEdit->toPlainText(), QStringLiteral("-PURGE\nA"));
+    clickRow(w.scriptFileList, rowOf(w.scriptFileList, "PLOT-A3.scr"));
+    w.previewEdit->setPlainText("kept");
     QFile::remove(dir.path("jobs/Purge.SCR"));
-    clickRow(w.File1, rowOf(w.File1, "Purge.SCR"));
-    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("kept"));
+    clickRow(w.scriptFileList, rowOf(w.scriptFileList, "Purge.SCR"));
+    QCOMPARE(w.previewEdit->toPlainText(), QStringLiteral("kept"));
     QCOMPARE(dialogs.shown().size(), 0);
 }
 
@@ -104,27 +104,27 @@ void tst_ScriptBrowserDialog::foundScripts() {
     ScriptBrowserDialog w(dialogs, [] { return QString(); });
     const QString tree = dir.path("tree");
     w.setFolder(tree, tree);
-    w.cmdGetSubScripts->click();
-    QCOMPARE(w.lstSCRPath->count(), 2);
-    const int b = rowOf(w.lstSCRPath, platform::path::join(w.Dir1->path(), "sub/B.SCR"));
+    w.listScriptsBelowButton->click();
+    QCOMPARE(w.foundScriptsList->count(), 2);
+    const int b = rowOf(w.foundScriptsList, platform::path::join(w.folderList->path(), "sub/B.SCR"));
     QVERIFY(b >= 0);
-    QVERIFY(rowOf(w.lstSCRPath, platform::path::join(w.Dir1->path(), "a.scr")) >= 0);
-    w.cmdGetSubScripts->click();
-    QCOMPARE(w.lstSCRPath->count(), 4);
+    QVERIFY(rowOf(w.foundScriptsList, platform::path::join(w.folderList->path(), "a.scr")) >= 0);
+    w.listScriptsBelowButton->click();
+    QCOMPARE(w.foundScriptsList->count(), 4);
 
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    clickRow(w.lstSCRPath, b);
-    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("-LAYER\nS\n0\n"));
+    clickRow(w.foundScriptsList, b);
+    QCOMPARE(w.previewEdit->toPlainText(), QStringLiteral("-LAYER\nS\n0\n"));
 
     QSignalSpy copied(&w, &ScriptBrowserDialog::copied);
-    w.cmdCopyToBrixondel->click();
+    w.copyToMainButton->click();
     QCOMPARE(copied.size(), 1);
     QCOMPARE(copied.first().at(1).toString(), QStringLiteral("B"));
 
     // The window keeps what it showed for the next opening.
-    QCOMPARE(w.lstSCRPath->count(), 4);
-    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("-LAYER\nS\n0\n"));
+    QCOMPARE(w.foundScriptsList->count(), 4);
+    QCOMPARE(w.previewEdit->toPlainText(), QStringLiteral("-LAYER\nS\n0\n"));
 }
 
 // A click previews its script even when that entry is still selected from before: after a script
@@ -137,24 +137,24 @@ void tst_ScriptBrowserDialog::clickPreviewsAgain() {
     ScriptBrowserDialog w(dialogs, [] { return QString(); });
     const QString tree = dir.path("tree");
     w.setFolder(tree, tree);
-    w.cmdGetSubScripts->click();
-    const int b = rowOf(w.lstSCRPath, platform::path::join(w.Dir1->path(), "sub/B.SCR"));
+    w.listScriptsBelowButton->click();
+    const int b = rowOf(w.foundScriptsList, platform::path::join(w.folderList->path(), "sub/B.SCR"));
     QVERIFY(b >= 0);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-    clickRow(w.File1, rowOf(w.File1, "a.scr"));
-    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("ZOOM E"));
-    clickRow(w.lstSCRPath, b);
-    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("-LAYER"));
-    clickRow(w.File1, rowOf(w.File1, "a.scr"));
-    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("ZOOM E"));
-    clickRow(w.lstSCRPath, b);
-    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("-LAYER"));
+    clickRow(w.scriptFileList, rowOf(w.scriptFileList, "a.scr"));
+    QCOMPARE(w.previewEdit->toPlainText(), QStringLiteral("ZOOM E"));
+    clickRow(w.foundScriptsList, b);
+    QCOMPARE(w.previewEdit->toPlainText(), QStringLiteral("-LAYER"));
+    clickRow(w.scriptFileList, rowOf(w.scriptFileList, "a.scr"));
+    QCOMPARE(w.previewEdit->toPlainText(), QStringLiteral("ZOOM E"));
+    clickRow(w.foundScriptsList, b);
+    QCOMPARE(w.previewEdit->toPlainText(), QStringLiteral("-LAYER"));
 
-    w.tbScriptBrowse->setPlainText("edited");
-    clickRow(w.lstSCRPath, b);
-    QCOMPARE(w.tbScriptBrowse->toPlainText(), QStringLiteral("-LAYER"));
+    w.previewEdit->setPlainText("edited");
+    clickRow(w.foundScriptsList, b);
+    QCOMPARE(w.previewEdit->toPlainText(), QStringLiteral("-LAYER"));
 }
 
 // With a user script in the main window the copy asks first; No keeps everything, window included.
@@ -166,17 +166,17 @@ void tst_ScriptBrowserDialog::overwriteQuestion() {
     w.setFolder(dir.path("jobs"), dir.path("jobs"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    clickRow(w.File1, 0);
+    clickRow(w.scriptFileList, 0);
     QSignalSpy copied(&w, &ScriptBrowserDialog::copied);
 
     dialogs.expect("Overwrite?", platform::Answer::No,
                    QStringLiteral("Are you sure you want to overwrite the existing script in Brixondel?"));
-    w.cmdCopyToBrixondel->click();
+    w.copyToMainButton->click();
     QCOMPARE(copied.size(), 0);
     QVERIFY(w.isVisible());
 
     dialogs.expect("Overwrite?", platform::Answer::Yes);
-    w.cmdCopyToBrixondel->click();
+    w.copyToMainButton->click();
     QCOMPARE(copied.size(), 1);
     QCOMPARE(copied.first().at(0).toString(), QStringLiteral("-PLOT"));
     QVERIFY(!w.isVisible());

@@ -68,31 +68,31 @@ void tst_ScriptEditorDialog::controls() {
     Editor e;
     ScriptEditorDialog& w = e.w;
     QCOMPARE(w.windowTitle(), QStringLiteral(" Script Editor"));
-    QCOMPARE(w.fraInsert->title(), QStringLiteral("Click to Insert"));
-    QCOMPARE(w.fraCode->title(), QStringLiteral("Click to Insert Code"));
-    QCOMPARE(w.fraSearch->title(), QStringLiteral("Search and Replace Text"));
-    const std::pair<QLabel*, QString> labels[] = {{w.lblDynamicTags, "Dynamic Tags"},
-                                                  {w.lblUserTags, "Static User TAGs"},
-                                                  {w.lblProjectTags, "Project TAGs"},
-                                                  {w.lblMeta, "META Commands"}};
+    QCOMPARE(w.insertGroup->title(), QStringLiteral("Click to Insert"));
+    QCOMPARE(w.insertCodeGroup->title(), QStringLiteral("Click to Insert Code"));
+    QCOMPARE(w.searchReplaceGroup->title(), QStringLiteral("Search and Replace Text"));
+    const std::pair<QLabel*, QString> labels[] = {{w.dynamicTagsLabel, "Dynamic Tags"},
+                                                  {w.userTagsLabel, "Static User TAGs"},
+                                                  {w.projectTagsLabel, "Project TAGs"},
+                                                  {w.metaCommandsLabel, "META Commands"}};
     for (const auto& [label, text] : labels)
         QCOMPARE(label->text(), text);
-    QCOMPARE(w.cmbDynamicTags->count(), 33);
-    QCOMPARE(w.Combo1->count(), 50);
-    QCOMPARE(w.cmbProjectTags->count(), 40);
-    QCOMPARE(w.cmbMeta->count(), 18);
-    for (QComboBox* c : {w.cmbDynamicTags, w.Combo1, w.cmbProjectTags, w.cmbMeta})
+    QCOMPARE(w.dynamicTagsCombo->count(), 33);
+    QCOMPARE(w.userTagsCombo->count(), 50);
+    QCOMPARE(w.projectTagsCombo->count(), 40);
+    QCOMPARE(w.metaCommandsCombo->count(), 18);
+    for (QComboBox* c : {w.dynamicTagsCombo, w.userTagsCombo, w.projectTagsCombo, w.metaCommandsCombo})
         QCOMPARE(c->currentIndex(), -1);
-    const std::pair<QPushButton*, QString> buttons[] = {{w.cmdSetup, "&Setup"},        {w.cmdProjectSetup, "Setu&p"},
-                                                        {w.cmdLoadLisp, "&Load Lisp"}, {w.cmdLoadVBA, "Load &VBA"},
-                                                        {w.cmdDoIt, "Do it"},          {w.cmdOk, "&Ok"},
-                                                        {w.cmdCancel, "&Cancel"}};
+    const std::pair<QPushButton*, QString> buttons[] = {
+        {w.userTagSetupButton, "&Setup"}, {w.projectTagSetupButton, "Setu&p"}, {w.loadLispButton, "&Load Lisp"},
+        {w.loadVbaButton, "Load &VBA"},   {w.replaceAllButton, "Do it"},       {w.okButton, "&Ok"},
+        {w.cancelButton, "&Cancel"}};
     for (const auto& [b, text] : buttons)
         QCOMPARE(b->text(), text);
-    QCOMPARE(w.chkCase->text(), QStringLiteral("Match Case"));
-    QCOMPARE(w.txtSCREdit->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    QCOMPARE(w.matchCaseCheckBox->text(), QStringLiteral("Match Case"));
+    QCOMPARE(w.scriptEdit->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
     // Without their pickers the code buttons cannot be used.
-    QVERIFY(!w.cmdLoadLisp->isEnabled() && !w.cmdLoadVBA->isEnabled());
+    QVERIFY(!w.loadLispButton->isEnabled() && !w.loadVbaButton->isEnabled());
 }
 
 void tst_ScriptEditorDialog::pick_data() {
@@ -104,13 +104,14 @@ void tst_ScriptEditorDialog::pick_data() {
     QTest::addColumn<int>("caret");
 
     // "ZOOM E\n-PURGE\nQSAVE"
-    QTest::newRow("tag at the caret") << "cmbDynamicTags" << 13 << 5 << 0 << "ZOOM $FILENAME$E\n-PURGE\nQSAVE" << 15;
-    QTest::newRow("tag over the selection") << "cmbDynamicTags" << 0 << 5 << 1 << "ZOOM $DATE$\n-PURGE\nQSAVE" << 11;
-    QTest::newRow("user tag") << "Combo1" << 49 << 0 << 0 << "$TAG50$ZOOM E\n-PURGE\nQSAVE" << 7;
-    QTest::newRow("project tag") << "cmbProjectTags" << 6 << 14 << 5 << "ZOOM E\n-PURGE\n$PROJECTTAG7$" << 27;
+    QTest::newRow("tag at the caret") << "dynamicTagsCombo" << 13 << 5 << 0 << "ZOOM $FILENAME$E\n-PURGE\nQSAVE" << 15;
+    QTest::newRow("tag over the selection") << "dynamicTagsCombo" << 0 << 5 << 1 << "ZOOM $DATE$\n-PURGE\nQSAVE" << 11;
+    QTest::newRow("user tag") << "userTagsCombo" << 49 << 0 << 0 << "$TAG50$ZOOM E\n-PURGE\nQSAVE" << 7;
+    QTest::newRow("project tag") << "projectTagsCombo" << 6 << 14 << 5 << "ZOOM E\n-PURGE\n$PROJECTTAG7$" << 27;
     QTest::newRow("meta-command as a line")
-        << "cmbMeta" << 6 << 7 << 0 << "ZOOM E\n;SAVEAS.PREFIX=\"\"\n-PURGE\nQSAVE" << 25;
-    QTest::newRow("meta-command over the selection") << "cmbMeta" << 13 << 7 << 7 << "ZOOM E\n;SORT.AUTO\nQSAVE" << 18;
+        << "metaCommandsCombo" << 6 << 7 << 0 << "ZOOM E\n;SAVEAS.PREFIX=\"\"\n-PURGE\nQSAVE" << 25;
+    QTest::newRow("meta-command over the selection")
+        << "metaCommandsCombo" << 13 << 7 << 7 << "ZOOM E\n;SORT.AUTO\nQSAVE" << 18;
 }
 
 // A pick goes in at the caret over any selection, the caret after it, a meta-command with its
@@ -126,21 +127,21 @@ void tst_ScriptEditorDialog::pick() {
     Editor e;
     e.open();
     e.w.setScript(QStringLiteral("ZOOM E\r\n-PURGE\r\nQSAVE"));
-    QTextCursor c = e.w.txtSCREdit->textCursor();
+    QTextCursor c = e.w.scriptEdit->textCursor();
     c.setPosition(from);
     c.setPosition(from + length, QTextCursor::KeepAnchor);
-    e.w.txtSCREdit->setTextCursor(c);
+    e.w.scriptEdit->setTextCursor(c);
 
     auto* box = e.w.findChild<QComboBox*>(list);
     QVERIFY(box);
     box->setFocus();
     box->setCurrentIndex(entry);
     emit box->activated(entry);
-    QCOMPARE(e.w.txtSCREdit->toPlainText(), expected);
+    QCOMPARE(e.w.scriptEdit->toPlainText(), expected);
     QCOMPARE(e.w.script(), QString(expected).replace("\n", "\r\n"));
-    QCOMPARE(e.w.txtSCREdit->textCursor().position(), caret);
-    QVERIFY(!e.w.txtSCREdit->textCursor().hasSelection());
-    QCOMPARE(QApplication::focusWidget(), e.w.txtSCREdit);
+    QCOMPARE(e.w.scriptEdit->textCursor().position(), caret);
+    QVERIFY(!e.w.scriptEdit->textCursor().hasSelection());
+    QCOMPARE(QApplication::focusWidget(), e.w.scriptEdit);
 }
 
 void tst_ScriptEditorDialog::searchAndReplace() {
@@ -149,19 +150,19 @@ void tst_ScriptEditorDialog::searchAndReplace() {
     const QString script = QStringLiteral("ZOOM E\r\n-LAYER S 0\r\n\r\nzoom e");
     w.setScript(script);
 
-    w.cmdDoIt->click(); // nothing to search for
+    w.replaceAllButton->click(); // nothing to search for
     QCOMPARE(w.script(), script);
 
-    w.tbSearch->setText("zoom");
-    w.tbReplace->setText("_ZOOM");
-    w.chkCase->setChecked(true);
-    w.cmdDoIt->click();
+    w.searchEdit->setText("zoom");
+    w.replaceEdit->setText("_ZOOM");
+    w.matchCaseCheckBox->setChecked(true);
+    w.replaceAllButton->click();
     QCOMPARE(w.script(), QStringLiteral("ZOOM E\r\n-LAYER S 0\r\n\r\n_ZOOM e"));
-    w.chkCase->setChecked(false);
-    w.cmdDoIt->click();
+    w.matchCaseCheckBox->setChecked(false);
+    w.replaceAllButton->click();
     QCOMPARE(w.script(), QStringLiteral("_ZOOM E\r\n-LAYER S 0\r\n\r\n__ZOOM e"));
     // One step of the text's own undo takes a whole replacement back.
-    w.txtSCREdit->undo();
+    w.scriptEdit->undo();
     QCOMPARE(w.script(), QStringLiteral("ZOOM E\r\n-LAYER S 0\r\n\r\n_ZOOM e"));
 }
 
@@ -172,14 +173,14 @@ void tst_ScriptEditorDialog::codePickerLines() {
     ScriptEditorDialog& w = e.w;
     const QString load = QStringLiteral("(LOAD \"C:/LISP/UTIL.LSP\")\r\n");
     w.setScript(QStringLiteral("ZOOM E"));
-    QTextCursor c = w.txtSCREdit->textCursor();
+    QTextCursor c = w.scriptEdit->textCursor();
     c.setPosition(2);
-    w.txtSCREdit->setTextCursor(c);
-    w.tbSearch->setFocus();
+    w.scriptEdit->setTextCursor(c);
+    w.searchEdit->setFocus();
     w.appendLine(load);
     QCOMPARE(w.script(), QStringLiteral("ZOOM E\r\n") + load);
-    QCOMPARE(QApplication::focusWidget(), w.txtSCREdit);
-    QCOMPARE(w.txtSCREdit->textCursor().position(), w.txtSCREdit->document()->characterCount() - 1);
+    QCOMPARE(QApplication::focusWidget(), w.scriptEdit);
+    QCOMPARE(w.scriptEdit->textCursor().position(), w.scriptEdit->document()->characterCount() - 1);
 
     w.appendLine(load); // the text ends with a line end now
     QCOMPARE(w.script(), QStringLiteral("ZOOM E\r\n") + load + load);
@@ -195,9 +196,9 @@ void tst_ScriptEditorDialog::lispOffForAutoCadLt() {
     QSignalSpy lisp(&w, &ScriptEditorDialog::lispPickerRequested);
     QSignalSpy vba(&w, &ScriptEditorDialog::vbaPickerRequested);
     e.open();
-    QVERIFY(w.cmdLoadLisp->isEnabled() && w.cmdLoadVBA->isEnabled());
-    w.cmdLoadLisp->click();
-    w.cmdLoadVBA->click();
+    QVERIFY(w.loadLispButton->isEnabled() && w.loadVbaButton->isEnabled());
+    w.loadLispButton->click();
+    w.loadVbaButton->click();
     QCOMPARE(lisp.size(), 1);
     QCOMPARE(vba.size(), 1);
 
@@ -205,15 +206,15 @@ void tst_ScriptEditorDialog::lispOffForAutoCadLt() {
     e.lt = true;
     w.hide();
     for (int round = 0; round < 2; ++round) {
-        w.cmdLoadLisp->setEnabled(true);
+        w.loadLispButton->setEnabled(true);
         e.open();
-        QVERIFY(!w.cmdLoadLisp->isEnabled());
-        QVERIFY(w.cmdLoadVBA->isEnabled());
+        QVERIFY(!w.loadLispButton->isEnabled());
+        QVERIFY(w.loadVbaButton->isEnabled());
         w.hide();
     }
     e.lt = false;
     e.open();
-    QVERIFY(w.cmdLoadLisp->isEnabled());
+    QVERIFY(w.loadLispButton->isEnabled());
 }
 
 // The stored place and size on activation (200 where none is stored), all four written when the
@@ -278,7 +279,7 @@ void tst_ScriptEditorDialog::placeAndSize() {
     e.store4(1, 2, 16000, 9000);
     w.move(px(600, &w), px(450, &w));
     QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(px(600, &w), px(450, &w)));
-    w.cmdOk->click();
+    w.okButton->click();
     QVERIFY(!w.isVisible());
     QCOMPARE(e.stored("SCREditLeft"), QString::number(ui::pixelsToTwips(w.frameGeometry().x(), &w)));
     QCOMPARE(e.stored("SCREditTop"), QString::number(ui::pixelsToTwips(w.frameGeometry().y(), &w)));
@@ -290,8 +291,8 @@ void tst_ScriptEditorDialog::okAndCancel() {
     QSignalSpy accepted(&w, &ScriptEditorDialog::scriptAccepted);
     const auto run = [&](const std::function<void()>& leave) {
         QTimer::singleShot(0, &w, [&] {
-            w.txtSCREdit->setFocus();
-            QTest::keyClicks(w.txtSCREdit, "X");
+            w.scriptEdit->setFocus();
+            QTest::keyClicks(w.scriptEdit, "X");
             leave();
         });
         w.setScript(QStringLiteral("ZOOM E\r\n-PURGE"));
@@ -301,14 +302,14 @@ void tst_ScriptEditorDialog::okAndCancel() {
 
     // Tab leaves the text for the next control and puts no tab into the script.
     QCOMPARE(run([&] {
-                 QTest::keyClick(w.txtSCREdit, Qt::Key_Tab);
-                 w.cmdOk->click();
+                 QTest::keyClick(w.scriptEdit, Qt::Key_Tab);
+                 w.okButton->click();
              }),
              int(QDialog::Accepted));
     QCOMPARE(accepted.size(), 1);
     QCOMPARE(accepted.first().first().toString(), QStringLiteral("XZOOM E\r\n-PURGE"));
 
-    QCOMPARE(run([&] { w.cmdCancel->click(); }), int(QDialog::Rejected));
+    QCOMPARE(run([&] { w.cancelButton->click(); }), int(QDialog::Rejected));
     QCOMPARE(run([&] { QTest::keyClick(&w, Qt::Key_Escape); }), int(QDialog::Rejected));
     QCOMPARE(run([&] { w.close(); }), int(QDialog::Rejected));
     QCOMPARE(accepted.size(), 1);

@@ -59,7 +59,7 @@ struct Fixture {
             if (w->folderWindow()->isVisible())
                 w->folderWindow()->reject(); // a failed check must not leave the test waiting
         });
-        w->cmdBrowse->click();
+        w->browsePathButton->click();
         QVERIFY(ran);
     }
 };
@@ -87,43 +87,43 @@ void tst_ProjectTagManagerDialog::saveMakeInactiveDone() {
     f.project(QStringLiteral("ALPHA.PRJ"), QStringLiteral("C:\\JOBS\\"), QStringList(40, QStringLiteral("a")));
     f.open();
     QCOMPARE(f.w->windowTitle(), QStringLiteral(" Project Tag Manager"));
-    QCOMPARE(listTexts(f.w->ProjectList), QStringList{QStringLiteral("ALPHA.PRJ")});
-    for (QPushButton* b : {f.w->cmdSave, f.w->cmdDelete, f.w->cmdProjMode})
+    QCOMPARE(listTexts(f.w->activeProjectsList), QStringList{QStringLiteral("ALPHA.PRJ")});
+    for (QPushButton* b : {f.w->saveProjectButton, f.w->deleteProjectButton, f.w->toggleActiveButton})
         QVERIFY(!b->isEnabled());
 
     // A new project: its name enables "&Save"; the file holds the path and the forty boxes.
-    QTest::keyClicks(f.w->tbProjectName, QStringLiteral("JOB"));
-    QVERIFY(f.w->cmdSave->isEnabled());
-    f.w->tbPath->setText(QStringLiteral("C:\\JOBS\\JOB\\"));
-    f.w->SSTabTags->setCurrentIndex(3);
+    QTest::keyClicks(f.w->projectNameEdit, QStringLiteral("JOB"));
+    QVERIFY(f.w->saveProjectButton->isEnabled());
+    f.w->pathEdit->setText(QStringLiteral("C:\\JOBS\\JOB\\"));
+    f.w->tagTabs->setCurrentIndex(3);
     // A value pasted with its line end (a spreadsheet cell) stays one line of the file.
     QGuiApplication::clipboard()->setText(QStringLiteral("J-1\r\n"));
-    f.w->tbPD1[0]->paste();
-    f.w->tbPD1[39]->setText(QStringLiteral("forty"));
+    f.w->tagEdits[0]->paste();
+    f.w->tagEdits[39]->setText(QStringLiteral("forty"));
     QVERIFY(f.w->changed());
-    f.w->cmdSave->click();
+    f.w->saveProjectButton->click();
     QVERIFY(!f.w->changed());
     QCOMPARE(f.data(QStringLiteral("JOB.PRJ")),
              "C:\\JOBS\\JOB\\\r\nJ-1\r\n" + QByteArray("\r\n").repeated(38) + "forty\r\n");
-    QCOMPARE(listTexts(f.w->ProjectList), (QStringList{QStringLiteral("ALPHA.PRJ"), QStringLiteral("JOB.PRJ")}));
+    QCOMPARE(listTexts(f.w->activeProjectsList), (QStringList{QStringLiteral("ALPHA.PRJ"), QStringLiteral("JOB.PRJ")}));
 
     // Clicked in the list and made inactive.
-    QCOMPARE(f.w->ProjectList->currentRow(), -1);
-    f.w->ProjectList->setCurrentRow(1);
-    QCOMPARE(f.w->tbProjectName->text(), QStringLiteral("JOB"));
-    QVERIFY(f.w->cmdProjMode->isEnabled());
-    QCOMPARE(f.w->cmdProjMode->text(), QStringLiteral("Make Inactive"));
-    f.w->cmdProjMode->click();
-    QCOMPARE(listTexts(f.w->ProjectList), QStringList{QStringLiteral("ALPHA.PRJ")});
-    QCOMPARE(listTexts(f.w->ProjectInactiveList), QStringList{QStringLiteral("JOB.PRX")});
-    QVERIFY(!f.w->cmdProjMode->isEnabled());
-    QVERIFY(!f.w->cmdDelete->isEnabled());
+    QCOMPARE(f.w->activeProjectsList->currentRow(), -1);
+    f.w->activeProjectsList->setCurrentRow(1);
+    QCOMPARE(f.w->projectNameEdit->text(), QStringLiteral("JOB"));
+    QVERIFY(f.w->toggleActiveButton->isEnabled());
+    QCOMPARE(f.w->toggleActiveButton->text(), QStringLiteral("Make Inactive"));
+    f.w->toggleActiveButton->click();
+    QCOMPARE(listTexts(f.w->activeProjectsList), QStringList{QStringLiteral("ALPHA.PRJ")});
+    QCOMPARE(listTexts(f.w->inactiveProjectsList), QStringList{QStringLiteral("JOB.PRX")});
+    QVERIFY(!f.w->toggleActiveButton->isEnabled());
+    QVERIFY(!f.w->deleteProjectButton->isEnabled());
     QCOMPARE(f.data(QStringLiteral("JOB.PRX")).left(14), "C:\\JOBS\\JOB\\\r\n");
     QVERIFY(!QFile::exists(f.dir.path(QStringLiteral("DATA/JOB.PRJ"))));
     QVERIFY(!QFile::exists(f.dir.path(QStringLiteral("DATA/PTAGMAN.DAT")))); // only "&Done" writes it
 
     // "&Done": the index without the inactive project, and the window goes.
-    f.w->cmdClose->click();
+    f.w->doneButton->click();
     QVERIFY(!f.w->isVisible());
     QCOMPARE(f.data(QStringLiteral("PTAGMAN.DAT")), "ALPHA.PRJ\r\n");
     QCOMPARE(tags::substituteProjectTags(f.dir.dirs(), f.dialogs, QStringLiteral("$PROJECTTAG1$"), 1,
@@ -135,18 +135,18 @@ void tst_ProjectTagManagerDialog::saveMakeInactiveDone() {
     f.project(QStringLiteral("BETA.PRX"), QString(), {});
     QStringList inactive;
     QTimer::singleShot(0, f.w.get(), [&] {
-        inactive = listTexts(f.w->ProjectInactiveList);
-        f.w->cmdClose->click();
+        inactive = listTexts(f.w->inactiveProjectsList);
+        f.w->doneButton->click();
     });
     f.w->showManager();
     QCOMPARE(inactive, (QStringList{QStringLiteral("BETA.PRX"), QStringLiteral("JOB.PRX")}));
     f.w->show();
-    f.w->SSTabProjMode->setCurrentIndex(1);
-    QCOMPARE(f.w->cmdProjMode->text(), QStringLiteral("Make Active"));
-    f.w->ProjectInactiveList->setCurrentRow(1);
-    QVERIFY(!f.w->cmdSave->isEnabled()); // an inactive project is not saved as it stands
-    f.w->cmdProjMode->click();
-    f.w->cmdClose->click();
+    f.w->projectListTabs->setCurrentIndex(1);
+    QCOMPARE(f.w->toggleActiveButton->text(), QStringLiteral("Make Active"));
+    f.w->inactiveProjectsList->setCurrentRow(1);
+    QVERIFY(!f.w->saveProjectButton->isEnabled()); // an inactive project is not saved as it stands
+    f.w->toggleActiveButton->click();
+    f.w->doneButton->click();
     QCOMPARE(f.data(QStringLiteral("PTAGMAN.DAT")), "ALPHA.PRJ\r\nJOB.PRJ\r\n");
     QCOMPARE(f.dialogs.shown().size(), 0);
 }
@@ -162,50 +162,50 @@ void tst_ProjectTagManagerDialog::loadingAsksAboutChanges() {
     f.open();
     const QString question = QStringLiteral("Would you like to save your changes before switching projects?");
 
-    f.w->ProjectList->setCurrentRow(0);
-    QCOMPARE(f.w->tbPath->text(), QStringLiteral("C:\\A\\"));
-    QCOMPARE(f.w->tbPD1[20]->text(), QStringLiteral("a21"));
+    f.w->activeProjectsList->setCurrentRow(0);
+    QCOMPARE(f.w->pathEdit->text(), QStringLiteral("C:\\A\\"));
+    QCOMPARE(f.w->tagEdits[20]->text(), QStringLiteral("a21"));
     QVERIFY(!f.w->changed());
 
     // Yes: the shown project is saved and the clicked one waits for another click.
-    f.w->tbPD1[1]->setText(QStringLiteral("edited"));
+    f.w->tagEdits[1]->setText(QStringLiteral("edited"));
     f.dialogs.expect(QStringLiteral("Settings Changed"), platform::Answer::Yes, question);
-    f.w->ProjectList->setCurrentRow(1);
+    f.w->activeProjectsList->setCurrentRow(1);
     QCOMPARE(f.dialogs.pending(), 0);
     QCOMPARE(f.dialogs.shown().last().icon, platform::Icon::Warning);
-    QCOMPARE(f.w->tbProjectName->text(), QStringLiteral("A"));
+    QCOMPARE(f.w->projectNameEdit->text(), QStringLiteral("A"));
     QVERIFY(f.data(QStringLiteral("A.PRJ")).startsWith("C:\\A\\\r\na1\r\nedited\r\n"));
     QVERIFY(!f.w->changed());
 
     // Clicked again: loaded; the boxes its short file has no line for are empty.
-    f.w->ProjectList->setCurrentRow(1);
-    QCOMPARE(f.w->tbProjectName->text(), QStringLiteral("B"));
-    QCOMPARE(f.w->tbPD1[0]->text(), QStringLiteral("b1"));
-    QCOMPARE(f.w->tbPD1[20]->text(), QString());
+    f.w->activeProjectsList->setCurrentRow(1);
+    QCOMPARE(f.w->projectNameEdit->text(), QStringLiteral("B"));
+    QCOMPARE(f.w->tagEdits[0]->text(), QStringLiteral("b1"));
+    QCOMPARE(f.w->tagEdits[20]->text(), QString());
 
     // No: the edit is dropped and the clicked project shown.
-    f.w->tbPath->setText(QStringLiteral("C:\\ELSE\\"));
+    f.w->pathEdit->setText(QStringLiteral("C:\\ELSE\\"));
     f.dialogs.expect(QStringLiteral("Settings Changed"), platform::Answer::No, question);
-    f.w->ProjectList->setCurrentRow(0);
-    QCOMPARE(f.w->tbProjectName->text(), QStringLiteral("A"));
+    f.w->activeProjectsList->setCurrentRow(0);
+    QCOMPARE(f.w->projectNameEdit->text(), QStringLiteral("A"));
     QCOMPARE(f.data(QStringLiteral("B.PRJ")).left(6), "C:\\B\\\r");
 
     // "Clear" asks first; Yes empties every box and counts as a change.
     f.dialogs.expect(QStringLiteral("Confirmation"), platform::Answer::No,
                      QStringLiteral("Are you sure you want to clear all 40 ProjectTags?"));
-    f.w->cmdClear->click();
-    QCOMPARE(f.w->tbPD1[0]->text(), QStringLiteral("a1"));
+    f.w->clearTagsButton->click();
+    QCOMPARE(f.w->tagEdits[0]->text(), QStringLiteral("a1"));
     QVERIFY(!f.w->changed());
     f.dialogs.expect(QStringLiteral("Confirmation"), platform::Answer::Yes);
-    f.w->cmdClear->click();
-    for (const QLineEdit* box : f.w->tbPD1)
+    f.w->clearTagsButton->click();
+    for (const QLineEdit* box : f.w->tagEdits)
         QVERIFY(box->text().isEmpty());
     QVERIFY(f.w->changed());
 
     // "&Delete" removes the shown project without asking.
-    f.w->cmdDelete->click();
-    QCOMPARE(listTexts(f.w->ProjectList), QStringList{QStringLiteral("B.PRJ")});
-    QVERIFY(!f.w->cmdDelete->isEnabled());
+    f.w->deleteProjectButton->click();
+    QCOMPARE(listTexts(f.w->activeProjectsList), QStringList{QStringLiteral("B.PRJ")});
+    QVERIFY(!f.w->deleteProjectButton->isEnabled());
     QCOMPARE(f.dialogs.pending(), 0);
 }
 
@@ -216,30 +216,30 @@ void tst_ProjectTagManagerDialog::onlyAPickLoadsAProject() {
     f.open();
 
     // Tabbing into a list with nothing picked: the project being typed stays, and nothing asks.
-    f.w->tbProjectName->setText(QStringLiteral("NEW"));
-    f.w->tbPath->setText(QStringLiteral("C:\\NEW\\"));
-    for (QListWidget* list : {f.w->ProjectList, f.w->ProjectInactiveList}) {
+    f.w->projectNameEdit->setText(QStringLiteral("NEW"));
+    f.w->pathEdit->setText(QStringLiteral("C:\\NEW\\"));
+    for (QListWidget* list : {f.w->activeProjectsList, f.w->inactiveProjectsList}) {
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(list, &in);
     }
-    QCOMPARE(f.w->tbProjectName->text(), QStringLiteral("NEW"));
-    QCOMPARE(f.w->tbPath->text(), QStringLiteral("C:\\NEW\\"));
+    QCOMPARE(f.w->projectNameEdit->text(), QStringLiteral("NEW"));
+    QCOMPARE(f.w->pathEdit->text(), QStringLiteral("C:\\NEW\\"));
     QVERIFY(f.w->changed());
     QCOMPARE(f.dialogs.shown().size(), 0);
 
     // After a tab change has switched the buttons off, a click on the project still picked
     // loads it again and gives them back.
     f.dialogs.expect(QStringLiteral("Settings Changed"), platform::Answer::No);
-    clickItem(f.w->ProjectList, 0);
-    QCOMPARE(f.w->tbProjectName->text(), QStringLiteral("A"));
-    f.w->SSTabProjMode->setCurrentIndex(1);
-    f.w->SSTabProjMode->setCurrentIndex(0);
-    QVERIFY(!f.w->cmdDelete->isEnabled());
-    f.w->tbPD1[0]->setText(QStringLiteral("edited"));
+    clickItem(f.w->activeProjectsList, 0);
+    QCOMPARE(f.w->projectNameEdit->text(), QStringLiteral("A"));
+    f.w->projectListTabs->setCurrentIndex(1);
+    f.w->projectListTabs->setCurrentIndex(0);
+    QVERIFY(!f.w->deleteProjectButton->isEnabled());
+    f.w->tagEdits[0]->setText(QStringLiteral("edited"));
     f.dialogs.expect(QStringLiteral("Settings Changed"), platform::Answer::No);
-    clickItem(f.w->ProjectList, 0);
-    QCOMPARE(f.w->tbPD1[0]->text(), QStringLiteral("a"));
-    for (QPushButton* b : {f.w->cmdSave, f.w->cmdDelete, f.w->cmdProjMode})
+    clickItem(f.w->activeProjectsList, 0);
+    QCOMPARE(f.w->tagEdits[0]->text(), QStringLiteral("a"));
+    for (QPushButton* b : {f.w->saveProjectButton, f.w->deleteProjectButton, f.w->toggleActiveButton})
         QVERIFY(b->isEnabled());
     QCOMPARE(f.dialogs.pending(), 0);
 }
@@ -253,12 +253,12 @@ void tst_ProjectTagManagerDialog::browse() {
     f.browse([&](tags::ProjectsFolderDialog* fs) {
         QVERIFY(fs->isVisible());
         QCOMPARE(fs->windowTitle(), QStringLiteral("Select Projects Folder"));
-        QCOMPARE(fs->Dir1->path(), f.selector);
-        fs->cmdExplorer->click();
-        fs->Dir1->setPath(other);
-        fs->cmdOK->click();
+        QCOMPARE(fs->folderList->path(), f.selector);
+        fs->exploreButton->click();
+        fs->folderList->setPath(other);
+        fs->okButton->click();
     });
-    QCOMPARE(f.w->tbPath->text(), other + QDir::separator());
+    QCOMPARE(f.w->pathEdit->text(), other + QDir::separator());
     QVERIFY(f.w->changed());
     QCOMPARE(f.shell.calls.size(), 1);
     QCOMPARE(f.shell.calls.first().target, f.selector);
@@ -266,17 +266,17 @@ void tst_ProjectTagManagerDialog::browse() {
     // Afterwards where it was left, whatever the selector shows; "&Cancel" changes nothing.
     f.selector = QDir::toNativeSeparators(f.dir.path(QStringLiteral("DATA")));
     f.browse([&](tags::ProjectsFolderDialog* fs) {
-        QCOMPARE(fs->Dir1->path(), other);
+        QCOMPARE(fs->folderList->path(), other);
         // A drive that does not answer: the message, and the lists go back to the system drive.
-        fs->Drive1->setDrives({QStringLiteral("/"), QStringLiteral("/no-such-drive")});
+        fs->driveList->setDrives({QStringLiteral("/"), QStringLiteral("/no-such-drive")});
         f.dialogs.expect(QStringLiteral("Brixondel Alert"), platform::Answer::Ok,
                          QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
-        emit fs->Drive1->activated(1);
-        QCOMPARE(fs->Drive1->drive(), QStringLiteral("/"));
-        QCOMPARE(fs->Dir1->path(), QStringLiteral("/"));
-        fs->cmdCancel->click();
+        emit fs->driveList->activated(1);
+        QCOMPARE(fs->driveList->drive(), QStringLiteral("/"));
+        QCOMPARE(fs->folderList->path(), QStringLiteral("/"));
+        fs->cancelButton->click();
     });
-    QCOMPARE(f.w->tbPath->text(), other + QDir::separator());
+    QCOMPARE(f.w->pathEdit->text(), other + QDir::separator());
     QCOMPARE(f.dialogs.pending(), 0);
 }
 

@@ -44,7 +44,7 @@ struct Window {
         s.dialogs = &dialogs;
         s.dirs = dir.dirs();
         w = std::make_unique<UserTagsDialog>(m, s, [this](const QString& t) { progress = t; });
-        w->Form_Load();
+        w->loadFromSettings();
     }
     ~Window() {
         if (dialogs.pending())
@@ -56,15 +56,15 @@ struct Window {
     }
     QStringList entries() const {
         QStringList out;
-        for (int i = 0; i < w->cmbTAGSelector->count(); ++i)
-            out.append(w->cmbTAGSelector->itemText(i));
+        for (int i = 0; i < w->templateCombo->count(); ++i)
+            out.append(w->templateCombo->itemText(i));
         return out;
     }
     void pick(const QString& entry) {
-        const int i = w->cmbTAGSelector->findText(entry);
+        const int i = w->templateCombo->findText(entry);
         QVERIFY(i >= 0);
-        w->cmbTAGSelector->setCurrentIndex(i);
-        emit w->cmbTAGSelector->activated(i);
+        w->templateCombo->setCurrentIndex(i);
+        emit w->templateCombo->activated(i);
     }
     QString data(const QString& file) const { return dir.path(QStringLiteral("DATA/") + file); }
 };
@@ -92,43 +92,43 @@ private slots:
 void tst_UserTagsDialog::showsMembers() {
     Window t;
     QCOMPARE(t.w->windowTitle(), QStringLiteral(" User Tags - Configuration"));
-    QCOMPARE(t.w->tbCounterStart->text(), QStringLiteral("1"));
-    QCOMPARE(t.w->tbCounterStep->text(), QStringLiteral("1"));
-    QCOMPARE(t.w->tbSheetChars->text(), QStringLiteral("3"));
-    QCOMPARE(t.w->tbFirstFileChars->text(), QStringLiteral("4"));
-    QVERIFY(t.w->chkTrimZeros->isChecked());
-    QVERIFY(!t.w->chkPadCounter->isChecked());
-    QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("2"));
-    QCOMPARE(t.w->tbTag[1]->text(), QStringLiteral("GADGETS && CO."));
-    QCOMPARE(t.w->tbTag[6]->text(), QStringLiteral("R. JOHNSON"));
-    QCOMPARE(t.w->tbTag[50]->text(), QString());
-    QVERIFY(t.w->cmdOK->isDefault());
+    QCOMPARE(t.w->counterStartEdit->text(), QStringLiteral("1"));
+    QCOMPARE(t.w->counterStepEdit->text(), QStringLiteral("1"));
+    QCOMPARE(t.w->sheetCharsEdit->text(), QStringLiteral("3"));
+    QCOMPARE(t.w->firstFileCharsEdit->text(), QStringLiteral("4"));
+    QVERIFY(t.w->trimZerosCheckBox->isChecked());
+    QVERIFY(!t.w->padCounterCheckBox->isChecked());
+    QCOMPARE(t.w->padDigitsEdit->text(), QStringLiteral("2"));
+    QCOMPARE(t.w->tagEdits[1]->text(), QStringLiteral("GADGETS && CO."));
+    QCOMPARE(t.w->tagEdits[6]->text(), QStringLiteral("R. JOHNSON"));
+    QCOMPARE(t.w->tagEdits[50]->text(), QString());
+    QVERIFY(t.w->okButton->isDefault());
 
     // A stored pad count outside 2 to 9 shows as the nearest end of the bar.
     t.m.counterDigits = 12;
-    t.w->Form_Load();
-    QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("9"));
+    t.w->loadFromSettings();
+    QCOMPARE(t.w->padDigitsEdit->text(), QStringLiteral("9"));
     t.m.counterDigits = 0;
-    t.w->Form_Load();
-    QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("2"));
+    t.w->loadFromSettings();
+    QCOMPARE(t.w->padDigitsEdit->text(), QStringLiteral("2"));
 }
 
 // OK writes every "UserTags" key and sets the members from the boxes.
 void tst_UserTagsDialog::okStoresKeysAndMembers() {
     Window t;
-    t.w->tbCounterStart->setText(QStringLiteral(" -5 "));
-    t.w->tbCounterStep->setText(QStringLiteral("10"));
-    t.w->chkPadCounter->setChecked(true);
-    t.w->vsPadCounter->setNumber(4);
-    t.w->tbSheetChars->setText(QStringLiteral("12"));
-    t.w->tbFirstFileChars->setText(QStringLiteral("2x")); // only the first character is looked at
-    t.w->chkTrimZeros->setChecked(false);
+    t.w->counterStartEdit->setText(QStringLiteral(" -5 "));
+    t.w->counterStepEdit->setText(QStringLiteral("10"));
+    t.w->padCounterCheckBox->setChecked(true);
+    t.w->padDigitsBar->setNumber(4);
+    t.w->sheetCharsEdit->setText(QStringLiteral("12"));
+    t.w->firstFileCharsEdit->setText(QStringLiteral("2x")); // only the first character is looked at
+    t.w->trimZerosCheckBox->setChecked(false);
     for (int n = 1; n <= tags::kTemplateTags; ++n)
-        t.w->tbTag[n]->setText(QStringLiteral("value %1").arg(n));
-    t.w->tbTag[7]->clear();
-    t.w->tbTag[8]->setText(QStringLiteral("  A && B  "));
+        t.w->tagEdits[n]->setText(QStringLiteral("value %1").arg(n));
+    t.w->tagEdits[7]->clear();
+    t.w->tagEdits[8]->setText(QStringLiteral("  A && B  "));
 
-    t.w->cmdOK->click();
+    t.w->okButton->click();
 
     QCOMPARE(t.w->result(), int(QDialog::Accepted));
     QCOMPARE(t.dialogs.shown().size(), 0);
@@ -158,7 +158,7 @@ void tst_UserTagsDialog::okStoresKeysAndMembers() {
     QCOMPARE(t.m.userTags[8], QStringLiteral("  A && B  "));
     QCOMPARE(t.m.userTags[50], QStringLiteral("value 50"));
     // The box shows the number as it was taken.
-    QCOMPARE(t.w->tbCounterStart->text(), QStringLiteral("-5"));
+    QCOMPARE(t.w->counterStartEdit->text(), QStringLiteral("-5"));
 }
 
 void tst_UserTagsDialog::okRefusesBadValues_data() {
@@ -171,28 +171,28 @@ void tst_UserTagsDialog::okRefusesBadValues_data() {
     const QString stepMsg = QStringLiteral("\"Step\" must be a whole number from -2147483648 to 2147483647.");
     const QString sheetMsg = QStringLiteral("Value must be greater than \"0\".\r\nResetting to \"1\".");
     const QString firstMsg = QStringLiteral("Value must be greater than \"0\".\r\nResetting to \"4\".");
-    QTest::newRow("start empty") << "tbCounterStart"
+    QTest::newRow("start empty") << "counterStartEdit"
                                  << ""
                                  << "Brixondel Alert" << startMsg << "";
-    QTest::newRow("start fraction") << "tbCounterStart"
+    QTest::newRow("start fraction") << "counterStartEdit"
                                     << "1.5"
                                     << "Brixondel Alert" << startMsg << "1.5";
-    QTest::newRow("start too large") << "tbCounterStart"
+    QTest::newRow("start too large") << "counterStartEdit"
                                      << "2147483648"
                                      << "Brixondel Alert" << startMsg << "2147483648";
-    QTest::newRow("step letters") << "tbCounterStep"
+    QTest::newRow("step letters") << "counterStepEdit"
                                   << "ten"
                                   << "Brixondel Alert" << stepMsg << "ten";
-    QTest::newRow("sheet zero") << "tbSheetChars"
+    QTest::newRow("sheet zero") << "sheetCharsEdit"
                                 << "0"
                                 << "Sheet Value" << sheetMsg << "1";
-    QTest::newRow("sheet empty") << "tbSheetChars"
+    QTest::newRow("sheet empty") << "sheetCharsEdit"
                                  << ""
                                  << "Sheet Value" << sheetMsg << "1";
-    QTest::newRow("first blank") << "tbFirstFileChars"
+    QTest::newRow("first blank") << "firstFileCharsEdit"
                                  << " 3"
                                  << "Filename Value" << firstMsg << "4";
-    QTest::newRow("first minus") << "tbFirstFileChars"
+    QTest::newRow("first minus") << "firstFileCharsEdit"
                                  << "-1"
                                  << "Filename Value" << firstMsg << "4";
 }
@@ -208,10 +208,10 @@ void tst_UserTagsDialog::okRefusesBadValues() {
     auto* edit = t.w->findChild<QLineEdit*>(box);
     QVERIFY(edit);
     edit->setText(text);
-    t.w->tbTag[1]->setText(QStringLiteral("changed"));
+    t.w->tagEdits[1]->setText(QStringLiteral("changed"));
     t.dialogs.expect(title, platform::Answer::Ok, message);
 
-    t.w->cmdOK->click();
+    t.w->okButton->click();
 
     QCOMPARE(t.dialogs.shown().size(), 1);
     QCOMPARE(t.dialogs.shown().at(0).icon, platform::Icon::Warning);
@@ -230,23 +230,23 @@ void tst_UserTagsDialog::leavingCountBox() {
     t.w->show();
     t.w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(t.w.get()));
-    t.w->tbSheetChars->setFocus(Qt::OtherFocusReason);
-    t.w->tbSheetChars->setText(QStringLiteral("0"));
+    t.w->sheetCharsEdit->setFocus(Qt::OtherFocusReason);
+    t.w->sheetCharsEdit->setText(QStringLiteral("0"));
     t.dialogs.expect(QStringLiteral("Sheet Value"), platform::Answer::Ok,
                      QStringLiteral("Value must be greater than \"0\".\r\nResetting to \"1\"."));
-    t.w->cmdOK->setFocus(Qt::MouseFocusReason);
-    t.w->cmdOK_Click();
-    QCOMPARE(t.w->tbSheetChars->text(), QStringLiteral("0")); // the box was left: its own test comes next
+    t.w->okButton->setFocus(Qt::MouseFocusReason);
+    t.w->storeAndClose();
+    QCOMPARE(t.w->sheetCharsEdit->text(), QStringLiteral("0")); // the box was left: its own test comes next
     QCOMPARE(t.stored(QStringLiteral("SheetChars")), QStringLiteral("<absent>"));
-    QTRY_COMPARE(t.w->tbSheetChars->text(), QStringLiteral("1"));
+    QTRY_COMPARE(t.w->sheetCharsEdit->text(), QStringLiteral("1"));
     QCOMPARE(t.dialogs.pending(), 0);
 
     // "12" and "1x" pass: only the first character counts.
-    t.w->tbFirstFileChars->setFocus(Qt::OtherFocusReason);
-    t.w->tbFirstFileChars->setText(QStringLiteral("1x"));
-    t.w->tbTag[1]->setFocus(Qt::TabFocusReason);
+    t.w->firstFileCharsEdit->setFocus(Qt::OtherFocusReason);
+    t.w->firstFileCharsEdit->setText(QStringLiteral("1x"));
+    t.w->tagEdits[1]->setFocus(Qt::TabFocusReason);
     QTest::qWait(20);
-    QCOMPARE(t.w->tbFirstFileChars->text(), QStringLiteral("1x"));
+    QCOMPARE(t.w->firstFileCharsEdit->text(), QStringLiteral("1x"));
     QCOMPARE(t.dialogs.shown().size(), 1);
     t.w->hide();
 }
@@ -255,7 +255,7 @@ void tst_UserTagsDialog::leavingCountBox() {
 void tst_UserTagsDialog::counterBoxesShowWholeRange() {
     Window t;
     t.w->show();
-    for (QLineEdit* box : {t.w->tbCounterStart, t.w->tbCounterStep}) {
+    for (QLineEdit* box : {t.w->counterStartEdit, t.w->counterStepEdit}) {
         for (const QString& value : {QStringLiteral("-2147483648"), QStringLiteral("2147483647")}) {
             box->setText(value);
             QStyleOptionFrame opt;
@@ -275,25 +275,25 @@ void tst_UserTagsDialog::counterBoxesShowWholeRange() {
 void tst_UserTagsDialog::clearAll() {
     Window t;
     for (int n = 1; n <= tags::kTemplateTags; ++n)
-        t.w->tbTag[n]->setText(QStringLiteral("t%1").arg(n));
+        t.w->tagEdits[n]->setText(QStringLiteral("t%1").arg(n));
     const QString question = QStringLiteral("Are you sure you want to clear the displayed user tags?");
 
     t.dialogs.expect(QStringLiteral("Clear?"), platform::Answer::No, question);
-    t.w->cmdClearAllTags->click();
-    QCOMPARE(t.w->tbTag[1]->text(), QStringLiteral("t1"));
+    t.w->clearAllTagsButton->click();
+    QCOMPARE(t.w->tagEdits[1]->text(), QStringLiteral("t1"));
     const platform::Message& asked = t.dialogs.shown().at(0);
     QCOMPARE(asked.buttons, platform::Buttons::YesNo);
     QCOMPARE(asked.icon, platform::Icon::Warning);
     QCOMPARE(asked.defaultAnswer, std::optional<platform::Answer>(platform::Answer::No));
 
     t.dialogs.expect(QStringLiteral("Clear?"), platform::Answer::Yes, question);
-    t.w->cmdClearAllTags->click();
+    t.w->clearAllTagsButton->click();
     for (int n = 1; n <= tags::kTemplateTags; ++n)
-        QVERIFY2(t.w->tbTag[n]->text().isEmpty(), qPrintable(QString::number(n)));
+        QVERIFY2(t.w->tagEdits[n]->text().isEmpty(), qPrintable(QString::number(n)));
     QCOMPARE(t.m.userTags[1], QStringLiteral("GADGETS && CO."));
     QCOMPARE(t.stored(QStringLiteral("TAG1")), QStringLiteral("<absent>"));
 
-    t.w->cmdOK->click();
+    t.w->okButton->click();
     QCOMPARE(t.m.userTags[1], QString());
     QCOMPARE(t.stored(QStringLiteral("TAG1")), QString());
 }
@@ -303,30 +303,30 @@ void tst_UserTagsDialog::padDigitsBar() {
     Window t;
     t.w->show();
     QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
-    tags::UpDownBar* bar = t.w->vsPadCounter;
+    tags::UpDownBar* bar = t.w->padDigitsBar;
     const QPoint up(bar->width() / 2, 2);
     const QPoint down(bar->width() / 2, bar->height() - 3);
     QTest::mouseClick(bar, Qt::LeftButton, {}, up);
-    QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("3"));
+    QCOMPARE(t.w->padDigitsEdit->text(), QStringLiteral("3"));
     for (int i = 0; i < 10; ++i)
         QTest::mouseClick(bar, Qt::LeftButton, {}, up);
-    QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("9"));
+    QCOMPARE(t.w->padDigitsEdit->text(), QStringLiteral("9"));
     for (int i = 0; i < 10; ++i)
         QTest::mouseClick(bar, Qt::LeftButton, {}, down);
-    QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("2"));
-    QVERIFY(t.w->tbPadCounter->isReadOnly());
+    QCOMPARE(t.w->padDigitsEdit->text(), QStringLiteral("2"));
+    QVERIFY(t.w->padDigitsEdit->isReadOnly());
 
     // From the keyboard: Tab from "Pad to" reaches the digits box, where the arrow keys count
     // within the same range.
     t.w->activateWindow();
-    t.w->chkPadCounter->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(t.w->chkPadCounter, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), t.w->tbPadCounter);
-    QTest::keyClick(t.w->tbPadCounter, Qt::Key_Up);
-    QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("3"));
+    t.w->padCounterCheckBox->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(t.w->padCounterCheckBox, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.w->padDigitsEdit);
+    QTest::keyClick(t.w->padDigitsEdit, Qt::Key_Up);
+    QCOMPARE(t.w->padDigitsEdit->text(), QStringLiteral("3"));
     for (int i = 0; i < 10; ++i)
-        QTest::keyClick(t.w->tbPadCounter, Qt::Key_Down);
-    QCOMPARE(t.w->tbPadCounter->text(), QStringLiteral("2"));
+        QTest::keyClick(t.w->padDigitsEdit, Qt::Key_Down);
+    QCOMPARE(t.w->padDigitsEdit->text(), QStringLiteral("2"));
     QCOMPARE(bar->number(), 2);
     t.w->hide();
 }
@@ -334,8 +334,8 @@ void tst_UserTagsDialog::padDigitsBar() {
 // The close box throws away what was not confirmed: the window shows the members again.
 void tst_UserTagsDialog::closeBoxDiscards() {
     Window t;
-    t.w->tbTag[2]->setText(QStringLiteral("unconfirmed"));
-    t.w->tbCounterStep->setText(QStringLiteral("7"));
+    t.w->tagEdits[2]->setText(QStringLiteral("unconfirmed"));
+    t.w->counterStepEdit->setText(QStringLiteral("7"));
     t.w->close();
     QCOMPARE(t.m.userTags[2], QStringLiteral("DOODAD DIVISION"));
     QCOMPARE(t.stored(QStringLiteral("TAG2")), QStringLiteral("<absent>"));
@@ -343,10 +343,10 @@ void tst_UserTagsDialog::closeBoxDiscards() {
     // A template loaded into the closed window starts from the members, not from the old boxes.
     t.dir.write(QStringLiteral("DATA/ONE.TAG"), "only the first\r\n");
     t.w->loadTemplate(QStringLiteral("ONE"));
-    QCOMPARE(t.w->tbTag[1]->text(), QStringLiteral("only the first"));
-    QCOMPARE(t.w->tbTag[2]->text(), QStringLiteral("DOODAD DIVISION"));
-    QCOMPARE(t.w->tbCounterStep->text(), QStringLiteral("1"));
-    QCOMPARE(t.w->cmbTAGSelector->currentText(), QStringLiteral("ONE"));
+    QCOMPARE(t.w->tagEdits[1]->text(), QStringLiteral("only the first"));
+    QCOMPARE(t.w->tagEdits[2]->text(), QStringLiteral("DOODAD DIVISION"));
+    QCOMPARE(t.w->counterStepEdit->text(), QStringLiteral("1"));
+    QCOMPARE(t.w->templateCombo->currentText(), QStringLiteral("ONE"));
 }
 
 // Save, list, pick and delete through the window.
@@ -358,30 +358,30 @@ void tst_UserTagsDialog::templates() {
 
     // Saved as typed: shown as typed at once, in capitals from the next refresh.
     for (int n = 1; n <= tags::kTemplateTags; ++n)
-        t.w->tbTag[n]->clear();
-    t.w->tbTag[1]->setText(QStringLiteral("client one"));
-    t.w->tbTag[50]->setText(QStringLiteral("last"));
-    t.w->cmbTAGSelector->setEditText(QStringLiteral("Client"));
-    t.w->cmdSaveTAG->click();
+        t.w->tagEdits[n]->clear();
+    t.w->tagEdits[1]->setText(QStringLiteral("client one"));
+    t.w->tagEdits[50]->setText(QStringLiteral("last"));
+    t.w->templateCombo->setEditText(QStringLiteral("Client"));
+    t.w->saveTemplateButton->click();
     QVERIFY(platform::fs::fileExists(t.data(QStringLiteral("Client.TAG"))));
     QCOMPARE(t.entries(), (QStringList{QStringLiteral("Client"), QStringLiteral("ZETA")}));
-    QCOMPARE(t.w->cmbTAGSelector->currentText(), QStringLiteral("Client"));
+    QCOMPARE(t.w->templateCombo->currentText(), QStringLiteral("Client"));
     // The same name again adds nothing; in other case it adds a second entry for the same file.
-    t.w->cmdSaveTAG->click();
+    t.w->saveTemplateButton->click();
     QCOMPARE(t.entries().size(), 2);
-    t.w->cmbTAGSelector->setEditText(QStringLiteral("CLIENT"));
-    t.w->cmdSaveTAG->click();
+    t.w->templateCombo->setEditText(QStringLiteral("CLIENT"));
+    t.w->saveTemplateButton->click();
     QCOMPARE(t.entries(), (QStringList{QStringLiteral("Client"), QStringLiteral("CLIENT"), QStringLiteral("ZETA")}));
     t.w->refreshTemplateList();
     QCOMPARE(t.entries(), (QStringList{QStringLiteral("CLIENT"), QStringLiteral("ZETA")}));
-    QCOMPARE(t.w->cmbTAGSelector->currentText(), QStringLiteral("CLIENT"));
+    QCOMPARE(t.w->templateCombo->currentText(), QStringLiteral("CLIENT"));
 
     // Picking the capitalised entry loads the mixed-case file into boxes and members at once.
     for (int n = 1; n <= tags::kTemplateTags; ++n)
-        t.w->tbTag[n]->setText(QStringLiteral("before"));
+        t.w->tagEdits[n]->setText(QStringLiteral("before"));
     t.pick(QStringLiteral("CLIENT"));
-    QCOMPARE(t.w->tbTag[1]->text(), QStringLiteral("client one"));
-    QCOMPARE(t.w->tbTag[50]->text(), QStringLiteral("last"));
+    QCOMPARE(t.w->tagEdits[1]->text(), QStringLiteral("client one"));
+    QCOMPARE(t.w->tagEdits[50]->text(), QStringLiteral("last"));
     QCOMPARE(t.m.userTags[1], QStringLiteral("client one"));
     QCOMPARE(t.m.userTags[2], QString());
     QCOMPARE(t.progress, QStringLiteral("CLIENT.TAG Found"));
@@ -392,27 +392,27 @@ void tst_UserTagsDialog::templates() {
     QCOMPARE(t.progress, QStringLiteral(".TAG File Not Found"));
     QCOMPARE(t.m.userTags[1], QStringLiteral("client one"));
     t.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, QStringLiteral("File not found!!"));
-    t.w->cmdDelTAG->click();
+    t.w->deleteTemplateButton->click();
     QCOMPARE(t.entries().size(), 2);
 
     // An empty name saves ".TAG", listed as an empty entry after the next refresh.
-    t.w->cmbTAGSelector->setEditText(QString());
-    t.w->cmdSaveTAG->click();
+    t.w->templateCombo->setEditText(QString());
+    t.w->saveTemplateButton->click();
     QCOMPARE(t.entries().size(), 2);
     t.w->refreshTemplateList();
     QCOMPARE(t.entries(), (QStringList{QString(), QStringLiteral("CLIENT"), QStringLiteral("ZETA")}));
 
     t.pick(QStringLiteral("CLIENT"));
-    t.w->cmdDelTAG->click();
+    t.w->deleteTemplateButton->click();
     QVERIFY(!platform::fs::exists(t.data(QStringLiteral("Client.TAG"))));
     QCOMPARE(t.entries(), (QStringList{QString(), QStringLiteral("ZETA")}));
     QCOMPARE(t.dialogs.pending(), 0);
 
     // Enter after typing a listed name presses OK; it does not load that template over the boxes.
-    t.w->tbTag[1]->setText(QStringLiteral("mine"));
-    t.w->cmbTAGSelector->setEditText(QStringLiteral("ZETA"));
-    QTest::keyClick(t.w->cmbTAGSelector->lineEdit(), Qt::Key_Return);
-    QCOMPARE(t.w->tbTag[1]->text(), QStringLiteral("mine"));
+    t.w->tagEdits[1]->setText(QStringLiteral("mine"));
+    t.w->templateCombo->setEditText(QStringLiteral("ZETA"));
+    QTest::keyClick(t.w->templateCombo->lineEdit(), Qt::Key_Return);
+    QCOMPARE(t.w->tagEdits[1]->text(), QStringLiteral("mine"));
     QCOMPARE(t.m.userTags[1], QStringLiteral("mine"));
     QCOMPARE(t.stored(QStringLiteral("TAG1")), QStringLiteral("mine"));
 }
@@ -423,32 +423,32 @@ void tst_UserTagsDialog::lockFromWindow() {
     const QString path = t.dir.write(QStringLiteral("DATA/Keep.TAG"), "k\r\n");
     t.w->refreshTemplateList();
     t.pick(QStringLiteral("KEEP"));
-    QVERIFY(t.w->cmdSaveTAG->isEnabled());
+    QVERIFY(t.w->saveTemplateButton->isEnabled());
 
-    t.w->chkLock->click();
+    t.w->templateReadOnlyCheckBox->click();
     QVERIFY(platform::fs::attributes(path).attributes & platform::fs::ReadOnly);
-    QVERIFY(!t.w->cmdSaveTAG->isEnabled());
-    QVERIFY(!t.w->cmdDelTAG->isEnabled());
+    QVERIFY(!t.w->saveTemplateButton->isEnabled());
+    QVERIFY(!t.w->deleteTemplateButton->isEnabled());
 
     // Typing another name follows that name's state; coming back shows the lock again.
-    t.w->cmbTAGSelector->setEditText(QStringLiteral("other"));
-    QVERIFY(t.w->cmdSaveTAG->isEnabled());
-    QVERIFY(!t.w->chkLock->isChecked());
-    t.w->cmbTAGSelector->setEditText(QStringLiteral("keep"));
-    QVERIFY(t.w->chkLock->isChecked());
-    QVERIFY(!t.w->cmdDelTAG->isEnabled());
+    t.w->templateCombo->setEditText(QStringLiteral("other"));
+    QVERIFY(t.w->saveTemplateButton->isEnabled());
+    QVERIFY(!t.w->templateReadOnlyCheckBox->isChecked());
+    t.w->templateCombo->setEditText(QStringLiteral("keep"));
+    QVERIFY(t.w->templateReadOnlyCheckBox->isChecked());
+    QVERIFY(!t.w->deleteTemplateButton->isEnabled());
 
     // With no entry of that name only the buttons change.
-    t.w->cmbTAGSelector->setEditText(QStringLiteral("other"));
-    t.w->chkLock->click();
-    QVERIFY(!t.w->cmdSaveTAG->isEnabled());
+    t.w->templateCombo->setEditText(QStringLiteral("other"));
+    t.w->templateReadOnlyCheckBox->click();
+    QVERIFY(!t.w->saveTemplateButton->isEnabled());
     QVERIFY(!platform::fs::exists(t.data(QStringLiteral("other.TAG"))));
 
     t.pick(QStringLiteral("KEEP"));
-    QVERIFY(t.w->chkLock->isChecked());
-    t.w->chkLock->click();
+    QVERIFY(t.w->templateReadOnlyCheckBox->isChecked());
+    t.w->templateReadOnlyCheckBox->click();
     QVERIFY(!(platform::fs::attributes(path).attributes & platform::fs::ReadOnly));
-    QVERIFY(t.w->cmdDelTAG->isEnabled());
+    QVERIFY(t.w->deleteTemplateButton->isEnabled());
     QCOMPARE(t.dialogs.shown().size(), 0);
 }
 
@@ -469,8 +469,8 @@ void tst_UserTagsDialog::mainWindowMenuAndMetaLoad() {
     QCOMPARE(main.userTags[2], QStringLiteral("job two"));
     QCOMPARE(main.userTags[3], QStringLiteral("MODEL-A"));
     QCOMPARE(main.lblUpdate->text(), QStringLiteral("JOB.TAG Found"));
-    QCOMPARE(main.userTagWindow()->tbTag[2]->text(), QStringLiteral("job two"));
-    QCOMPARE(main.userTagWindow()->cmbTAGSelector->currentText(), QStringLiteral("JOB"));
+    QCOMPARE(main.userTagWindow()->tagEdits[2]->text(), QStringLiteral("job two"));
+    QCOMPARE(main.userTagWindow()->templateCombo->currentText(), QStringLiteral("JOB"));
     QCOMPARE(m.fx.dialogs.shown().size(), 0);
 }
 

@@ -95,7 +95,7 @@ void tst_CombineTextFiles::combinesInQueueOrder() {
     ScriptedDialogs dialogs;
     RecordingShell shell;
     dialogs.expect(QStringLiteral("Open File?"), platform::Answer::Yes, kOpen);
-    QVERIFY(cmdCombine_Click({c, a, b}, dir(), QStringLiteral("all.csv"), dialogs, shell));
+    QVERIFY(combineIntoFile({c, a, b}, dir(), QStringLiteral("all.csv"), dialogs, shell));
     QCOMPARE(read(QStringLiteral("all.csv")),
              QByteArray("TAG;VALUE\r\nC;3\r\nTAG;VALUE\r\nA;\xe9t\xe9\r\nTAG;VALUE\r\nB;2\r\n"));
     QCOMPARE(dialogs.pending(), 0);
@@ -128,7 +128,7 @@ void tst_CombineTextFiles::unreadableFilesAreSkipped() {
                             path(QStringLiteral("folder.csv")),
                             path(QStringLiteral("nowhere/x.csv")),
                             b};
-    QVERIFY(cmdCombine_Click(queue, dir(), QStringLiteral("output.csv"), dialogs, shell));
+    QVERIFY(combineIntoFile(queue, dir(), QStringLiteral("output.csv"), dialogs, shell));
     QCOMPARE(read(QStringLiteral("output.csv")), QByteArray("1\r\n2\r\n"));
     QCOMPARE(dialogs.pending(), 0);
     QVERIFY(shell.calls.isEmpty());
@@ -140,7 +140,7 @@ void tst_CombineTextFiles::overwriteQuestion() {
     ScriptedDialogs dialogs;
     RecordingShell shell;
     dialogs.expect(QStringLiteral("Overwrite?"), platform::Answer::No);
-    QVERIFY(!cmdCombine_Click({a}, dir(), kDefaultOutputName, dialogs, shell));
+    QVERIFY(!combineIntoFile({a}, dir(), kDefaultOutputName, dialogs, shell));
     QCOMPARE(read(kDefaultOutputName), QByteArray("kept"));
     QCOMPARE(dialogs.shown().first().buttons, platform::Buttons::YesNo);
     QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
@@ -151,7 +151,7 @@ void tst_CombineTextFiles::emptyQueue() {
     ScriptedDialogs dialogs;
     RecordingShell shell;
     dialogs.expect(QStringLiteral("Open File?"), platform::Answer::No, kOpen);
-    QVERIFY(cmdCombine_Click({}, dir(), kDefaultOutputName, dialogs, shell));
+    QVERIFY(combineIntoFile({}, dir(), kDefaultOutputName, dialogs, shell));
     QCOMPARE(read(kDefaultOutputName), QByteArray());
     QCOMPARE(dialogs.pending(), 0);
 }
@@ -162,11 +162,11 @@ void tst_CombineTextFiles::outputThatCannotBeWritten() {
     ScriptedDialogs dialogs;
     RecordingShell shell;
     dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("Path not found"), 100));
-    QVERIFY(!cmdCombine_Click({a}, path(QStringLiteral("nowhere")), kDefaultOutputName, dialogs, shell));
+    QVERIFY(!combineIntoFile({a}, path(QStringLiteral("nowhere")), kDefaultOutputName, dialogs, shell));
     // A folder of the output's name is not a file to replace.
     QVERIFY(QDir(dir()).mkdir(QStringLiteral("out.csv")));
     dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("Path/File access error"), 100));
-    QVERIFY(!cmdCombine_Click({a}, dir(), QStringLiteral("out.csv"), dialogs, shell));
+    QVERIFY(!combineIntoFile({a}, dir(), QStringLiteral("out.csv"), dialogs, shell));
     QCOMPARE(dialogs.pending(), 0);
 }
 
@@ -176,7 +176,7 @@ void tst_CombineTextFiles::openingFails() {
     shell.openResult = platform::FileError::NotFound;
     dialogs.expect(QStringLiteral("Open File?"), platform::Answer::Yes);
     dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("File not found"), 122));
-    QVERIFY(cmdCombine_Click({}, dir(), kDefaultOutputName, dialogs, shell));
+    QVERIFY(combineIntoFile({}, dir(), kDefaultOutputName, dialogs, shell));
     QCOMPARE(dialogs.pending(), 0);
 }
 

@@ -37,18 +37,19 @@ void tst_CombineTextFilesDialog::combinesIntoTheChosenFolder() {
     RecordingShell shell;
     tools::CombineTextFilesDialog w(dialogs, shell);
     QCOMPARE(w.windowTitle(), QStringLiteral("Combine Text Files"));
-    QVERIFY(w.txtInfo->isReadOnly());
-    QCOMPARE(w.txtInfo->toPlainText(), tools::combineExplanation().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    QVERIFY(w.explanationEdit->isReadOnly());
+    QCOMPARE(w.explanationEdit->toPlainText(),
+             tools::combineExplanation().replace(QLatin1String("\r\n"), QLatin1String("\n")));
 
     QString shownFolder;
     QString shownName;
     QTimer::singleShot(0, &w, [&] {
-        shownFolder = w.Dir1->path();
-        shownName = w.tbFileName->text();
-        w.Dir1->setPath(dir.filePath(QStringLiteral("out")));
-        w.tbFileName->setText(QStringLiteral("all.csv"));
+        shownFolder = w.folderList->path();
+        shownName = w.outputNameEdit->text();
+        w.folderList->setPath(dir.filePath(QStringLiteral("out")));
+        w.outputNameEdit->setText(QStringLiteral("all.csv"));
         dialogs.expect(QStringLiteral("Open File?"), platform::Answer::No);
-        w.cmdCombine->click();
+        w.combineButton->click();
         w.close();
     });
     w.showFor(queue, dir.path());
@@ -61,8 +62,8 @@ void tst_CombineTextFilesDialog::combinesIntoTheChosenFolder() {
 
     // Opened again: the name stays, the folder is the one given.
     QTimer::singleShot(0, &w, [&] {
-        shownFolder = w.Dir1->path();
-        shownName = w.tbFileName->text();
+        shownFolder = w.folderList->path();
+        shownName = w.outputNameEdit->text();
         w.close();
     });
     w.showFor(queue, dir.path());

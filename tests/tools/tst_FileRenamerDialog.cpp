@@ -57,80 +57,80 @@ void tst_FileRenamerDialog::loadsPreviewsAndRenames() {
     QCOMPARE(w.windowTitle(), QStringLiteral("File Renamer"));
     dialogs.expect(QStringLiteral("Files Verified"), platform::Answer::Ok,
                    QStringLiteral("All Files in Queue are Available to be renamed."));
-    w.Form_Load(queue, true);
+    w.loadQueue(queue, true);
     QCOMPARE(dialogs.pending(), 0);
-    QCOMPARE(listTexts(w.lstMainList), queue);
-    QVERIFY(w.lstMainList->isHidden());
-    QCOMPARE(listTexts(w.lstSource), (QStringList{"S-B.dwg", "S-A.dwg", "PLAN.dwg"}));
-    QCOMPARE(w.lstSource->item(2)->toolTip(), queue[2]);
-    QCOMPARE(w.lstDestination->toolTip(), QStringLiteral("Double-Click to Manually Rename"));
-    QCOMPARE(w.tbRenumberDigits->text(), QStringLiteral("3"));
-    QCOMPARE(w.tbReplaceChar->text(), QStringLiteral("4"));
-    QCOMPARE(w.tbInsertAtChar->text(), QStringLiteral("1"));
-    QVERIFY(!w.cmdCompound->isEnabled() && !w.cmdClear->isEnabled() && !w.cmdDoIt->isEnabled());
+    QCOMPARE(listTexts(w.queueEntriesList), queue);
+    QVERIFY(w.queueEntriesList->isHidden());
+    QCOMPARE(listTexts(w.beforeList), (QStringList{"S-B.dwg", "S-A.dwg", "PLAN.dwg"}));
+    QCOMPARE(w.beforeList->item(2)->toolTip(), queue[2]);
+    QCOMPARE(w.afterList->toolTip(), QStringLiteral("Double-Click to Manually Rename"));
+    QCOMPARE(w.renumberDigitsEdit->text(), QStringLiteral("3"));
+    QCOMPARE(w.replaceFirstCountEdit->text(), QStringLiteral("4"));
+    QCOMPARE(w.insertAtEdit->text(), QStringLiteral("1"));
+    QVERIFY(!w.compoundButton->isEnabled() && !w.clearPreviewButton->isEnabled() && !w.finalizeButton->isEnabled());
 
     // Renumber, appended, from 7: previewed only.
-    w.optAppend->setChecked(true);
-    w.tbStartAt->setText(QStringLiteral("7"));
-    w.cmdRenumberPreview->click();
-    QCOMPARE(listTexts(w.lstDestination), (QStringList{"S-B007.dwg", "S-A008.dwg", "PLAN009.dwg"}));
-    QVERIFY(w.cmdDoIt->isEnabled() && w.cmdClear->isEnabled() && !w.cmdCompound->isEnabled());
-    w.cmdClear->click();
-    QVERIFY(listTexts(w.lstDestination).isEmpty());
-    QVERIFY(!w.cmdDoIt->isEnabled() && !w.cmdClear->isEnabled());
+    w.renumberAppendRadio->setChecked(true);
+    w.renumberStartEdit->setText(QStringLiteral("7"));
+    w.renumberPreviewButton->click();
+    QCOMPARE(listTexts(w.afterList), (QStringList{"S-B007.dwg", "S-A008.dwg", "PLAN009.dwg"}));
+    QVERIFY(w.finalizeButton->isEnabled() && w.clearPreviewButton->isEnabled() && !w.compoundButton->isEnabled());
+    w.clearPreviewButton->click();
+    QVERIFY(listTexts(w.afterList).isEmpty());
+    QVERIFY(!w.finalizeButton->isEnabled() && !w.clearPreviewButton->isEnabled());
 
     // A preview that stops part-way is nothing to commit. Opening the tab selects Overwrite.
-    w.tabRules->setCurrentIndex(2);
-    w.tabRules->setCurrentIndex(0);
-    QVERIFY(w.optOverwrite->isChecked());
-    w.tbStartAt->setText(QStringLiteral("1"));
-    w.tbStep->setText(QStringLiteral("1000"));
+    w.rulesTabs->setCurrentIndex(2);
+    w.rulesTabs->setCurrentIndex(0);
+    QVERIFY(w.renumberOverwriteRadio->isChecked());
+    w.renumberStartEdit->setText(QStringLiteral("1"));
+    w.renumberStepEdit->setText(QStringLiteral("1000"));
     dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, QStringLiteral("String Length Error."));
-    w.cmdRenumberPreview->click();
-    QCOMPARE(listTexts(w.lstDestination), QStringList{"001.dwg"});
-    QVERIFY(!w.cmdDoIt->isEnabled() && w.cmdClear->isEnabled());
+    w.renumberPreviewButton->click();
+    QCOMPARE(listTexts(w.afterList), QStringList{"001.dwg"});
+    QVERIFY(!w.finalizeButton->isEnabled() && w.clearPreviewButton->isEnabled());
 
     // Replacer, then Compound: the two S- files swap their letters, PLAN becomes PLAN-X.
-    w.tabRules->setCurrentIndex(5);
-    w.tbReplace2Replace->setText(QStringLiteral("s-b"));
-    w.tbReplace2ReplaceWith->setText(QStringLiteral("S-tmp"));
-    w.cmdReplacerPreview->click();
-    QVERIFY(w.cmdCompound->isEnabled() && w.cmdDoIt->isEnabled());
-    w.tbReplace2Replace->setText(QStringLiteral("S-A"));
-    w.tbReplace2ReplaceWith->setText(QStringLiteral("S-B"));
-    w.cmdCompound->click();
-    w.tbReplace2Replace->setText(QStringLiteral("S-tmp"));
-    w.tbReplace2ReplaceWith->setText(QStringLiteral("S-A"));
-    w.cmdCompound->click();
-    w.tbReplace2Replace->setText(QStringLiteral("PLAN."));
+    w.rulesTabs->setCurrentIndex(5);
+    w.replacerFindEdit->setText(QStringLiteral("s-b"));
+    w.replacerWithEdit->setText(QStringLiteral("S-tmp"));
+    w.replacerPreviewButton->click();
+    QVERIFY(w.compoundButton->isEnabled() && w.finalizeButton->isEnabled());
+    w.replacerFindEdit->setText(QStringLiteral("S-A"));
+    w.replacerWithEdit->setText(QStringLiteral("S-B"));
+    w.compoundButton->click();
+    w.replacerFindEdit->setText(QStringLiteral("S-tmp"));
+    w.replacerWithEdit->setText(QStringLiteral("S-A"));
+    w.compoundButton->click();
+    w.replacerFindEdit->setText(QStringLiteral("PLAN."));
     // Pasted with its line end, the new text still gives one-line file names.
-    w.tbReplace2ReplaceWith->clear();
+    w.replacerWithEdit->clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("PLAN-X.\r\n"));
-    w.tbReplace2ReplaceWith->paste();
-    w.cmdCompound->click();
-    QCOMPARE(listTexts(w.lstDestination), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
+    w.replacerWithEdit->paste();
+    w.compoundButton->click();
+    QCOMPARE(listTexts(w.afterList), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
 
-    w.cmdDoIt->click();
+    w.finalizeButton->click();
     QCOMPARE(dialogs.pending(), 0);
     QVERIFY(holds("a", "S-A.dwg", "S-B.dwg") && holds("a", "S-B.dwg", "S-A.dwg"));
     QVERIFY(holds("b", "PLAN-X.dwg", "PLAN.dwg"));
-    QCOMPARE(listTexts(w.lstSource), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
-    QVERIFY(listTexts(w.lstDestination).isEmpty());
-    QVERIFY(!w.cmdDoIt->isEnabled());
+    QCOMPARE(listTexts(w.beforeList), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
+    QVERIFY(listTexts(w.afterList).isEmpty());
+    QVERIFY(!w.finalizeButton->isEnabled());
     QCOMPARE(w.rebuiltQueue(), (QStringList{m_dir->filePath("a/S-A.dwg"), m_dir->filePath("a/S-B.dwg"),
                                             m_dir->filePath("b/PLAN-X.dwg")}));
 
     // A refused commit leaves both lists as they are.
     make("b", "TAKEN.dwg");
-    w.tabRules->setCurrentIndex(3);
-    w.tbAppend->setText(QStringLiteral("-1"));
-    w.cmdAppendPreview->click();
-    w.lstDestination->item(2)->setText(QStringLiteral("TAKEN.dwg"));
+    w.rulesTabs->setCurrentIndex(3);
+    w.appendTextEdit->setText(QStringLiteral("-1"));
+    w.appendPreviewButton->click();
+    w.afterList->item(2)->setText(QStringLiteral("TAKEN.dwg"));
     dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::No);
-    w.cmdDoIt->click();
+    w.finalizeButton->click();
     QCOMPARE(dialogs.pending(), 0);
-    QCOMPARE(listTexts(w.lstSource), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
-    QCOMPARE(listTexts(w.lstDestination), (QStringList{"S-A-1.dwg", "S-B-1.dwg", "TAKEN.dwg"}));
+    QCOMPARE(listTexts(w.beforeList), (QStringList{"S-A.dwg", "S-B.dwg", "PLAN-X.dwg"}));
+    QCOMPARE(listTexts(w.afterList), (QStringList{"S-A-1.dwg", "S-B-1.dwg", "TAKEN.dwg"}));
 }
 
 // " Manual Edit" from a double-click on "After"; the pad character box, the tabs' options and the
@@ -139,65 +139,65 @@ void tst_FileRenamerDialog::manualEditAndTheSmallControls() {
     const QStringList queue{make("a", "A1.dwg"), make("a", "A10.dwg")};
     ScriptedDialogs dialogs;
     FileRenamerDialog w(dialogs, tools::realDisk());
-    w.Form_Load(queue, false);
-    w.tabRules->setCurrentIndex(4);
-    w.optPadFromStart->setChecked(true);
-    w.cmdPadPreview->click();
-    QCOMPARE(listTexts(w.lstDestination), (QStringList{"0A1.dwg", "A10.dwg"}));
+    w.loadQueue(queue, false);
+    w.rulesTabs->setCurrentIndex(4);
+    w.padStartRadio->setChecked(true);
+    w.padPreviewButton->click();
+    QCOMPARE(listTexts(w.afterList), (QStringList{"0A1.dwg", "A10.dwg"}));
 
     const auto editRow = [&](int row, const QString& text, bool ok) {
         QTimer::singleShot(0, &w, [&w, text, ok] {
             tools::EditProposedNameDialog* e = w.manualEditWindow();
             QVERIFY(e && e->isVisible());
             QCOMPARE(e->windowTitle(), QStringLiteral(" Manual Edit"));
-            e->tbManualEdit->setText(text);
+            e->nameEdit->setText(text);
             if (ok)
-                e->cmdOk->click();
+                e->okButton->click();
             else
                 e->close();
         });
-        const QRect r = w.lstDestination->visualItemRect(w.lstDestination->item(row));
-        QTest::mouseClick(w.lstDestination->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(w.lstDestination->viewport(), Qt::LeftButton, {}, r.center());
+        const QRect r = w.afterList->visualItemRect(w.afterList->item(row));
+        QTest::mouseClick(w.afterList->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(w.afterList->viewport(), Qt::LeftButton, {}, r.center());
     };
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     editRow(0, QStringLiteral("by hand.dwg"), true);
     editRow(1, QStringLiteral("dropped.dwg"), false);
-    QCOMPARE(listTexts(w.lstDestination), (QStringList{"by hand.dwg", "A10.dwg"}));
+    QCOMPARE(listTexts(w.afterList), (QStringList{"by hand.dwg", "A10.dwg"}));
 
     dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                    QStringLiteral("Please select a SINGLE character to Pad with."));
-    w.tbPadChar->setText(QStringLiteral("ab"));
-    QCOMPARE(w.tbPadChar->text(), QStringLiteral("0"));
-    QCOMPARE(w.tbPadChar->selectedText(), QStringLiteral("0"));
+    w.padCharEdit->setText(QStringLiteral("ab"));
+    QCOMPARE(w.padCharEdit->text(), QStringLiteral("0"));
+    QCOMPARE(w.padCharEdit->selectedText(), QStringLiteral("0"));
     QCOMPARE(dialogs.pending(), 0);
 
     // Opening the Pad tab again selects its end option; Renumber's its Overwrite.
-    w.tabRules->setCurrentIndex(1);
-    w.tabRules->setCurrentIndex(4);
-    QVERIFY(w.optPadFromEnd->isChecked());
-    w.optAppend->setChecked(true);
-    w.tabRules->setCurrentIndex(0);
-    QVERIFY(w.optOverwrite->isChecked());
+    w.rulesTabs->setCurrentIndex(1);
+    w.rulesTabs->setCurrentIndex(4);
+    QVERIFY(w.padEndRadio->isChecked());
+    w.renumberAppendRadio->setChecked(true);
+    w.rulesTabs->setCurrentIndex(0);
+    QVERIFY(w.renumberOverwriteRadio->isChecked());
 
     // The up-down bars count within their ranges and show the count in their boxes.
     for (int i = 0; i < 12; ++i)
-        w.vsRenumberPad->up->click();
-    QCOMPARE(w.tbRenumberDigits->text(), QStringLiteral("9"));
+        w.renumberDigitsUpDown->upButton->click();
+    QCOMPARE(w.renumberDigitsEdit->text(), QStringLiteral("9"));
     for (int i = 0; i < 3; ++i)
-        w.vsInsertAtChar->down->click();
-    QCOMPARE(w.tbInsertAtChar->text(), QStringLiteral("0"));
-    QVERIFY(w.tbRenumberDigits->isReadOnly());
+        w.insertAtUpDown->downButton->click();
+    QCOMPARE(w.insertAtEdit->text(), QStringLiteral("0"));
+    QVERIFY(w.renumberDigitsEdit->isReadOnly());
 
     // The boxes take the arrow keys, so the counts can be set without the mouse.
-    QTest::keyClick(w.tbRenumberDigits, Qt::Key_Down);
-    QCOMPARE(w.tbRenumberDigits->text(), QStringLiteral("8"));
-    QTest::keyClick(w.tbInsertAtChar, Qt::Key_Up);
-    QCOMPARE(w.tbInsertAtChar->text(), QStringLiteral("1"));
+    QTest::keyClick(w.renumberDigitsEdit, Qt::Key_Down);
+    QCOMPARE(w.renumberDigitsEdit->text(), QStringLiteral("8"));
+    QTest::keyClick(w.insertAtEdit, Qt::Key_Up);
+    QCOMPARE(w.insertAtEdit->text(), QStringLiteral("1"));
     for (int i = 0; i < 40; ++i)
-        QTest::keyClick(w.tbReplaceChar, Qt::Key_Up);
-    QCOMPARE(w.tbReplaceChar->text(), QStringLiteral("30"));
+        QTest::keyClick(w.replaceFirstCountEdit, Qt::Key_Up);
+    QCOMPARE(w.replaceFirstCountEdit->text(), QStringLiteral("30"));
 }
 
 QTEST_MAIN(tst_FileRenamerDialog)

@@ -178,7 +178,7 @@ void tst_RenameCommit::renames() {
     for (const QString& n : oldNames)
         folder.make(n);
     ScriptedDialogs dialogs;
-    const CommitResult r = cmdDoIt(inOneFolder(folder, oldNames, newNames), dialogs, realDisk());
+    const CommitResult r = commitRenames(inOneFolder(folder, oldNames, newNames), dialogs, realDisk());
     QVERIFY(!r.refused && !r.ended);
     QCOMPARE(folder.state(), expected);
     QStringList now = newNames + oldNames.mid(newNames.size());
@@ -202,7 +202,7 @@ void tst_RenameCommit::equalNewNamesCollide() {
     r.newNames = QStringList{"X.dwg", "X.dwg"};
     ScriptedDialogs dialogs;
     dialogs.expect(kTitle, platform::Answer::Ok, QStringLiteral("FileName Collisions Detected, can't rename."));
-    const CommitResult c = cmdDoIt(r, dialogs, realDisk());
+    const CommitResult c = commitRenames(r, dialogs, realDisk());
     QVERIFY(c.refused);
     QCOMPARE(c.names, r.oldNames);
     QCOMPARE(folder.state(), before);
@@ -254,7 +254,7 @@ void tst_RenameCommit::existingFilesCollide() {
                        QStringLiteral("The file\r\n") + folder.path(asked[i]) +
                            QStringLiteral("\r\nalready exists.. (Collision Detected)\r\n\r\nWould you like to "
                                           "continue?"));
-    const CommitResult c = cmdDoIt(inOneFolder(folder, oldNames, newNames), dialogs, realDisk());
+    const CommitResult c = commitRenames(inOneFolder(folder, oldNames, newNames), dialogs, realDisk());
     QVERIFY(c.refused);
     QCOMPARE(c.names, oldNames);
     QCOMPARE(folder.state(), before);
@@ -276,14 +276,14 @@ void tst_RenameCommit::letterCaseOnThisFileSystem() {
     Folder folder;
     folder.make(QStringLiteral("plan.dwg"));
     ScriptedDialogs dialogs;
-    CommitResult c = cmdDoIt(inOneFolder(folder, {"plan.dwg"}, {"PLAN.dwg"}), dialogs, realDisk());
+    CommitResult c = commitRenames(inOneFolder(folder, {"plan.dwg"}, {"PLAN.dwg"}), dialogs, realDisk());
     QVERIFY(!c.refused);
     QCOMPARE(folder.state(), QStringList{"PLAN.dwg=plan.dwg"});
 
     folder.make(QStringLiteral("site.dwg"));
     folder.make(QStringLiteral("SITE.dwg"));
     dialogs.expect(kTitle, platform::Answer::No);
-    c = cmdDoIt(inOneFolder(folder, {"PLAN.dwg", "site.dwg"}, {"PLAN.dwg", "SITE.dwg"}), dialogs, realDisk());
+    c = commitRenames(inOneFolder(folder, {"PLAN.dwg", "site.dwg"}, {"PLAN.dwg", "SITE.dwg"}), dialogs, realDisk());
     QVERIFY(c.refused);
     QCOMPARE(folder.state(), (QStringList{"PLAN.dwg=plan.dwg", "SITE.dwg=SITE.dwg", "site.dwg=site.dwg"}));
     QCOMPARE(dialogs.pending(), 0);
@@ -307,7 +307,8 @@ void tst_RenameCommit::badNamesAreRefused() {
                    QStringLiteral("The new name\r\n") + newName +
                        QStringLiteral("\r\nis not a valid file name, can't "
                                       "rename."));
-    const CommitResult c = cmdDoIt(inOneFolder(folder, {"A.dwg", "B.dwg"}, {"A1.dwg", newName}), dialogs, realDisk());
+    const CommitResult c =
+        commitRenames(inOneFolder(folder, {"A.dwg", "B.dwg"}, {"A1.dwg", newName}), dialogs, realDisk());
     QVERIFY(c.refused);
     QCOMPARE(folder.state(), (QStringList{"A.dwg=A.dwg", "B.dwg=B.dwg"}));
 }
@@ -377,7 +378,7 @@ void tst_RenameCommit::failurePartWay() {
         disk.failures.insert(k, FileError(error));
     ScriptedDialogs dialogs;
     dialogs.allowAny();
-    const CommitResult c = cmdDoIt(inOneFolder(folder, oldNames, newNames), dialogs, disk);
+    const CommitResult c = commitRenames(inOneFolder(folder, oldNames, newNames), dialogs, disk);
     QVERIFY(!c.refused);
     QCOMPARE(disk.calls, calls);
     QStringList expected;
@@ -405,8 +406,8 @@ void tst_RenameCommit::lockedAndMissingFiles() {
                    QStringLiteral("The file\r\nA.dwg\r\nin the source list, was not found."));
     dialogs.expect(kTitle, platform::Answer::Ok,
                    QStringLiteral("The file\r\nB.dwg\r\nwas not able to be renamed due to the file being locked."));
-    const CommitResult c =
-        cmdDoIt(inOneFolder(folder, {"A.dwg", "B.dwg", "C.dwg"}, {"A1.dwg", "B1.dwg", "C1.dwg"}), dialogs, realDisk());
+    const CommitResult c = commitRenames(
+        inOneFolder(folder, {"A.dwg", "B.dwg", "C.dwg"}, {"A1.dwg", "B1.dwg", "C1.dwg"}), dialogs, realDisk());
     QCOMPARE(dialogs.pending(), 0);
     QCOMPARE(c.names, (QStringList{"A.dwg", "B.dwg", "C1.dwg"}));
     QCOMPARE(c.renamed, 1);

@@ -192,12 +192,12 @@ void tst_MainWindowMoreWizards::editorCodePickers() {
         });
     };
     QTimer::singleShot(0, editor, [&] {
-        QVERIFY(editor->cmdLoadLisp->isEnabled() && editor->cmdLoadVBA->isEnabled());
+        QVERIFY(editor->loadLispButton->isEnabled() && editor->loadVbaButton->isEnabled());
         choose(lisp, lisp->cmdOK, QStringLiteral("Util.lsp"));
-        editor->cmdLoadLisp->click();
+        editor->loadLispButton->click();
         choose(vba, vba->cmdOK, QStringLiteral("Tools.dvb"));
-        editor->cmdLoadVBA->click();
-        editor->cmdOk->click();
+        editor->loadVbaButton->click();
+        editor->okButton->click();
         if (editor->isVisible())
             editor->hide();
     });

@@ -143,8 +143,8 @@ void tst_MainWindowWizards::configureTags() {
         QTimer::singleShot(0, wiz, [&] {
             tags::UserTagsDialog* t = m.w->userTagWindow();
             managerUp = t->isVisible();
-            t->tbTag[3]->setText(QStringLiteral("Acme Corp."));
-            t->cmdOK->click();
+            t->tagEdits[3]->setText(QStringLiteral("Acme Corp."));
+            t->okButton->click();
         });
         wiz->cmdConfigureVars->click();
         QCOMPARE(m.w->userTags[3], QStringLiteral("Acme Corp."));
