@@ -642,8 +642,8 @@ void tst_MainWindowMenusAndLayout::completionWindowNamesTheFileWritten() {
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         if (auto* o = w.findChild<options::OptionsDialog*>(); o && o->isVisible()) {
-            o->Text1->setText(later); // "Batch Script Output Path"
-            o->Command2->click();
+            o->defaultBatchScriptEdit->setText(later); // "Batch Script Output Path"
+            o->okButton->click();
         } else if (auto* c = w.findChild<batch::ScriptWrittenDialog*>(); c && c->isVisible()) {
             shownPath = c->scriptPathLabel->text();
             c->okButton->click();
@@ -735,10 +735,10 @@ void tst_MainWindowMenusAndLayout::pastedLineEndsStayOneLine() {
     };
     QCOMPARE(paste(w.tbPrefix, QStringLiteral("PRE-\r\n")), QStringLiteral("PRE-"));
     QCOMPARE(paste(w.tbSuffix, QStringLiteral("-A\nB")), QStringLiteral("-AB"));
-    QCOMPARE(paste(options->tbSwitches, QStringLiteral("/p site\r\n")), QStringLiteral("/p site"));
+    QCOMPARE(paste(options->switchesEdit, QStringLiteral("/p site\r\n")), QStringLiteral("/p site"));
     QCOMPARE(paste(w.userTagWindow()->tbTag[1], QStringLiteral("ACME LTD\r\n")), QStringLiteral("ACME LTD"));
     // A box that checks its input keeps its own check.
-    QVERIFY(qobject_cast<const QIntValidator*>(options->tbResourceFileLimit->validator()));
+    QVERIFY(qobject_cast<const QIntValidator*>(options->openManyLimitEdit->validator()));
 }
 
 // A tab would go into the batch script as it stands; Tab takes the user to the next control
