@@ -32,8 +32,8 @@ struct TagContext {
     const QStringList& queue;     // the drawing queue: its size and the neighbours of a drawing
     const TagSettings& settings;
     QString appDir;   // the application directory, for $BRX_PATH$
-    QString user;     // CurrentUserName
-    QString computer; // CurrentComputerName
+    QString user;     // the login name
+    QString computer; // the computer name
 };
 
 // The placeholder file name of the texts written outside the drawing loop.

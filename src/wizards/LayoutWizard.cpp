@@ -30,7 +30,7 @@ LayoutWizard::LayoutWizard(WizardHost& host, const base::Services& services, QWi
     }
     row->addStretch();
     commandRadios[0]->setChecked(true);
-    frameLayout()->insertLayout(0, row);
+    rowsGroupLayout()->insertLayout(0, row);
     // Layout names run longer than attribute tags.
     for (int r = 0; r < kRows; ++r) {
         nameEdits[r]->setMinimumWidth(240);

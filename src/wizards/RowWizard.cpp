@@ -52,13 +52,13 @@ RowWizard::RowWizard(WizardHost& host, const base::Services& services, const Wiz
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    rowsGroup = named(new QGroupBox(look.frameCaption), "rowsGroup");
-    m_frameLayout = new QVBoxLayout(rowsGroup);
+    rowsGroup = named(new QGroupBox(look.rowsCaption), "rowsGroup");
+    m_rowsGroupLayout = new QVBoxLayout(rowsGroup);
     rowTabs = named(new QTabWidget, "rowTabs");
     for (int first = 0; first < kRows; first += kRowsPerTab)
         rowTabs->addTab(buildPage(first, look),
                         look.tabPrefix + QStringLiteral("%1-%2").arg(first + 1).arg(first + kRowsPerTab));
-    m_frameLayout->addWidget(rowTabs);
+    m_rowsGroupLayout->addWidget(rowTabs);
 
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(rowsGroup);

@@ -25,7 +25,7 @@ class WizardHost;
 struct RowWizardLook {
     const char* objectName;
     QString caption;
-    QString frameCaption;
+    QString rowsCaption;
     QString tabPrefix;   // before "1-10" on the tabs
     QString leadCaption; // before a row's name box (may be empty)
     QString nameHead;
@@ -89,8 +89,8 @@ protected:
     // label, 1 the name box, 2 "to", 3 the pick list, 4 free for the kind.
     QGridLayout* gridOf(int row) const { return m_grids[row / kRowsPerTab]; }
     static int gridRow(int row) { return row % kRowsPerTab + 1; }
-    // The frame's layout, above the tabs: for what a kind puts there.
-    QVBoxLayout* frameLayout() const { return m_frameLayout; }
+    // The layout of the rows group: what a kind puts above the tabs goes here.
+    QVBoxLayout* rowsGroupLayout() const { return m_rowsGroupLayout; }
 
     // The fields of the file format, and taking them from a file (possibly fewer).
     virtual QStringList fields() const = 0;
@@ -121,7 +121,7 @@ private:
     QWidget* buildBottom();
 
     std::array<QGridLayout*, kRows / kRowsPerTab> m_grids{};
-    QVBoxLayout* m_frameLayout = nullptr;
+    QVBoxLayout* m_rowsGroupLayout = nullptr;
     bool m_stale = true;
     bool m_tabOrderSet = false;
 };

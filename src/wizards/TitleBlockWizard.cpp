@@ -31,7 +31,7 @@ TitleBlockWizard::TitleBlockWizard(WizardHost& host, const base::Services& servi
     block->addWidget(caption);
     block->addWidget(blockNameEdit);
     block->addStretch();
-    frameLayout()->insertLayout(0, block);
+    rowsGroupLayout()->insertLayout(0, block);
 
     for (int tab = 0; tab < kRows / kRowsPerTab; ++tab) {
         exampleHeadLabels[tab] = new QLabel(QStringLiteral("Output Example"));
