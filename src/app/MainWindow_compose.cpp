@@ -208,7 +208,7 @@ batch::ScriptWrittenDialog* MainWindow::completeWindow() {
     if (!m_complete) {
         m_complete = new batch::ScriptWrittenDialog(*m_services.store, this);
         connect(m_complete, &batch::ScriptWrittenDialog::optionsRequested, this, &MainWindow::showOptions);
-        connect(m_complete, &batch::ScriptWrittenDialog::ShowSCRCompleteCleared, this,
+        connect(m_complete, &batch::ScriptWrittenDialog::showAgainTurnedOff, this,
                 [this] { showScriptWrittenMessage = 0; });
     }
     return m_complete;
@@ -217,11 +217,11 @@ batch::ScriptWrittenDialog* MainWindow::completeWindow() {
 void MainWindow::showComplete(const QString& outputPath) {
     if (optionsShowing())
         return;
-    completeWindow()->Show(outputPath);
+    completeWindow()->showModal(outputPath);
 }
 
 void MainWindow::OpenInTextEditor(const QString& path) {
-    if (batch::OpenInTextEditor(path, textEditorProgram, *m_services.shell, *m_services.dialogs,
+    if (batch::openInTextEditor(path, textEditorProgram, *m_services.shell, *m_services.dialogs,
                                 m_links.supportContact))
         showOptions();
 }
@@ -231,7 +231,7 @@ void MainWindow::cmdCreateAndRun_Click() {
     steps.setRunForm = [this](bool run) { completeWindow()->setRunForm(run); };
     steps.compose = [this] { Command1_Compile_Click(); };
     steps.showOptions = [this] { showOptions(); };
-    batch::cmdCreateAndRun(*this, steps, *m_services.shell, *m_services.dialogs, m_links.supportContact);
+    batch::createAndRun(*this, steps, *m_services.shell, *m_services.dialogs, m_links.supportContact);
 }
 
 void MainWindow::mnuNightRun_Click() {
@@ -267,7 +267,7 @@ void MainWindow::mnuCreateInLocation_Click() {
             },
             this);
     }
-    m_writeToLoc->Show(selectorFolder());
+    m_writeToLoc->showModal(selectorFolder());
 }
 
 void MainWindow::chkTestRun_Click() {

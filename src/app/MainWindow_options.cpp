@@ -18,7 +18,7 @@ namespace app {
 
 void MainWindow::createOptionsWindow() {
     m_options = new options::OptionsDialog(*this, this);
-    m_options->Form_Load();
+    m_options->loadFromSettings();
 }
 
 void MainWindow::showOptions() {

@@ -25,7 +25,7 @@ struct DrawingState {
 };
 using DrawingStateCheck = std::function<DrawingState(const QString& path)>;
 
-// IsLocked and IsReadonly on the real file.
+// isLocked and isReadOnly on the real file.
 DrawingStateCheck fileDrawingState(platform::Dialogs& dialogs, const QString& supportContact);
 
 // The platform and the facts a run needs besides its BatchJob.
@@ -33,10 +33,10 @@ struct ComposeEnvironment {
     const platform::Clock& clock;
     platform::Dialogs& dialogs;
     base::AppDirs dirs;
-    QString user;           // CurrentUserName
-    QString computer;       // CurrentComputerName
+    QString user;           // the login name
+    QString computer;       // the computer name
     QString supportContact; // named by the read-only check's error message
-    // The caption of lblUpdate goes to setStatus; pump lets the windows repaint. None: no window.
+    // Status messages go to setStatus; pump lets the windows repaint. None: no window.
     platform::Progress* progress = nullptr;
     // How drawings are checked; empty: fileDrawingState.
     DrawingStateCheck drawingState;
@@ -52,8 +52,8 @@ public:
     virtual void syntaxWarnings(const BatchJob& job) { (void)job; }
     // In simple mode: the script picked in the simple-mode list goes into job.userScript.
     virtual void reloadSimpleScript(BatchJob& job) { (void)job; }
-    // VerifyFilesBit = 1 and not in a Night Run: the queue check, which may take entries out of
-    // job.queue. False when the user cancelled: the run ends, StopBatch = -1, nothing written.
+    // job.verifyFilesBeforeRun and not in a Night Run: the queue check, which may take entries out
+    // of job.queue. False when the user cancelled: the run is abandoned and nothing is written.
     virtual bool verifyQueue(BatchJob& job) {
         (void)job;
         return true;
@@ -68,27 +68,27 @@ public:
     }
 
     // After the file is written, in this order:
-    // EnableLogging = 1: append the run log; job.queue holds the drawings of the run.
+    // job.writeRunLog: append the run log; job.queue holds the drawings of the run.
     virtual void writeRunLog(const BatchJob& job) { (void)job; }
-    // AutoADDFavorites = 1: add the file selector's current folder to the favourites.
+    // job.addFolderToFavoritesOnCreate: add the file selector's current folder to the favourites.
     virtual void addFavorite() {}
-    // Unless a test run: TotalFilesProcessed and the caption of lblFilesProcessed.
+    // Unless a test run: the new processed total and the caption that shows it.
     virtual void filesProcessed(double total, const QString& caption) {
         (void)total;
         (void)caption;
     }
-    // Always: disable cmdRemoveDwg and mnuCopySelectedtoClip.
+    // Always: the queue selection is gone, so the actions that need one are disabled.
     virtual void disableSelectionActions() {}
-    // WarnFoldersNotExist = 1: scan the written file for folders that do not exist.
+    // job.warnMissingFolders: scan the written file for folders that do not exist.
     virtual void scanMissingFolders(const QString& path) { (void)path; }
-    // ScanForRogueTags = 1: scan the written file for project tags left unreplaced.
+    // job.checkUnreplacedProjectTags: scan the written file for project tags left unreplaced.
     virtual void scanProjectTags(const QString& path) { (void)path; }
-    // AutoLaunchEditor = 1: open the batch script in the text editor.
+    // job.openScriptAfterCreate: open the batch script in the text editor.
     virtual void openInEditor(const QString& path) { (void)path; }
-    // ShowSCRComplete = 1: the completion window for the file written at path, modal (the window
+    // job.showScriptWrittenMessage: the completion window for the file written at path, modal (the window
     // skips it while the options window is showing).
     virtual void showComplete(const QString& path) { (void)path; }
-    // AutoMinimize = 1: minimize the main window.
+    // job.minimizeAfterCreate: minimize the main window.
     virtual void minimize() {}
 };
 
@@ -103,13 +103,13 @@ struct ComposeResult {
     QString script;                          // the text written
 };
 
-// "&Create Batch Script": writes the batch script for job to job.SCROutputPath, built whole in
+// "&Create Batch Script": writes the batch script for job to job.batchScriptPath, built whole in
 // memory and written in one go. A queue entry holding a double quote, a carriage return or a line
 // feed would let a file name put commands into the script: such a queue is refused with a message
 // naming the entries, and nothing is written.
 ComposeResult compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks& hooks);
 
-// The text of tbSAVEASExOutput: the prefix, the base name of the first queue entry, the suffix and
+// The example output name of the save-as options: the prefix, the base name of the first queue entry, the suffix and
 // ".DWG", prefix and suffix substituted with counter 1 and drawing number 0 and that base name as
 // the file name. None when the queue is empty (the box keeps its text).
 std::optional<QString> saveAsExample(const BatchJob& job, const ComposeEnvironment& env);

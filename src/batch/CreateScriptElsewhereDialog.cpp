@@ -41,77 +41,77 @@ CreateScriptElsewhereDialog::CreateScriptElsewhereDialog(platform::Dialogs& dial
     setWindowTitle(QStringLiteral(" Create Script in Another Location"));
     setModal(true);
 
-    Drive1 = new QComboBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    lblFolder = new QLabel(this);
-    lblFolder->setObjectName(QStringLiteral("lblFolder"));
-    Dir1 = new QListWidget(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    tbPattern = new QLineEdit(QStringLiteral("*.scr"), this);
-    tbPattern->setObjectName(QStringLiteral("tbPattern"));
-    File1 = new QListWidget(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    tbFileName = new QLineEdit(this);
-    tbFileName->setObjectName(QStringLiteral("tbFileName"));
-    cmdCreate = new QPushButton(QStringLiteral("&Create/Save"), this);
-    cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
-    cmdCreate->setDefault(true);
-    cmdCreate->setEnabled(false);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
-    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdDelete->setToolTip(QStringLiteral("Delete Selected File"));
-    for (QPushButton* b : {cmdCancel, cmdDelete})
+    driveCombo = new QComboBox(this);
+    driveCombo->setObjectName(QStringLiteral("driveCombo"));
+    folderLabel = new QLabel(this);
+    folderLabel->setObjectName(QStringLiteral("folderLabel"));
+    folderList = new QListWidget(this);
+    folderList->setObjectName(QStringLiteral("folderList"));
+    patternEdit = new QLineEdit(QStringLiteral("*.scr"), this);
+    patternEdit->setObjectName(QStringLiteral("patternEdit"));
+    fileList = new QListWidget(this);
+    fileList->setObjectName(QStringLiteral("fileList"));
+    fileNameEdit = new QLineEdit(this);
+    fileNameEdit->setObjectName(QStringLiteral("fileNameEdit"));
+    createButton = new QPushButton(QStringLiteral("&Create/Save"), this);
+    createButton->setObjectName(QStringLiteral("createButton"));
+    createButton->setDefault(true);
+    createButton->setEnabled(false);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    deleteButton = new QPushButton(QStringLiteral("&Delete"), this);
+    deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    deleteButton->setToolTip(QStringLiteral("Delete Selected File"));
+    for (QPushButton* b : {cancelButton, deleteButton})
         b->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Drive1, 0, 0);
-    grid->addWidget(tbPattern, 0, 1);
-    grid->addWidget(lblFolder, 1, 0, 1, 2);
-    grid->addWidget(Dir1, 2, 0);
-    grid->addWidget(File1, 2, 1);
+    grid->addWidget(driveCombo, 0, 0);
+    grid->addWidget(patternEdit, 0, 1);
+    grid->addWidget(folderLabel, 1, 0, 1, 2);
+    grid->addWidget(folderList, 2, 0);
+    grid->addWidget(fileList, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Output Script Filename:"), this), 3, 0, 1, 2);
-    grid->addWidget(tbFileName, 4, 0, 1, 2);
+    grid->addWidget(fileNameEdit, 4, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdDelete);
+    buttons->addWidget(deleteButton);
     buttons->addStretch();
-    buttons->addWidget(cmdCreate);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(createButton);
+    buttons->addWidget(cancelButton);
     grid->addLayout(buttons, 5, 0, 1, 2);
     resize(560, 420);
 
-    connect(Drive1, &QComboBox::activated, this, [this](int index) { setDrive(Drive1->itemText(index)); });
-    connect(Dir1, &QListWidget::itemDoubleClicked, this, &CreateScriptElsewhereDialog::Dir1_DblClick);
-    connect(tbPattern, &QLineEdit::textChanged, this, &CreateScriptElsewhereDialog::refreshFiles);
-    connect(File1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { tbFileName->setText(item->text()); });
-    connect(File1, &QListWidget::itemDoubleClicked, this, &CreateScriptElsewhereDialog::File1_DblClick);
-    connect(tbFileName, &QLineEdit::textChanged, this,
-            [this](const QString& text) { cmdCreate->setEnabled(!text.isEmpty()); });
-    connect(cmdDelete, &QPushButton::clicked, this, &CreateScriptElsewhereDialog::cmdDelete_Click);
-    connect(cmdCreate, &QPushButton::clicked, this, &CreateScriptElsewhereDialog::cmdCreate_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(driveCombo, &QComboBox::activated, this, [this](int index) { setDrive(driveCombo->itemText(index)); });
+    connect(folderList, &QListWidget::itemDoubleClicked, this, &CreateScriptElsewhereDialog::enterFolder);
+    connect(patternEdit, &QLineEdit::textChanged, this, &CreateScriptElsewhereDialog::refreshFiles);
+    connect(fileList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { fileNameEdit->setText(item->text()); });
+    connect(fileList, &QListWidget::itemDoubleClicked, this, &CreateScriptElsewhereDialog::openFile);
+    connect(fileNameEdit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { createButton->setEnabled(!text.isEmpty()); });
+    connect(deleteButton, &QPushButton::clicked, this, &CreateScriptElsewhereDialog::deleteSelectedFile);
+    connect(createButton, &QPushButton::clicked, this, &CreateScriptElsewhereDialog::createScript);
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::hide);
     // A value pasted with its line end stays one line.
     ui::keepOneLine(this);
 }
 
-void CreateScriptElsewhereDialog::Show(const QString& folder) {
+void CreateScriptElsewhereDialog::showModal(const QString& folder) {
     setFolder(folder);
     exec();
 }
 
 void CreateScriptElsewhereDialog::setFolder(const QString& folder) {
     m_folder = folder;
-    Drive1->clear();
-    Drive1->addItems(platform::fs::drives());
+    driveCombo->clear();
+    driveCombo->addItems(platform::fs::drives());
     const QString drive = platform::path::root(folder);
-    int at = Drive1->findText(drive, Qt::MatchFixedString);
+    int at = driveCombo->findText(drive, Qt::MatchFixedString);
     if (at < 0 && !drive.isEmpty()) {
-        Drive1->addItem(drive);
-        at = Drive1->count() - 1;
+        driveCombo->addItem(drive);
+        at = driveCombo->count() - 1;
     }
-    Drive1->setCurrentIndex(at);
+    driveCombo->setCurrentIndex(at);
     refreshFolders();
 }
 
@@ -122,39 +122,39 @@ void CreateScriptElsewhereDialog::setDrive(const QString& drive) {
 }
 
 void CreateScriptElsewhereDialog::refreshFolders() {
-    lblFolder->setText(m_folder);
-    Dir1->clear();
+    folderLabel->setText(m_folder);
+    folderList->clear();
     if (!platform::path::isRoot(m_folder) && platform::path::lastSeparator(m_folder) >= 0)
-        Dir1->addItem(kUp);
-    Dir1->addItems(platform::fs::listFolders(m_folder));
+        folderList->addItem(kUp);
+    folderList->addItems(platform::fs::listFolders(m_folder));
     refreshFiles();
 }
 
 void CreateScriptElsewhereDialog::refreshFiles() {
-    File1->clear();
-    File1->addItems(platform::fs::listFiles(m_folder, tbPattern->text()));
+    fileList->clear();
+    fileList->addItems(platform::fs::listFiles(m_folder, patternEdit->text()));
 }
 
-void CreateScriptElsewhereDialog::Dir1_DblClick(QListWidgetItem* item) {
+void CreateScriptElsewhereDialog::enterFolder(QListWidgetItem* item) {
     m_folder = item->text() == kUp ? parentFolder(m_folder) : platform::path::join(m_folder, item->text());
     refreshFolders();
 }
 
 QString CreateScriptElsewhereDialog::selectedFile() const {
-    const QListWidgetItem* item = File1->currentItem();
+    const QListWidgetItem* item = fileList->currentItem();
     return item && item->isSelected() ? item->text() : QString();
 }
 
-void CreateScriptElsewhereDialog::File1_DblClick(QListWidgetItem* item) {
+void CreateScriptElsewhereDialog::openFile(QListWidgetItem* item) {
     const QString path = platform::path::join(m_folder, item->text());
-    const platform::FileError e = m_shell.openDocument(path, Drive1->currentText());
+    const platform::FileError e = m_shell.openDocument(path, driveCombo->currentText());
     if (e == platform::FileError::NotFound)
         m_dialogs.inform(QStringLiteral(" Please contact ") + m_supportContact +
                              QStringLiteral(" to report this error.\r\n") + path,
                          QString::number(platform::errorNumber(e)));
 }
 
-void CreateScriptElsewhereDialog::cmdDelete_Click() {
+void CreateScriptElsewhereDialog::deleteSelectedFile() {
     const QString name = selectedFile();
     if (name.isEmpty())
         return;
@@ -166,10 +166,10 @@ void CreateScriptElsewhereDialog::cmdDelete_Click() {
     refreshFiles();
 }
 
-void CreateScriptElsewhereDialog::cmdCreate_Click() {
-    if (tbFileName->text().isEmpty())
+void CreateScriptElsewhereDialog::createScript() {
+    if (fileNameEdit->text().isEmpty())
         return;
-    const QString target = scriptTargetPath(m_folder, tbFileName->text());
+    const QString target = scriptTargetPath(m_folder, fileNameEdit->text());
     const bool written = m_compose ? m_compose(target) : false;
     refreshFiles();
     hide();

@@ -23,7 +23,7 @@ class CreateScriptElsewhereDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Runs the composer writing target instead of SCROutputPath for this one run (see
+    // Runs the composer writing target instead of the usual batch script path for this one run (see
     // composeInAnotherLocation); false when the run was abandoned.
     using ComposeFn = std::function<bool(const QString& target)>;
 
@@ -32,31 +32,31 @@ public:
 
     // Shows the dialog modally, its lists on folder (the folder the main window's drawing file
     // selector shows).
-    void Show(const QString& folder);
+    void showModal(const QString& folder);
 
     // The folder the lists show.
     QString folder() const { return m_folder; }
     void setFolder(const QString& folder);
 
     // Plain stand-ins for the drive, folder and file lists of the file selector.
-    QComboBox* Drive1 = nullptr;
-    QLabel* lblFolder = nullptr;
-    QListWidget* Dir1 = nullptr;
-    QLineEdit* tbPattern = nullptr;
-    QListWidget* File1 = nullptr;
-    QLineEdit* tbFileName = nullptr;
-    QPushButton* cmdCreate = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdDelete = nullptr;
+    QComboBox* driveCombo = nullptr;
+    QLabel* folderLabel = nullptr;
+    QListWidget* folderList = nullptr;
+    QLineEdit* patternEdit = nullptr;
+    QListWidget* fileList = nullptr;
+    QLineEdit* fileNameEdit = nullptr;
+    QPushButton* createButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* deleteButton = nullptr;
 
 private:
     void setDrive(const QString& drive);
     void refreshFolders();
     void refreshFiles();
-    void File1_DblClick(QListWidgetItem* item);
-    void Dir1_DblClick(QListWidgetItem* item);
-    void cmdDelete_Click();
-    void cmdCreate_Click();
+    void openFile(QListWidgetItem* item);
+    void enterFolder(QListWidgetItem* item);
+    void deleteSelectedFile();
+    void createScript();
     QString selectedFile() const;
 
     platform::Dialogs& m_dialogs;

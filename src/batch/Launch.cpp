@@ -30,8 +30,8 @@ void showSetupIssue(platform::Dialogs& dialogs) {
                    QStringLiteral("Setup Issue"));
 }
 
-CreateAndRunResult cmdCreateAndRun(const base::Settings& m, const CreateAndRunSteps& steps, platform::Shell& shell,
-                                   platform::Dialogs& dialogs, const QString& supportContact) {
+CreateAndRunResult createAndRun(const base::Settings& m, const CreateAndRunSteps& steps, platform::Shell& shell,
+                                platform::Dialogs& dialogs, const QString& supportContact) {
     const auto setupIssue = [&] {
         showSetupIssue(dialogs);
         if (steps.showOptions)

@@ -31,7 +31,7 @@ void showSetupIssue(platform::Dialogs& dialogs);
 // The pieces of the run that belong to the main window.
 struct CreateAndRunSteps {
     std::function<void(bool)> setRunForm; // the completion window's run form on (true) or back off
-    std::function<void()> compose;        // the composer's run; it leaves StopBatch
+    std::function<void()> compose;        // the composer's run; it leaves runAbandoned
     std::function<void()> showOptions;    // the options window
 };
 
@@ -41,11 +41,11 @@ enum class CreateAndRunResult {
     SetupIssue, // no usable AutoCAD program: "Setup Issue" and the options window were shown
 };
 
-// The click of cmdCreateAndRun. m is read after the composer has run, so a change made in the
+// The Create && RUN button pressed. m is read after the composer has run, so a change made in the
 // options window meanwhile counts, except for the batch script: AutoCAD gets the one just written.
 // The completion window goes back to its plain form whatever happens, so that a later plain
 // Create shows the plain form.
-CreateAndRunResult cmdCreateAndRun(const base::Settings& m, const CreateAndRunSteps& steps, platform::Shell& shell,
-                                   platform::Dialogs& dialogs, const QString& supportContact);
+CreateAndRunResult createAndRun(const base::Settings& m, const CreateAndRunSteps& steps, platform::Shell& shell,
+                                platform::Dialogs& dialogs, const QString& supportContact);
 
 } // namespace batch

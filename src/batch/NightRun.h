@@ -20,7 +20,7 @@ std::optional<QTime> parseStartTime(const QString& text, const QString& amText =
 struct NightRunTick {
     bool readable = false; // the start time could be read; nothing else is set when it could not
     int h = 0, m = 0, s = 0;
-    QString countdown;     // lblCountDown
+    QString countdown;     // the text the window shows
     QString runCaption;    // the main window's Create && RUN button
     bool startNow = false; // 0:00:01: switch off and start the run
 };

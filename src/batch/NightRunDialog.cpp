@@ -21,76 +21,77 @@ NightRunDialog::NightRunDialog(const platform::Clock& clock, QWidget* parent) : 
     setModal(false);
 
     auto* startLabel = new QLabel(QStringLiteral("Start Time:"), this);
-    tbRunTime = new QLineEdit(kDefaultRunTime, this);
-    tbRunTime->setObjectName(QStringLiteral("tbRunTime"));
-    lblRunTimeHint = new QLabel(QStringLiteral("eg: 9:00:00 PM"), this);
-    lblRunTimeHint->setObjectName(QStringLiteral("lblRunTimeHint"));
-    chkActivate = new QCheckBox(QStringLiteral("Activate"), this);
-    chkActivate->setObjectName(QStringLiteral("chkActivate"));
-    lblCountDown = new QLabel(this);
-    lblCountDown->setObjectName(QStringLiteral("lblCountDown"));
-    lblCountDown->setMinimumWidth(260);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAutoDefault(false);
+    startTimeEdit = new QLineEdit(kDefaultRunTime, this);
+    startTimeEdit->setObjectName(QStringLiteral("startTimeEdit"));
+    startTimeHintLabel = new QLabel(QStringLiteral("eg: 9:00:00 PM"), this);
+    startTimeHintLabel->setObjectName(QStringLiteral("startTimeHintLabel"));
+    activateCheckBox = new QCheckBox(QStringLiteral("Activate"), this);
+    activateCheckBox->setObjectName(QStringLiteral("activateCheckBox"));
+    countdownLabel = new QLabel(this);
+    countdownLabel->setObjectName(QStringLiteral("countdownLabel"));
+    countdownLabel->setMinimumWidth(260);
+    closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setAutoDefault(false);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(startLabel, 0, 0);
-    layout->addWidget(tbRunTime, 0, 1);
-    layout->addWidget(lblRunTimeHint, 0, 2);
-    layout->addWidget(chkActivate, 1, 0);
-    layout->addWidget(lblCountDown, 1, 1, 1, 2);
-    layout->addWidget(cmdClose, 2, 2);
+    layout->addWidget(startTimeEdit, 0, 1);
+    layout->addWidget(startTimeHintLabel, 0, 2);
+    layout->addWidget(activateCheckBox, 1, 0);
+    layout->addWidget(countdownLabel, 1, 1, 1, 2);
+    layout->addWidget(closeButton, 2, 2);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &NightRunDialog::Timer1_Timer);
-    connect(chkActivate, &QCheckBox::toggled, this, &NightRunDialog::chkActivate_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
-    Timer1->start();
+    tickTimer = new QTimer(this);
+    tickTimer->setObjectName(QStringLiteral("tickTimer"));
+    tickTimer->setInterval(1000);
+    connect(tickTimer, &QTimer::timeout, this, &NightRunDialog::tick);
+    connect(activateCheckBox, &QCheckBox::toggled, this, &NightRunDialog::activationToggled);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    tickTimer->start();
     // A value pasted with its line end stays one line.
     ui::keepOneLine(this);
 }
 
-void NightRunDialog::chkActivate_Click(bool on) {
+void NightRunDialog::activationToggled(bool on) {
     setWindowTitle(on ? kNightRunActiveCaption : kNightRunCaption);
-    cmdClose->setEnabled(!on);
+    closeButton->setEnabled(!on);
     emit createButtonsEnabled(!on);
     if (!on) {
-        lblCountDown->clear();
+        countdownLabel->clear();
         emit createAndRunCaption(kCreateAndRunCaption);
     }
 }
 
-void NightRunDialog::Timer1_Timer() {
-    if (!chkActivate->isChecked())
+void NightRunDialog::tick() {
+    if (!activateCheckBox->isChecked())
         return;
-    const NightRunTick t = nightRunTick(tbRunTime->text(), m_clock.now().time(), m_clock.amText(), m_clock.pmText());
+    const NightRunTick t =
+        nightRunTick(startTimeEdit->text(), m_clock.now().time(), m_clock.amText(), m_clock.pmText());
     if (!t.readable) {
-        lblCountDown->setText(QStringLiteral(" Please Correct your Start-Time"));
+        countdownLabel->setText(QStringLiteral(" Please Correct your Start-Time"));
         return;
     }
-    lblCountDown->setText(t.countdown);
+    countdownLabel->setText(t.countdown);
     emit createAndRunCaption(t.runCaption);
     if (!t.startNow)
         return;
     // Off first, so that a tick during the run cannot start a second one.
-    chkActivate->setChecked(false);
-    cmdClose->setEnabled(true);
-    cmdClose->click();
+    activateCheckBox->setChecked(false);
+    closeButton->setEnabled(true);
+    closeButton->click();
     emit startRun();
 }
 
 void NightRunDialog::reject() {
-    if (!chkActivate->isChecked())
+    if (!activateCheckBox->isChecked())
         QDialog::reject();
 }
 
 void NightRunDialog::closeEvent(QCloseEvent* event) {
     // Like "&Close": hidden, not destroyed, and not while a Night Run is active.
     event->ignore();
-    if (!chkActivate->isChecked())
+    if (!activateCheckBox->isChecked())
         hide();
 }
 

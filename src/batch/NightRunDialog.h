@@ -23,24 +23,24 @@ class NightRunDialog : public QDialog {
 public:
     explicit NightRunDialog(const platform::Clock& clock, QWidget* parent = nullptr);
 
-    QLineEdit* tbRunTime = nullptr;
-    QLabel* lblRunTimeHint = nullptr;
-    QCheckBox* chkActivate = nullptr;
-    QLabel* lblCountDown = nullptr;
-    QPushButton* cmdClose = nullptr;
-    QTimer* Timer1 = nullptr;
+    QLineEdit* startTimeEdit = nullptr;
+    QLabel* startTimeHintLabel = nullptr;
+    QCheckBox* activateCheckBox = nullptr;
+    QLabel* countdownLabel = nullptr;
+    QPushButton* closeButton = nullptr;
+    QTimer* tickTimer = nullptr;
 
 public slots:
     void reject() override; // Esc, like "&Close", does nothing while a Night Run is active
     // One tick of the timer; public so that a test can drive it with its own clock.
-    void Timer1_Timer();
+    void tick();
 
 signals:
     // The main window's "&Create Batch Script" and Create && RUN buttons on or off.
     void createButtonsEnabled(bool enabled);
     // The caption the main window's Create && RUN button shows.
     void createAndRunCaption(const QString& caption);
-    // The start time has come: the main window sets InNightRun to -1, lets pending events run
+    // The start time has come: the main window marks a Night Run in progress, lets pending events run
     // once and presses Create && RUN. The Night Run is switched off and hidden by then.
     void startRun();
 
@@ -48,7 +48,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void chkActivate_Click(bool on);
+    void activationToggled(bool on);
 
     const platform::Clock& m_clock;
 };

@@ -11,12 +11,11 @@ namespace batch {
 
 static const QString kCRLF = QStringLiteral("\r\n");
 
-QString selectOutputPath(qint16 OutputToDefaultPath, const QString& SCROutputPathNorm,
-                         const QString& SCROutputPathAlt) {
-    return OutputToDefaultPath == 1 ? SCROutputPathNorm : SCROutputPathAlt;
+QString selectOutputPath(qint16 useDefaultPath, const QString& defaultPath, const QString& otherPath) {
+    return useDefaultPath == 1 ? defaultPath : otherPath;
 }
 
-WriteFailure writeFailure(platform::FileError error, const QString& SCROutputPath) {
+WriteFailure writeFailure(platform::FileError error, const QString& scriptPath) {
     WriteFailure f;
     switch (error) {
     case platform::FileError::None:
@@ -31,7 +30,7 @@ WriteFailure writeFailure(platform::FileError error, const QString& SCROutputPat
         f.showOptions = true;
         f.message.text = QStringLiteral("Please confirm your Brixondel Batch Script OUTPUT Path and file are NOT "
                                         "READ-ONLY.\r\n\r\n(i.e. ") +
-                         SCROutputPath + QStringLiteral(" should NOT be READ-ONLY).\r");
+                         scriptPath + QStringLiteral(" should NOT be READ-ONLY).\r");
         f.message.title = QStringLiteral("Brixondel Alert");
         break;
     case platform::FileError::PathNotFound:
@@ -52,11 +51,11 @@ WriteFailure writeFailure(platform::FileError error, const QString& SCROutputPat
     return f;
 }
 
-bool reportWriteFailure(platform::FileError error, const QString& SCROutputPath, platform::Dialogs& dialogs,
+bool reportWriteFailure(platform::FileError error, const QString& scriptPath, platform::Dialogs& dialogs,
                         const std::function<void()>& showOptions) {
     if (error == platform::FileError::None)
         return false;
-    const WriteFailure f = writeFailure(error, SCROutputPath);
+    const WriteFailure f = writeFailure(error, scriptPath);
     if (f.showOptions && showOptions)
         showOptions();
     dialogs.show(f.message);
@@ -148,15 +147,15 @@ QString quotedArgument(const QString& path) {
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
-bool OpenInTextEditor(const QString& path, const QString& TextEditor, platform::Shell& shell,
+bool openInTextEditor(const QString& path, const QString& textEditor, platform::Shell& shell,
                       platform::Dialogs& dialogs, const QString& supportContact) {
-    if (TextEditor.isEmpty()) {
+    if (textEditor.isEmpty()) {
         dialogs.inform(QStringLiteral("Please select menu 'Tools -> Options' and setup a text editor"),
                        QStringLiteral("Brixondel"));
         return true;
     }
     // Quoted, so that a path with blanks reaches the editor as one file name.
-    platform::runCommandLine(shell, dialogs, TextEditor + QLatin1Char(' ') + quotedArgument(path),
+    platform::runCommandLine(shell, dialogs, textEditor + QLatin1Char(' ') + quotedArgument(path),
                              platform::WindowMode::Normal, supportContact);
     return false;
 }
@@ -168,14 +167,14 @@ QString scriptTargetPath(const QString& folder, const QString& name) {
     return target;
 }
 
-bool composeInAnotherLocation(QString& SCROutputPath, const QString& target, const std::function<bool()>& compose) {
-    const QString saved = SCROutputPath;
-    SCROutputPath = target;
+bool composeInAnotherLocation(QString& scriptPath, const QString& target, const std::function<bool()>& compose) {
+    const QString saved = scriptPath;
+    scriptPath = target;
     const bool written = compose();
     // An options window confirmed during the run (the completion window's "&Options", a write
     // failure) has chosen the output path anew; putting the old one back would undo that choice.
-    if (SCROutputPath == target)
-        SCROutputPath = saved;
+    if (scriptPath == target)
+        scriptPath = saved;
     return written;
 }
 

@@ -14,8 +14,8 @@ class Shell;
 // Where the batch script goes and what is done around writing it.
 namespace batch {
 
-// SCROutputPath: the normal path when OutputToDefaultPath is 1, the alternate one otherwise.
-QString selectOutputPath(qint16 OutputToDefaultPath, const QString& SCROutputPathNorm, const QString& SCROutputPathAlt);
+// The batch script's path: the default one when useDefaultPath is 1, the other one otherwise.
+QString selectOutputPath(qint16 useDefaultPath, const QString& defaultPath, const QString& otherPath);
 
 // The batch script could not be created. message is what the user is told; showOptions says
 // whether the options window comes up first (the path itself is wrong, not merely busy).
@@ -23,17 +23,17 @@ struct WriteFailure {
     platform::Message message;
     bool showOptions = false;
 };
-WriteFailure writeFailure(platform::FileError error, const QString& SCROutputPath);
+WriteFailure writeFailure(platform::FileError error, const QString& scriptPath);
 
 // Tells the user why the batch script could not be created: calls showOptions first when the
 // failure calls for the options window, then shows the message. Returns whether the options
 // window was called for (a caller that passes no showOptions shows it itself). The run is
-// abandoned in every case: the caller sets StopBatch to -1.
-bool reportWriteFailure(platform::FileError error, const QString& SCROutputPath, platform::Dialogs& dialogs,
+// abandoned in every case: the caller marks it so (runAbandoned).
+bool reportWriteFailure(platform::FileError error, const QString& scriptPath, platform::Dialogs& dialogs,
                         const std::function<void()>& showOptions = {});
 
-// The folder the folder scan checks for a script line, with its final separator: GetLineFolder of
-// a line that names a folder of this system (on Windows one that holds a colon directly followed
+// The folder the folder scan checks for a script line, with its final separator, for a line
+// that names a folder of this system (on Windows one that holds a colon directly followed
 // by a backslash; elsewhere one whose folder starts at the root); empty for any other line.
 QString scriptLineFolder(const QString& line);
 
@@ -56,7 +56,7 @@ void scanForUnreplacedProjectTags(const QString& scriptPath, platform::Dialogs& 
 
 // Shows path in the text editor. With no editor set it asks the user to set one up and returns
 // true: the caller then shows the options window.
-bool OpenInTextEditor(const QString& path, const QString& TextEditor, platform::Shell& shell,
+bool openInTextEditor(const QString& path, const QString& textEditor, platform::Shell& shell,
                       platform::Dialogs& dialogs, const QString& supportContact);
 
 // A path as one quoted argument of a command line (a double quote inside is tripled, the form
@@ -67,10 +67,10 @@ QString quotedArgument(const QString& path);
 // the name already ends with it (in any letter case).
 QString scriptTargetPath(const QString& folder, const QString& name);
 
-// Runs compose with SCROutputPath set to target for this one run and restores it afterwards,
-// unless the run chose a path of its own (the options window confirmed meanwhile). compose
-// returns false when the run was abandoned; so does this.
-bool composeInAnotherLocation(QString& SCROutputPath, const QString& target, const std::function<bool()>& compose);
+// Runs compose with the batch script path scriptPath set to target for this one run and restores
+// it afterwards, unless the run chose a path of its own (the options window confirmed meanwhile).
+// compose returns false when the run was abandoned; so does this.
+bool composeInAnotherLocation(QString& scriptPath, const QString& target, const std::function<bool()>& compose);
 
 // " Script Written": where the batch script of another location went.
 void reportScriptWritten(const QString& target, platform::Dialogs& dialogs);

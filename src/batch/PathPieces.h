@@ -24,7 +24,7 @@ QString fileNameWithExtension(const QString& path);
 std::optional<QString> driveSpec(const QString& path);
 
 // The path up to and including the (n+1)-th separator counted from the end; when there are not
-// that many, the drive with its separator (FileDrive).
+// that many, the drive with its separator (fileDrive).
 QString parentPath(const QString& path, int n);
 
 // The path up to and including the (n+1)-th separator counted from the start; the whole path when

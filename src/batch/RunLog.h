@@ -17,8 +17,8 @@ namespace batch {
 
 // What one run log record holds. Texts are the boxes' own texts, tags and all.
 struct RunLogInput {
-    QString user;     // CurrentUserName
-    QString computer; // CurrentComputerName
+    QString user;     // the login name
+    QString computer; // the computer name
     QString osPlatform;
     QString osName;
     QString title; // the program's title, "Brixondel"
@@ -26,7 +26,7 @@ struct RunLogInput {
     int autoCadLt = 0;
     QString autoCadProgram;
     QString autoCadSwitches;
-    bool normalPathSelected = true; // OutputToDefaultPath is 1
+    bool normalPathSelected = true; // useDefaultScriptPath
     QString defaultBatchScriptPath; // as the options window shows them
     QString otherBatchScriptPath;
     QString textEditorProgram;
@@ -35,12 +35,12 @@ struct RunLogInput {
     QString userScript;
     QString postUserScript;
     QString postBatch;
-    int delay = 0;        // chkDelay
-    int testRun = 0;      // chkTestRun
-    int saveAs = 0;       // chkSaveAS
-    QString outFormat;    // cmbOutFormat
-    QString prefix;       // tbPrefix
-    QString suffix;       // tbSuffix
+    int delay = 0; // the run's switches, 1 or 0
+    int testRun = 0;
+    int saveAs = 0;
+    QString outFormat; // the save-as release
+    QString prefix;    // of the save-as names
+    QString suffix;
     QStringList drawings; // the run's queue, in order
 };
 

@@ -31,71 +31,74 @@ ScriptWrittenDialog::ScriptWrittenDialog(platform::SettingsStore& store, QWidget
     setWindowTitle(QStringLiteral(" Brixondel Message"));
     setModal(true);
 
-    lblCreatedIn =
-        label(this, "lblCreatedIn", QStringLiteral("Brixondel Batch Script has been sucessfully created in:"));
-    lblOutputPathAndFile = label(this, "lblOutputPathAndFile", QString());
-    lblOutputPathAndFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblInstructions = label(this, "lblInstructions", QLatin1String(kPlainInstructions));
-    tbMacro = new QLineEdit(QStringLiteral("^C^C_script brixondel.scr"), this);
-    tbMacro->setObjectName(QStringLiteral("tbMacro"));
-    tbMacro->setReadOnly(true);
-    lblMacro = label(this, "lblMacro", QStringLiteral("as the macro associated with this button."));
-    lblOR = label(this, "lblOR", QStringLiteral("OR"));
-    lblCreateAndRun = label(this, "lblCreateAndRun",
-                            QStringLiteral("2) Use the \"Create and RUN Batch\" button to RUN the batch script.  "
-                                           "AutoCAD will boot and the script will be run automatically.  This will "
-                                           "save you from having to configure a toolbar button."));
-    lblOptions = label(this, "lblOptions",
-                       QStringLiteral("Also, until you are sure as to your settings are 100%,  you may want to change "
-                                      "or confirm some of Brixondels Options... Please see the menu View-->Options "
-                                      "in Brixondel.  Or click the button below..."));
-    cmdOptions = new QPushButton(QStringLiteral("&Options"), this);
-    cmdOptions->setObjectName(QStringLiteral("cmdOptions"));
-    cmdOptions->setDefault(true);
-    chkShowAgain = new QCheckBox(QStringLiteral("Show this box everytime a Brixondel script is created"), this);
-    chkShowAgain->setObjectName(QStringLiteral("chkShowAgain"));
-    chkShowAgain->setChecked(true);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAutoDefault(false);
+    createdInLabel =
+        label(this, "createdInLabel", QStringLiteral("Brixondel Batch Script has been sucessfully created in:"));
+    scriptPathLabel = label(this, "scriptPathLabel", QString());
+    scriptPathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    instructionsLabel = label(this, "instructionsLabel", QLatin1String(kPlainInstructions));
+    toolbarMacroEdit = new QLineEdit(QStringLiteral("^C^C_script brixondel.scr"), this);
+    toolbarMacroEdit->setObjectName(QStringLiteral("toolbarMacroEdit"));
+    toolbarMacroEdit->setReadOnly(true);
+    macroNoteLabel = label(this, "macroNoteLabel", QStringLiteral("as the macro associated with this button."));
+    orLabel = label(this, "orLabel", QStringLiteral("OR"));
+    createAndRunNoteLabel =
+        label(this, "createAndRunNoteLabel",
+              QStringLiteral("2) Use the \"Create and RUN Batch\" button to RUN the batch script.  "
+                             "AutoCAD will boot and the script will be run automatically.  This will "
+                             "save you from having to configure a toolbar button."));
+    optionsNoteLabel =
+        label(this, "optionsNoteLabel",
+              QStringLiteral("Also, until you are sure as to your settings are 100%,  you may want to change "
+                             "or confirm some of Brixondels Options... Please see the menu View-->Options "
+                             "in Brixondel.  Or click the button below..."));
+    optionsButton = new QPushButton(QStringLiteral("&Options"), this);
+    optionsButton->setObjectName(QStringLiteral("optionsButton"));
+    optionsButton->setDefault(true);
+    showAgainCheckBox = new QCheckBox(QStringLiteral("Show this box everytime a Brixondel script is created"), this);
+    showAgainCheckBox->setObjectName(QStringLiteral("showAgainCheckBox"));
+    showAgainCheckBox->setChecked(true);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblCreatedIn, lblOutputPathAndFile, lblInstructions, tbMacro,
-                                                      lblMacro, lblOR, lblCreateAndRun, lblOptions})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{createdInLabel, scriptPathLabel, instructionsLabel, toolbarMacroEdit,
+                                         macroNoteLabel, orLabel, createAndRunNoteLabel, optionsNoteLabel})
         layout->addWidget(w);
-    layout->addWidget(cmdOptions, 0, Qt::AlignHCenter);
+    layout->addWidget(optionsButton, 0, Qt::AlignHCenter);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(chkShowAgain);
+    bottom->addWidget(showAgainCheckBox);
     bottom->addStretch();
-    bottom->addWidget(cmdOK);
+    bottom->addWidget(okButton);
     layout->addLayout(bottom);
     setMinimumWidth(520);
 
-    connect(cmdOptions, &QPushButton::clicked, this, &ScriptWrittenDialog::optionsRequested);
-    connect(cmdOK, &QPushButton::clicked, this, &ScriptWrittenDialog::cmdOK_Click);
+    connect(optionsButton, &QPushButton::clicked, this, &ScriptWrittenDialog::optionsRequested);
+    connect(okButton, &QPushButton::clicked, this, &ScriptWrittenDialog::confirm);
     // A value pasted with its line end stays one line.
     ui::keepOneLine(this);
 }
 
 void ScriptWrittenDialog::setRunForm(bool run) {
     m_runForm = run;
-    lblInstructions->setText(QLatin1String(run ? kRunInstructions : kPlainInstructions));
-    for (QWidget* w : std::initializer_list<QWidget*>{tbMacro, lblMacro, lblOR, lblCreateAndRun})
+    instructionsLabel->setText(QLatin1String(run ? kRunInstructions : kPlainInstructions));
+    for (QWidget* w : std::initializer_list<QWidget*>{toolbarMacroEdit, macroNoteLabel, orLabel, createAndRunNoteLabel})
         w->setVisible(!run);
 }
 
-void ScriptWrittenDialog::Show(const QString& outputPath) {
-    lblOutputPathAndFile->setText(outputPath);
-    chkShowAgain->setChecked(true);
-    cmdOptions->setFocus();
+void ScriptWrittenDialog::showModal(const QString& outputPath) {
+    scriptPathLabel->setText(outputPath);
+    showAgainCheckBox->setChecked(true);
+    optionsButton->setFocus();
     exec();
 }
 
-void ScriptWrittenDialog::cmdOK_Click() {
-    if (!chkShowAgain->isChecked()) {
+void ScriptWrittenDialog::confirm() {
+    if (!showAgainCheckBox->isChecked()) {
         m_store.writeSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete"),
                              QStringLiteral("0"));
-        emit ShowSCRCompleteCleared();
+        emit showAgainTurnedOff();
     }
     accept();
 }

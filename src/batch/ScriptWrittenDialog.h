@@ -25,30 +25,30 @@ public:
     bool isRunForm() const { return m_runForm; }
 
     // Shows the window modally for the batch script at outputPath; returns once it is closed.
-    void Show(const QString& outputPath);
+    void showModal(const QString& outputPath);
 
-    QLabel* lblCreatedIn = nullptr;
-    QLabel* lblOutputPathAndFile = nullptr;
-    QLabel* lblInstructions = nullptr;
-    QLineEdit* tbMacro = nullptr;
-    QLabel* lblMacro = nullptr;
-    QLabel* lblOR = nullptr;
-    QLabel* lblCreateAndRun = nullptr;
-    QLabel* lblOptions = nullptr;
-    QPushButton* cmdOptions = nullptr;
-    QCheckBox* chkShowAgain = nullptr;
-    QPushButton* cmdOK = nullptr;
+    QLabel* createdInLabel = nullptr;
+    QLabel* scriptPathLabel = nullptr;
+    QLabel* instructionsLabel = nullptr;
+    QLineEdit* toolbarMacroEdit = nullptr;
+    QLabel* macroNoteLabel = nullptr;
+    QLabel* orLabel = nullptr;
+    QLabel* createAndRunNoteLabel = nullptr;
+    QLabel* optionsNoteLabel = nullptr;
+    QPushButton* optionsButton = nullptr;
+    QCheckBox* showAgainCheckBox = nullptr;
+    QPushButton* okButton = nullptr;
 
 signals:
     // "&Options": the main window shows the options window modally over this one (unless it is
     // already showing).
     void optionsRequested();
     // The user asked not to see the window again; "Startup"/"ShowSCRComplete" is "0" already and
-    // the main window sets its ShowSCRComplete to 0.
-    void ShowSCRCompleteCleared();
+    // the main window turns its showScriptWrittenMessage off.
+    void showAgainTurnedOff();
 
 private:
-    void cmdOK_Click();
+    void confirm();
 
     platform::SettingsStore& m_store;
     bool m_runForm = false;

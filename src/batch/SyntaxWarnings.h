@@ -10,8 +10,8 @@ namespace batch {
 // What the syntax check looks at: the user script, the four command boxes, and the switches of
 // the options window (each true when its setting is 1).
 struct SyntaxCheckInput {
-    QString userScript; // Text1
-    QString preBatch;   // tbPreBatch
+    QString userScript;
+    QString preBatch;
     QString preUserScript;
     QString postUserScript;
     QString postBatch;

@@ -303,13 +303,13 @@ std::optional<QString> sheetValue(const QString& path, qsizetype chars, bool tri
     return v;
 }
 
-QString substituteTags(const TagContext& context, const QString& Text1, qint32 Counter, const QString& filename,
-                       int filenumber) {
-    if (!Text1.contains(QLatin1Char('$')))
-        return Text1;
+QString substituteTags(const TagContext& context, const QString& source, qint32 processedBefore,
+                       const QString& filename, int filenumber) {
+    if (!source.contains(QLatin1Char('$')))
+        return source;
     const tagNames& tags = names();
-    TagText text = prepared(Text1);
-    Values values{context, Counter, filename, filenumber};
+    TagText text = prepared(source);
+    Values values{context, processedBefore, filename, filenumber};
     for (qsizetype id = 0; id < tags.size(); ++id) {
         if (text.replace(id, [&] { return values(id); }))
             continue;

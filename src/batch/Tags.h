@@ -32,21 +32,21 @@ struct TagContext {
     const QStringList& queue;     // the drawing queue: its size and the neighbours of a drawing
     const TagSettings& settings;
     QString appDir;   // the application directory, for $BRX_PATH$
-    QString user;     // CurrentUserName
-    QString computer; // CurrentComputerName
+    QString user;     // the login name
+    QString computer; // the computer name
 };
 
 // The placeholder file name of the texts written outside the drawing loop.
 inline const QString kInvalidFileName = QStringLiteral("-INVALID-    ");
 
-// Text1 with the built-in and user tags replaced, without regard to case, every occurrence, in
+// source with the built-in and user tags replaced, without regard to case, every occurrence, in
 // the fixed order of tagList(): a value holding a later tag has it replaced too, one holding an
 // earlier tag keeps it. filename is the drawing's path as queued (or a placeholder), filenumber
 // its position in the queue counted from 1 (0: no drawing). When a value cannot be formed the
 // result is empty; a count that is not a number also shows "Error n (description) in procedure
 // SubstituteTAGS of Form frmMain". A text without a dollar sign comes back at once.
-QString substituteTags(const TagContext& context, const QString& Text1, qint32 processedBefore, const QString& filename,
-                       int filenumber);
+QString substituteTags(const TagContext& context, const QString& source, qint32 processedBefore,
+                       const QString& filename, int filenumber);
 
 // The 95 tags in the order they are replaced, each with its dollar signs.
 const QStringList& tagList();

@@ -38,19 +38,19 @@ AboutDialog::AboutDialog(const base::Links& links, platform::Shell& shell, QWidg
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    lblTitle = named(new QLabel(QStringLiteral("Brixondel for AutoCAD")), "lblTitle");
-    QFont big = lblTitle->font();
+    titleLabel = named(new QLabel(QStringLiteral("Brixondel for AutoCAD")), "titleLabel");
+    QFont big = titleLabel->font();
     big.setPointSize(18);
     big.setBold(true);
-    lblTitle->setFont(big);
-    lblVersion = named(new QLabel, "lblVersion");
-    lblTrademark =
-        named(new QLabel(QStringLiteral("AutoCAD® is a registered trademark of AutoDesk Inc.")), "lblTrademark");
+    titleLabel->setFont(big);
+    versionLabel = named(new QLabel, "versionLabel");
+    trademarkLabel =
+        named(new QLabel(QStringLiteral("AutoCAD® is a registered trademark of AutoDesk Inc.")), "trademarkLabel");
 
-    fraSupport = named(new QGroupBox, "fraSupport");
-    auto* support = new QVBoxLayout(fraSupport);
-    auto* salesHeading = named(new QLabel(QStringLiteral("Support, Sales && Updates")), "lblSupportHeading");
-    auto* mailHeading = named(new QLabel(QStringLiteral("E-Mail Support")), "lblMailHeading");
+    supportGroup = named(new QGroupBox, "supportGroup");
+    auto* support = new QVBoxLayout(supportGroup);
+    auto* salesHeading = named(new QLabel(QStringLiteral("Support, Sales && Updates")), "supportHeadingLabel");
+    auto* mailHeading = named(new QLabel(QStringLiteral("E-Mail Support")), "mailHeadingLabel");
     for (QLabel* h : {salesHeading, mailHeading}) {
         QFont bold = h->font();
         bold.setBold(true);
@@ -59,47 +59,47 @@ AboutDialog::AboutDialog(const base::Links& links, platform::Shell& shell, QWidg
         h->setTextFormat(Qt::PlainText);
         h->setText(h->text().replace(QStringLiteral("&&"), QStringLiteral("&")));
     }
-    lblSupportSite = linkLabel("lblSupportSite", links.supportSite);
-    lblSupportMail = linkLabel("lblSupportMail", mailAddress(links.supportMail));
+    supportSiteLabel = linkLabel("supportSiteLabel", links.supportSite);
+    supportMailLabel = linkLabel("supportMailLabel", mailAddress(links.supportMail));
     support->addWidget(salesHeading);
-    support->addWidget(lblSupportSite);
+    support->addWidget(supportSiteLabel);
     support->addSpacing(6);
     support->addWidget(mailHeading);
-    support->addWidget(lblSupportMail);
+    support->addWidget(supportMailLabel);
 
-    cmdOK = named(new QPushButton(QStringLiteral("&Close")), "cmdOK");
-    cmdOK->setDefault(true);
+    closeButton = named(new QPushButton(QStringLiteral("&Close")), "closeButton");
+    closeButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle, 0, Qt::AlignHCenter);
-    layout->addWidget(lblVersion, 0, Qt::AlignHCenter);
+    layout->addWidget(titleLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(versionLabel, 0, Qt::AlignHCenter);
     layout->addSpacing(8);
-    layout->addWidget(lblTrademark, 0, Qt::AlignHCenter);
+    layout->addWidget(trademarkLabel, 0, Qt::AlignHCenter);
     layout->addSpacing(8);
-    layout->addWidget(fraSupport);
+    layout->addWidget(supportGroup);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(cmdOK);
+    bottom->addWidget(closeButton);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // "&Close" is the cancel button as well: Esc and the title bar's close come to the same.
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(lblSupportSite, &QLabel::linkActivated, this, [this, url = links.supportSite] { open(url); });
-    connect(lblSupportMail, &QLabel::linkActivated, this,
-            [this, url = kMailTo + mailAddress(links.supportMail)] { open(url); });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(supportSiteLabel, &QLabel::linkActivated, this, [this, url = links.supportSite] { openLink(url); });
+    connect(supportMailLabel, &QLabel::linkActivated, this,
+            [this, url = kMailTo + mailAddress(links.supportMail)] { openLink(url); });
 }
 
 void AboutDialog::showModal() {
-    lblVersion->setText(QStringLiteral("Version ") + base::programVersion());
+    versionLabel->setText(QStringLiteral("Version ") + base::programVersion());
     adjustSize();
     ui::centreOnScreen(this, parentWidget() ? parentWidget()->screen() : screen());
-    cmdOK->setFocus();
+    closeButton->setFocus();
     exec();
 }
 
 // The user's handler opens it; when there is none, nothing is said.
-void AboutDialog::open(const QString& url) {
+void AboutDialog::openLink(const QString& url) {
     (void)m_shell.openUrl(url);
 }
 

@@ -22,19 +22,19 @@ class AboutDialog : public QDialog {
 public:
     AboutDialog(const base::Links& links, platform::Shell& shell, QWidget* parent = nullptr);
 
-    // Sets lblVersion and shows the window modally, centred on the screen.
+    // Shows the program version and the window modally, centred on the screen.
     void showModal();
 
-    QLabel* lblTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblTrademark = nullptr;
-    QGroupBox* fraSupport = nullptr;
-    QLabel* lblSupportSite = nullptr;
-    QLabel* lblSupportMail = nullptr;
-    QPushButton* cmdOK = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* trademarkLabel = nullptr;
+    QGroupBox* supportGroup = nullptr;
+    QLabel* supportSiteLabel = nullptr;
+    QLabel* supportMailLabel = nullptr;
+    QPushButton* closeButton = nullptr;
 
 private:
-    void open(const QString& url);
+    void openLink(const QString& url);
 
     platform::Shell& m_shell;
 };

@@ -16,7 +16,7 @@ namespace help {
 
 using ui::named;
 
-TipOfTheDayDialog::TipOfTheDayDialog(platform::SettingsStore& store, const QString& tipsFile, qint16 tipsShow,
+TipOfTheDayDialog::TipOfTheDayDialog(platform::SettingsStore& store, const QString& tipsFile, bool showAtStart,
                                      QWidget* parent)
     : QDialog(parent), m_store(store), m_tips(base::Tips::read(tipsFile)) {
     setObjectName(QStringLiteral("TipOfTheDayDialog"));
@@ -25,51 +25,52 @@ TipOfTheDayDialog::TipOfTheDayDialog(platform::SettingsStore& store, const QStri
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    Text1 = named(new QPlainTextEdit, "Text1");
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setFont(QFont(QStringLiteral("Arial"), 12));
-    Text1->setMinimumSize(420, 180);
-    cmdPreviousTip = named(new QPushButton(QStringLiteral("<<")), "cmdPreviousTip");
-    cmdNextTip = named(new QPushButton(QStringLiteral(">>")), "cmdNextTip");
-    for (QPushButton* b : {cmdPreviousTip, cmdNextTip}) {
+    tipEdit = named(new QPlainTextEdit, "tipEdit");
+    tipEdit->setReadOnly(true);
+    tipEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tipEdit->setFont(QFont(QStringLiteral("Arial"), 12));
+    tipEdit->setMinimumSize(420, 180);
+    previousTipButton = named(new QPushButton(QStringLiteral("<<")), "previousTipButton");
+    nextTipButton = named(new QPushButton(QStringLiteral(">>")), "nextTipButton");
+    for (QPushButton* b : {previousTipButton, nextTipButton}) {
         b->setAutoDefault(false);
         b->setFixedWidth(48);
     }
-    lblTipNum = named(new QLabel, "lblTipNum");
-    Check1 = named(new QCheckBox(QStringLiteral("Show Tip of the Day at Startup")), "Check1");
-    cmdClose = named(new QPushButton(QStringLiteral("&Close")), "cmdClose");
-    cmdClose->setDefault(true);
+    tipNumberLabel = named(new QLabel, "tipNumberLabel");
+    showAtStartCheckBox = named(new QCheckBox(QStringLiteral("Show Tip of the Day at Startup")), "showAtStartCheckBox");
+    closeButton = named(new QPushButton(QStringLiteral("&Close")), "closeButton");
+    closeButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Text1, 1);
+    layout->addWidget(tipEdit, 1);
     auto* browse = new QHBoxLayout;
-    browse->addWidget(cmdPreviousTip);
-    browse->addWidget(cmdNextTip);
+    browse->addWidget(previousTipButton);
+    browse->addWidget(nextTipButton);
     browse->addSpacing(8);
-    browse->addWidget(lblTipNum);
+    browse->addWidget(tipNumberLabel);
     browse->addStretch();
     layout->addLayout(browse);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Check1);
+    bottom->addWidget(showAtStartCheckBox);
     bottom->addStretch();
-    bottom->addWidget(cmdClose);
+    bottom->addWidget(closeButton);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cmdNextTip, &QPushButton::clicked, this, &TipOfTheDayDialog::cmdNextTip_Click);
-    connect(cmdPreviousTip, &QPushButton::clicked, this, &TipOfTheDayDialog::cmdPreviousTip_Click);
-    connect(Check1, &QCheckBox::clicked, this, &TipOfTheDayDialog::Check1_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &TipOfTheDayDialog::cmdClose_Click);
+    connect(nextTipButton, &QPushButton::clicked, this, &TipOfTheDayDialog::showNextTip);
+    connect(previousTipButton, &QPushButton::clicked, this, &TipOfTheDayDialog::showPreviousTip);
+    connect(showAtStartCheckBox, &QCheckBox::clicked, this, &TipOfTheDayDialog::storeShowAtStart);
+    connect(closeButton, &QPushButton::clicked, this, &TipOfTheDayDialog::storeTipAndClose);
 
     if (m_tips.hasTips()) {
         m_tips.start(base::readTipNumber(m_store));
     } else {
-        for (QWidget* w : std::initializer_list<QWidget*>{cmdPreviousTip, cmdNextTip, Check1, lblTipNum})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{previousTipButton, nextTipButton, showAtStartCheckBox, tipNumberLabel})
             w->hide();
     }
     showTip();
-    Check1->setChecked(tipsShow == 1);
+    showAtStartCheckBox->setChecked(showAtStart);
 }
 
 void TipOfTheDayDialog::showModal() {
@@ -79,30 +80,30 @@ void TipOfTheDayDialog::showModal() {
         if (parentWidget() && parentWidget()->isVisible())
             ui::centreOver(this, parentWidget());
     }
-    cmdClose->setFocus();
+    closeButton->setFocus();
     exec();
 }
 
 void TipOfTheDayDialog::showTip() {
-    Text1->setPlainText(m_tips.text());
-    lblTipNum->setText(m_tips.label());
+    tipEdit->setPlainText(m_tips.text());
+    tipNumberLabel->setText(m_tips.label());
 }
 
-void TipOfTheDayDialog::cmdNextTip_Click() {
+void TipOfTheDayDialog::showNextTip() {
     m_tips.next();
     showTip();
 }
 
-void TipOfTheDayDialog::cmdPreviousTip_Click() {
+void TipOfTheDayDialog::showPreviousTip() {
     m_tips.previous();
     showTip();
 }
 
-void TipOfTheDayDialog::Check1_Click() {
-    base::writeTipsShow(m_store, Check1->isChecked());
+void TipOfTheDayDialog::storeShowAtStart() {
+    base::writeTipsShow(m_store, showAtStartCheckBox->isChecked());
 }
 
-void TipOfTheDayDialog::cmdClose_Click() {
+void TipOfTheDayDialog::storeTipAndClose() {
     // With no tip on display there is no number to keep; the stored one stays for the next start.
     if (m_tips.hasTips())
         base::writeTipNumber(m_store, m_tips.current());

@@ -23,9 +23,9 @@ class TipOfTheDayDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Reads tipsFile and picks the first tip from the stored number; tipsShow (the main window's
-    // TipsShow) ticks the box.
-    TipOfTheDayDialog(platform::SettingsStore& store, const QString& tipsFile, qint16 tipsShow,
+    // Reads tipsFile and picks the first tip from the stored number; showAtStart (the main
+    // window's showTipsAtStart setting) ticks the box.
+    TipOfTheDayDialog(platform::SettingsStore& store, const QString& tipsFile, bool showAtStart,
                       QWidget* parent = nullptr);
 
     // Modal; centred on the parent the first time. Returns once "&Close" hid the window.
@@ -33,12 +33,12 @@ public:
 
     const base::Tips& tips() const { return m_tips; }
 
-    QPlainTextEdit* Text1 = nullptr;
-    QPushButton* cmdPreviousTip = nullptr;
-    QPushButton* cmdNextTip = nullptr;
-    QLabel* lblTipNum = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QPushButton* cmdClose = nullptr;
+    QPlainTextEdit* tipEdit = nullptr;
+    QPushButton* previousTipButton = nullptr;
+    QPushButton* nextTipButton = nullptr;
+    QLabel* tipNumberLabel = nullptr;
+    QCheckBox* showAtStartCheckBox = nullptr;
+    QPushButton* closeButton = nullptr;
 
 protected:
     void reject() override; // no control box: Esc does not leave either
@@ -46,10 +46,10 @@ protected:
 
 private:
     void showTip();
-    void cmdNextTip_Click();
-    void cmdPreviousTip_Click();
-    void Check1_Click();
-    void cmdClose_Click();
+    void showNextTip();
+    void showPreviousTip();
+    void storeShowAtStart();
+    void storeTipAndClose();
 
     platform::SettingsStore& m_store;
     base::Tips m_tips;

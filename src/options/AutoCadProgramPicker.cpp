@@ -19,31 +19,31 @@ AutoCadProgramPicker::AutoCadProgramPicker(OptionsDialog& options)
                        &options),
       m_options(options) {
     setObjectName(QStringLiteral("AutoCadProgramPicker"));
-    cmdOK->setEnabled(false);
-    connect(File1, &ui::FileList::fileClicked, this, &AutoCadProgramPicker::File1_Click);
+    okButton->setEnabled(false);
+    connect(fileList, &ui::FileList::fileClicked, this, &AutoCadProgramPicker::filePicked);
 }
 
 // Only a program can be taken; a new folder has no file picked yet.
-void AutoCadProgramPicker::File1_Click(const QString& name) {
-    cmdOK->setEnabled(!name.isEmpty() && platform::fs::isProgramFile(platform::path::join(File1->path(), name)));
+void AutoCadProgramPicker::filePicked(const QString& name) {
+    okButton->setEnabled(!name.isEmpty() && platform::fs::isProgramFile(platform::path::join(fileList->path(), name)));
 }
 
 void AutoCadProgramPicker::folderChanged() {
-    cmdOK->setEnabled(false);
+    okButton->setEnabled(false);
 }
 
-void AutoCadProgramPicker::cmdOK_Click() {
-    const QString name = File1->focusedFileName();
-    if (name.isEmpty() || !platform::fs::isProgramFile(platform::path::join(File1->path(), name)))
+void AutoCadProgramPicker::takePath() {
+    const QString name = fileList->focusedFileName();
+    if (name.isEmpty() || !platform::fs::isProgramFile(platform::path::join(fileList->path(), name)))
         return;
-    const QString folder = File1->path();
-    m_options.tbAutoCadEXE->setText(platform::path::join(folder, name));
+    const QString folder = fileList->path();
+    m_options.autoCadProgramEdit->setText(platform::path::join(folder, name));
     const platform::Answer a = host().services().dialogs->ask(
         QStringLiteral("Would you like your \"Batch Script Output Path (brixondel.scr)\" location set automatically?"),
         base::kProductName, platform::Buttons::YesNo, platform::Icon::Warning);
     if (a == platform::Answer::Yes)
-        m_options.Text1->setText(platform::path::join(platform::path::join(folder, QStringLiteral("SUPPORT")),
-                                                      QStringLiteral("brixondel.scr")));
+        m_options.defaultBatchScriptEdit->setText(platform::path::join(
+            platform::path::join(folder, QStringLiteral("SUPPORT")), QStringLiteral("brixondel.scr")));
     hide();
 }
 

@@ -5,8 +5,8 @@
 namespace options {
 class OptionsDialog;
 
-// "Select AutoCAD EXE": picks the CAD program for tbAutoCadEXE and offers to put the batch script
-// into its SUPPORT folder.
+// "Select AutoCAD EXE": picks the CAD program for the options' AutoCAD program box and offers to put
+// the batch script into its SUPPORT folder.
 class AutoCadProgramPicker : public PathPickerDialog {
     Q_OBJECT
 
@@ -14,11 +14,11 @@ public:
     explicit AutoCadProgramPicker(OptionsDialog& options);
 
 protected:
-    void cmdOK_Click() override;
+    void takePath() override;
     void folderChanged() override;
 
 private:
-    void File1_Click(const QString& name);
+    void filePicked(const QString& name);
 
     OptionsDialog& m_options;
 };

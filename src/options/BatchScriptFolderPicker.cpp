@@ -17,22 +17,23 @@ BatchScriptFolderPicker::BatchScriptFolderPicker(OptionsDialog& options)
       m_options(options) {
     setObjectName(QStringLiteral("BatchScriptFolderPicker"));
     auto* note = new QLabel(QStringLiteral("Please Select your AutoCAD SUPPORT directory, and press OK"));
-    note->setObjectName(QStringLiteral("lblNote"));
+    note->setObjectName(QStringLiteral("noteLabel"));
     addNote(note);
 
     // Start on the CAD program's drive. Elsewhere than Windows that is the root; a program path
     // without a drive leaves the lists where they are.
-    const QString exe = options.tbAutoCadEXE->text();
-    const QString drive = Drive1->driveOf(platform::path::root(exe));
+    const QString exe = options.autoCadProgramEdit->text();
+    const QString drive = driveList->driveOf(platform::path::root(exe));
     if (!exe.isEmpty() && !drive.isEmpty()) {
-        Drive1->setDrive(drive);
-        Drive1_Change(drive);
+        driveList->setDrive(drive);
+        moveToDrive(drive);
     }
 }
 
-void BatchScriptFolderPicker::cmdOK_Click() {
-    const QString file = platform::path::join(Dir1->path(), QStringLiteral("brixondel.scr"));
-    (m_options.optNormalOutputPath->isChecked() ? m_options.Text1 : m_options.tbAltOutput)->setText(file);
+void BatchScriptFolderPicker::takePath() {
+    const QString file = platform::path::join(folderList->path(), QStringLiteral("brixondel.scr"));
+    (m_options.defaultBatchScriptRadio->isChecked() ? m_options.defaultBatchScriptEdit : m_options.otherBatchScriptEdit)
+        ->setText(file);
     hide();
 }
 

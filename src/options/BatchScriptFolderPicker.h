@@ -14,7 +14,7 @@ public:
     explicit BatchScriptFolderPicker(OptionsDialog& options);
 
 protected:
-    void cmdOK_Click() override;
+    void takePath() override;
 
 private:
     OptionsDialog& m_options;

@@ -16,73 +16,95 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "ui/Placement.h"
+#include "ui/TextBoxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 
 namespace options {
 
-namespace {
+OptionsDialog::OptionsDialog(OptionsHost& host, QWidget* parent) : QDialog(parent), m_host(host) {
+    setObjectName(QStringLiteral("OptionsDialog"));
+    setWindowTitle(QStringLiteral(" Brixondel Options"));
+    // A fixed dialog with a title but no minimize, maximize or close button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    buildPages(this);
 
-Qt::CheckState checked(qint16 flag) {
-    return flag == 1 ? Qt::Checked : Qt::Unchecked;
+    connect(okButton, &QPushButton::clicked, this, &OptionsDialog::acceptOptions);
+    // The design captions stay until the box first changes.
+    connect(autoCadLtCheckBox, &QCheckBox::toggled, this, &OptionsDialog::updateOpenMethodCaptions);
+    connect(metaCommandsCheckBox, &QCheckBox::toggled, this, &OptionsDialog::updateLiveMetaCheckBox);
+    connect(autoSortCheckBox, &QCheckBox::toggled, this, &OptionsDialog::updateAutoSortRadios);
+    connect(browseAutoCadButton, &QPushButton::clicked, this, &OptionsDialog::browseAutoCadProgram);
+    connect(browseScriptLibraryButton, &QPushButton::clicked, this, &OptionsDialog::browseScriptLibraryFolder);
+    connect(browseBatchScriptFolderButton, &QPushButton::clicked, this, &OptionsDialog::browseBatchScriptFolder);
+    connect(browseTextEditorButton, &QPushButton::clicked, this, &OptionsDialog::browseTextEditorProgram);
+    connect(tesselInfoLabel, &QLabel::linkActivated, this, &OptionsDialog::showTesselInfo);
+    connect(resetSettingsButton, &QPushButton::clicked, this, &OptionsDialog::resetAllSettings);
+    connect(resetQuickPicksButton, &QPushButton::clicked, this, &OptionsDialog::resetQuickPickPositions);
+    connect(resetScriptEditorButton, &QPushButton::clicked, this, &OptionsDialog::resetScriptEditorPosition);
+    connect(resetMainWindowButton, &QPushButton::clicked, this, &OptionsDialog::resetMainWindowPosition);
+    connect(resetPreviewButton, &QPushButton::clicked, this, &OptionsDialog::resetPreviewPosition);
+    switchesEdit->installEventFilter(this);
+    warnOpeningManyCheckBox->installEventFilter(this);
+    // A value pasted with its line end stays one line in the settings and the batch script.
+    ui::keepOneLine(this);
 }
 
-qint16 flag(const QCheckBox* box) {
-    return box->isChecked() ? 1 : 0;
-}
+OptionsDialog::~OptionsDialog() = default;
 
-} // namespace
-
-void OptionsDialog::Form_Load() {
+void OptionsDialog::loadFromSettings() {
     const base::Settings& m = m_host.members();
 
-    (m.useDefaultScriptPath ? optNormalOutputPath : optAltOutputPath)->setChecked(true);
-    chkLT->setChecked(m.autoCadLt);
+    (m.useDefaultScriptPath ? defaultBatchScriptRadio : otherBatchScriptRadio)->setChecked(true);
+    autoCadLtCheckBox->setChecked(m.autoCadLt);
 
-    tbAutoCadEXE->setText(m.autoCadProgram);
-    tbSwitches->setText(m.autoCadSwitches);
-    tbScriptDir->setText(m.scriptLibraryFolder);
-    Text1->setText(m.defaultBatchScriptPath);
-    tbAltOutput->setText(m.otherBatchScriptPath);
-    Text2->setText(m.textEditorProgram);
+    autoCadProgramEdit->setText(m.autoCadProgram);
+    switchesEdit->setText(m.autoCadSwitches);
+    scriptLibraryFolderEdit->setText(m.scriptLibraryFolder);
+    defaultBatchScriptEdit->setText(m.defaultBatchScriptPath);
+    otherBatchScriptEdit->setText(m.otherBatchScriptPath);
+    textEditorEdit->setText(m.textEditorProgram);
 
-    optLoadOpen[qBound(0, int(m.openMethod), 3)]->setChecked(true);
-    tbOpenOther->setText(m.otherOpenCommand);
-    chkWarnDoubleSpace->setCheckState(checked(m.warnDoubleSpace));
-    chkWarnBlankLine->setCheckState(checked(m.warnBlankLine));
-    chkWarnSpaceInBlank->setCheckState(checked(m.warnSpaceInBlank));
-    chkWarnLineEndsWithSpace->setCheckState(checked(m.warnTrailingSpace));
-    chkWarnFolderNotExist->setCheckState(checked(m.warnMissingFolders));
-    chkVerifyFilesInQueue->setCheckState(checked(m.verifyFilesBeforeRun));
-    chkScanForRogueTags->setCheckState(checked(m.checkUnreplacedProjectTags));
-    chkResourcesStarved->setCheckState(checked(m.warnOpeningMany));
-    tbResourceFileLimit->setText(QString::number(m.openManyLimit));
-    chkWarnLTLisp->setCheckState(checked(m.warnLispOnLt));
-    tbDelay->setText(m.delayMs);
-    chkFavorites->setCheckState(checked(m.addFolderToFavoritesOnCreate));
+    openMethodRadios[qBound(0, int(m.openMethod), 3)]->setChecked(true);
+    otherOpenCommandEdit->setText(m.otherOpenCommand);
+    warnDoubleSpaceCheckBox->setChecked(m.warnDoubleSpace);
+    warnBlankLineCheckBox->setChecked(m.warnBlankLine);
+    warnSpaceInBlankCheckBox->setChecked(m.warnSpaceInBlank);
+    warnTrailingSpaceCheckBox->setChecked(m.warnTrailingSpace);
+    warnMissingFoldersCheckBox->setChecked(m.warnMissingFolders);
+    verifyFilesCheckBox->setChecked(m.verifyFilesBeforeRun);
+    warnUnreplacedTagsCheckBox->setChecked(m.checkUnreplacedProjectTags);
+    warnOpeningManyCheckBox->setChecked(m.warnOpeningMany);
+    openManyLimitEdit->setText(QString::number(m.openManyLimit));
+    warnLispOnLtCheckBox->setChecked(m.warnLispOnLt);
+    delayEdit->setText(m.delayMs);
+    addToFavoritesCheckBox->setChecked(m.addFolderToFavoritesOnCreate);
 
-    chkShowPreview->setCheckState(checked(m.previewAtStart));
-    chkAutoSortEnabled->setCheckState(checked(m.autoSort));
-    optSort[qBound(0, int(m.autoSortKind), 3)]->setChecked(true);
-    chkMetaEnable->setCheckState(checked(m.metaCommandsEnabled));
-    chkMetaImmediate->setCheckState(checked(m.metaCommandsLive));
-    chkAutoMinimize->setCheckState(checked(m.minimizeAfterCreate));
-    Check1->setCheckState(checked(m.openScriptAfterCreate));
-    chkEnableLogging->setCheckState(checked(m.writeRunLog));
+    previewAtStartCheckBox->setChecked(m.previewAtStart);
+    autoSortCheckBox->setChecked(m.autoSort);
+    autoSortRadios[qBound(0, int(m.autoSortKind), 3)]->setChecked(true);
+    metaCommandsCheckBox->setChecked(m.metaCommandsEnabled);
+    liveMetaCheckBox->setChecked(m.metaCommandsLive);
+    minimizeAfterCreateCheckBox->setChecked(m.minimizeAfterCreate);
+    openScriptAfterCreateCheckBox->setChecked(m.openScriptAfterCreate);
+    runLogCheckBox->setChecked(m.writeRunLog);
 
-    UpdateButtons();
-    SetMenus();
-    optScriptDirDefault[m.useOwnScriptLibraryFolder]->setChecked(true);
-    tbDelay->setReadOnly(!m.delayEditable);
-    chkAutoSortEnabled_Click();
+    updateLiveMetaCheckBox();
+    updateLispMenus();
+    scriptFolderRadios[m.useOwnScriptLibraryFolder]->setChecked(true);
+    delayEdit->setReadOnly(!m.delayEditable);
+    updateAutoSortRadios();
 }
 
 void OptionsDialog::showModal() {
@@ -106,26 +128,26 @@ void OptionsDialog::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void OptionsDialog::SetMenus() {
+void OptionsDialog::updateLispMenus() {
     m_host.setLispMenusEnabled(!m_host.members().autoCadLt);
 }
 
-void OptionsDialog::UpdateButtons() {
-    const bool enabled = chkMetaEnable->isChecked();
+void OptionsDialog::updateLiveMetaCheckBox() {
+    const bool enabled = metaCommandsCheckBox->isChecked();
     if (!enabled)
-        chkMetaImmediate->setChecked(false);
-    chkMetaImmediate->setEnabled(enabled);
+        liveMetaCheckBox->setChecked(false);
+    liveMetaCheckBox->setEnabled(enabled);
 }
 
-void OptionsDialog::chkLT_Click() {
-    const bool lt = chkLT->isChecked();
-    optLoadOpen[0]->setText(lt ? QStringLiteral("Use OPEN") : QStringLiteral("Use OPEN (with DBMOD)"));
-    optLoadOpen[1]->setText(lt ? QStringLiteral("Use RECOVER") : QStringLiteral("Use RECOVER (with DBMOD)"));
+void OptionsDialog::updateOpenMethodCaptions() {
+    const bool lt = autoCadLtCheckBox->isChecked();
+    openMethodRadios[0]->setText(lt ? QStringLiteral("Use OPEN") : QStringLiteral("Use OPEN (with DBMOD)"));
+    openMethodRadios[1]->setText(lt ? QStringLiteral("Use RECOVER") : QStringLiteral("Use RECOVER (with DBMOD)"));
 }
 
-void OptionsDialog::chkAutoSortEnabled_Click() {
-    for (QRadioButton* b : optSort)
-        b->setEnabled(chkAutoSortEnabled->isChecked());
+void OptionsDialog::updateAutoSortRadios() {
+    for (QRadioButton* b : autoSortRadios)
+        b->setEnabled(autoSortCheckBox->isChecked());
 }
 
 bool OptionsDialog::switchesAcceptable(const QString& text) {
@@ -133,21 +155,21 @@ bool OptionsDialog::switchesAcceptable(const QString& text) {
 }
 
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tbSwitches && event->type() == QEvent::FocusOut) {
+    if (watched == switchesEdit && event->type() == QEvent::FocusOut) {
         // A menu or another program taking the focus is not leaving the box.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
         if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
-            tbSwitches_LostFocus();
-    } else if (watched == chkResourcesStarved &&
+            switchesFocusLost();
+    } else if (watched == warnOpeningManyCheckBox &&
                (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
                 event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
-        placeResourceFileLimit();
+        placeOpenManyLimit();
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void OptionsDialog::tbSwitches_LostFocus() {
-    if (switchesAcceptable(tbSwitches->text()) || m_switchesRefusalPending)
+void OptionsDialog::switchesFocusLost() {
+    if (switchesAcceptable(switchesEdit->text()) || m_switchesRefusalPending)
         return;
     // The message waits until the focus change is over, so that a click that took the focus away
     // is not left half done behind a message box; OK meanwhile does nothing.
@@ -156,7 +178,7 @@ void OptionsDialog::tbSwitches_LostFocus() {
 }
 
 void OptionsDialog::refuseSwitches() {
-    if (switchesAcceptable(tbSwitches->text())) {
+    if (switchesAcceptable(switchesEdit->text())) {
         m_switchesRefusalPending = false;
         return;
     }
@@ -164,100 +186,100 @@ void OptionsDialog::refuseSwitches() {
                                                      "Parameter.\r\n\r\n(See AutoCAD's help for more information on "
                                                      "this feature)"),
                                       base::kProductName, platform::Icon::Warning);
-    SSTab1->setCurrentIndex(0);
-    tbSwitches->setFocus(Qt::OtherFocusReason);
+    optionTabs->setCurrentIndex(0);
+    switchesEdit->setFocus(Qt::OtherFocusReason);
     // Only now: a click on OK that arrives while the message is up is refused as well.
     m_switchesRefusalPending = false;
 }
 
-void OptionsDialog::Label8_Click() {
+void OptionsDialog::showTesselInfo() {
     m_host.services().shell->openUrl(m_host.links().tesselInfo);
 }
 
 // "Other" naming a folder that is not there would leave the script list empty without a word; the
 // OK is refused with a message instead, so the user can pick again or go back to the default.
 bool OptionsDialog::acceptScriptFolder() {
-    const QString folder = tbScriptDir->text();
+    const QString folder = scriptLibraryFolderEdit->text();
     if (platform::fs::isDirectory(folder))
         return true;
     m_host.services().dialogs->inform(QStringLiteral("The folder \"%1\" does not exist.\rPlease select another "
                                                      "location for your User Scripts.")
                                           .arg(folder),
                                       QStringLiteral("Brixondel Alert"), platform::Icon::Warning);
-    SSTab1->setCurrentIndex(0);
-    tbScriptDir->setFocus(Qt::OtherFocusReason);
+    optionTabs->setCurrentIndex(0);
+    scriptLibraryFolderEdit->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
 // The limit is kept as a 16-bit number: anything else is refused before a single value is taken.
 bool OptionsDialog::acceptFileLimit() {
-    const QString text = tbResourceFileLimit->text();
+    const QString text = openManyLimitEdit->text();
     if (text.isEmpty() || base::settings::parseWhole(text, 0, 32767).has_value())
         return true;
     m_host.services().dialogs->inform(QStringLiteral("The number of files must be a whole number from 0 to 32767."),
                                       QStringLiteral("Brixondel Alert"), platform::Icon::Warning);
-    SSTab1->setCurrentIndex(1);
-    tbResourceFileLimit->setFocus(Qt::OtherFocusReason);
+    optionTabs->setCurrentIndex(1);
+    openManyLimitEdit->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
-void OptionsDialog::Command2_Click() {
+void OptionsDialog::acceptOptions() {
     if (m_switchesRefusalPending)
         return;
     const base::Services& s = m_host.services();
     base::Settings& m = m_host.members();
 
-    if (optAltOutputPath->isChecked()) {
+    if (otherBatchScriptRadio->isChecked()) {
         const platform::Answer a = s.dialogs->ask(
             QStringLiteral("Your Alternate Output path has been selected as active, are you sure?"),
             QStringLiteral("Really?"), platform::Buttons::YesNo, platform::Icon::Question, platform::Answer::No);
         if (a != platform::Answer::Yes)
-            optNormalOutputPath->setChecked(true);
+            defaultBatchScriptRadio->setChecked(true);
     }
 
-    const bool otherScripts = optScriptDirDefault[1]->isChecked();
-    if (otherScripts && tbScriptDir->text().isEmpty())
+    const bool otherScripts = scriptFolderRadios[1]->isChecked();
+    if (otherScripts && scriptLibraryFolderEdit->text().isEmpty())
         return;
     if (otherScripts && !acceptScriptFolder())
         return;
     if (!acceptFileLimit())
         return;
 
-    m.defaultBatchScriptPath = Text1->text();
-    m.otherBatchScriptPath = tbAltOutput->text();
-    m.autoCadProgram = tbAutoCadEXE->text();
-    m.autoCadSwitches = tbSwitches->text();
+    m.defaultBatchScriptPath = defaultBatchScriptEdit->text();
+    m.otherBatchScriptPath = otherBatchScriptEdit->text();
+    m.autoCadProgram = autoCadProgramEdit->text();
+    m.autoCadSwitches = switchesEdit->text();
     m.useOwnScriptLibraryFolder = otherScripts;
-    m.scriptLibraryFolder = otherScripts ? tbScriptDir->text() : s.dirs.scripts();
+    m.scriptLibraryFolder = otherScripts ? scriptLibraryFolderEdit->text() : s.dirs.scripts();
     m_host.setScriptListFolder(m.scriptLibraryFolder);
 
-    m.textEditorProgram = Text2->text();
-    m.openScriptAfterCreate = flag(Check1);
-    m.addFolderToFavoritesOnCreate = flag(chkFavorites);
-    if (tbDelay->text().isEmpty())
-        tbDelay->setText(QStringLiteral("2000"));
+    m.textEditorProgram = textEditorEdit->text();
+    m.openScriptAfterCreate = openScriptAfterCreateCheckBox->isChecked();
+    m.addFolderToFavoritesOnCreate = addToFavoritesCheckBox->isChecked();
+    if (delayEdit->text().isEmpty())
+        delayEdit->setText(QStringLiteral("2000"));
 
-    m.previewAtStart = flag(chkShowPreview);
-    m.autoSort = flag(chkAutoSortEnabled);
-    m.minimizeAfterCreate = flag(chkAutoMinimize);
-    m.metaCommandsEnabled = flag(chkMetaEnable);
-    m.metaCommandsLive = flag(chkMetaImmediate);
-    m.warnOpeningMany = flag(chkResourcesStarved);
-    if (tbResourceFileLimit->text().isEmpty())
-        tbResourceFileLimit->setText(QStringLiteral("10"));
-    m.openManyLimit = qint16(base::settings::parseWhole(tbResourceFileLimit->text(), 0, 32767).value_or(10));
+    m.previewAtStart = previewAtStartCheckBox->isChecked();
+    m.autoSort = autoSortCheckBox->isChecked();
+    m.minimizeAfterCreate = minimizeAfterCreateCheckBox->isChecked();
+    m.metaCommandsEnabled = metaCommandsCheckBox->isChecked();
+    m.metaCommandsLive = liveMetaCheckBox->isChecked();
+    m.warnOpeningMany = warnOpeningManyCheckBox->isChecked();
+    if (openManyLimitEdit->text().isEmpty())
+        openManyLimitEdit->setText(QStringLiteral("10"));
+    m.openManyLimit = qint16(base::settings::parseWhole(openManyLimitEdit->text(), 0, 32767).value_or(10));
 
-    m.checkUnreplacedProjectTags = flag(chkScanForRogueTags);
-    m.writeRunLog = flag(chkEnableLogging);
-    m.warnBlankLine = flag(chkWarnBlankLine);
-    m.warnDoubleSpace = flag(chkWarnDoubleSpace);
-    m.warnTrailingSpace = flag(chkWarnLineEndsWithSpace);
-    m.warnLispOnLt = flag(chkWarnLTLisp);
-    m.warnSpaceInBlank = flag(chkWarnSpaceInBlank);
-    m.verifyFilesBeforeRun = flag(chkVerifyFilesInQueue);
-    m.warnMissingFolders = flag(chkWarnFolderNotExist);
-    m.otherOpenCommand = tbOpenOther->text();
-    m.autoCadLt = flag(chkLT);
+    m.checkUnreplacedProjectTags = warnUnreplacedTagsCheckBox->isChecked();
+    m.writeRunLog = runLogCheckBox->isChecked();
+    m.warnBlankLine = warnBlankLineCheckBox->isChecked();
+    m.warnDoubleSpace = warnDoubleSpaceCheckBox->isChecked();
+    m.warnTrailingSpace = warnTrailingSpaceCheckBox->isChecked();
+    m.warnLispOnLt = warnLispOnLtCheckBox->isChecked();
+    m.warnSpaceInBlank = warnSpaceInBlankCheckBox->isChecked();
+    m.verifyFilesBeforeRun = verifyFilesCheckBox->isChecked();
+    m.warnMissingFolders = warnMissingFoldersCheckBox->isChecked();
+    m.otherOpenCommand = otherOpenCommandEdit->text();
+    m.autoCadLt = autoCadLtCheckBox->isChecked();
     if (m.autoCadLt)
         m_host.setTestRunState(false, true);
     else
@@ -268,17 +290,17 @@ void OptionsDialog::Command2_Click() {
 
     m_host.fillOutputFormats();
 
-    m.useDefaultScriptPath = optNormalOutputPath->isChecked();
+    m.useDefaultScriptPath = defaultBatchScriptRadio->isChecked();
     m.batchScriptPath = m.useDefaultScriptPath ? m.defaultBatchScriptPath : m.otherBatchScriptPath;
 
-    m.delayMs = tbDelay->text();
+    m.delayMs = delayEdit->text();
     refused += base::settings::writeKeys(m, base::settings::optionsPathsOrder(), *s.store);
 
-    m.openMethod = base::OpenMethod(qMax(0, m_loadOpenGroup->checkedId()));
+    m.openMethod = base::OpenMethod(qMax(0, m_openMethodGroup->checkedId()));
     refused += base::settings::writeKeys(m, base::settings::optionsLoadMethodOrder(), *s.store);
 
     done(QDialog::Accepted);
-    SetMenus();
+    updateLispMenus();
 
     if (refused > 0) {
         // The options hold for this run; only the next start would miss them.
@@ -293,7 +315,7 @@ void OptionsDialog::writeStartup(const QString& key, const QString& value) {
     m_host.services().store->writeSetting(platform::kAppName, QStringLiteral("Startup"), key, value);
 }
 
-void OptionsDialog::cmdResetRegistry_Click() {
+void OptionsDialog::resetAllSettings() {
     const base::Services& s = m_host.services();
     if (base::resetSettingsStore(*s.store, *s.dialogs)) {
         done(QDialog::Accepted);
@@ -301,7 +323,7 @@ void OptionsDialog::cmdResetRegistry_Click() {
     }
 }
 
-void OptionsDialog::cmdResetQPPos_Click() {
+void OptionsDialog::resetQuickPickPositions() {
     for (const QString& prefix : {QStringLiteral("QP"), QStringLiteral("QPQueue")}) {
         writeStartup(prefix + QStringLiteral("Left"), QStringLiteral("1000"));
         writeStartup(prefix + QStringLiteral("Top"), QStringLiteral("1000"));
@@ -310,16 +332,16 @@ void OptionsDialog::cmdResetQPPos_Click() {
     }
 }
 
-void OptionsDialog::cmdResetSCREditPos_Click() {
+void OptionsDialog::resetScriptEditorPosition() {
     writeStartup(QStringLiteral("SCREditLeft"), QStringLiteral("0"));
     writeStartup(QStringLiteral("SCREditTop"), QStringLiteral("0"));
 }
 
-void OptionsDialog::cmdResetAPPPos_Click() {
+void OptionsDialog::resetMainWindowPosition() {
     m_host.resetMainWindowGeometry();
 }
 
-void OptionsDialog::cmdResetDWGPreviewPos_Click() {
+void OptionsDialog::resetPreviewPosition() {
     // The options window stays up: hiding a modal window would end it.
     if (m_host.previewVisible())
         m_host.hidePreview();
@@ -327,44 +349,44 @@ void OptionsDialog::cmdResetDWGPreviewPos_Click() {
     writeStartup(QStringLiteral("DWGPreviewTop"), QStringLiteral("1000"));
 }
 
-AutoCadProgramPicker* OptionsDialog::autoCADEXEBrowse() {
-    if (!m_autoCADEXEBrowse)
-        m_autoCADEXEBrowse = new AutoCadProgramPicker(*this);
-    return m_autoCADEXEBrowse;
+AutoCadProgramPicker* OptionsDialog::autoCadProgramPicker() {
+    if (!m_autoCadProgramPicker)
+        m_autoCadProgramPicker = new AutoCadProgramPicker(*this);
+    return m_autoCadProgramPicker;
 }
 
-ScriptLibraryFolderPicker* OptionsDialog::browseSCRIPSDir() {
-    if (!m_browseSCRIPSDir)
-        m_browseSCRIPSDir = new ScriptLibraryFolderPicker(*this);
-    return m_browseSCRIPSDir;
+ScriptLibraryFolderPicker* OptionsDialog::scriptLibraryFolderPicker() {
+    if (!m_scriptLibraryFolderPicker)
+        m_scriptLibraryFolderPicker = new ScriptLibraryFolderPicker(*this);
+    return m_scriptLibraryFolderPicker;
 }
 
-BatchScriptFolderPicker* OptionsDialog::scrDirSelect() {
-    if (!m_scrDirSelect)
-        m_scrDirSelect = new BatchScriptFolderPicker(*this);
-    return m_scrDirSelect;
+BatchScriptFolderPicker* OptionsDialog::batchScriptFolderPicker() {
+    if (!m_batchScriptFolderPicker)
+        m_batchScriptFolderPicker = new BatchScriptFolderPicker(*this);
+    return m_batchScriptFolderPicker;
 }
 
-TextEditorProgramPicker* OptionsDialog::txtEditorDirSelect() {
-    if (!m_txtEditorDirSelect)
-        m_txtEditorDirSelect = new TextEditorProgramPicker(*this);
-    return m_txtEditorDirSelect;
+TextEditorProgramPicker* OptionsDialog::textEditorProgramPicker() {
+    if (!m_textEditorProgramPicker)
+        m_textEditorProgramPicker = new TextEditorProgramPicker(*this);
+    return m_textEditorProgramPicker;
 }
 
-void OptionsDialog::cmdBrowseAcadEXE_Click() {
-    autoCADEXEBrowse()->showPicker();
+void OptionsDialog::browseAutoCadProgram() {
+    autoCadProgramPicker()->showPicker();
 }
 
-void OptionsDialog::cmdBrowseSCRIPTSDir_Click() {
-    browseSCRIPSDir()->showPicker(this);
+void OptionsDialog::browseScriptLibraryFolder() {
+    scriptLibraryFolderPicker()->showPicker(this);
 }
 
-void OptionsDialog::cmdBrowseSCRDir_Click() {
-    scrDirSelect()->showPicker();
+void OptionsDialog::browseBatchScriptFolder() {
+    batchScriptFolderPicker()->showPicker();
 }
 
-void OptionsDialog::Command1_Click() {
-    txtEditorDirSelect()->showPicker();
+void OptionsDialog::browseTextEditorProgram() {
+    textEditorProgramPicker()->showPicker();
 }
 
 } // namespace options

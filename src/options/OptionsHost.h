@@ -26,7 +26,7 @@ public:
 
     // The main window's "&Test Run" box: enabled or disabled, and cleared when clear is true.
     virtual void setTestRunState(bool enabled, bool clear) = 0;
-    // The user-script list (File2) shows the scripts of folder.
+    // The user-script list shows the scripts of folder.
     virtual void setScriptListFolder(const QString& folder) = 0;
     // The save-as format box is refilled and shows "Don't Change".
     virtual void fillOutputFormats() = 0;
@@ -42,9 +42,9 @@ public:
     // The drawing file selector's drive and folder.
     virtual QString selectorDrive() const = 0;
     virtual QString selectorFolder() const = 0;
-    // tbSpecFolder becomes folder (as given) and "This Location" is selected.
+    // The save-as output folder becomes folder (as given) and "This Location" is selected.
     virtual void setSpecFolder(const QString& folder) = 0;
-    // Ends the program at once without SaveSettings (the settings store was just reset).
+    // Ends the program at once without saving the settings (the settings store was just reset).
     virtual void endWithoutSaving() = 0;
 };
 

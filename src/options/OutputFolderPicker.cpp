@@ -11,12 +11,12 @@ OutputFolderPicker::OutputFolderPicker(OptionsHost& host, QWidget* parent)
     : PathPickerDialog(host, QStringLiteral("Select Output Folder"), WithExplorer, QString(), parent) {
     setObjectName(QStringLiteral("OutputFolderPicker"));
     // The first time, the drawing file selector's place.
-    Drive1->setDrive(host.selectorDrive());
-    Dir1->setPath(host.selectorFolder());
+    driveList->setDrive(host.selectorDrive());
+    folderList->setPath(host.selectorFolder());
 }
 
-void OutputFolderPicker::cmdOK_Click() {
-    host().setSpecFolder(platform::path::withSeparator(Dir1->path()));
+void OutputFolderPicker::takePath() {
+    host().setSpecFolder(platform::path::withSeparator(folderList->path()));
     hide();
 }
 

@@ -13,7 +13,7 @@ public:
     explicit OutputFolderPicker(OptionsHost& host, QWidget* parent = nullptr);
 
 protected:
-    void cmdOK_Click() override;
+    void takePath() override;
 };
 
 } // namespace options

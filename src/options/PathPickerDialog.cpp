@@ -26,55 +26,55 @@ PathPickerDialog::PathPickerDialog(OptionsHost& host, const QString& caption, Pa
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Drive1 = new ui::DriveList;
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new ui::FolderList;
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setMinimumSize(260, 200);
-    connect(Drive1, &ui::DriveList::driveChanged, this, &PathPickerDialog::Drive1_Change);
-    connect(Dir1, &ui::FolderList::pathChanged, this, &PathPickerDialog::Dir1_Change);
+    driveList = new ui::DriveList;
+    driveList->setObjectName(QStringLiteral("driveList"));
+    folderList = new ui::FolderList;
+    folderList->setObjectName(QStringLiteral("folderList"));
+    folderList->setMinimumSize(260, 200);
+    connect(driveList, &ui::DriveList::driveChanged, this, &PathPickerDialog::moveToDrive);
+    connect(folderList, &ui::FolderList::pathChanged, this, &PathPickerDialog::refreshForFolder);
 
-    cmdOK = new QPushButton(QStringLiteral("&Ok"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(cmdOK, &QPushButton::clicked, this, &PathPickerDialog::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::hide);
+    okButton = new QPushButton(QStringLiteral("&Ok"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(okButton, &QPushButton::clicked, this, &PathPickerDialog::takePath);
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::hide);
 
     auto* buttons = new QHBoxLayout;
     if (parts & WithExplorer) {
-        cmdExplorer = new QPushButton(QStringLiteral("&Explorer"));
-        cmdExplorer->setObjectName(QStringLiteral("cmdExplorer"));
-        connect(cmdExplorer, &QPushButton::clicked, this, &PathPickerDialog::cmdExplorer_Click);
-        buttons->addWidget(cmdExplorer);
+        explorerButton = new QPushButton(QStringLiteral("&Explorer"));
+        explorerButton->setObjectName(QStringLiteral("explorerButton"));
+        connect(explorerButton, &QPushButton::clicked, this, &PathPickerDialog::exploreFolder);
+        buttons->addWidget(explorerButton);
     }
     buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
 
     m_layout = new QVBoxLayout(this);
-    m_layout->addWidget(Drive1);
+    m_layout->addWidget(driveList);
     if (parts & WithFiles) {
-        File1 = new ui::FileList;
-        File1->setObjectName(QStringLiteral("File1"));
-        File1->setSelectionMode(QAbstractItemView::SingleSelection);
-        File1->setPattern(filePattern);
-        File1->setMinimumSize(260, 140);
+        fileList = new ui::FileList;
+        fileList->setObjectName(QStringLiteral("fileList"));
+        fileList->setSelectionMode(QAbstractItemView::SingleSelection);
+        fileList->setPattern(filePattern);
+        fileList->setMinimumSize(260, 140);
         auto* lists = new QHBoxLayout;
-        lists->addWidget(Dir1);
-        lists->addWidget(File1);
+        lists->addWidget(folderList);
+        lists->addWidget(fileList);
         m_layout->addLayout(lists);
     } else {
-        m_layout->addWidget(Dir1);
+        m_layout->addWidget(folderList);
     }
     m_layout->addLayout(buttons);
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The lists start in the current directory, as the classic lists did.
     const QString start = platform::fs::currentDirectory();
-    Drive1->setDrive(start);
-    Dir1->setPath(start);
+    driveList->setDrive(start);
+    folderList->setPath(start);
 }
 
 void PathPickerDialog::addNote(QLabel* note) {
@@ -94,26 +94,26 @@ void PathPickerDialog::showPicker(QWidget* centreOn) {
     exec();
 }
 
-void PathPickerDialog::Drive1_Change(const QString& drive) {
+void PathPickerDialog::moveToDrive(const QString& drive) {
     if (!queue::driveResponds(drive, *m_host.services().dialogs)) {
         const QString system = platform::path::systemDrive();
-        Drive1->setDrive(system);
-        Dir1->setPath(system);
+        driveList->setDrive(system);
+        folderList->setPath(system);
         return;
     }
-    Drive1->setDrive(drive);
-    Dir1->setPath(drive);
+    driveList->setDrive(drive);
+    folderList->setPath(drive);
 }
 
-void PathPickerDialog::Dir1_Change() {
-    if (File1)
-        File1->setPath(Dir1->path());
+void PathPickerDialog::refreshForFolder() {
+    if (fileList)
+        fileList->setPath(folderList->path());
     folderChanged();
 }
 
-void PathPickerDialog::cmdExplorer_Click() {
+void PathPickerDialog::exploreFolder() {
     const base::Services& s = m_host.services();
-    platform::exploreFolder(*s.shell, *s.dialogs, Dir1->path(), m_host.links().supportContact);
+    platform::exploreFolder(*s.shell, *s.dialogs, folderList->path(), m_host.links().supportContact);
 }
 
 } // namespace options

@@ -33,28 +33,29 @@ public:
     // afterwards where it was left.
     void showPicker(QWidget* centreOn = nullptr);
 
-    ui::DriveList* Drive1 = nullptr;
-    ui::FolderList* Dir1 = nullptr;
-    ui::FileList* File1 = nullptr; // WithFiles only
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdExplorer = nullptr; // WithExplorer only
+    ui::DriveList* driveList = nullptr;
+    ui::FolderList* folderList = nullptr;
+    ui::FileList* fileList = nullptr; // WithFiles only
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* explorerButton = nullptr; // WithExplorer only
 
 protected:
-    virtual void cmdOK_Click() = 0;
+    // The OK button: the picked path goes where the picker was opened for.
+    virtual void takePath() = 0;
     // A new folder in the folder list (the file list has followed already).
     virtual void folderChanged() {}
 
     // Moves the lists to drive, as a pick in the drive list does; a drive that does not answer
     // says so and the lists go back to the system drive.
-    void Drive1_Change(const QString& drive);
+    void moveToDrive(const QString& drive);
     // A note above the lists.
     void addNote(QLabel* note);
     OptionsHost& host() const { return m_host; }
 
 private:
-    void Dir1_Change();
-    void cmdExplorer_Click();
+    void refreshForFolder();
+    void exploreFolder();
 
     OptionsHost& m_host;
     QVBoxLayout* m_layout = nullptr;

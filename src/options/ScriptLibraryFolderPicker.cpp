@@ -13,15 +13,15 @@ ScriptLibraryFolderPicker::ScriptLibraryFolderPicker(OptionsDialog& options)
                        &options),
       m_options(options) {
     setObjectName(QStringLiteral("ScriptLibraryFolderPicker"));
-    cmdOK->setEnabled(false);
+    okButton->setEnabled(false);
 }
 
 void ScriptLibraryFolderPicker::folderChanged() {
-    cmdOK->setEnabled(true);
+    okButton->setEnabled(true);
 }
 
-void ScriptLibraryFolderPicker::cmdOK_Click() {
-    m_options.tbScriptDir->setText(Dir1->path());
+void ScriptLibraryFolderPicker::takePath() {
+    m_options.scriptLibraryFolderEdit->setText(folderList->path());
     hide();
 }
 

@@ -5,7 +5,7 @@
 namespace options {
 class OptionsDialog;
 
-// "Select location for User Scripts": picks the folder of tbScriptDir.
+// "Select location for User Scripts": picks the folder of the options' user-script box.
 class ScriptLibraryFolderPicker : public PathPickerDialog {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ public:
     explicit ScriptLibraryFolderPicker(OptionsDialog& options);
 
 protected:
-    void cmdOK_Click() override;
+    void takePath() override;
     void folderChanged() override;
 
 private:

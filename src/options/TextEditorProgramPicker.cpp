@@ -14,16 +14,16 @@ TextEditorProgramPicker::TextEditorProgramPicker(OptionsDialog& options)
                        platform::fs::programPattern(), &options),
       m_options(options) {
     setObjectName(QStringLiteral("TextEditorProgramPicker"));
-    connect(File1, &ui::FileList::fileActivated, this, &TextEditorProgramPicker::cmdOK_Click);
+    connect(fileList, &ui::FileList::fileActivated, this, &TextEditorProgramPicker::takePath);
 }
 
-void TextEditorProgramPicker::cmdOK_Click() {
+void TextEditorProgramPicker::takePath() {
     // Without a program picked there is nothing to take; the picker stays. Where the list shows
     // every file, a document picked by mistake would leave an editor that cannot be started.
-    const QString name = File1->focusedFileName();
-    if (name.isEmpty() || !platform::fs::isProgramFile(platform::path::join(File1->path(), name)))
+    const QString name = fileList->focusedFileName();
+    if (name.isEmpty() || !platform::fs::isProgramFile(platform::path::join(fileList->path(), name)))
         return;
-    m_options.Text2->setText(platform::path::join(File1->path(), name));
+    m_options.textEditorEdit->setText(platform::path::join(fileList->path(), name));
     hide();
 }
 

@@ -5,7 +5,7 @@
 namespace options {
 class OptionsDialog;
 
-// "Select Text Editor EXE": picks the program of the text editor box (Text2).
+// "Select Text Editor EXE": picks the program of the options' text editor box.
 class TextEditorProgramPicker : public PathPickerDialog {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ public:
     explicit TextEditorProgramPicker(OptionsDialog& options);
 
 protected:
-    void cmdOK_Click() override;
+    void takePath() override;
 
 private:
     OptionsDialog& m_options;

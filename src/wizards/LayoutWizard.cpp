@@ -12,39 +12,31 @@
 
 namespace wizards {
 
-static const RowWizardLook kLook{"LayoutWizard",
-                                 QStringLiteral(" Layout Wizard"),
-                                 QStringLiteral(" Commands"),
-                                 QString(),
-                                 QString(),
-                                 QStringLiteral("Tab Name"),
-                                 QStringLiteral("New Tab Name"),
-                                 "cmbLTWSelector",
-                                 "cmdSaveLTW",
-                                 "cmdDeleteLTW"};
+static const RowWizardLook kLook{
+    "LayoutWizard", QStringLiteral(" Layout Wizard"), QStringLiteral(" Commands"),   QString(),
+    QString(),      QStringLiteral("Tab Name"),       QStringLiteral("New Tab Name")};
 
 LayoutWizard::LayoutWizard(WizardHost& host, const base::Services& services, QWidget* parent)
-    : RowWizard(host, services, layoutFiles(), kLook, parent), cmbLTWSelector(m_selector), cmdSaveLTW(m_save),
-      cmdDeleteLTW(m_delete) {
+    : RowWizard(host, services, layoutFiles(), kLook, parent) {
     const QString captions[] = {QStringLiteral("Copy"), QStringLiteral("Delete"), QStringLiteral("New"),
                                 QStringLiteral("Rename")};
     auto* group = new QButtonGroup(this);
     auto* row = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        Option1[i] = new QRadioButton(captions[i]);
-        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        group->addButton(Option1[i], i);
-        row->addWidget(Option1[i]);
+        commandRadios[i] = new QRadioButton(captions[i]);
+        commandRadios[i]->setObjectName(QStringLiteral("commandRadio%1").arg(i));
+        group->addButton(commandRadios[i], i);
+        row->addWidget(commandRadios[i]);
     }
     row->addStretch();
-    Option1[0]->setChecked(true);
-    frameLayout()->insertLayout(0, row);
+    commandRadios[0]->setChecked(true);
+    rowsGroupLayout()->insertLayout(0, row);
     // Layout names run longer than attribute tags.
     for (int r = 0; r < kRows; ++r) {
-        Text1[r]->setMinimumWidth(240);
-        Combo1[r]->setMinimumWidth(240);
+        nameEdits[r]->setMinimumWidth(240);
+        valueCombos[r]->setMinimumWidth(240);
     }
-    connect(group, &QButtonGroup::idClicked, this, &LayoutWizard::Option1_Click);
+    connect(group, &QButtonGroup::idClicked, this, &LayoutWizard::updateNewNameColumn);
     // A value pasted with its line end stays one line of the script.
     ui::keepOneLine(this);
 }
@@ -52,23 +44,23 @@ LayoutWizard::LayoutWizard(WizardHost& host, const base::Services& services, QWi
 LayoutWizard::~LayoutWizard() = default;
 
 LayoutCommand LayoutWizard::command() const {
-    if (Option1[1]->isChecked())
+    if (commandRadios[1]->isChecked())
         return LayoutCommand::Delete;
-    if (Option1[2]->isChecked())
+    if (commandRadios[2]->isChecked())
         return LayoutCommand::New;
-    if (Option1[3]->isChecked())
+    if (commandRadios[3]->isChecked())
         return LayoutCommand::Rename;
     return LayoutCommand::Copy;
 }
 
-void LayoutWizard::Option1_Click() {
+void LayoutWizard::updateNewNameColumn() {
     // Hidden boxes keep their text; it comes back with Copy or Rename.
     const bool shown = takesNewName(command());
-    for (QLabel* head : lblValueHead)
+    for (QLabel* head : valueHeadLabels)
         head->setVisible(shown);
     for (int r = 0; r < kRows; ++r) {
-        lblTo[r]->setVisible(shown);
-        Combo1[r]->setVisible(shown);
+        toLabels[r]->setVisible(shown);
+        valueCombos[r]->setVisible(shown);
     }
 }
 
@@ -99,8 +91,8 @@ QString LayoutWizard::script(const QString& userScript) const {
 }
 
 void LayoutWizard::resetContent() {
-    Option1[0]->setChecked(true);
-    Option1_Click();
+    commandRadios[0]->setChecked(true);
+    updateNewNameColumn();
 }
 
 } // namespace wizards

@@ -19,12 +19,9 @@ public:
     LayoutContent content() const;
     void setContent(const LayoutContent& content);
     // Shows the new-name column for Copy and Rename, hides it for Delete and New.
-    void Option1_Click();
+    void updateNewNameColumn();
 
-    std::array<QRadioButton*, 4> Option1{}; // Copy, Delete, New, Rename
-    QComboBox*& cmbLTWSelector;
-    QPushButton*& cmdSaveLTW;
-    QPushButton*& cmdDeleteLTW;
+    std::array<QRadioButton*, 4> commandRadios{}; // Copy, Delete, New, Rename
 
 protected:
     QStringList fields() const override;

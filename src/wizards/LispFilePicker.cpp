@@ -5,10 +5,10 @@
 namespace wizards {
 
 LispFilePicker::LispFilePicker(QWidget* parent)
-    : WizardFilePicker({"LispFilePicker", QStringLiteral(" Select .LSP File"), QStringLiteral("*.lsp"), "cmdOK",
+    : WizardFilePicker({"LispFilePicker", QStringLiteral(" Select .LSP File"), QStringLiteral("*.lsp"), "okButton",
                         QStringLiteral("&Ok"), QString()},
                        nullptr, parent) {
-    cmdOK = m_take;
+    okButton = m_take;
 }
 
 LispFilePicker::~LispFilePicker() = default;

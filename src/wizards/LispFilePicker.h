@@ -20,7 +20,7 @@ public:
     explicit LispFilePicker(QWidget* parent = nullptr);
     ~LispFilePicker() override;
 
-    QPushButton* cmdOK = nullptr;
+    QPushButton* okButton = nullptr;
 
 signals:
     void lineChosen(const QString& text);

@@ -16,33 +16,33 @@ LogTextWizard::LogTextWizard(WizardHost& host, const base::Services& services, Q
                    {"LogTextWizard", QStringLiteral(" Search and LOG Text Wizard"), QStringLiteral("&Create"), true},
                    parent) {
     auto* heading = new QLabel(QStringLiteral("This Wizard creates scripts that search through TEXT entities only!"));
-    heading->setObjectName(QStringLiteral("lblHeading"));
+    heading->setObjectName(QStringLiteral("headingLabel"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     contentLayout()->addWidget(heading);
 
     auto* grid = new QGridLayout;
-    tbSearchFor = new QLineEdit(kLogTextPatternDefault);
-    tbSearchFor->setObjectName(QStringLiteral("tbSearchFor"));
-    tbOutput = new QLineEdit(kLogTextReportDefault);
-    tbOutput->setObjectName(QStringLiteral("tbOutput"));
-    tbOutput->setMinimumWidth(340);
+    searchEdit = new QLineEdit(kLogTextPatternDefault);
+    searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    reportFileEdit = new QLineEdit(kLogTextReportDefault);
+    reportFileEdit->setObjectName(QStringLiteral("reportFileEdit"));
+    reportFileEdit->setMinimumWidth(340);
     auto* search = new QLabel(QStringLiteral("Search for:"));
-    search->setBuddy(tbSearchFor);
+    search->setBuddy(searchEdit);
     auto* output = new QLabel(QStringLiteral("Report in:"));
-    output->setBuddy(tbOutput);
+    output->setBuddy(reportFileEdit);
     auto* caseNote = new QLabel(QStringLiteral("(CaSe SeNsItIvE)"));
-    caseNote->setObjectName(QStringLiteral("lblCase"));
+    caseNote->setObjectName(QStringLiteral("caseNoteLabel"));
     grid->addWidget(search, 0, 0);
-    grid->addWidget(tbSearchFor, 0, 1);
+    grid->addWidget(searchEdit, 0, 1);
     grid->addWidget(caseNote, 0, 2);
     grid->addWidget(output, 1, 0);
-    grid->addWidget(tbOutput, 1, 1, 1, 2);
+    grid->addWidget(reportFileEdit, 1, 1, 1, 2);
     contentLayout()->addLayout(grid);
 
     auto* wildcards = new QGroupBox(QStringLiteral("Remember to use Wildcards such as:"));
-    wildcards->setObjectName(QStringLiteral("fraWildcards"));
+    wildcards->setObjectName(QStringLiteral("wildcardsGroup"));
     auto* lines = new QVBoxLayout(wildcards);
     for (const QString& text : {QStringLiteral("* (asterisk) - matches any character sequence"),
                                 QStringLiteral("? (question mark) - matches any single character"),
@@ -59,7 +59,7 @@ LogTextWizard::LogTextWizard(WizardHost& host, const base::Services& services, Q
 LogTextWizard::~LogTextWizard() = default;
 
 QString LogTextWizard::script(const QString& userScript) const {
-    return logTextScript(userScript, m_services.dirs.appDir, tbSearchFor->text(), tbOutput->text());
+    return logTextScript(userScript, m_services.dirs.appDir, searchEdit->text(), reportFileEdit->text());
 }
 
 } // namespace wizards

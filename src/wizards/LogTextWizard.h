@@ -15,8 +15,8 @@ public:
     LogTextWizard(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
     ~LogTextWizard() override;
 
-    QLineEdit* tbSearchFor = nullptr;
-    QLineEdit* tbOutput = nullptr;
+    QLineEdit* searchEdit = nullptr;
+    QLineEdit* reportFileEdit = nullptr;
 
 protected:
     QString script(const QString& userScript) const override;

@@ -16,24 +16,24 @@ MtextReplaceWizard::MtextReplaceWizard(WizardHost& host, const base::Services& s
                    parent) {
     auto* note = new QLabel(QStringLiteral("This Wizard creates a script to perform a \"search and replace\" on MTEXT "
                                            "and regular text in your drawings."));
-    note->setObjectName(QStringLiteral("lblNote"));
+    note->setObjectName(QStringLiteral("noteLabel"));
     note->setWordWrap(true);
     contentLayout()->addWidget(note);
 
     auto* grid = new QGridLayout;
-    tbSource = new QLineEdit;
-    tbSource->setObjectName(QStringLiteral("tbSource"));
-    tbSource->setMinimumWidth(300);
-    tbReplace = new QLineEdit;
-    tbReplace->setObjectName(QStringLiteral("tbReplace"));
+    searchEdit = new QLineEdit;
+    searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    searchEdit->setMinimumWidth(300);
+    replacementEdit = new QLineEdit;
+    replacementEdit->setObjectName(QStringLiteral("replacementEdit"));
     auto* search = new QLabel(QStringLiteral("Search for:"));
-    search->setBuddy(tbSource);
+    search->setBuddy(searchEdit);
     auto* replace = new QLabel(QStringLiteral("Replace With:"));
-    replace->setBuddy(tbReplace);
+    replace->setBuddy(replacementEdit);
     grid->addWidget(search, 0, 0);
-    grid->addWidget(tbSource, 0, 1);
+    grid->addWidget(searchEdit, 0, 1);
     grid->addWidget(replace, 1, 0);
-    grid->addWidget(tbReplace, 1, 1);
+    grid->addWidget(replacementEdit, 1, 1);
     contentLayout()->addLayout(grid);
     // A value pasted with its line end stays one line of the script.
     ui::keepOneLine(this);
@@ -42,7 +42,7 @@ MtextReplaceWizard::MtextReplaceWizard(WizardHost& host, const base::Services& s
 MtextReplaceWizard::~MtextReplaceWizard() = default;
 
 QString MtextReplaceWizard::script(const QString& userScript) const {
-    return mtextScript(userScript, tbSource->text(), tbReplace->text());
+    return mtextScript(userScript, searchEdit->text(), replacementEdit->text());
 }
 
 } // namespace wizards

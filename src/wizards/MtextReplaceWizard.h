@@ -15,8 +15,8 @@ public:
     explicit MtextReplaceWizard(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
     ~MtextReplaceWizard() override;
 
-    QLineEdit* tbSource = nullptr;
-    QLineEdit* tbReplace = nullptr;
+    QLineEdit* searchEdit = nullptr;
+    QLineEdit* replacementEdit = nullptr;
 
 protected:
     QString script(const QString& userScript) const override;

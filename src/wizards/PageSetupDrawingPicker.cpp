@@ -8,11 +8,11 @@ namespace wizards {
 
 PageSetupDrawingPicker::PageSetupDrawingPicker(platform::Dialogs& dialogs, QWidget* parent)
     : WizardFilePicker({"PageSetupDrawingPicker", QStringLiteral(" Select DWG file with PageSetup"),
-                        QStringLiteral("*.dwg"), "cmdSelect", QStringLiteral("Select"),
+                        QStringLiteral("*.dwg"), "selectButton", QStringLiteral("Select"),
                         QStringLiteral("That Drive is not responding...\rPlease select a different drive!")},
                        &dialogs, parent) {
-    cmdSelect = m_take;
-    cmdCancel->setText(QStringLiteral("Cancel"));
+    selectButton = m_take;
+    cancelButton->setText(QStringLiteral("Cancel"));
 }
 
 PageSetupDrawingPicker::~PageSetupDrawingPicker() = default;

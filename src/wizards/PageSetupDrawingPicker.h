@@ -14,7 +14,7 @@ public:
     PageSetupDrawingPicker(platform::Dialogs& dialogs, QWidget* parent = nullptr);
     ~PageSetupDrawingPicker() override;
 
-    QPushButton* cmdSelect = nullptr;
+    QPushButton* selectButton = nullptr;
 
 signals:
     void sourceChosen(const QString& path);

@@ -22,30 +22,30 @@ PageSetupImportWizard::PageSetupImportWizard(WizardHost& host, const base::Servi
     auto* note = new QLabel(QStringLiteral("Select the source file from which the PageSetup will be copied from, and "
                                            "enter the PageSetup name.  (Make sure that the source file DOES have the "
                                            "PageSetup name!!)"));
-    note->setObjectName(QStringLiteral("lblNote"));
+    note->setObjectName(QStringLiteral("noteLabel"));
     note->setWordWrap(true);
     contentLayout()->addWidget(note);
 
     auto* grid = new QGridLayout;
-    Text1 = new QLineEdit;
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMinimumWidth(380);
-    Text2 = new QLineEdit(QStringLiteral("<default>"));
-    Text2->setObjectName(QStringLiteral("Text2"));
-    cmdSelect = new QPushButton(QStringLiteral("Select"));
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setAutoDefault(false);
+    sourceDrawingEdit = new QLineEdit;
+    sourceDrawingEdit->setObjectName(QStringLiteral("sourceDrawingEdit"));
+    sourceDrawingEdit->setMinimumWidth(380);
+    pageSetupEdit = new QLineEdit(QStringLiteral("<default>"));
+    pageSetupEdit->setObjectName(QStringLiteral("pageSetupEdit"));
+    selectSourceButton = new QPushButton(QStringLiteral("Select"));
+    selectSourceButton->setObjectName(QStringLiteral("selectSourceButton"));
+    selectSourceButton->setAutoDefault(false);
     auto* source = new QLabel(QStringLiteral("Source Drawing:"));
-    source->setBuddy(Text1);
+    source->setBuddy(sourceDrawingEdit);
     auto* setup = new QLabel(QStringLiteral("PageSetup:"));
-    setup->setBuddy(Text2);
+    setup->setBuddy(pageSetupEdit);
     grid->addWidget(source, 0, 0);
-    grid->addWidget(Text1, 0, 1);
-    grid->addWidget(cmdSelect, 0, 2);
+    grid->addWidget(sourceDrawingEdit, 0, 1);
+    grid->addWidget(selectSourceButton, 0, 2);
     grid->addWidget(setup, 1, 0);
-    grid->addWidget(Text2, 1, 1);
+    grid->addWidget(pageSetupEdit, 1, 1);
     contentLayout()->addLayout(grid);
-    connect(cmdSelect, &QPushButton::clicked, this, &PageSetupImportWizard::cmdSelect_Click);
+    connect(selectSourceButton, &QPushButton::clicked, this, &PageSetupImportWizard::pickSourceDrawing);
     // A value pasted with its line end stays one line of the script.
     ui::keepOneLine(this);
 }
@@ -59,17 +59,17 @@ PageSetupDrawingPicker* PageSetupImportWizard::picker() {
         const QString folder = m_host.selectorFolder();
         if (!m_picker->setFolder(folder))
             m_picker->setFolder(m_host.selectorDrive());
-        connect(m_picker, &PageSetupDrawingPicker::sourceChosen, Text1, &QLineEdit::setText);
+        connect(m_picker, &PageSetupDrawingPicker::sourceChosen, sourceDrawingEdit, &QLineEdit::setText);
     }
     return m_picker;
 }
 
-void PageSetupImportWizard::cmdSelect_Click() {
+void PageSetupImportWizard::pickSourceDrawing() {
     picker()->showModal();
 }
 
 QString PageSetupImportWizard::script(const QString& userScript) const {
-    return pageSetupScript(userScript, Text1->text(), Text2->text());
+    return pageSetupScript(userScript, sourceDrawingEdit->text(), pageSetupEdit->text());
 }
 
 } // namespace wizards

@@ -18,12 +18,12 @@ public:
     PageSetupImportWizard(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
     ~PageSetupImportWizard() override;
 
-    void cmdSelect_Click();
+    void pickSourceDrawing();
     PageSetupDrawingPicker* picker();
 
-    QLineEdit* Text1 = nullptr; // "Source Drawing:"
-    QLineEdit* Text2 = nullptr; // "PageSetup:"
-    QPushButton* cmdSelect = nullptr;
+    QLineEdit* sourceDrawingEdit = nullptr; // "Source Drawing:"
+    QLineEdit* pageSetupEdit = nullptr;     // "PageSetup:"
+    QPushButton* selectSourceButton = nullptr;
 
 protected:
     QString script(const QString& userScript) const override;

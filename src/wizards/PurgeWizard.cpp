@@ -13,24 +13,24 @@ PurgeWizard::PurgeWizard(WizardHost& host, const base::Services& services, QWidg
     : ScriptWizard(host, services, {"PurgeWizard", QStringLiteral(" Purge Wizard"), QStringLiteral("&Create"), false},
                    parent) {
     auto* frame = new QGroupBox;
-    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setObjectName(QStringLiteral("kindsGroup"));
     auto* column = new QVBoxLayout(frame);
     auto* group = new QButtonGroup(this);
-    for (int i = 0; i < int(Option1.size()); ++i) {
-        Option1[i] = new QRadioButton(purgeChoices()[i].caption);
-        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        group->addButton(Option1[i], i);
-        column->addWidget(Option1[i]);
+    for (int i = 0; i < int(kindRadios.size()); ++i) {
+        kindRadios[i] = new QRadioButton(purgeChoices()[i].caption);
+        kindRadios[i]->setObjectName(QStringLiteral("kindRadio%1").arg(i));
+        group->addButton(kindRadios[i], i);
+        column->addWidget(kindRadios[i]);
     }
-    Option1[0]->setChecked(true);
+    kindRadios[0]->setChecked(true);
     contentLayout()->addWidget(frame);
 }
 
 PurgeWizard::~PurgeWizard() = default;
 
 QString PurgeWizard::letter() const {
-    for (int i = 0; i < int(Option1.size()); ++i) {
-        if (Option1[i]->isChecked())
+    for (int i = 0; i < int(kindRadios.size()); ++i) {
+        if (kindRadios[i]->isChecked())
             return purgeChoices()[i].letter;
     }
     return purgeChoices()[0].letter;

@@ -18,7 +18,7 @@ public:
     // The letter of the option selected.
     QString letter() const;
 
-    std::array<QRadioButton*, 9> Option1{}; // in the order of purgeChoices()
+    std::array<QRadioButton*, 9> kindRadios{}; // in the order of purgeChoices()
 
 protected:
     QString script(const QString& userScript) const override;

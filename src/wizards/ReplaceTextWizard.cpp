@@ -27,22 +27,22 @@ ReplaceTextWizard::ReplaceTextWizard(WizardHost& host, const base::Services& ser
         grid->addWidget(edit, row, 1);
         return edit;
     };
-    tbSearchFor = box(0, QStringLiteral("Search for:"), "tbSearchFor");
-    tbReplaceText = box(1, QStringLiteral("Replace with:"), "tbReplaceText");
+    searchEdit = box(0, QStringLiteral("Search for:"), "searchEdit");
+    replacementEdit = box(1, QStringLiteral("Replace with:"), "replacementEdit");
     contentLayout()->addLayout(grid);
 
     const auto check = [&](const QString& caption, const char* name) {
         auto* c = new QCheckBox(caption);
         c->setObjectName(QLatin1String(name));
         contentLayout()->addWidget(c);
-        connect(c, &QCheckBox::clicked, this, &ReplaceTextWizard::checkBox_Click);
+        connect(c, &QCheckBox::clicked, this, &ReplaceTextWizard::updateCreateButton);
         return c;
     };
-    chkRegText = check(QStringLiteral("Process regular TEXT Entities"), "chkRegText");
-    chkDims = check(QStringLiteral("Process DIMENSION"), "chkDims");
-    chkBlocks = check(QStringLiteral("Process BLOCKS"), "chkBlocks");
-    chkSearchMtext = check(QStringLiteral("Process MTEXT (VBA)"), "chkSearchMtext");
-    chkRegText->setChecked(true);
+    regularTextCheckBox = check(QStringLiteral("Process regular TEXT Entities"), "regularTextCheckBox");
+    dimensionsCheckBox = check(QStringLiteral("Process DIMENSION"), "dimensionsCheckBox");
+    blocksCheckBox = check(QStringLiteral("Process BLOCKS"), "blocksCheckBox");
+    mtextCheckBox = check(QStringLiteral("Process MTEXT (VBA)"), "mtextCheckBox");
+    regularTextCheckBox->setChecked(true);
     // A value pasted with its line end stays one line of the script.
     ui::keepOneLine(this);
 }
@@ -51,18 +51,18 @@ ReplaceTextWizard::~ReplaceTextWizard() = default;
 
 RepTextInput ReplaceTextWizard::input() const {
     RepTextInput in;
-    in.search = tbSearchFor->text();
-    in.replacement = tbReplaceText->text();
-    in.regularText = chkRegText->isChecked();
-    in.dimensions = chkDims->isChecked();
-    in.blocks = chkBlocks->isChecked();
-    in.mtext = chkSearchMtext->isChecked();
+    in.search = searchEdit->text();
+    in.replacement = replacementEdit->text();
+    in.regularText = regularTextCheckBox->isChecked();
+    in.dimensions = dimensionsCheckBox->isChecked();
+    in.blocks = blocksCheckBox->isChecked();
+    in.mtext = mtextCheckBox->isChecked();
     return in;
 }
 
-void ReplaceTextWizard::checkBox_Click() {
-    cmdCreate->setEnabled(chkRegText->isChecked() || chkDims->isChecked() || chkBlocks->isChecked() ||
-                          chkSearchMtext->isChecked());
+void ReplaceTextWizard::updateCreateButton() {
+    createButton->setEnabled(regularTextCheckBox->isChecked() || dimensionsCheckBox->isChecked() ||
+                             blocksCheckBox->isChecked() || mtextCheckBox->isChecked());
 }
 
 QString ReplaceTextWizard::script(const QString& userScript) const {

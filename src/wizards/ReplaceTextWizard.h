@@ -20,14 +20,14 @@ public:
 
     RepTextInput input() const;
     // Any click on one of the four check boxes.
-    void checkBox_Click();
+    void updateCreateButton();
 
-    QLineEdit* tbSearchFor = nullptr;
-    QLineEdit* tbReplaceText = nullptr;
-    QCheckBox* chkRegText = nullptr;
-    QCheckBox* chkDims = nullptr;
-    QCheckBox* chkBlocks = nullptr;
-    QCheckBox* chkSearchMtext = nullptr;
+    QLineEdit* searchEdit = nullptr;
+    QLineEdit* replacementEdit = nullptr;
+    QCheckBox* regularTextCheckBox = nullptr;
+    QCheckBox* dimensionsCheckBox = nullptr;
+    QCheckBox* blocksCheckBox = nullptr;
+    QCheckBox* mtextCheckBox = nullptr;
 
 protected:
     QString script(const QString& userScript) const override;

@@ -15,13 +15,13 @@ ReportLimitsWizard::ReportLimitsWizard(WizardHost& host, const base::Services& s
                    {"ReportLimitsWizard", QStringLiteral(" Report Limits Wizard"), QStringLiteral("&Create"), true},
                    parent) {
     auto* row = new QHBoxLayout;
-    tbOutput = new QLineEdit(kLimitsReportDefault);
-    tbOutput->setObjectName(QStringLiteral("tbOutput"));
-    tbOutput->setMinimumWidth(300);
+    reportFileEdit = new QLineEdit(kLimitsReportDefault);
+    reportFileEdit->setObjectName(QStringLiteral("reportFileEdit"));
+    reportFileEdit->setMinimumWidth(300);
     auto* label = new QLabel(QStringLiteral("Report in:"));
-    label->setBuddy(tbOutput);
+    label->setBuddy(reportFileEdit);
     row->addWidget(label);
-    row->addWidget(tbOutput);
+    row->addWidget(reportFileEdit);
     contentLayout()->addLayout(row);
     // A value pasted with its line end stays one line of the script.
     ui::keepOneLine(this);
@@ -30,7 +30,7 @@ ReportLimitsWizard::ReportLimitsWizard(WizardHost& host, const base::Services& s
 ReportLimitsWizard::~ReportLimitsWizard() = default;
 
 QString ReportLimitsWizard::script(const QString& userScript) const {
-    return limitsOutScript(userScript, m_services.dirs.appDir, tbOutput->text());
+    return limitsOutScript(userScript, m_services.dirs.appDir, reportFileEdit->text());
 }
 
 } // namespace wizards

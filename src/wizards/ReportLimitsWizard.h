@@ -15,7 +15,7 @@ public:
     ReportLimitsWizard(WizardHost& host, const base::Services& services, QWidget* parent = nullptr);
     ~ReportLimitsWizard() override;
 
-    QLineEdit* tbOutput = nullptr;
+    QLineEdit* reportFileEdit = nullptr;
 
 protected:
     QString script(const QString& userScript) const override;

@@ -35,7 +35,7 @@ bool runResetScript(const ResetContext& context) {
 void editResetScript(const ResetContext& context) {
     if (!platform::fs::programsEndInExe()) {
         // No Notepad here: the text editor the user set up in the options.
-        if (batch::OpenInTextEditor(context.scriptPath, context.textEditorProgram, context.shell, context.dialogs,
+        if (batch::openInTextEditor(context.scriptPath, context.textEditorProgram, context.shell, context.dialogs,
                                     context.supportContact) &&
             context.showOptions)
             context.showOptions();

@@ -21,25 +21,25 @@ class ResetSystemVariablesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // members: the loaded settings, read at every click (AutoCADEXE, TextEditor); showOptions: the
-    // options window, for a missing AutoCAD program or text editor.
-    ResetSystemVariablesDialog(const base::Settings& members, const base::Services& services,
+    // settings: the loaded settings, read at every click (the AutoCAD program and the text editor);
+    // showOptions: the options window, for a missing AutoCAD program or text editor.
+    ResetSystemVariablesDialog(const base::Settings& settings, const base::Services& services,
                                const QString& supportContact, std::function<void()> showOptions,
                                QWidget* parent = nullptr);
     ~ResetSystemVariablesDialog() override;
 
     // Modal; a window that is up already stays as it is.
     void showModal();
-    void cmdReset_Click();
-    void cmdEdit_Click();
+    void resetSystemVariables();
+    void editScript();
 
-    QLabel* lblInfo = nullptr;
-    QPushButton* cmdReset = nullptr;
-    QPushButton* cmdEdit = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    QLabel* infoLabel = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* editButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
-    const base::Settings& m_members;
+    const base::Settings& m_settings;
     base::Services m_services;
     QString m_supportContact;
     std::function<void()> m_showOptions;

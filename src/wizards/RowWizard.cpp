@@ -52,34 +52,34 @@ RowWizard::RowWizard(WizardHost& host, const base::Services& services, const Wiz
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Frame1 = named(new QGroupBox(look.frameCaption), "Frame1");
-    m_frameLayout = new QVBoxLayout(Frame1);
-    SSTab1 = named(new QTabWidget, "SSTab1");
+    rowsGroup = named(new QGroupBox(look.rowsCaption), "rowsGroup");
+    m_rowsGroupLayout = new QVBoxLayout(rowsGroup);
+    rowTabs = named(new QTabWidget, "rowTabs");
     for (int first = 0; first < kRows; first += kRowsPerTab)
-        SSTab1->addTab(buildPage(first, look),
-                       look.tabPrefix + QStringLiteral("%1-%2").arg(first + 1).arg(first + kRowsPerTab));
-    m_frameLayout->addWidget(SSTab1);
+        rowTabs->addTab(buildPage(first, look),
+                        look.tabPrefix + QStringLiteral("%1-%2").arg(first + 1).arg(first + kRowsPerTab));
+    m_rowsGroupLayout->addWidget(rowTabs);
 
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(Frame1);
-    outer->addWidget(buildBottom(look));
+    outer->addWidget(rowsGroup);
+    outer->addWidget(buildBottom());
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     const QStringList& picks = tagPickList();
-    for (QComboBox* c : Combo1) {
+    for (QComboBox* c : valueCombos) {
         c->addItems(picks);
         c->lineEdit()->installEventFilter(this);
     }
-    m_selector->lineEdit()->installEventFilter(this);
-    Frame2->installEventFilter(this);
+    templateCombo->lineEdit()->installEventFilter(this);
+    templateGroup->installEventFilter(this);
 
-    connect(Command1, &QPushButton::clicked, this, &RowWizard::Command1_Click);
-    connect(cmdClear, &QPushButton::clicked, this, &RowWizard::cmdClear_Click);
-    connect(cmdConfigureVars, &QPushButton::clicked, this, &RowWizard::cmdConfigureVars_Click);
-    connect(m_save, &QPushButton::clicked, this, &RowWizard::cmdSaveTemplate_Click);
-    connect(m_delete, &QPushButton::clicked, this, &RowWizard::cmdDeleteTemplate_Click);
-    connect(m_selector, &QComboBox::activated, this, &RowWizard::templateSelector_Click);
-    connect(m_selector, &QComboBox::editTextChanged, this, &RowWizard::templateSelector_Change);
+    connect(createButton, &QPushButton::clicked, this, &RowWizard::createScript);
+    connect(clearButton, &QPushButton::clicked, this, &RowWizard::clearRows);
+    connect(configureTagsButton, &QPushButton::clicked, this, &RowWizard::configureTags);
+    connect(saveTemplateButton, &QPushButton::clicked, this, &RowWizard::saveTemplate);
+    connect(deleteTemplateButton, &QPushButton::clicked, this, &RowWizard::deleteTemplate);
+    connect(templateCombo, &QComboBox::activated, this, &RowWizard::loadTemplate);
+    connect(templateCombo, &QComboBox::editTextChanged, this, &RowWizard::updateTemplateButtons);
 }
 
 RowWizard::~RowWizard() = default;
@@ -89,24 +89,24 @@ QWidget* RowWizard::buildPage(int first, const RowWizardLook& look) {
     auto* grid = new QGridLayout(page);
     const int tab = first / kRowsPerTab;
     m_grids[tab] = grid;
-    lblNameHead[tab] = named(new QLabel(look.nameHead), QStringLiteral("lblNameHead%1").arg(tab));
-    lblValueHead[tab] = named(new QLabel(look.valueHead), QStringLiteral("lblValueHead%1").arg(tab));
-    grid->addWidget(lblNameHead[tab], 0, 1);
-    grid->addWidget(lblValueHead[tab], 0, 3);
+    nameHeadLabels[tab] = named(new QLabel(look.nameHead), QStringLiteral("nameHeadLabel%1").arg(tab));
+    valueHeadLabels[tab] = named(new QLabel(look.valueHead), QStringLiteral("valueHeadLabel%1").arg(tab));
+    grid->addWidget(nameHeadLabels[tab], 0, 1);
+    grid->addWidget(valueHeadLabels[tab], 0, 3);
     for (int row = first; row < first + kRowsPerTab; ++row) {
         if (!look.leadCaption.isEmpty()) {
-            lblLead[row] = named(new QLabel(look.leadCaption), QStringLiteral("lblLead%1").arg(row));
-            grid->addWidget(lblLead[row], gridRow(row), 0);
+            leadLabels[row] = named(new QLabel(look.leadCaption), QStringLiteral("leadLabel%1").arg(row));
+            grid->addWidget(leadLabels[row], gridRow(row), 0);
         }
-        Text1[row] = named(new QLineEdit, QStringLiteral("Text1_%1").arg(row));
-        Text1[row]->setMinimumWidth(170);
-        lblTo[row] = named(new QLabel(QStringLiteral("to")), QStringLiteral("lblTo%1").arg(row));
-        Combo1[row] = editableList(QStringLiteral("Combo1_%1").arg(row));
-        Combo1[row]->setMinimumWidth(200);
-        Combo1[row]->setMaxVisibleItems(20);
-        grid->addWidget(Text1[row], gridRow(row), 1);
-        grid->addWidget(lblTo[row], gridRow(row), 2);
-        grid->addWidget(Combo1[row], gridRow(row), 3);
+        nameEdits[row] = named(new QLineEdit, QStringLiteral("nameEdit%1").arg(row));
+        nameEdits[row]->setMinimumWidth(170);
+        toLabels[row] = named(new QLabel(QStringLiteral("to")), QStringLiteral("toLabel%1").arg(row));
+        valueCombos[row] = editableList(QStringLiteral("valueCombo%1").arg(row));
+        valueCombos[row]->setMinimumWidth(200);
+        valueCombos[row]->setMaxVisibleItems(20);
+        grid->addWidget(nameEdits[row], gridRow(row), 1);
+        grid->addWidget(toLabels[row], gridRow(row), 2);
+        grid->addWidget(valueCombos[row], gridRow(row), 3);
     }
     grid->setRowStretch(kRowsPerTab + 1, 1);
     // Room a hidden column leaves stays empty; the other boxes keep their places.
@@ -114,62 +114,62 @@ QWidget* RowWizard::buildPage(int first, const RowWizardLook& look) {
     return page;
 }
 
-QWidget* RowWizard::buildBottom(const RowWizardLook& look) {
+QWidget* RowWizard::buildBottom() {
     auto* bottom = new QWidget;
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    QVBoxLayout* modes = outputModes(this, optAppend, optOverWrite);
+    QVBoxLayout* modes = outputModes(this, appendRadio, overwriteRadio);
     modes->addStretch();
     grid->addLayout(modes, 0, 0);
 
-    Frame2 = named(new QGroupBox(QStringLiteral("Template")), "Frame2");
-    auto* t = new QHBoxLayout(Frame2);
-    m_selector = editableList(QLatin1String(look.selectorName));
-    m_selector->setMinimumWidth(200);
-    m_delete = button(look.deleteName, QStringLiteral("&Delete"));
-    m_save = button(look.saveName, QStringLiteral("&Save"));
-    t->addWidget(m_selector, 1);
-    t->addWidget(m_delete);
-    t->addWidget(m_save);
-    grid->addWidget(Frame2, 0, 2);
+    templateGroup = named(new QGroupBox(QStringLiteral("Template")), "templateGroup");
+    auto* t = new QHBoxLayout(templateGroup);
+    templateCombo = editableList(QStringLiteral("templateCombo"));
+    templateCombo->setMinimumWidth(200);
+    deleteTemplateButton = button("deleteTemplateButton", QStringLiteral("&Delete"));
+    saveTemplateButton = button("saveTemplateButton", QStringLiteral("&Save"));
+    t->addWidget(templateCombo, 1);
+    t->addWidget(deleteTemplateButton);
+    t->addWidget(saveTemplateButton);
+    grid->addWidget(templateGroup, 0, 2);
     grid->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;
-    cmdClear = button("cmdClear", QStringLiteral("C&lear"));
-    cmdConfigureVars = button("cmdConfigureVars", QStringLiteral("Configure &Tags"));
-    Command1 = named(new QPushButton(QStringLiteral("&Create Script")), "Command1");
-    Command1->setDefault(true);
-    buttons->addWidget(cmdClear);
-    buttons->addWidget(cmdConfigureVars);
+    clearButton = button("clearButton", QStringLiteral("C&lear"));
+    configureTagsButton = button("configureTagsButton", QStringLiteral("Configure &Tags"));
+    createButton = named(new QPushButton(QStringLiteral("&Create Script")), "createButton");
+    createButton->setDefault(true);
+    buttons->addWidget(clearButton);
+    buttons->addWidget(configureTagsButton);
     buttons->addStretch();
-    buttons->addWidget(Command1);
+    buttons->addWidget(createButton);
     grid->addLayout(buttons, 1, 0, 1, 3);
     return bottom;
 }
 
 void RowWizard::showModal() {
     if (m_stale)
-        Form_Load();
-    Form_Activate();
+        startFresh();
+    refreshOnActivate();
     exec();
 }
 
-void RowWizard::Form_Load() {
+void RowWizard::startFresh() {
     m_stale = false;
     for (int row = 0; row < kRows; ++row)
         setRow(row, QString(), QString());
-    optAppend->setChecked(true);
-    m_selector->setEditText(QString());
+    appendRadio->setChecked(true);
+    templateCombo->setEditText(QString());
     // A new window shows rows 1 to 10.
-    SSTab1->setCurrentIndex(0);
+    rowTabs->setCurrentIndex(0);
     resetContent();
     readFile(m_files.statePath(m_services.login));
     refreshTemplateList();
-    templateSelector_Change();
+    updateTemplateButtons();
 }
 
-void RowWizard::Form_Activate() {
+void RowWizard::refreshOnActivate() {
     refreshTemplateList();
     activated();
 }
@@ -188,14 +188,14 @@ void RowWizard::showEvent(QShowEvent* event) {
     // What a kind puts above the tabs comes first in the Tab order, then the rows and the bottom.
     if (!m_tabOrderSet) {
         m_tabOrderSet = true;
-        moveToEndOfTabOrder(
-            {SSTab1, optAppend, optOverWrite, m_selector, m_delete, m_save, cmdClear, cmdConfigureVars, Command1});
+        moveToEndOfTabOrder({rowTabs, appendRadio, overwriteRadio, templateCombo, deleteTemplateButton,
+                             saveTemplateButton, clearButton, configureTagsButton, createButton});
     }
     QDialog::showEvent(event);
 }
 
 bool RowWizard::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Frame2 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == templateGroup && event->type() == QEvent::MouseButtonRelease) {
         refreshTemplateList();
         return false;
     }
@@ -204,7 +204,7 @@ bool RowWizard::eventFilter(QObject* watched, QEvent* event) {
         // does not pick the entry that the typed text happens to name.
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) {
-            Command1->click();
+            createButton->click();
             return true;
         }
     }
@@ -215,38 +215,38 @@ bool RowWizard::eventFilter(QObject* watched, QEvent* event) {
 
 QStringList RowWizard::rowNames() const {
     QStringList out;
-    for (const QLineEdit* e : Text1)
+    for (const QLineEdit* e : nameEdits)
         out.append(e->text());
     return out;
 }
 
 QStringList RowWizard::rowValues() const {
     QStringList out;
-    for (const QComboBox* c : Combo1)
+    for (const QComboBox* c : valueCombos)
         out.append(c->currentText());
     return out;
 }
 
 void RowWizard::setRow(int row, const QString& name, const QString& value) {
-    Text1[row]->setText(name);
-    Combo1[row]->setEditText(value);
+    nameEdits[row]->setText(name);
+    valueCombos[row]->setEditText(value);
 }
 
-void RowWizard::cmdClear_Click() {
+void RowWizard::clearRows() {
     for (int row = 0; row < kRows; ++row)
         setRow(row, QString(), QString());
 }
 
-void RowWizard::cmdConfigureVars_Click() {
+void RowWizard::configureTags() {
     m_host.showUserTagManager();
     // Back from the tag manager: this window comes to the front again.
-    Form_Activate();
+    refreshOnActivate();
 }
 
 // Creating the script.
 
-void RowWizard::Command1_Click() {
-    if (!startScript(*m_services.dialogs, m_host, optOverWrite->isChecked()))
+void RowWizard::createScript() {
+    if (!startScript(*m_services.dialogs, m_host, overwriteRadio->isChecked()))
         return;
     writeState();
     m_host.setUserScript(script(m_host.userScript()));
@@ -271,33 +271,33 @@ void RowWizard::writeState() {
 }
 
 void RowWizard::refreshTemplateList() {
-    ui::refillKeepingText(m_selector, m_files.names());
+    ui::refillKeepingText(templateCombo, m_files.names());
 }
 
-void RowWizard::templateSelector_Click(int index) {
-    readFile(m_files.templatePath(m_selector->itemText(index)));
-    templateSelector_Change();
+void RowWizard::loadTemplate(int index) {
+    readFile(m_files.templatePath(templateCombo->itemText(index)));
+    updateTemplateButtons();
 }
 
-void RowWizard::templateSelector_Change() {
-    const bool named = !m_selector->currentText().isEmpty();
-    m_delete->setEnabled(named);
-    m_save->setEnabled(named);
+void RowWizard::updateTemplateButtons() {
+    const bool named = !templateCombo->currentText().isEmpty();
+    deleteTemplateButton->setEnabled(named);
+    saveTemplateButton->setEnabled(named);
 }
 
-void RowWizard::cmdSaveTemplate_Click() {
-    const QString name = m_selector->currentText();
-    const bool isEntry = m_selector->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+void RowWizard::saveTemplate() {
+    const QString name = templateCombo->currentText();
+    const bool isEntry = templateCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
     m_files.saveTemplate(*m_services.dialogs, name, fields());
     if (isEntry || name.isEmpty())
         return;
     // Sorted in as typed, whether or not the file could be written; the next refill shows the
     // templates that are there, in capitals.
-    ui::insertSorted(m_selector, name);
+    ui::insertSorted(templateCombo, name);
 }
 
-void RowWizard::cmdDeleteTemplate_Click() {
-    if (m_files.deleteTemplate(*m_services.dialogs, m_selector->currentText()) == DeleteOutcome::NotFound)
+void RowWizard::deleteTemplate() {
+    if (m_files.deleteTemplate(*m_services.dialogs, templateCombo->currentText()) == DeleteOutcome::NotFound)
         return;
     refreshTemplateList();
 }

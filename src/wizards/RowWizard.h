@@ -21,22 +21,19 @@ namespace wizards {
 
 class WizardHost;
 
-// The captions and control names that make a row wizard one of its kind.
+// The captions that make a row wizard one of its kind, and the window's object name.
 struct RowWizardLook {
     const char* objectName;
     QString caption;
-    QString frameCaption;
+    QString rowsCaption;
     QString tabPrefix;   // before "1-10" on the tabs
     QString leadCaption; // before a row's name box (may be empty)
     QString nameHead;
     QString valueHead;
-    const char* selectorName; // the template selector and its buttons
-    const char* saveName;
-    const char* deleteName;
 };
 
-// A wizard of fifty rows on five tabs, each a free-text name box (Text1) and an editable pick list
-// of tags (Combo1), with named templates and a per-user state file in DATA, which writes a user
+// A wizard of fifty rows on five tabs, each a free-text name box and an editable pick list of tags,
+// with named templates and a per-user state file in DATA, which writes a user
 // script into the main window. The window is made once; "&Create Script" only hides it, so it keeps
 // its content for the run. Closing it with its close box writes the state file, and the next
 // showing starts afresh from that file.
@@ -49,37 +46,40 @@ public:
     // Modal; loads the window first when it is new or was closed.
     void showModal();
     // A fresh window: default options, the state file's content, the template list.
-    void Form_Load();
+    void startFresh();
     // What coming to the front refreshes: the template list (and what a kind adds).
-    void Form_Activate();
+    void refreshOnActivate();
 
-    void Command1_Click();
-    void cmdClear_Click();
-    void cmdConfigureVars_Click();
+    void createScript();
+    void clearRows();
+    void configureTags();
     void refreshTemplateList();
-    void templateSelector_Click(int index);
-    void templateSelector_Change();
-    void cmdSaveTemplate_Click();
-    void cmdDeleteTemplate_Click();
+    void loadTemplate(int index);
+    void updateTemplateButtons();
+    void saveTemplate();
+    void deleteTemplate();
     // Reads a template or the state file into the window (a short file as far as it goes).
     void readFile(const QString& path);
     // The save routine for the state file.
     void writeState();
 
-    QGroupBox* Frame1 = nullptr; // around the rows
-    QTabWidget* SSTab1 = nullptr;
-    std::array<QLabel*, kRows> lblLead{}; // "Change" before a name box, where the kind has one
-    std::array<QLineEdit*, kRows> Text1{};
-    std::array<QLabel*, kRows> lblTo{};
-    std::array<QComboBox*, kRows> Combo1{};
-    std::array<QLabel*, kRows / kRowsPerTab> lblNameHead{};
-    std::array<QLabel*, kRows / kRowsPerTab> lblValueHead{};
-    QRadioButton* optAppend = nullptr;
-    QRadioButton* optOverWrite = nullptr;
-    QGroupBox* Frame2 = nullptr; // "Template"
-    QPushButton* cmdClear = nullptr;
-    QPushButton* cmdConfigureVars = nullptr;
-    QPushButton* Command1 = nullptr;
+    QGroupBox* rowsGroup = nullptr; // around the rows
+    QTabWidget* rowTabs = nullptr;
+    std::array<QLabel*, kRows> leadLabels{}; // "Change" before a name box, where the kind has one
+    std::array<QLineEdit*, kRows> nameEdits{};
+    std::array<QLabel*, kRows> toLabels{};
+    std::array<QComboBox*, kRows> valueCombos{};
+    std::array<QLabel*, kRows / kRowsPerTab> nameHeadLabels{};
+    std::array<QLabel*, kRows / kRowsPerTab> valueHeadLabels{};
+    QRadioButton* appendRadio = nullptr;
+    QRadioButton* overwriteRadio = nullptr;
+    QGroupBox* templateGroup = nullptr; // "Template"
+    QPushButton* clearButton = nullptr;
+    QPushButton* configureTagsButton = nullptr;
+    QPushButton* createButton = nullptr;
+    QComboBox* templateCombo = nullptr; // the template names
+    QPushButton* saveTemplateButton = nullptr;
+    QPushButton* deleteTemplateButton = nullptr;
 
 protected:
     RowWizard(WizardHost& host, const base::Services& services, const WizardFileKind& kind, const RowWizardLook& look,
@@ -89,8 +89,8 @@ protected:
     // label, 1 the name box, 2 "to", 3 the pick list, 4 free for the kind.
     QGridLayout* gridOf(int row) const { return m_grids[row / kRowsPerTab]; }
     static int gridRow(int row) { return row % kRowsPerTab + 1; }
-    // The frame's layout, above the tabs: for what a kind puts there.
-    QVBoxLayout* frameLayout() const { return m_frameLayout; }
+    // The layout of the rows group: what a kind puts above the tabs goes here.
+    QVBoxLayout* rowsGroupLayout() const { return m_rowsGroupLayout; }
 
     // The fields of the file format, and taking them from a file (possibly fewer).
     virtual QStringList fields() const = 0;
@@ -99,7 +99,7 @@ protected:
     virtual QString script(const QString& userScript) const = 0;
     // A fresh window's content beyond the rows (empty boxes, default options).
     virtual void resetContent() {}
-    // The kind's part of Form_Activate.
+    // The kind's part of refreshOnActivate.
     virtual void activated() {}
 
     QStringList rowNames() const;
@@ -115,16 +115,13 @@ protected:
     WizardHost& m_host;
     base::Services m_services;
     WizardFiles m_files;
-    QComboBox* m_selector = nullptr;
-    QPushButton* m_save = nullptr;
-    QPushButton* m_delete = nullptr;
 
 private:
     QWidget* buildPage(int first, const RowWizardLook& look);
-    QWidget* buildBottom(const RowWizardLook& look);
+    QWidget* buildBottom();
 
     std::array<QGridLayout*, kRows / kRowsPerTab> m_grids{};
-    QVBoxLayout* m_frameLayout = nullptr;
+    QVBoxLayout* m_rowsGroupLayout = nullptr;
     bool m_stale = true;
     bool m_tabOrderSet = false;
 };

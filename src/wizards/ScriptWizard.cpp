@@ -23,22 +23,22 @@ ScriptWizard::ScriptWizard(WizardHost& host, const base::Services& services, con
 
     m_content = new QVBoxLayout;
 
-    QVBoxLayout* modes = outputModes(this, optAppend, optOverWrite);
+    QVBoxLayout* modes = outputModes(this, appendRadio, overwriteRadio);
 
-    cmdCreate = new QPushButton(look.createCaption);
-    cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
-    cmdCreate->setDefault(true);
-    connect(cmdCreate, &QPushButton::clicked, this, &ScriptWizard::cmdCreate_Click);
+    createButton = new QPushButton(look.createCaption);
+    createButton->setObjectName(QStringLiteral("createButton"));
+    createButton->setDefault(true);
+    connect(createButton, &QPushButton::clicked, this, &ScriptWizard::createScript);
     auto* buttons = new QHBoxLayout;
     buttons->addLayout(modes);
     buttons->addStretch();
-    buttons->addWidget(cmdCreate, 0, Qt::AlignBottom);
+    buttons->addWidget(createButton, 0, Qt::AlignBottom);
     if (look.withCancel) {
-        cmdCancel = new QPushButton(QStringLiteral("Cancel"));
-        cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-        cmdCancel->setAutoDefault(false);
-        connect(cmdCancel, &QPushButton::clicked, this, &QWidget::hide);
-        buttons->addWidget(cmdCancel, 0, Qt::AlignBottom);
+        cancelButton = new QPushButton(QStringLiteral("Cancel"));
+        cancelButton->setObjectName(QStringLiteral("cancelButton"));
+        cancelButton->setAutoDefault(false);
+        connect(cancelButton, &QPushButton::clicked, this, &QWidget::hide);
+        buttons->addWidget(cancelButton, 0, Qt::AlignBottom);
     }
 
     auto* outer = new QVBoxLayout(this);
@@ -55,8 +55,8 @@ void ScriptWizard::showModal() {
         exec();
 }
 
-void ScriptWizard::cmdCreate_Click() {
-    if (!startScript(*m_services.dialogs, m_host, optOverWrite->isChecked()))
+void ScriptWizard::createScript() {
+    if (!startScript(*m_services.dialogs, m_host, overwriteRadio->isChecked()))
         return;
     m_host.setUserScript(script(m_host.userScript()));
     hide();
@@ -64,7 +64,7 @@ void ScriptWizard::cmdCreate_Click() {
 }
 
 void ScriptWizard::reject() {
-    if (cmdCancel)
+    if (cancelButton)
         QDialog::reject();
 }
 
@@ -77,7 +77,7 @@ void ScriptWizard::showEvent(QShowEvent* event) {
     // The kind's inputs stand above the output modes and the buttons, so Tab visits them first.
     if (!m_tabOrderSet) {
         m_tabOrderSet = true;
-        moveToEndOfTabOrder({optAppend, optOverWrite, cmdCreate, cmdCancel});
+        moveToEndOfTabOrder({appendRadio, overwriteRadio, createButton, cancelButton});
     }
     QDialog::showEvent(event);
 }

@@ -26,12 +26,12 @@ public:
     void showModal();
     // The create button: after the overwrite question when "Overwrite" is selected, the script
     // goes into the main window's user script, the window hides and says it is done.
-    void cmdCreate_Click();
+    void createScript();
 
-    QRadioButton* optAppend = nullptr;
-    QRadioButton* optOverWrite = nullptr;
-    QPushButton* cmdCreate = nullptr;
-    QPushButton* cmdCancel = nullptr; // null in a window without one
+    QRadioButton* appendRadio = nullptr;
+    QRadioButton* overwriteRadio = nullptr;
+    QPushButton* createButton = nullptr;
+    QPushButton* cancelButton = nullptr; // null in a window without one
 
 protected:
     struct Look {

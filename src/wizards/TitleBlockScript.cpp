@@ -32,7 +32,7 @@ void TitleBlockContent::applyLines(const QStringList& lines) {
     }
 }
 
-QString tbLoadLine(const QString& appDir) {
+QString titleBlockLoadLine(const QString& appDir) {
     return lispLoadLine(appDir, QStringLiteral("TB_WIZ1.LSP"));
 }
 
@@ -41,7 +41,7 @@ QString titleBlockScript(const QString& userScript, const QString& appDir, const
     QString out = userScript;
     if (!out.isEmpty())
         out += crlf;
-    out += tbLoadLine(appDir) + crlf;
+    out += titleBlockLoadLine(appDir) + crlf;
     for (int n = 0; n < kRows; ++n) {
         const QString attribute = content.attributes.value(n);
         const QString value = content.values.value(n);

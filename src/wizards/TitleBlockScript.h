@@ -27,7 +27,7 @@ struct TitleBlockContent {
 
 // The line that loads the attribute changer into AutoCAD: "(LOAD "<appDir>/LISP/TB_WIZ1.LSP")",
 // upper-cased, with forward slashes, as AutoLISP wants them in a string.
-QString tbLoadLine(const QString& appDir);
+QString titleBlockLoadLine(const QString& appDir);
 
 // The user script after "&Create Script": userScript (empty or not), then the load line and one
 // TB_WIZ1 call for every row that has an attribute or a value, then REGEN and a closing rule

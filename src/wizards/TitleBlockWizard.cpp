@@ -18,41 +18,37 @@ static const RowWizardLook kLook{"TitleBlockWizard",
                                  QStringLiteral("Tags "),
                                  QStringLiteral("Change"),
                                  QStringLiteral("Attribute Name"),
-                                 QStringLiteral("Text (or Tag)"),
-                                 "cmbTBWSelector",
-                                 "cmdSaveTBW",
-                                 "cmdDeleteTBW"};
+                                 QStringLiteral("Text (or Tag)")};
 
 TitleBlockWizard::TitleBlockWizard(WizardHost& host, const base::Services& services, QWidget* parent)
-    : RowWizard(host, services, titleBlockFiles(), kLook, parent), cmbTBWSelector(m_selector), cmdSaveTBW(m_save),
-      cmdDeleteTBW(m_delete) {
+    : RowWizard(host, services, titleBlockFiles(), kLook, parent) {
     auto* block = new QHBoxLayout;
     auto* caption = new QLabel(QStringLiteral("Block Name:"));
-    tbBlockName = new QLineEdit;
-    tbBlockName->setObjectName(QStringLiteral("tbBlockName"));
-    tbBlockName->setMinimumWidth(220);
-    caption->setBuddy(tbBlockName);
+    blockNameEdit = new QLineEdit;
+    blockNameEdit->setObjectName(QStringLiteral("blockNameEdit"));
+    blockNameEdit->setMinimumWidth(220);
+    caption->setBuddy(blockNameEdit);
     block->addWidget(caption);
-    block->addWidget(tbBlockName);
+    block->addWidget(blockNameEdit);
     block->addStretch();
-    frameLayout()->insertLayout(0, block);
+    rowsGroupLayout()->insertLayout(0, block);
 
     for (int tab = 0; tab < kRows / kRowsPerTab; ++tab) {
-        lblExampleHead[tab] = new QLabel(QStringLiteral("Output Example"));
-        lblExampleHead[tab]->setObjectName(QStringLiteral("lblExampleHead%1").arg(tab));
-        gridOf(tab * kRowsPerTab)->addWidget(lblExampleHead[tab], 0, 4);
+        exampleHeadLabels[tab] = new QLabel(QStringLiteral("Output Example"));
+        exampleHeadLabels[tab]->setObjectName(QStringLiteral("exampleHeadLabel%1").arg(tab));
+        gridOf(tab * kRowsPerTab)->addWidget(exampleHeadLabels[tab], 0, 4);
     }
     for (int row = 0; row < kRows; ++row) {
-        Label7[row] = new QLabel;
-        Label7[row]->setObjectName(QStringLiteral("Label7_%1").arg(row));
-        Label7[row]->setMinimumWidth(220);
-        Label7[row]->setFrameShape(QFrame::StyledPanel);
+        exampleLabels[row] = new QLabel;
+        exampleLabels[row]->setObjectName(QStringLiteral("exampleLabel%1").arg(row));
+        exampleLabels[row]->setMinimumWidth(220);
+        exampleLabels[row]->setFrameShape(QFrame::StyledPanel);
         // A value is shown as it stands, even one that looks like markup.
-        Label7[row]->setTextFormat(Qt::PlainText);
-        Label7[row]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        gridOf(row)->addWidget(Label7[row], gridRow(row), 4);
+        exampleLabels[row]->setTextFormat(Qt::PlainText);
+        exampleLabels[row]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        gridOf(row)->addWidget(exampleLabels[row], gridRow(row), 4);
         // A pick or a keystroke in any row refreshes every example.
-        connect(Combo1[row], &QComboBox::editTextChanged, this, [this] {
+        connect(valueCombos[row], &QComboBox::editTextChanged, this, [this] {
             if (!m_settingContent)
                 refreshExamples();
         });
@@ -65,7 +61,7 @@ TitleBlockWizard::~TitleBlockWizard() = default;
 
 TitleBlockContent TitleBlockWizard::content() const {
     TitleBlockContent c;
-    c.blockName = tbBlockName->text();
+    c.blockName = blockNameEdit->text();
     c.attributes = rowNames();
     c.values = rowValues();
     return c;
@@ -73,7 +69,7 @@ TitleBlockContent TitleBlockWizard::content() const {
 
 void TitleBlockWizard::setContent(const TitleBlockContent& c) {
     m_settingContent = true;
-    tbBlockName->setText(c.blockName);
+    blockNameEdit->setText(c.blockName);
     for (int row = 0; row < kRows; ++row)
         setRow(row, c.attributes.value(row), c.values.value(row));
     m_settingContent = false;
@@ -95,7 +91,7 @@ QString TitleBlockWizard::script(const QString& userScript) const {
 }
 
 void TitleBlockWizard::resetContent() {
-    tbBlockName->clear();
+    blockNameEdit->clear();
 }
 
 void TitleBlockWizard::activated() {
@@ -111,8 +107,8 @@ void TitleBlockWizard::refreshExamples() {
                                  m_services.computer,
                                  [this](int n) { return m_host.userTag(n); }};
     for (int row = 0; row < kRows; ++row) {
-        if (const std::optional<QString> example = outputExample(Combo1[row]->currentText(), context))
-            Label7[row]->setText(*example);
+        if (const std::optional<QString> example = outputExample(valueCombos[row]->currentText(), context))
+            exampleLabels[row]->setText(*example);
     }
 }
 

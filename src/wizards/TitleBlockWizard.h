@@ -21,12 +21,9 @@ public:
     // Runs the example of every row.
     void refreshExamples();
 
-    QLineEdit* tbBlockName = nullptr;
-    std::array<QLabel*, kRows> Label7{}; // the output examples
-    std::array<QLabel*, kRows / kRowsPerTab> lblExampleHead{};
-    QComboBox*& cmbTBWSelector;
-    QPushButton*& cmdSaveTBW;
-    QPushButton*& cmdDeleteTBW;
+    QLineEdit* blockNameEdit = nullptr;
+    std::array<QLabel*, kRows> exampleLabels{}; // the output examples
+    std::array<QLabel*, kRows / kRowsPerTab> exampleHeadLabels{};
 
 protected:
     QStringList fields() const override;

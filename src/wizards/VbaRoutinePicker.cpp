@@ -5,10 +5,10 @@
 namespace wizards {
 
 VbaRoutinePicker::VbaRoutinePicker(QWidget* parent)
-    : WizardFilePicker({"VbaRoutinePicker", QStringLiteral("Select VBA Routine"), QStringLiteral("*.dvb"), "cmdOK",
+    : WizardFilePicker({"VbaRoutinePicker", QStringLiteral("Select VBA Routine"), QStringLiteral("*.dvb"), "okButton",
                         QStringLiteral("&Ok"), QString()},
                        nullptr, parent) {
-    cmdOK = m_take;
+    okButton = m_take;
 }
 
 VbaRoutinePicker::~VbaRoutinePicker() = default;

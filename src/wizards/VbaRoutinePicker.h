@@ -21,7 +21,7 @@ public:
     explicit VbaRoutinePicker(QWidget* parent = nullptr);
     ~VbaRoutinePicker() override;
 
-    QPushButton* cmdOK = nullptr;
+    QPushButton* okButton = nullptr;
 
 signals:
     void lineChosen(const QString& text);

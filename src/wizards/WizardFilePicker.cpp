@@ -20,45 +20,45 @@ WizardFilePicker::WizardFilePicker(const Look& look, platform::Dialogs* dialogs,
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    Drive1 = new ui::DriveList;
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new ui::FolderList;
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setMinimumSize(240, 220);
-    File1 = new ui::FileList;
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    File1->setPattern(look.pattern);
-    File1->setMinimumSize(200, 220);
+    driveList = new ui::DriveList;
+    driveList->setObjectName(QStringLiteral("driveList"));
+    folderList = new ui::FolderList;
+    folderList->setObjectName(QStringLiteral("folderList"));
+    folderList->setMinimumSize(240, 220);
+    fileList = new ui::FileList;
+    fileList->setObjectName(QStringLiteral("fileList"));
+    fileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    fileList->setPattern(look.pattern);
+    fileList->setMinimumSize(200, 220);
 
     m_take = new QPushButton(look.takeCaption);
     m_take->setObjectName(QLatin1String(look.takeName));
     m_take->setDefault(true);
     m_take->setEnabled(false);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setAutoDefault(false);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(Drive1);
-    left->addWidget(Dir1);
+    left->addWidget(driveList);
+    left->addWidget(folderList);
     auto* lists = new QHBoxLayout;
     lists->addLayout(left);
-    lists->addWidget(File1);
+    lists->addWidget(fileList);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_take);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cancelButton);
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(lists);
     outer->addLayout(buttons);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Drive1, &ui::DriveList::driveChanged, this, &WizardFilePicker::Drive1_Change);
-    connect(Dir1, &ui::FolderList::pathChanged, this, &WizardFilePicker::Dir1_Change);
-    connect(File1, &QListWidget::itemSelectionChanged, this, &WizardFilePicker::File1_Click);
-    connect(m_take, &QPushButton::clicked, this, &WizardFilePicker::take_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(driveList, &ui::DriveList::driveChanged, this, &WizardFilePicker::driveChanged);
+    connect(folderList, &ui::FolderList::pathChanged, this, &WizardFilePicker::folderChanged);
+    connect(fileList, &QListWidget::itemSelectionChanged, this, &WizardFilePicker::filePicked);
+    connect(m_take, &QPushButton::clicked, this, &WizardFilePicker::takePickedFile);
+    connect(cancelButton, &QPushButton::clicked, this, &QWidget::hide);
 
     // The current directory of the current drive, until a caller says otherwise.
     setFolder(platform::fs::currentDirectory());
@@ -72,46 +72,46 @@ void WizardFilePicker::showModal() {
 }
 
 bool WizardFilePicker::setFolder(const QString& folder) {
-    if (!Dir1->setPath(folder))
+    if (!folderList->setPath(folder))
         return false;
-    Drive1->setDrive(Dir1->path());
+    driveList->setDrive(folderList->path());
     return true;
 }
 
 QString WizardFilePicker::pickedName() const {
-    const QStringList picked = File1->selectedFileNames();
+    const QStringList picked = fileList->selectedFileNames();
     return picked.isEmpty() ? QString() : picked.first();
 }
 
-void WizardFilePicker::Drive1_Change(const QString& drive) {
-    if (platform::fs::driveReady(drive) && Dir1->setPath(drive)) {
-        Drive1->setDrive(drive);
+void WizardFilePicker::driveChanged(const QString& drive) {
+    if (platform::fs::driveReady(drive) && folderList->setPath(drive)) {
+        driveList->setDrive(drive);
         return;
     }
     // Back to the system drive; the lists follow.
     const QString system = platform::path::systemDrive();
-    Drive1->setDrive(system);
-    Dir1->setPath(system);
+    driveList->setDrive(system);
+    folderList->setPath(system);
     if (m_dialogs && !m_notResponding.isEmpty())
         m_dialogs->inform(m_notResponding, QStringLiteral("Brixondel"));
 }
 
-void WizardFilePicker::Dir1_Change() {
-    File1->setPath(Dir1->path());
+void WizardFilePicker::folderChanged() {
+    fileList->setPath(folderList->path());
     // A new folder shows no picked file.
     m_take->setEnabled(false);
 }
 
-void WizardFilePicker::File1_Click() {
+void WizardFilePicker::filePicked() {
     const QString name = pickedName();
     m_take->setEnabled(!name.isEmpty() && takes(name));
 }
 
-void WizardFilePicker::take_Click() {
+void WizardFilePicker::takePickedFile() {
     const QString name = pickedName();
     if (name.isEmpty() || !takes(name))
         return;
-    take(Dir1->path(), name);
+    take(folderList->path(), name);
 }
 
 } // namespace wizards

@@ -32,10 +32,10 @@ public:
     // The file picked in the file list (empty when none).
     QString pickedName() const;
 
-    ui::DriveList* Drive1 = nullptr;
-    ui::FolderList* Dir1 = nullptr;
-    ui::FileList* File1 = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    ui::DriveList* driveList = nullptr;
+    ui::FolderList* folderList = nullptr;
+    ui::FileList* fileList = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     struct Look {
@@ -57,10 +57,10 @@ protected:
     QPushButton* m_take = nullptr;
 
 private:
-    void Drive1_Change(const QString& drive);
-    void Dir1_Change();
-    void File1_Click();
-    void take_Click();
+    void driveChanged(const QString& drive);
+    void folderChanged();
+    void filePicked();
+    void takePickedFile();
 
     platform::Dialogs* m_dialogs;
     QString m_notResponding;

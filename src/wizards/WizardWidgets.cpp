@@ -6,18 +6,18 @@
 
 namespace wizards {
 
-QVBoxLayout* outputModes(QWidget* owner, QRadioButton*& optAppend, QRadioButton*& optOverWrite) {
-    optAppend = new QRadioButton(QStringLiteral("Append to User Script"));
-    optAppend->setObjectName(QStringLiteral("optAppend"));
-    optOverWrite = new QRadioButton(QStringLiteral("Overwrite"));
-    optOverWrite->setObjectName(QStringLiteral("optOverWrite"));
+QVBoxLayout* outputModes(QWidget* owner, QRadioButton*& appendRadio, QRadioButton*& overwriteRadio) {
+    appendRadio = new QRadioButton(QStringLiteral("Append to User Script"));
+    appendRadio->setObjectName(QStringLiteral("appendRadio"));
+    overwriteRadio = new QRadioButton(QStringLiteral("Overwrite"));
+    overwriteRadio->setObjectName(QStringLiteral("overwriteRadio"));
     auto* group = new QButtonGroup(owner);
-    group->addButton(optAppend);
-    group->addButton(optOverWrite);
-    optAppend->setChecked(true);
+    group->addButton(appendRadio);
+    group->addButton(overwriteRadio);
+    appendRadio->setChecked(true);
     auto* modes = new QVBoxLayout;
-    modes->addWidget(optAppend);
-    modes->addWidget(optOverWrite);
+    modes->addWidget(appendRadio);
+    modes->addWidget(overwriteRadio);
     return modes;
 }
 

@@ -9,6 +9,6 @@ namespace wizards {
 
 // The output modes of a wizard: "Append to User Script" (chosen at first) and "Overwrite", one
 // button group under owner, in a layout one above the other.
-QVBoxLayout* outputModes(QWidget* owner, QRadioButton*& optAppend, QRadioButton*& optOverWrite);
+QVBoxLayout* outputModes(QWidget* owner, QRadioButton*& appendRadio, QRadioButton*& overwriteRadio);
 
 } // namespace wizards

@@ -42,7 +42,7 @@ struct Window : MainWindowFixture {
             shown = true;
             steps(*t);
             if (t->isVisible())
-                t->cmdClose->click();
+                t->closeButton->click();
         });
         open();
         QCoreApplication::processEvents(); // a window that never came up leaves the timer pending
@@ -108,17 +108,17 @@ void tst_HelpWindows::tipsWindowGoesOnWhereItWasClosed() {
     QVERIFY(win.whileTipsShown(
         [](TipOfTheDayDialog& t) {
             QCOMPARE(t.windowTitle(), QStringLiteral(" Tip of the Day"));
-            QVERIFY(t.cmdClose->isDefault());
-            QVERIFY(t.Check1->isChecked());
-            QCOMPARE(t.lblTipNum->text(), QStringLiteral("Tip 2/3"));
-            QCOMPARE(t.Text1->toPlainText(), QStringLiteral("Second part one.\n\nSecond part two."));
-            QCOMPARE(t.Text1->document()->blockCount(), 3);
-            t.cmdNextTip->click();
-            QCOMPARE(t.lblTipNum->text(), QStringLiteral("Tip 3/3"));
-            t.cmdNextTip->click();
-            QCOMPARE(t.Text1->toPlainText(), QStringLiteral("First tip"));
-            QCOMPARE(t.lblTipNum->text(), QStringLiteral("Tip 1/3"));
-            t.cmdClose->click();
+            QVERIFY(t.closeButton->isDefault());
+            QVERIFY(t.showAtStartCheckBox->isChecked());
+            QCOMPARE(t.tipNumberLabel->text(), QStringLiteral("Tip 2/3"));
+            QCOMPARE(t.tipEdit->toPlainText(), QStringLiteral("Second part one.\n\nSecond part two."));
+            QCOMPARE(t.tipEdit->document()->blockCount(), 3);
+            t.nextTipButton->click();
+            QCOMPARE(t.tipNumberLabel->text(), QStringLiteral("Tip 3/3"));
+            t.nextTipButton->click();
+            QCOMPARE(t.tipEdit->toPlainText(), QStringLiteral("First tip"));
+            QCOMPARE(t.tipNumberLabel->text(), QStringLiteral("Tip 1/3"));
+            t.closeButton->click();
             QVERIFY(!t.isVisible());
         },
         [&] { win.w->mnuShowTips->trigger(); }));
@@ -126,10 +126,10 @@ void tst_HelpWindows::tipsWindowGoesOnWhereItWasClosed() {
 
     QVERIFY(win.whileTipsShown(
         [&](TipOfTheDayDialog& t) {
-            QCOMPARE(t.lblTipNum->text(), QStringLiteral("Tip 1/3"));
-            t.cmdPreviousTip->click();
-            QCOMPARE(t.lblTipNum->text(), QStringLiteral("Tip 3/3"));
-            t.Check1->click();
+            QCOMPARE(t.tipNumberLabel->text(), QStringLiteral("Tip 1/3"));
+            t.previousTipButton->click();
+            QCOMPARE(t.tipNumberLabel->text(), QStringLiteral("Tip 3/3"));
+            t.showAtStartCheckBox->click();
             QCOMPARE(win.stored("TipsShow"), QStringLiteral("0"));
         },
         [&] { win.w->mnuShowTips->trigger(); }));
@@ -142,12 +142,13 @@ void tst_HelpWindows::startupShowsTipsOnlyWhenWanted() {
     Window off("a\r\nb\r\n", "0");
     QVERIFY(!off.whileTipsShown([](TipOfTheDayDialog&) {}, [&] { off.w->showTipOfTheDayAtStart(); }));
     QVERIFY(!off.tip());
-    QVERIFY(off.whileTipsShown([](TipOfTheDayDialog& t) { QVERIFY(!t.Check1->isChecked()); },
+    QVERIFY(off.whileTipsShown([](TipOfTheDayDialog& t) { QVERIFY(!t.showAtStartCheckBox->isChecked()); },
                                [&] { off.w->mnuShowTips->trigger(); }));
 
     Window on("a\r\nb\r\n");
-    QVERIFY(on.whileTipsShown([](TipOfTheDayDialog& t) { QCOMPARE(t.lblTipNum->text(), QStringLiteral("Tip 2/2")); },
-                              [&] { on.w->showTipOfTheDayAtStart(); }));
+    QVERIFY(
+        on.whileTipsShown([](TipOfTheDayDialog& t) { QCOMPARE(t.tipNumberLabel->text(), QStringLiteral("Tip 2/2")); },
+                          [&] { on.w->showTipOfTheDayAtStart(); }));
 }
 
 void tst_HelpWindows::withoutTipsOnlyTheMessageShows_data() {
@@ -164,11 +165,11 @@ void tst_HelpWindows::withoutTipsOnlyTheMessageShows() {
     win.fx.store->writeSetting(platform::kAppName, "Startup", "TipNumber", "7");
     QVERIFY(win.whileTipsShown(
         [&](TipOfTheDayDialog& t) {
-            QCOMPARE(t.Text1->toPlainText(), message);
-            for (QWidget* hidden :
-                 std::initializer_list<QWidget*>{t.cmdPreviousTip, t.cmdNextTip, t.Check1, t.lblTipNum})
+            QCOMPARE(t.tipEdit->toPlainText(), message);
+            for (QWidget* hidden : std::initializer_list<QWidget*>{t.previousTipButton, t.nextTipButton,
+                                                                   t.showAtStartCheckBox, t.tipNumberLabel})
                 QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-            QVERIFY(t.cmdClose->isVisible());
+            QVERIFY(t.closeButton->isVisible());
         },
         [&] { win.w->mnuShowTips->trigger(); }));
     QCOMPARE(win.stored("TipNumber"), QStringLiteral("7"));
@@ -184,10 +185,10 @@ void tst_HelpWindows::aboutShowsTheVersionAndOpensTheSupportLinks() {
             return;
         shown = true;
         QCOMPARE(about->windowTitle(), QStringLiteral("About Brixondel"));
-        QCOMPARE(about->lblVersion->text(), QStringLiteral("Version ") + base::programVersion());
-        QVERIFY(about->cmdOK->isDefault());
-        emit about->lblSupportSite->linkActivated(QStringLiteral("#"));
-        emit about->lblSupportMail->linkActivated(QStringLiteral("#"));
+        QCOMPARE(about->versionLabel->text(), QStringLiteral("Version ") + base::programVersion());
+        QVERIFY(about->closeButton->isDefault());
+        emit about->supportSiteLabel->linkActivated(QStringLiteral("#"));
+        emit about->supportMailLabel->linkActivated(QStringLiteral("#"));
         QTest::keyClick(about, Qt::Key_Escape); // Close is the cancel button too
         QVERIFY(!about->isVisible());
     });

@@ -507,10 +507,10 @@ void tst_MainWindow::outputFolderPickerStartsAtTheSelector() {
     QTimer::singleShot(0, win.w.get(), [&] {
         auto* picker = win.w->findChild<options::OutputFolderPicker*>();
         QVERIFY(picker);
-        QCOMPARE(picker->Dir1->path(), jobs);
+        QCOMPARE(picker->folderList->path(), jobs);
         pickerCentre = picker->frameGeometry().center();
         screenCentre = picker->screen()->availableGeometry().center();
-        picker->cmdOK->click();
+        picker->okButton->click();
     });
     win.w->cmdOUTBrowse->click(); // modal: returns once the picker is hidden
     QVERIFY2(qAbs(pickerCentre.x() - screenCentre.x()) <= 2 && qAbs(pickerCentre.y() - screenCentre.y()) <= 2,

@@ -144,7 +144,7 @@ void tst_MainWindowEditor::editorOnTheUserScript() {
     QCOMPARE(w.userScriptModified, false);
 
     // The options window's reset of the place: the editor opens in the corner.
-    QPushButton* reset = w.findChild<QPushButton*>(QStringLiteral("cmdResetSCREditPos"));
+    QPushButton* reset = w.findChild<QPushButton*>(QStringLiteral("resetScriptEditorButton"));
     QVERIFY(reset);
     reset->click();
     QVERIFY(whileShown(w, editor, open, [&](QDialog* d) { outer = d->frameGeometry(); }));

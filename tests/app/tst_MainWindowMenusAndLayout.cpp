@@ -536,8 +536,8 @@ void tst_MainWindowMenusAndLayout::nightRunThatEndsEarlyLeavesNoMark() {
     w.mnuNightRun->trigger();
     auto* night = w.findChild<batch::NightRunDialog*>();
     QVERIFY(night);
-    night->tbRunTime->setText(QStringLiteral("10:15:33 AM"));
-    night->chkActivate->click();
+    night->startTimeEdit->setText(QStringLiteral("10:15:33 AM"));
+    night->activateCheckBox->click();
 
     // Without AutoCAD the options window follows the message; it is closed as the user would.
     QTimer closeOptions;
@@ -547,13 +547,13 @@ void tst_MainWindowMenusAndLayout::nightRunThatEndsEarlyLeavesNoMark() {
     });
     closeOptions.start(10);
     win.fx.dialogs.expect(title);
-    night->Timer1_Timer();
+    night->tick();
     closeOptions.stop();
 
     QCOMPARE(win.fx.dialogs.titles(), QStringList{title});
     QVERIFY(!QFile::exists(w.batchScriptPath));
     QCOMPARE(w.inNightRun, false);
-    QVERIFY(!night->chkActivate->isChecked());
+    QVERIFY(!night->activateCheckBox->isChecked());
 }
 
 // Sees the first showing of a window of one class and what was true at that moment.
@@ -642,11 +642,11 @@ void tst_MainWindowMenusAndLayout::completionWindowNamesTheFileWritten() {
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         if (auto* o = w.findChild<options::OptionsDialog*>(); o && o->isVisible()) {
-            o->Text1->setText(later); // "Batch Script Output Path"
-            o->Command2->click();
+            o->defaultBatchScriptEdit->setText(later); // "Batch Script Output Path"
+            o->okButton->click();
         } else if (auto* c = w.findChild<batch::ScriptWrittenDialog*>(); c && c->isVisible()) {
-            shownPath = c->lblOutputPathAndFile->text();
-            c->cmdOK->click();
+            shownPath = c->scriptPathLabel->text();
+            c->okButton->click();
             poll.stop();
         }
     });
@@ -735,10 +735,10 @@ void tst_MainWindowMenusAndLayout::pastedLineEndsStayOneLine() {
     };
     QCOMPARE(paste(w.tbPrefix, QStringLiteral("PRE-\r\n")), QStringLiteral("PRE-"));
     QCOMPARE(paste(w.tbSuffix, QStringLiteral("-A\nB")), QStringLiteral("-AB"));
-    QCOMPARE(paste(options->tbSwitches, QStringLiteral("/p site\r\n")), QStringLiteral("/p site"));
+    QCOMPARE(paste(options->switchesEdit, QStringLiteral("/p site\r\n")), QStringLiteral("/p site"));
     QCOMPARE(paste(w.userTagWindow()->tagEdits[1], QStringLiteral("ACME LTD\r\n")), QStringLiteral("ACME LTD"));
     // A box that checks its input keeps its own check.
-    QVERIFY(qobject_cast<const QIntValidator*>(options->tbResourceFileLimit->validator()));
+    QVERIFY(qobject_cast<const QIntValidator*>(options->openManyLimitEdit->validator()));
 }
 
 // A tab would go into the batch script as it stands; Tab takes the user to the next control

@@ -161,7 +161,7 @@ private slots:
             win.store(key, 2800);
         options::OptionsDialog* options = win.w->findChild<options::OptionsDialog*>();
         QVERIFY(options);
-        options->cmdResetQPPos->click();
+        options->resetQuickPicksButton->click();
 
         QTest::mouseClick(win.w->cmdQuickPick, Qt::LeftButton);
         QCOMPARE(Window::placeOf(win.w->quickPick()), win.placeOf(1000, 1000, 1890, 4110));

@@ -30,7 +30,7 @@ class tst_CreateScriptElsewhereDialog : public QObject {
         QTimer::singleShot(0, &w, [&w, steps] {
             steps();
             if (w.isVisible())
-                w.cmdCancel->click();
+                w.cancelButton->click();
         });
     }
     static void pick(QListWidget* list, const QString& text) {
@@ -63,20 +63,20 @@ private slots:
                        QStringLiteral("A batch script has been created in the following location:\r\n") + target);
         whileShown(w, [&] {
             QCOMPARE(w.windowTitle(), QStringLiteral(" Create Script in Another Location"));
-            QCOMPARE(w.tbPattern->text(), QStringLiteral("*.scr"));
-            QCOMPARE(listTexts(w.File1), QStringList{"old.scr"});
-            QVERIFY(listTexts(w.Dir1).contains(QStringLiteral("Sub")));
-            QVERIFY(!w.cmdCreate->isEnabled());
-            QVERIFY(w.cmdCreate->isDefault());
-            w.tbFileName->setText(QStringLiteral("job1"));
-            QVERIFY(w.cmdCreate->isEnabled());
-            w.cmdCreate->click();
+            QCOMPARE(w.patternEdit->text(), QStringLiteral("*.scr"));
+            QCOMPARE(listTexts(w.fileList), QStringList{"old.scr"});
+            QVERIFY(listTexts(w.folderList).contains(QStringLiteral("Sub")));
+            QVERIFY(!w.createButton->isEnabled());
+            QVERIFY(w.createButton->isDefault());
+            w.fileNameEdit->setText(QStringLiteral("job1"));
+            QVERIFY(w.createButton->isEnabled());
+            w.createButton->click();
             QVERIFY(!w.isVisible());
         });
-        w.Show(m_folder);
+        w.showModal(m_folder);
         QCOMPARE(targets, QStringList{target});
         QCOMPARE(dialogs.pending(), 0);
-        QCOMPARE(listTexts(w.File1), (QStringList{"job1.SCR", "old.scr"}));
+        QCOMPARE(listTexts(w.fileList), (QStringList{"job1.SCR", "old.scr"}));
     }
 
     void abandonedRunSaysNothing() {
@@ -84,11 +84,11 @@ private slots:
         RecordingShell shell;
         CreateScriptElsewhereDialog w(dialogs, shell, QString(), [](const QString&) { return false; });
         whileShown(w, [&] {
-            pick(w.File1, QStringLiteral("old.scr"));
-            QCOMPARE(w.tbFileName->text(), QStringLiteral("old.scr"));
-            w.cmdCreate->click();
+            pick(w.fileList, QStringLiteral("old.scr"));
+            QCOMPARE(w.fileNameEdit->text(), QStringLiteral("old.scr"));
+            w.createButton->click();
         });
-        w.Show(m_folder);
+        w.showModal(m_folder);
         QVERIFY(dialogs.shown().isEmpty());
     }
 
@@ -97,12 +97,12 @@ private slots:
         RecordingShell shell;
         CreateScriptElsewhereDialog w(dialogs, shell, QString(), {});
         w.setFolder(m_folder);
-        w.tbPattern->setText(QStringLiteral("*.txt;*.scr"));
-        QCOMPARE(listTexts(w.File1), (QStringList{"notes.txt", "old.scr"}));
-        emit w.Dir1->itemDoubleClicked(w.Dir1->findItems(QStringLiteral("Sub"), Qt::MatchExactly).value(0));
+        w.patternEdit->setText(QStringLiteral("*.txt;*.scr"));
+        QCOMPARE(listTexts(w.fileList), (QStringList{"notes.txt", "old.scr"}));
+        emit w.folderList->itemDoubleClicked(w.folderList->findItems(QStringLiteral("Sub"), Qt::MatchExactly).value(0));
         QCOMPARE(w.folder(), file(QStringLiteral("Sub")));
-        QVERIFY(listTexts(w.File1).isEmpty());
-        emit w.Dir1->itemDoubleClicked(w.Dir1->findItems(QStringLiteral(".."), Qt::MatchExactly).value(0));
+        QVERIFY(listTexts(w.fileList).isEmpty());
+        emit w.folderList->itemDoubleClicked(w.folderList->findItems(QStringLiteral(".."), Qt::MatchExactly).value(0));
         QCOMPARE(w.folder(), m_folder);
     }
 
@@ -111,23 +111,23 @@ private slots:
         RecordingShell shell;
         CreateScriptElsewhereDialog w(dialogs, shell, QStringLiteral("help@example"), {});
         w.setFolder(m_folder);
-        pick(w.File1, QStringLiteral("old.scr"));
+        pick(w.fileList, QStringLiteral("old.scr"));
         dialogs.expect(QStringLiteral("Confirm Delete"), platform::Answer::No,
                        QStringLiteral("Are you sure you want to delete old.scr?"));
-        w.cmdDelete->click();
-        QCOMPARE(listTexts(w.File1), QStringList{"old.scr"});
-        pick(w.File1, QStringLiteral("old.scr"));
+        w.deleteButton->click();
+        QCOMPARE(listTexts(w.fileList), QStringList{"old.scr"});
+        pick(w.fileList, QStringLiteral("old.scr"));
         dialogs.expect(QStringLiteral("Confirm Delete"), platform::Answer::Yes);
-        w.cmdDelete->click();
-        QVERIFY(listTexts(w.File1).isEmpty());
+        w.deleteButton->click();
+        QVERIFY(listTexts(w.fileList).isEmpty());
         QVERIFY(!QFile::exists(file(QStringLiteral("old.scr"))));
 
-        w.tbPattern->setText(QStringLiteral("*.txt"));
+        w.patternEdit->setText(QStringLiteral("*.txt"));
         shell.openResult = platform::FileError::NotFound;
         dialogs.expect(QStringLiteral("53"), platform::Answer::Ok,
                        QStringLiteral(" Please contact help@example to report this error.\r\n") +
                            file(QStringLiteral("notes.txt")));
-        emit w.File1->itemDoubleClicked(w.File1->item(0));
+        emit w.fileList->itemDoubleClicked(w.fileList->item(0));
         QCOMPARE(shell.calls.size(), 1);
         QCOMPARE(shell.calls[0].kind, QStringLiteral("open"));
         QCOMPARE(dialogs.pending(), 0);

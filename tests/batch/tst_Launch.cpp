@@ -108,7 +108,7 @@ private slots:
         run.outputPathAfterCompose = pathChosenMeanwhile;
         RecordingShell shell;
         ScriptedDialogs dialogs;
-        QCOMPARE(batch::cmdCreateAndRun(run.m, run.wiring(), shell, dialogs, QString()),
+        QCOMPARE(batch::createAndRun(run.m, run.wiring(), shell, dialogs, QString()),
                  batch::CreateAndRunResult::Started);
         QCOMPARE(run.steps, (QStringList{"run form", "compose", "plain form"}));
         QCOMPARE(shell.calls.size(), 1);
@@ -185,7 +185,7 @@ private slots:
         run.stopBatchAfterCompose = -1;
         RecordingShell shell;
         ScriptedDialogs dialogs; // and says nothing more
-        QCOMPARE(batch::cmdCreateAndRun(run.m, run.wiring(), shell, dialogs, QString()),
+        QCOMPARE(batch::createAndRun(run.m, run.wiring(), shell, dialogs, QString()),
                  batch::CreateAndRunResult::Abandoned);
         QVERIFY(shell.calls.isEmpty());
         QCOMPARE(run.steps.last(), QStringLiteral("plain form"));
@@ -212,7 +212,7 @@ private slots:
         RecordingShell shell;
         ScriptedDialogs dialogs;
         dialogs.expect(QStringLiteral("Setup Issue"), platform::Answer::Ok, m_setupIssue);
-        QCOMPARE(batch::cmdCreateAndRun(run.m, run.wiring(), shell, dialogs, QString()),
+        QCOMPARE(batch::createAndRun(run.m, run.wiring(), shell, dialogs, QString()),
                  batch::CreateAndRunResult::SetupIssue);
         QCOMPARE(run.steps, steps);
         QVERIFY(shell.calls.isEmpty());

@@ -22,12 +22,12 @@ private slots:
         platform::FixedClock clock(at(12, 0, 0));
         NightRunDialog w(clock);
         QCOMPARE(w.windowTitle(), QStringLiteral(" Brixondel - Night Run"));
-        QCOMPARE(w.tbRunTime->text(), QStringLiteral("8:30:00 PM"));
-        QVERIFY(w.Timer1->isActive());
-        QCOMPARE(w.Timer1->interval(), 1000);
-        QVERIFY(!w.chkActivate->isChecked());
-        w.Timer1_Timer(); // inactive: nothing happens
-        QVERIFY(w.lblCountDown->text().isEmpty());
+        QCOMPARE(w.startTimeEdit->text(), QStringLiteral("8:30:00 PM"));
+        QVERIFY(w.tickTimer->isActive());
+        QCOMPARE(w.tickTimer->interval(), 1000);
+        QVERIFY(!w.activateCheckBox->isChecked());
+        w.tick(); // inactive: nothing happens
+        QVERIFY(w.countdownLabel->text().isEmpty());
     }
 
     void countsDownAndStartsOneSecondBefore() {
@@ -38,21 +38,21 @@ private slots:
         QSignalSpy started(&w, &NightRunDialog::startRun);
         bool offAndHiddenAtStart = false;
         connect(&w, &NightRunDialog::startRun, this,
-                [&] { offAndHiddenAtStart = !w.chkActivate->isChecked() && !w.isVisible(); });
+                [&] { offAndHiddenAtStart = !w.activateCheckBox->isChecked() && !w.isVisible(); });
         w.show();
 
-        w.chkActivate->setChecked(true);
+        w.activateCheckBox->setChecked(true);
         QCOMPARE(w.windowTitle(), QStringLiteral(" Brixondel - Night Run - ACTIVATED"));
-        QVERIFY(!w.cmdClose->isEnabled());
+        QVERIFY(!w.closeButton->isEnabled());
         QCOMPARE(enabled.takeFirst().at(0).toBool(), false);
 
-        w.Timer1_Timer();
-        QCOMPARE(w.lblCountDown->text(), QStringLiteral(" Batch will Start in 0:00:02"));
+        w.tick();
+        QCOMPARE(w.countdownLabel->text(), QStringLiteral(" Batch will Start in 0:00:02"));
         QCOMPARE(caption.takeFirst().at(0).toString(), QStringLiteral(" Batch Starts in 0:00:02"));
         QCOMPARE(started.size(), 0);
 
         clock.advance(1);
-        w.Timer1_Timer();
+        w.tick();
         QCOMPARE(started.size(), 1);
         QVERIFY(offAndHiddenAtStart);
         QCOMPARE(caption.takeFirst().at(0).toString(), QStringLiteral(" Batch Starts in 0:00:01"));
@@ -60,10 +60,10 @@ private slots:
         QCOMPARE(enabled.takeFirst().at(0).toBool(), true);
         QCOMPARE(caption.takeFirst().at(0).toString(), QStringLiteral("Create && &RUN Batch Script"));
         QCOMPARE(w.windowTitle(), QStringLiteral(" Brixondel - Night Run"));
-        QVERIFY(w.cmdClose->isEnabled());
-        QVERIFY(w.lblCountDown->text().isEmpty());
+        QVERIFY(w.closeButton->isEnabled());
+        QVERIFY(w.countdownLabel->text().isEmpty());
 
-        w.Timer1_Timer(); // a tick during the run starts nothing
+        w.tick(); // a tick during the run starts nothing
         QCOMPARE(started.size(), 1);
     }
 
@@ -71,12 +71,12 @@ private slots:
         platform::FixedClock clock(at(20, 31, 0));
         NightRunDialog w(clock);
         QSignalSpy started(&w, &NightRunDialog::startRun);
-        w.chkActivate->setChecked(true);
-        w.Timer1_Timer();
-        QCOMPARE(w.lblCountDown->text(), QStringLiteral(" Batch will Start in 0:01:00"));
+        w.activateCheckBox->setChecked(true);
+        w.tick();
+        QCOMPARE(w.countdownLabel->text(), QStringLiteral(" Batch will Start in 0:01:00"));
         clock.advance(5);
-        w.Timer1_Timer();
-        QCOMPARE(w.lblCountDown->text(), QStringLiteral(" Batch will Start in 0:01:05"));
+        w.tick();
+        QCOMPARE(w.countdownLabel->text(), QStringLiteral(" Batch will Start in 0:01:05"));
         QCOMPARE(started.size(), 0);
     }
 
@@ -85,10 +85,10 @@ private slots:
         NightRunDialog w(clock);
         QSignalSpy started(&w, &NightRunDialog::startRun);
         QSignalSpy caption(&w, &NightRunDialog::createAndRunCaption);
-        w.tbRunTime->setText(QStringLiteral("tonight"));
-        w.chkActivate->setChecked(true);
-        w.Timer1_Timer();
-        QCOMPARE(w.lblCountDown->text(), QStringLiteral(" Please Correct your Start-Time"));
+        w.startTimeEdit->setText(QStringLiteral("tonight"));
+        w.activateCheckBox->setChecked(true);
+        w.tick();
+        QCOMPARE(w.countdownLabel->text(), QStringLiteral(" Please Correct your Start-Time"));
         QCOMPARE(started.size(), 0);
         QCOMPARE(caption.size(), 0);
     }
@@ -97,14 +97,14 @@ private slots:
         platform::FixedClock clock(at(12, 0, 0));
         NightRunDialog w(clock);
         w.show();
-        w.chkActivate->setChecked(true);
+        w.activateCheckBox->setChecked(true);
         w.close();
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
-        w.chkActivate->setChecked(false);
-        w.cmdClose->click();
+        w.activateCheckBox->setChecked(false);
+        w.closeButton->click();
         QVERIFY(!w.isVisible());
-        QVERIFY(w.Timer1->isActive()); // it keeps ticking while hidden
+        QVERIFY(w.tickTimer->isActive()); // it keeps ticking while hidden
     }
 };
 

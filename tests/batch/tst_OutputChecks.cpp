@@ -220,11 +220,11 @@ private slots:
         RecordingShell shell;
         dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                        QStringLiteral("Please select menu 'Tools -> Options' and setup a text editor"));
-        QVERIFY(batch::OpenInTextEditor(QStringLiteral("/s/brixondel.scr"), QString(), shell, dialogs, QString()));
+        QVERIFY(batch::openInTextEditor(QStringLiteral("/s/brixondel.scr"), QString(), shell, dialogs, QString()));
         QVERIFY(shell.calls.isEmpty());
 
         const QString path = QStringLiteral("/my scripts/brixon\"del.scr");
-        QVERIFY(!batch::OpenInTextEditor(path, QStringLiteral("gedit"), shell, dialogs, QString()));
+        QVERIFY(!batch::openInTextEditor(path, QStringLiteral("gedit"), shell, dialogs, QString()));
         QCOMPARE(shell.calls.size(), 1);
         QCOMPARE(shell.calls[0].kind, QStringLiteral("start"));
         QCOMPARE(shell.calls[0].target, QStringLiteral("gedit"));
@@ -238,7 +238,7 @@ private slots:
         RecordingShell shell;
         shell.startResult = shell.directResult = false;
         dialogs.expect(QStringLiteral("Oops"));
-        batch::OpenInTextEditor(QStringLiteral("/s/brixondel.scr"), QStringLiteral("/opt/my editor/ed"), shell, dialogs,
+        batch::openInTextEditor(QStringLiteral("/s/brixondel.scr"), QStringLiteral("/opt/my editor/ed"), shell, dialogs,
                                 QStringLiteral("help@example"));
         QCOMPARE(shell.calls.first().target, QStringLiteral("/opt/my"));
         QCOMPARE(shell.calls.last().kind, QStringLiteral("direct"));

@@ -22,7 +22,7 @@ class tst_ScriptWrittenDialog : public QObject {
         QTimer::singleShot(0, &w, [&w, steps] {
             steps();
             if (w.isVisible())
-                w.cmdOK->click();
+                w.okButton->click();
         });
     }
 
@@ -32,31 +32,31 @@ private slots:
         platform::IniSettingsStore store(dir.filePath(QStringLiteral("s.ini")));
         ScriptWrittenDialog w(store);
         QCOMPARE(w.windowTitle(), QStringLiteral(" Brixondel Message"));
-        QVERIFY(w.cmdOptions->isDefault());
-        QCOMPARE(w.tbMacro->text(), QStringLiteral("^C^C_script brixondel.scr"));
-        const QList<QWidget*> macroParts{w.tbMacro, w.lblMacro, w.lblOR, w.lblCreateAndRun};
+        QVERIFY(w.optionsButton->isDefault());
+        QCOMPARE(w.toolbarMacroEdit->text(), QStringLiteral("^C^C_script brixondel.scr"));
+        const QList<QWidget*> macroParts{w.toolbarMacroEdit, w.macroNoteLabel, w.orLabel, w.createAndRunNoteLabel};
 
         w.setRunForm(true);
         bool runFormSeen = false;
         whileShown(w, [&] {
-            QCOMPARE(w.lblOutputPathAndFile->text(), QStringLiteral("/acad/support/brixondel.scr"));
-            QVERIFY(w.lblInstructions->text().startsWith(QStringLiteral("After you press the 'OK' button below")));
+            QCOMPARE(w.scriptPathLabel->text(), QStringLiteral("/acad/support/brixondel.scr"));
+            QVERIFY(w.instructionsLabel->text().startsWith(QStringLiteral("After you press the 'OK' button below")));
             runFormSeen = true;
             for (QWidget* part : macroParts)
                 runFormSeen = runFormSeen && !part->isVisible();
         });
-        w.Show(QStringLiteral("/acad/support/brixondel.scr"));
+        w.showModal(QStringLiteral("/acad/support/brixondel.scr"));
         QVERIFY(runFormSeen);
 
         w.setRunForm(false);
         bool plainFormSeen = false;
         whileShown(w, [&] {
-            QVERIFY(w.lblInstructions->text().startsWith(QStringLiteral("1) Alt-Tab into AutoCAD")));
+            QVERIFY(w.instructionsLabel->text().startsWith(QStringLiteral("1) Alt-Tab into AutoCAD")));
             plainFormSeen = true;
             for (QWidget* part : macroParts)
                 plainFormSeen = plainFormSeen && part->isVisible();
         });
-        w.Show(QStringLiteral("/acad/support/brixondel.scr"));
+        w.showModal(QStringLiteral("/acad/support/brixondel.scr"));
         QVERIFY(plainFormSeen);
     }
 
@@ -66,10 +66,10 @@ private slots:
         ScriptWrittenDialog w(store);
         QSignalSpy options(&w, &ScriptWrittenDialog::optionsRequested);
         whileShown(w, [&] {
-            w.cmdOptions->click();
+            w.optionsButton->click();
             QVERIFY(w.isVisible()); // the options come over it; it stays
         });
-        w.Show(QStringLiteral("/s.scr"));
+        w.showModal(QStringLiteral("/s.scr"));
         QCOMPARE(options.size(), 1);
     }
 
@@ -77,27 +77,27 @@ private slots:
         QTemporaryDir dir;
         platform::IniSettingsStore store(dir.filePath(QStringLiteral("s.ini")));
         ScriptWrittenDialog w(store);
-        QSignalSpy cleared(&w, &ScriptWrittenDialog::ShowSCRCompleteCleared);
+        QSignalSpy cleared(&w, &ScriptWrittenDialog::showAgainTurnedOff);
 
         whileShown(w, [] {}); // OK with the box left on
-        w.Show(QStringLiteral("/s.scr"));
+        w.showModal(QStringLiteral("/s.scr"));
         QCOMPARE(cleared.size(), 0);
         QVERIFY(store.readSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete"))
                     .isNull());
 
         whileShown(w, [&] {
-            QVERIFY(w.chkShowAgain->isChecked());
-            w.chkShowAgain->setChecked(false);
+            QVERIFY(w.showAgainCheckBox->isChecked());
+            w.showAgainCheckBox->setChecked(false);
         });
-        w.Show(QStringLiteral("/s.scr"));
+        w.showModal(QStringLiteral("/s.scr"));
         QCOMPARE(cleared.size(), 1);
         QVERIFY(!w.isVisible());
         QCOMPARE(store.readSetting(platform::kAppName, QStringLiteral("Startup"), QStringLiteral("ShowSCRComplete")),
                  QStringLiteral("0"));
 
         bool onAgain = false;
-        whileShown(w, [&] { onAgain = w.chkShowAgain->isChecked(); });
-        w.Show(QStringLiteral("/s.scr"));
+        whileShown(w, [&] { onAgain = w.showAgainCheckBox->isChecked(); });
+        w.showModal(QStringLiteral("/s.scr"));
         QVERIFY(onAgain);
     }
 };

@@ -93,7 +93,7 @@ struct Fixture {
     // The main window's load: members set by the test first, then the window filled from them.
     OptionsDialog& load() {
         dlg = std::make_unique<OptionsDialog>(*host);
-        dlg->Form_Load();
+        dlg->loadFromSettings();
         return *dlg;
     }
     QString stored(const char* section, const char* key) const {
@@ -173,11 +173,11 @@ void tst_OptionsDialog::alternatePathQuestion() {
     f.host->m.otherBatchScriptPath = QStringLiteral("/net/a.scr");
     f.host->m.batchScriptPath = f.host->m.otherBatchScriptPath;
     OptionsDialog& w = f.load();
-    QVERIFY(w.optAltOutputPath->isChecked());
+    QVERIFY(w.otherBatchScriptRadio->isChecked());
 
     f.app.dialogs.expect(QStringLiteral("Really?"), answer,
                          QStringLiteral("Your Alternate Output path has been selected as active, are you sure?"));
-    w.Command2->click();
+    w.okButton->click();
     QCOMPARE(f.app.dialogs.pending(), 0);
     const platform::Message& q = f.app.dialogs.shown().first();
     QCOMPARE(q.buttons, platform::Buttons::YesNo);
@@ -187,7 +187,7 @@ void tst_OptionsDialog::alternatePathQuestion() {
     QCOMPARE(w.result(), int(QDialog::Accepted));
     QCOMPARE(f.host->m.useDefaultScriptPath, defaultPath);
     QCOMPARE(f.host->m.batchScriptPath, output);
-    QCOMPARE(w.optNormalOutputPath->isChecked(), defaultPath == 1);
+    QCOMPARE(w.defaultBatchScriptRadio->isChecked(), defaultPath == 1);
     QCOMPARE(f.stored("Paths", "OutputNorm"), QStringLiteral("/acad/n.scr"));
     QCOMPARE(f.stored("Paths", "OutputAlt"), QStringLiteral("/net/a.scr"));
     // The choice itself reaches the store with the main window's save, from the member.
@@ -198,19 +198,19 @@ void tst_OptionsDialog::emptyBoxesTakeTheirDefaults() {
     Fixture f;
     f.host->m.outputFormat = QStringLiteral("2004");
     OptionsDialog& w = f.load();
-    QCOMPARE(w.tbResourceFileLimit->text(), QStringLiteral("5"));
-    QCOMPARE(w.tbDelay->text(), QStringLiteral("2000"));
-    QVERIFY(!w.tbDelay->isReadOnly());
-    w.tbResourceFileLimit->clear();
-    w.tbDelay->clear();
-    w.Text2->setText(QStringLiteral("gedit"));
-    w.optLoadOpen[3]->setChecked(true);
-    w.optSort[2]->setChecked(true);
+    QCOMPARE(w.openManyLimitEdit->text(), QStringLiteral("5"));
+    QCOMPARE(w.delayEdit->text(), QStringLiteral("2000"));
+    QVERIFY(!w.delayEdit->isReadOnly());
+    w.openManyLimitEdit->clear();
+    w.delayEdit->clear();
+    w.textEditorEdit->setText(QStringLiteral("gedit"));
+    w.openMethodRadios[3]->setChecked(true);
+    w.autoSortRadios[2]->setChecked(true);
 
-    w.Command2->click();
+    w.okButton->click();
     QCOMPARE(f.app.dialogs.shown().size(), 0);
-    QCOMPARE(w.tbResourceFileLimit->text(), QStringLiteral("10"));
-    QCOMPARE(w.tbDelay->text(), QStringLiteral("2000"));
+    QCOMPARE(w.openManyLimitEdit->text(), QStringLiteral("10"));
+    QCOMPARE(w.delayEdit->text(), QStringLiteral("2000"));
     QCOMPARE(f.stored("Startup", "ResourceFileLimit"), QStringLiteral("10"));
     QCOMPARE(f.stored("Startup", "Delay"), QStringLiteral("2000"));
     QCOMPARE(f.host->m.openManyLimit, qint16(10));
@@ -249,14 +249,14 @@ void tst_OptionsDialog::okRefused() {
     QFETCH(QString, message);
     Fixture f;
     OptionsDialog& w = f.load();
-    w.optScriptDirDefault[other ? 1 : 0]->setChecked(true);
-    w.tbScriptDir->setText(scriptDir);
-    w.tbResourceFileLimit->setText(fileLimit);
-    w.tbAutoCadEXE->setText(QStringLiteral("/opt/cad/bin/cad"));
+    w.scriptFolderRadios[other ? 1 : 0]->setChecked(true);
+    w.scriptLibraryFolderEdit->setText(scriptDir);
+    w.openManyLimitEdit->setText(fileLimit);
+    w.autoCadProgramEdit->setText(QStringLiteral("/opt/cad/bin/cad"));
     if (!message.isEmpty())
         f.app.dialogs.expect(QStringLiteral("Brixondel Alert"), platform::Answer::Ok, message);
 
-    w.Command2->click();
+    w.okButton->click();
     QCOMPARE(f.app.dialogs.pending(), 0);
     QCOMPARE(f.app.dialogs.shown().size(), message.isEmpty() ? 0 : 1);
     QCOMPARE(w.result(), int(QDialog::Rejected));
@@ -265,9 +265,9 @@ void tst_OptionsDialog::okRefused() {
     QCOMPARE(f.host->formatRefills, 0);
 
     // An existing folder goes through.
-    w.tbScriptDir->setText(f.app.folder(QStringLiteral("mine")));
-    w.tbResourceFileLimit->setText(QStringLiteral("32767"));
-    w.Command2->click();
+    w.scriptLibraryFolderEdit->setText(f.app.folder(QStringLiteral("mine")));
+    w.openManyLimitEdit->setText(QStringLiteral("32767"));
+    w.okButton->click();
     QCOMPARE(w.result(), int(QDialog::Accepted));
     QCOMPARE(f.host->m.openManyLimit, qint16(32767));
     QCOMPARE(f.host->m.useOwnScriptLibraryFolder, other);
@@ -279,25 +279,25 @@ void tst_OptionsDialog::ltModeDrivesTestRunMenusAndCaptions() {
     Fixture f;
     OptionsDialog& w = f.load();
     // Until the box changes, the design captions stay.
-    QCOMPARE(w.optLoadOpen[0]->text(), QStringLiteral("Use \"OPEN...\" (with DBMOD)"));
-    QCOMPARE(w.optLoadOpen[1]->text(), QStringLiteral("Use \"RECOVER...\" (with DBMOD)"));
+    QCOMPARE(w.openMethodRadios[0]->text(), QStringLiteral("Use \"OPEN...\" (with DBMOD)"));
+    QCOMPARE(w.openMethodRadios[1]->text(), QStringLiteral("Use \"RECOVER...\" (with DBMOD)"));
     QVERIFY(f.host->lispMenus);
 
-    w.chkLT->click();
-    QCOMPARE(w.optLoadOpen[0]->text(), QStringLiteral("Use OPEN"));
-    QCOMPARE(w.optLoadOpen[1]->text(), QStringLiteral("Use RECOVER"));
+    w.autoCadLtCheckBox->click();
+    QCOMPARE(w.openMethodRadios[0]->text(), QStringLiteral("Use OPEN"));
+    QCOMPARE(w.openMethodRadios[1]->text(), QStringLiteral("Use RECOVER"));
     QVERIFY(f.host->lispMenus); // only OK applies it
-    w.Command2->click();
+    w.okButton->click();
     QCOMPARE(f.host->m.autoCadLt, true);
     QCOMPARE(f.stored("Startup", "LT"), QStringLiteral("1"));
     QVERIFY(!f.host->testRunEnabled);
     QVERIFY(!f.host->testRunChecked);
     QVERIFY(!f.host->lispMenus);
 
-    w.chkLT->click();
-    QCOMPARE(w.optLoadOpen[0]->text(), QStringLiteral("Use OPEN (with DBMOD)"));
-    QCOMPARE(w.optLoadOpen[1]->text(), QStringLiteral("Use RECOVER (with DBMOD)"));
-    w.Command2->click();
+    w.autoCadLtCheckBox->click();
+    QCOMPARE(w.openMethodRadios[0]->text(), QStringLiteral("Use OPEN (with DBMOD)"));
+    QCOMPARE(w.openMethodRadios[1]->text(), QStringLiteral("Use RECOVER (with DBMOD)"));
+    w.okButton->click();
     QCOMPARE(f.stored("Startup", "LT"), QStringLiteral("0"));
     QVERIFY(f.host->testRunEnabled);
     QVERIFY(!f.host->testRunChecked); // stays cleared until the user ticks it
@@ -307,8 +307,8 @@ void tst_OptionsDialog::ltModeDrivesTestRunMenusAndCaptions() {
     Fixture lt;
     lt.host->m.autoCadLt = 1;
     OptionsDialog& w2 = lt.load();
-    QVERIFY(w2.chkLT->isChecked());
-    QCOMPARE(w2.optLoadOpen[0]->text(), QStringLiteral("Use OPEN"));
+    QVERIFY(w2.autoCadLtCheckBox->isChecked());
+    QCOMPARE(w2.openMethodRadios[0]->text(), QStringLiteral("Use OPEN"));
     QVERIFY(!lt.host->lispMenus);
 }
 
@@ -318,22 +318,22 @@ void tst_OptionsDialog::clearingMetaClearsLiveUpdate() {
     f.host->m.metaCommandsLive = 1;
     f.host->m.autoSort = 0;
     OptionsDialog& w = f.load();
-    QVERIFY(w.chkMetaImmediate->isChecked());
-    QVERIFY(w.chkMetaImmediate->isEnabled());
-    QVERIFY(!w.optSort[0]->isEnabled());
+    QVERIFY(w.liveMetaCheckBox->isChecked());
+    QVERIFY(w.liveMetaCheckBox->isEnabled());
+    QVERIFY(!w.autoSortRadios[0]->isEnabled());
 
-    w.chkMetaEnable->click();
-    QVERIFY(!w.chkMetaImmediate->isChecked());
-    QVERIFY(!w.chkMetaImmediate->isEnabled());
-    w.chkMetaEnable->click();
-    QVERIFY(w.chkMetaImmediate->isEnabled());
-    QVERIFY(!w.chkMetaImmediate->isChecked());
+    w.metaCommandsCheckBox->click();
+    QVERIFY(!w.liveMetaCheckBox->isChecked());
+    QVERIFY(!w.liveMetaCheckBox->isEnabled());
+    w.metaCommandsCheckBox->click();
+    QVERIFY(w.liveMetaCheckBox->isEnabled());
+    QVERIFY(!w.liveMetaCheckBox->isChecked());
 
-    w.chkAutoSortEnabled->click();
-    for (QRadioButton* b : w.optSort)
+    w.autoSortCheckBox->click();
+    for (QRadioButton* b : w.autoSortRadios)
         QVERIFY(b->isEnabled());
 
-    w.Command2->click();
+    w.okButton->click();
     QCOMPARE(f.stored("Startup", "METAEnabled"), QStringLiteral("1"));
     QCOMPARE(f.stored("Startup", "METAImmediate"), QStringLiteral("0"));
     QCOMPARE(f.stored("Startup", "AutoSortEnabled"), QStringLiteral("1"));
@@ -355,21 +355,21 @@ void tst_OptionsDialog::switchesCheckedOnLeaving() {
     OptionsDialog& w = f.load();
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.tbSwitches->setFocus();
-    QTRY_VERIFY(w.tbSwitches->hasFocus());
-    w.tbSwitches->setText(switches);
+    w.switchesEdit->setFocus();
+    QTRY_VERIFY(w.switchesEdit->hasFocus());
+    w.switchesEdit->setText(switches);
     if (refused)
         f.app.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, kSwitchesText);
 
-    w.tbAutoCadEXE->setFocus(Qt::TabFocusReason);
+    w.autoCadProgramEdit->setFocus(Qt::TabFocusReason);
     // OK pressed while the refusal is on its way does nothing.
-    w.Command2->click();
+    w.okButton->click();
     QCOMPARE(w.isVisible(), refused);
     QTRY_COMPARE(f.app.dialogs.shown().size(), refused ? 1 : 0);
     QCOMPARE(f.app.dialogs.pending(), 0);
     if (refused) {
         QCOMPARE(f.app.dialogs.shown().first().icon, platform::Icon::Warning);
-        QTRY_VERIFY(w.tbSwitches->hasFocus());
+        QTRY_VERIFY(w.switchesEdit->hasFocus());
         QCOMPARE(f.host->m.autoCadSwitches, QString());
     } else {
         QCOMPARE(f.host->m.autoCadSwitches, switches);
@@ -384,11 +384,11 @@ void tst_OptionsDialog::resetButtons() {
     f.host->preview = true;
     OptionsDialog& w = f.load();
 
-    w.cmdResetSCREditPos->click();
+    w.resetScriptEditorButton->click();
     QCOMPARE(f.stored("Startup", "SCREditLeft"), QStringLiteral("0"));
     QCOMPARE(f.stored("Startup", "SCREditTop"), QStringLiteral("0"));
 
-    w.cmdResetQPPos->click();
+    w.resetQuickPicksButton->click();
     for (const char* prefix : {"QP", "QPQueue"}) {
         const QByteArray p(prefix);
         QCOMPARE(f.stored("Startup", p + "Left"), QStringLiteral("1000"));
@@ -397,12 +397,12 @@ void tst_OptionsDialog::resetButtons() {
         QCOMPARE(f.stored("Startup", p + "Height"), QStringLiteral("4110"));
     }
 
-    w.cmdResetDWGPreviewPos->click();
+    w.resetPreviewButton->click();
     QVERIFY(!f.host->preview);
     QCOMPARE(f.stored("Startup", "DWGPreviewLeft"), QStringLiteral("1000"));
     QCOMPARE(f.stored("Startup", "DWGPreviewTop"), QStringLiteral("1000"));
 
-    w.cmdResetAPPPos->click();
+    w.resetMainWindowButton->click();
     QCOMPARE(f.host->geometryResets, 1);
     QCOMPARE(f.app.dialogs.shown().size(), 0);
 }
@@ -425,7 +425,7 @@ void tst_OptionsDialog::resetOfTheStore() {
     if (yes)
         f.app.dialogs.expect(QStringLiteral("Brixondel Message"));
 
-    w.cmdResetRegistry->click();
+    w.resetSettingsButton->click();
     QCOMPARE(f.app.dialogs.pending(), 0);
     QCOMPARE(f.host->ended, yes);
     QCOMPARE(f.stored("Startup", "LT"), yes ? QStringLiteral("<unset>") : QStringLiteral("1"));
@@ -435,8 +435,8 @@ void tst_OptionsDialog::resetOfTheStore() {
 void tst_OptionsDialog::tesselLink() {
     Fixture f;
     OptionsDialog& w = f.load();
-    QCOMPARE(w.Label8->text().contains(QStringLiteral("(what is this?)")), true);
-    emit w.Label8->linkActivated(QStringLiteral("tessel"));
+    QCOMPARE(w.tesselInfoLabel->text().contains(QStringLiteral("(what is this?)")), true);
+    emit w.tesselInfoLabel->linkActivated(QStringLiteral("tessel"));
     QCOMPARE(f.shell.calls.size(), 1);
     QCOMPARE(f.shell.calls.first().kind, QStringLiteral("url"));
     QCOMPARE(f.shell.calls.first().target, base::Links::defaults().tesselInfo);
@@ -455,33 +455,34 @@ void tst_OptionsDialog::autoCADPicker() {
     QVERIFY(!folder.isEmpty());
     f.host->m.defaultBatchScriptPath = QStringLiteral("/old/brixondel.scr");
     OptionsDialog& w = f.load();
-    options::AutoCadProgramPicker* p = w.autoCADEXEBrowse();
+    options::AutoCadProgramPicker* p = w.autoCadProgramPicker();
     p->show();
-    QVERIFY(p->Dir1->setPath(folder));
-    QCOMPARE(p->File1->path(), folder);
-    QVERIFY(!p->cmdOK->isEnabled());
+    QVERIFY(p->folderList->setPath(folder));
+    QCOMPARE(p->fileList->path(), folder);
+    QVERIFY(!p->okButton->isEnabled());
     // Any program may be picked, not only one ending in ".EXE"; a text file may not.
-    clickFile(p->File1, QStringLiteral("readme.txt"));
-    QVERIFY(!p->cmdOK->isEnabled());
-    clickFile(p->File1, QStringLiteral("cad"));
-    QVERIFY(p->cmdOK->isEnabled());
+    clickFile(p->fileList, QStringLiteral("readme.txt"));
+    QVERIFY(!p->okButton->isEnabled());
+    clickFile(p->fileList, QStringLiteral("cad"));
+    QVERIFY(p->okButton->isEnabled());
 
     f.app.dialogs.expect(QStringLiteral("Brixondel"), answer,
                          QStringLiteral("Would you like your \"Batch Script Output Path (brixondel.scr)\" location "
                                         "set automatically?"));
-    p->cmdOK->click();
+    p->okButton->click();
     QCOMPARE(f.app.dialogs.pending(), 0);
     QCOMPARE(f.app.dialogs.shown().first().icon, platform::Icon::Warning);
-    QCOMPARE(w.tbAutoCadEXE->text(), folder + QStringLiteral("/cad"));
-    QCOMPARE(w.Text1->text(), answer == platform::Answer::Yes ? folder + QStringLiteral("/SUPPORT/brixondel.scr")
-                                                              : QStringLiteral("/old/brixondel.scr"));
+    QCOMPARE(w.autoCadProgramEdit->text(), folder + QStringLiteral("/cad"));
+    QCOMPARE(w.defaultBatchScriptEdit->text(), answer == platform::Answer::Yes
+                                                   ? folder + QStringLiteral("/SUPPORT/brixondel.scr")
+                                                   : QStringLiteral("/old/brixondel.scr"));
     QVERIFY(!p->isVisible());
     // Nothing is taken before OK of the options window.
     QCOMPARE(f.host->m.autoCadProgram, QString());
 
     // A new folder has no file picked.
-    p->Dir1->setPath(f.app.app.root());
-    QVERIFY(!p->cmdOK->isEnabled());
+    p->folderList->setPath(f.app.app.root());
+    QVERIFY(!p->okButton->isEnabled());
 }
 
 void tst_OptionsDialog::pickersAreMadeOnceAndReopenWhereLeft() {
@@ -494,29 +495,29 @@ void tst_OptionsDialog::pickersAreMadeOnceAndReopenWhereLeft() {
     bool okAtFirst = true;
     bool okAfterChange = false;
     QTimer::singleShot(0, &w, [&] {
-        seen = w.browseSCRIPSDir();
-        okAtFirst = seen->cmdOK->isEnabled();
-        seen->Dir1->setPath(first);
-        okAfterChange = seen->cmdOK->isEnabled();
-        seen->cmdCancel->click();
+        seen = w.scriptLibraryFolderPicker();
+        okAtFirst = seen->okButton->isEnabled();
+        seen->folderList->setPath(first);
+        okAfterChange = seen->okButton->isEnabled();
+        seen->cancelButton->click();
     });
-    w.cmdBrowseSCRIPTSDir->click(); // modal: returns once the picker is hidden
+    w.browseScriptLibraryButton->click(); // modal: returns once the picker is hidden
     QVERIFY(seen);
     QVERIFY(!okAtFirst);
     QVERIFY(okAfterChange);
-    QCOMPARE(w.tbScriptDir->text(), QStringLiteral("/unchanged"));
+    QCOMPARE(w.scriptLibraryFolderEdit->text(), QStringLiteral("/unchanged"));
 
     QString reopenedAt;
     options::ScriptLibraryFolderPicker* again = nullptr;
     QTimer::singleShot(0, &w, [&] {
-        again = w.browseSCRIPSDir();
-        reopenedAt = again->Dir1->path();
-        again->cmdOK->click();
+        again = w.scriptLibraryFolderPicker();
+        reopenedAt = again->folderList->path();
+        again->okButton->click();
     });
-    w.cmdBrowseSCRIPTSDir->click();
+    w.browseScriptLibraryButton->click();
     QCOMPARE(again, seen);
     QCOMPARE(reopenedAt, first);
-    QCOMPARE(w.tbScriptDir->text(), first);
+    QCOMPARE(w.scriptLibraryFolderEdit->text(), first);
     QCOMPARE(w.findChildren<options::ScriptLibraryFolderPicker*>().size(), 1);
 }
 
@@ -531,59 +532,59 @@ void tst_OptionsDialog::supportFolderPicker() {
     Fixture f;
     const QString support = f.app.folder(QStringLiteral("cad/SUPPORT"));
     OptionsDialog& w = f.load();
-    (normal ? w.optNormalOutputPath : w.optAltOutputPath)->setChecked(true);
-    w.Text1->setText(QStringLiteral("n"));
-    w.tbAltOutput->setText(QStringLiteral("a"));
-    w.tbAutoCadEXE->setText(QStringLiteral("/opt/cad/bin/cad"));
-    options::BatchScriptFolderPicker* p = w.scrDirSelect();
+    (normal ? w.defaultBatchScriptRadio : w.otherBatchScriptRadio)->setChecked(true);
+    w.defaultBatchScriptEdit->setText(QStringLiteral("n"));
+    w.otherBatchScriptEdit->setText(QStringLiteral("a"));
+    w.autoCadProgramEdit->setText(QStringLiteral("/opt/cad/bin/cad"));
+    options::BatchScriptFolderPicker* p = w.batchScriptFolderPicker();
     // The program's drive: the root here.
-    QCOMPARE(p->Drive1->drive(), QStringLiteral("/"));
-    QCOMPARE(p->Dir1->path(), QStringLiteral("/"));
+    QCOMPARE(p->driveList->drive(), QStringLiteral("/"));
+    QCOMPARE(p->folderList->path(), QStringLiteral("/"));
     QVERIFY(p->findChild<QLabel*>()->text().contains(QStringLiteral("SUPPORT directory")));
 
-    p->Dir1->setPath(support);
-    p->cmdExplorer->click();
+    p->folderList->setPath(support);
+    p->explorerButton->click();
     QCOMPARE(f.shell.calls.size(), 1);
     QCOMPARE(f.shell.calls.first().kind, QStringLiteral("folder"));
     QCOMPARE(f.shell.calls.first().target, support);
 
     p->show();
-    p->cmdOK->click();
+    p->okButton->click();
     QVERIFY(!p->isVisible());
     const QString file = support + QStringLiteral("/brixondel.scr");
-    QCOMPARE(w.Text1->text(), normal ? file : QStringLiteral("n"));
-    QCOMPARE(w.tbAltOutput->text(), normal ? QStringLiteral("a") : file);
+    QCOMPARE(w.defaultBatchScriptEdit->text(), normal ? file : QStringLiteral("n"));
+    QCOMPARE(w.otherBatchScriptEdit->text(), normal ? QStringLiteral("a") : file);
 }
 
 void tst_OptionsDialog::textEditorPicker() {
     Fixture f;
     const QString folder = programFolder(f.app);
     OptionsDialog& w = f.load();
-    options::TextEditorProgramPicker* p = w.txtEditorDirSelect();
+    options::TextEditorProgramPicker* p = w.textEditorProgramPicker();
     p->show();
-    p->Dir1->setPath(folder);
-    p->File1->setCurrentRow(-1);
-    p->cmdOK->click(); // no file picked: nothing to take
+    p->folderList->setPath(folder);
+    p->fileList->setCurrentRow(-1);
+    p->okButton->click(); // no file picked: nothing to take
     QVERIFY(p->isVisible());
-    QCOMPARE(w.Text2->text(), platform::defaultTextEditor());
+    QCOMPARE(w.textEditorEdit->text(), platform::defaultTextEditor());
 
     // A file that is no program is not taken either, by OK or by a double click.
     if (!platform::fs::programsEndInExe()) {
-        const QList<QListWidgetItem*> text = p->File1->findItems(QStringLiteral("readme.txt"), Qt::MatchExactly);
+        const QList<QListWidgetItem*> text = p->fileList->findItems(QStringLiteral("readme.txt"), Qt::MatchExactly);
         QVERIFY(!text.isEmpty());
-        p->File1->setCurrentItem(text.first());
-        p->cmdOK->click();
-        emit p->File1->fileActivated(QStringLiteral("readme.txt"));
+        p->fileList->setCurrentItem(text.first());
+        p->okButton->click();
+        emit p->fileList->fileActivated(QStringLiteral("readme.txt"));
         QVERIFY(p->isVisible());
-        QCOMPARE(w.Text2->text(), platform::defaultTextEditor());
+        QCOMPARE(w.textEditorEdit->text(), platform::defaultTextEditor());
     }
 
-    const QList<QListWidgetItem*> found = p->File1->findItems(QStringLiteral("cad"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = p->fileList->findItems(QStringLiteral("cad"), Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
-    p->File1->setCurrentItem(found.first());
-    emit p->File1->fileActivated(QStringLiteral("cad")); // a double click acts as OK
+    p->fileList->setCurrentItem(found.first());
+    emit p->fileList->fileActivated(QStringLiteral("cad")); // a double click acts as OK
     QVERIFY(!p->isVisible());
-    QCOMPARE(w.Text2->text(), folder + QStringLiteral("/cad"));
+    QCOMPARE(w.textEditorEdit->text(), folder + QStringLiteral("/cad"));
 }
 
 void tst_OptionsDialog::outputFolderPicker() {
@@ -591,10 +592,10 @@ void tst_OptionsDialog::outputFolderPicker() {
     f.host->selector = f.app.folder(QStringLiteral("drawings"));
     const QString out = f.app.folder(QStringLiteral("drawings/out"));
     options::OutputFolderPicker p(*f.host);
-    QCOMPARE(p.Dir1->path(), f.host->selector);
-    p.Dir1->setPath(out);
+    QCOMPARE(p.folderList->path(), f.host->selector);
+    p.folderList->setPath(out);
     p.show();
-    p.cmdOK->click();
+    p.okButton->click();
     QVERIFY(!p.isVisible());
     QCOMPARE(f.host->specFolder, out + QLatin1Char('/'));
 }
@@ -603,13 +604,13 @@ void tst_OptionsDialog::driveNotResponding() {
     Fixture f;
     f.host->selector = f.app.folder(QStringLiteral("drawings"));
     options::OutputFolderPicker p(*f.host);
-    p.Drive1->setDrives({QStringLiteral("/"), QStringLiteral("/no/such/drive")});
+    p.driveList->setDrives({QStringLiteral("/"), QStringLiteral("/no/such/drive")});
     f.app.dialogs.expect(QStringLiteral("Brixondel Alert"), platform::Answer::Ok,
                          QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
-    emit p.Drive1->activated(1);
+    emit p.driveList->activated(1);
     QCOMPARE(f.app.dialogs.pending(), 0);
-    QCOMPARE(p.Drive1->drive(), QStringLiteral("/"));
-    QCOMPARE(p.Dir1->path(), QStringLiteral("/"));
+    QCOMPARE(p.driveList->drive(), QStringLiteral("/"));
+    QCOMPARE(p.folderList->path(), QStringLiteral("/"));
 }
 
 QTEST_MAIN(tst_OptionsDialog)

@@ -62,22 +62,22 @@ void tst_CodePickers::vbaSelector() {
     Folder f;
     wizards::VbaRoutinePicker p;
     QCOMPARE(p.windowTitle(), QStringLiteral("Select VBA Routine"));
-    QCOMPARE(p.Dir1->path(), f.folder);
-    QCOMPARE(p.File1->count(), 1);
-    QCOMPARE(p.cmdOK->text(), QStringLiteral("&Ok"));
-    QCOMPARE(p.cmdCancel->text(), QStringLiteral("&Cancel"));
-    QVERIFY(p.cmdOK->isDefault());
+    QCOMPARE(p.folderList->path(), f.folder);
+    QCOMPARE(p.fileList->count(), 1);
+    QCOMPARE(p.okButton->text(), QStringLiteral("&Ok"));
+    QCOMPARE(p.cancelButton->text(), QStringLiteral("&Cancel"));
+    QVERIFY(p.okButton->isDefault());
     QSignalSpy chosen(&p, &wizards::VbaRoutinePicker::lineChosen);
 
     whileUp(p, [&] {
-        QVERIFY(!p.cmdOK->isEnabled());
-        pick(p.File1, QStringLiteral("Tools.dvb"));
-        QVERIFY(p.cmdOK->isEnabled());
-        p.cmdOK->click();
+        QVERIFY(!p.okButton->isEnabled());
+        pick(p.fileList, QStringLiteral("Tools.dvb"));
+        QVERIFY(p.okButton->isEnabled());
+        p.okButton->click();
         QVERIFY(!p.isVisible());
     });
     QCOMPARE(chosen.size(), 1);
-    const QString folder = p.Dir1->path()
+    const QString folder = p.folderList->path()
                                .toUpper()
                                .replace(QLatin1String("\\"), QLatin1String("\\\\"))
                                .replace(QLatin1String("/"), QLatin1String("\\\\"));
@@ -88,9 +88,9 @@ void tst_CodePickers::vbaSelector() {
 
     // Cancel, and a new folder that shows no pick: nothing is chosen.
     whileUp(p, [&] {
-        p.Dir1->setPath(f.folder + QDir::separator() + QStringLiteral("sub"));
-        QVERIFY(!p.cmdOK->isEnabled());
-        p.cmdCancel->click();
+        p.folderList->setPath(f.folder + QDir::separator() + QStringLiteral("sub"));
+        QVERIFY(!p.okButton->isEnabled());
+        p.cancelButton->click();
         QVERIFY(!p.isVisible());
     });
     QCOMPARE(chosen.size(), 1);
@@ -100,16 +100,16 @@ void tst_CodePickers::lispSelector() {
     Folder f;
     wizards::LispFilePicker p;
     QCOMPARE(p.windowTitle(), QStringLiteral(" Select .LSP File"));
-    QCOMPARE(p.File1->count(), 1);
+    QCOMPARE(p.fileList->count(), 1);
     QSignalSpy chosen(&p, &wizards::LispFilePicker::lineChosen);
     whileUp(p, [&] {
-        QVERIFY(!p.cmdOK->isEnabled());
-        pick(p.File1, QStringLiteral("Util.LSP"));
-        p.cmdOK->click();
+        QVERIFY(!p.okButton->isEnabled());
+        pick(p.fileList, QStringLiteral("Util.LSP"));
+        p.okButton->click();
     });
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.first().first().toString(),
-             QStringLiteral("(LOAD \"") + p.Dir1->path().toUpper().replace(QLatin1Char('\\'), QLatin1Char('/')) +
+             QStringLiteral("(LOAD \"") + p.folderList->path().toUpper().replace(QLatin1Char('\\'), QLatin1Char('/')) +
                  QStringLiteral("/UTIL.LSP\")\r\n"));
 }
 

@@ -22,21 +22,21 @@ struct Window : WizardFixture {
 
     void open() {
         w = std::make_unique<LayoutWizard>(host, services());
-        w->Form_Load();
+        w->startFresh();
     }
     void row(int number, const QString& tab, const QString& newName) {
-        w->Text1[number - 1]->setText(tab);
-        w->Combo1[number - 1]->setEditText(newName);
+        w->nameEdits[number - 1]->setText(tab);
+        w->valueCombos[number - 1]->setEditText(newName);
     }
-    void command(int option) { w->Option1[option]->click(); }
+    void command(int option) { w->commandRadios[option]->click(); }
     // Whether the new-name column shows: heads, "to" labels and boxes all alike.
     bool newNamesShown() const {
         int shown = 0, hidden = 0;
-        for (QLabel* head : w->lblValueHead)
+        for (QLabel* head : w->valueHeadLabels)
             (head->isHidden() ? hidden : shown)++;
         for (int r = 0; r < kRows; ++r) {
-            (w->lblTo[r]->isHidden() ? hidden : shown)++;
-            (w->Combo1[r]->isHidden() ? hidden : shown)++;
+            (w->toLabels[r]->isHidden() ? hidden : shown)++;
+            (w->valueCombos[r]->isHidden() ? hidden : shown)++;
         }
         if (shown && hidden)
             QTest::qFail("the new-name column is partly shown", __FILE__, __LINE__);
@@ -71,22 +71,22 @@ void tst_LayoutWizard::layout() {
     Window f;
     f.open();
     QCOMPARE(f.w->windowTitle(), QStringLiteral(" Layout Wizard"));
-    QCOMPARE(f.w->Frame1->title(), QStringLiteral(" Commands"));
-    QCOMPARE(f.w->SSTab1->tabText(0), QStringLiteral("1-10"));
-    QCOMPARE(f.w->SSTab1->tabText(4), QStringLiteral("41-50"));
-    QCOMPARE(f.w->lblNameHead[0]->text(), QStringLiteral("Tab Name"));
-    QCOMPARE(f.w->lblValueHead[0]->text(), QStringLiteral("New Tab Name"));
-    QCOMPARE(f.w->lblLead[0], nullptr);
+    QCOMPARE(f.w->rowsGroup->title(), QStringLiteral(" Commands"));
+    QCOMPARE(f.w->rowTabs->tabText(0), QStringLiteral("1-10"));
+    QCOMPARE(f.w->rowTabs->tabText(4), QStringLiteral("41-50"));
+    QCOMPARE(f.w->nameHeadLabels[0]->text(), QStringLiteral("Tab Name"));
+    QCOMPARE(f.w->valueHeadLabels[0]->text(), QStringLiteral("New Tab Name"));
+    QCOMPARE(f.w->leadLabels[0], nullptr);
     QStringList captions;
-    for (QRadioButton* o : f.w->Option1)
+    for (QRadioButton* o : f.w->commandRadios)
         captions.append(o->text());
     QCOMPARE(captions, (QStringList{"Copy", "Delete", "New", "Rename"}));
-    QVERIFY(f.w->Option1[0]->isChecked());
-    QVERIFY(f.w->optAppend->isChecked());
-    QCOMPARE(f.w->Combo1[0]->count(), 80);
-    QCOMPARE(f.w->findChild<QComboBox*>(QStringLiteral("cmbLTWSelector")), f.w->cmbLTWSelector);
-    QCOMPARE(f.w->cmdSaveLTW->objectName(), QStringLiteral("cmdSaveLTW"));
-    QCOMPARE(f.w->cmdDeleteLTW->objectName(), QStringLiteral("cmdDeleteLTW"));
+    QVERIFY(f.w->commandRadios[0]->isChecked());
+    QVERIFY(f.w->appendRadio->isChecked());
+    QCOMPARE(f.w->valueCombos[0]->count(), 80);
+    QCOMPARE(f.w->findChild<QComboBox*>(QStringLiteral("templateCombo")), f.w->templateCombo);
+    QCOMPARE(f.w->saveTemplateButton->objectName(), QStringLiteral("saveTemplateButton"));
+    QCOMPARE(f.w->deleteTemplateButton->objectName(), QStringLiteral("deleteTemplateButton"));
     QVERIFY(f.newNamesShown());
 }
 
@@ -97,10 +97,10 @@ void tst_LayoutWizard::renameExample() {
     f.row(1, QStringLiteral("Layout1"), QStringLiteral("$FILENAME$"));
     // Pasted with its line end, as a spreadsheet cell comes: still one line.
     f.row(2, QStringLiteral("Layout2"), QString());
-    paste(f.w->Combo1[1]->lineEdit(), QStringLiteral("PLAN\r\n"));
+    paste(f.w->valueCombos[1]->lineEdit(), QStringLiteral("PLAN\r\n"));
     f.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     f.w->show();
-    f.w->Command1->click();
+    f.w->createButton->click();
     QCOMPARE(f.host.script.split(QStringLiteral("\r\n")),
              (QStringList{kRule, "-LAYOUT", "RENAME", "Layout1", "$FILENAME$", kRule, "-LAYOUT", "RENAME", "Layout2",
                           "PLAN", kRule}));
@@ -119,10 +119,10 @@ void tst_LayoutWizard::newNameColumn() {
     QVERIFY(!f.newNamesShown());
     f.command(2);
     QVERIFY(!f.newNamesShown());
-    QCOMPARE(f.w->lblNameHead[0]->isHidden(), false);
+    QCOMPARE(f.w->nameHeadLabels[0]->isHidden(), false);
     f.command(3);
     QVERIFY(f.newNamesShown());
-    QCOMPARE(f.w->Combo1[6]->currentText(), QStringLiteral("B"));
+    QCOMPARE(f.w->valueCombos[6]->currentText(), QStringLiteral("B"));
     f.command(1);
     f.command(0);
     QVERIFY(f.newNamesShown());
@@ -135,10 +135,10 @@ void tst_LayoutWizard::deleteWithHiddenNewName() {
     f.host.script = QStringLiteral("ZOOM E");
     f.row(5, QString(), QStringLiteral("hidden"));
     f.command(1);
-    f.w->optOverWrite->setChecked(true);
+    f.w->overwriteRadio->setChecked(true);
     f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::Yes, kOverwriteText);
     f.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
-    f.w->Command1->click();
+    f.w->createButton->click();
     QCOMPARE(f.host.script.split(QStringLiteral("\r\n")), (QStringList{kRule, "-LAYOUT", "DELETE", "", kRule}));
 
     // Declined, nothing changes.
@@ -146,7 +146,7 @@ void tst_LayoutWizard::deleteWithHiddenNewName() {
     f.host.scriptsSet.clear();
     QFile::remove(f.data(QStringLiteral("alice-LTW.tmp")));
     f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::No, kOverwriteText);
-    f.w->Command1->click();
+    f.w->createButton->click();
     QCOMPARE(f.host.script, QStringLiteral("ZOOM E"));
     QVERIFY(f.host.scriptsSet.isEmpty());
     QVERIFY(!QFile::exists(f.data(QStringLiteral("alice-LTW.tmp"))));
@@ -156,23 +156,23 @@ void tst_LayoutWizard::templatesKeepCommand() {
     Window f;
     f.writeData(QStringLiteral("sheets.LTW"), stateLines({{"Layout1", "A-101"}, {"Layout2", "A-102"}}));
     f.open();
-    QCOMPARE(f.w->cmbLTWSelector->count(), 1);
-    QCOMPARE(f.w->cmbLTWSelector->itemText(0), QStringLiteral("SHEETS"));
+    QCOMPARE(f.w->templateCombo->count(), 1);
+    QCOMPARE(f.w->templateCombo->itemText(0), QStringLiteral("SHEETS"));
     f.command(3);
-    f.w->cmbLTWSelector->setCurrentIndex(0);
-    emit f.w->cmbLTWSelector->activated(0);
-    QCOMPARE(f.w->Text1[1]->text(), QStringLiteral("Layout2"));
-    QCOMPARE(f.w->Combo1[1]->currentText(), QStringLiteral("A-102"));
-    QVERIFY(f.w->Option1[3]->isChecked());
+    f.w->templateCombo->setCurrentIndex(0);
+    emit f.w->templateCombo->activated(0);
+    QCOMPARE(f.w->nameEdits[1]->text(), QStringLiteral("Layout2"));
+    QCOMPARE(f.w->valueCombos[1]->currentText(), QStringLiteral("A-102"));
+    QVERIFY(f.w->commandRadios[3]->isChecked());
 
     f.row(3, QStringLiteral("Layout3"), QString());
-    f.w->cmbLTWSelector->setEditText(QStringLiteral("More"));
-    f.w->cmdSaveLTW->click();
+    f.w->templateCombo->setEditText(QStringLiteral("More"));
+    f.w->saveTemplateButton->click();
     QCOMPARE(f.dataLines(QStringLiteral("More.ltw")),
              stateLines({{"Layout1", "A-101"}, {"Layout2", "A-102"}, {"Layout3", ""}}));
     // A click on the frame refills the list.
-    QTest::mouseClick(f.w->Frame2, Qt::LeftButton, {}, QPoint(4, 4));
-    QCOMPARE(f.w->cmbLTWSelector->itemText(0), QStringLiteral("MORE"));
+    QTest::mouseClick(f.w->templateGroup, Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(f.w->templateCombo->itemText(0), QStringLiteral("MORE"));
     QCOMPARE(f.dialogs.shown().size(), 0);
 }
 
@@ -186,9 +186,9 @@ void tst_LayoutWizard::reopenedStartsWithCopy() {
     QCOMPARE(f.dataLines(QStringLiteral("alice-LTW.tmp")), stateLines({{"NEWTAB", ""}}));
     QTimer::singleShot(0, f.w.get(), [&] { f.w->close(); });
     f.w->showModal();
-    QVERIFY(f.w->Option1[0]->isChecked());
+    QVERIFY(f.w->commandRadios[0]->isChecked());
     QVERIFY(f.newNamesShown());
-    QCOMPARE(f.w->Text1[0]->text(), QStringLiteral("NEWTAB"));
+    QCOMPARE(f.w->nameEdits[0]->text(), QStringLiteral("NEWTAB"));
 }
 
 QTEST_MAIN(tst_LayoutWizard)

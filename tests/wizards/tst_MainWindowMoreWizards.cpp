@@ -110,9 +110,9 @@ void tst_MainWindowMoreWizards::textWizardIntoUserScript() {
     wizards::ReplaceTextWizard* wiz = m.w->repTextWizard();
     m.fx.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     m.withWindow(m.w->mnuRepTextWiz, wiz, [&] {
-        wiz->tbSearchFor->setText(QStringLiteral("OLD"));
-        wiz->tbReplaceText->setText(QStringLiteral("NEW"));
-        wiz->cmdCreate->click();
+        wiz->searchEdit->setText(QStringLiteral("OLD"));
+        wiz->replacementEdit->setText(QStringLiteral("NEW"));
+        wiz->createButton->click();
     });
     const QString load =
         QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/REPTEXT.LSP\")");
@@ -120,7 +120,7 @@ void tst_MainWindowMoreWizards::textWizardIntoUserScript() {
              (QStringList{"ZOOM E", load, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
     QCOMPARE(m.w->userScriptModified, true);
     QVERIFY(m.w->Command1_Compile->isEnabled());
-    m.withWindow(m.w->mnuRepTextWiz, wiz, [&] { QCOMPARE(wiz->tbSearchFor->text(), QStringLiteral("OLD")); });
+    m.withWindow(m.w->mnuRepTextWiz, wiz, [&] { QCOMPARE(wiz->searchEdit->text(), QStringLiteral("OLD")); });
 
     // The program ships what the text search scripts load and the reset script.
     const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/");
@@ -136,8 +136,8 @@ void tst_MainWindowMoreWizards::pageSetupPickerStartsAtSelector() {
     m.w->setSelectorFolder(folder);
     wizards::PageSetupImportWizard* wiz = m.w->pageSetupWizard();
     m.withWindow(m.w->mnuPageSetupInWiz, wiz, [&] {
-        QCOMPARE(wiz->picker()->Dir1->path(), m.w->selectorFolder());
-        wiz->cmdCancel->click();
+        QCOMPARE(wiz->picker()->folderList->path(), m.w->selectorFolder());
+        wiz->cancelButton->click();
     });
     QVERIFY(!wiz->isVisible());
 }
@@ -156,9 +156,9 @@ void tst_MainWindowMoreWizards::resetFromToolsMenu() {
     wizards::ResetSystemVariablesDialog* reset = m.w->resetSysVarsWindow();
     m.withWindow(m.w->mnuResetAcadSysVars, reset, [&] {
         m.w->autoCadProgram = acad;
-        reset->cmdReset->click();
+        reset->resetButton->click();
         QVERIFY(reset->isVisible());
-        reset->cmdCancel->click();
+        reset->cancelButton->click();
     });
     QCOMPARE(m.shell.calls.size(), 1);
     QCOMPARE(m.shell.calls.first().target, acad);
@@ -185,7 +185,7 @@ void tst_MainWindowMoreWizards::editorCodePickers() {
     QVERIFY(lisp && vba);
     const auto choose = [](wizards::WizardFilePicker* p, QPushButton* ok, const QString& name) {
         QTimer::singleShot(0, p, [=] {
-            p->File1->setCurrentItem(p->File1->findItems(name, Qt::MatchExactly).value(0));
+            p->fileList->setCurrentItem(p->fileList->findItems(name, Qt::MatchExactly).value(0));
             ok->click();
             if (p->isVisible())
                 p->hide();
@@ -193,9 +193,9 @@ void tst_MainWindowMoreWizards::editorCodePickers() {
     };
     QTimer::singleShot(0, editor, [&] {
         QVERIFY(editor->loadLispButton->isEnabled() && editor->loadVbaButton->isEnabled());
-        choose(lisp, lisp->cmdOK, QStringLiteral("Util.lsp"));
+        choose(lisp, lisp->okButton, QStringLiteral("Util.lsp"));
         editor->loadLispButton->click();
-        choose(vba, vba->cmdOK, QStringLiteral("Tools.dvb"));
+        choose(vba, vba->okButton, QStringLiteral("Tools.dvb"));
         editor->loadVbaButton->click();
         editor->okButton->click();
         if (editor->isVisible())

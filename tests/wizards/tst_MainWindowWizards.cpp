@@ -93,11 +93,11 @@ void tst_MainWindowWizards::titleBlockIntoUserScript() {
     wizards::TitleBlockWizard* wiz = m.w->titleBlockWizard();
     m.fx.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     m.withWindow(m.w->mnuTBWiz, wiz, [&] {
-        wiz->tbBlockName->setText(QStringLiteral("TITLE"));
-        wiz->Text1[0]->setText(QStringLiteral("DATE"));
-        wiz->Combo1[0]->setEditText(QStringLiteral("$DATE$"));
-        QCOMPARE(wiz->Label7[0]->text(), QStringLiteral("Monday, Jan 5, 2009"));
-        wiz->Command1->click();
+        wiz->blockNameEdit->setText(QStringLiteral("TITLE"));
+        wiz->nameEdits[0]->setText(QStringLiteral("DATE"));
+        wiz->valueCombos[0]->setEditText(QStringLiteral("$DATE$"));
+        QCOMPARE(wiz->exampleLabels[0]->text(), QStringLiteral("Monday, Jan 5, 2009"));
+        wiz->createButton->click();
     });
     QVERIFY(!wiz->isVisible());
     const QString load =
@@ -112,7 +112,7 @@ void tst_MainWindowWizards::titleBlockIntoUserScript() {
     QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/LISP/TB_WIZ1.LSP")));
 
     // The same window comes back with its content.
-    m.withWindow(m.w->mnuTBWiz, wiz, [&] { QCOMPARE(wiz->Text1[0]->text(), QStringLiteral("DATE")); });
+    m.withWindow(m.w->mnuTBWiz, wiz, [&] { QCOMPARE(wiz->nameEdits[0]->text(), QStringLiteral("DATE")); });
 }
 
 void tst_MainWindowWizards::layoutsOverwriteUserScript() {
@@ -122,10 +122,10 @@ void tst_MainWindowWizards::layoutsOverwriteUserScript() {
     m.fx.dialogs.expect(QStringLiteral("Warning"), platform::Answer::Yes, kOverwriteText);
     m.fx.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     m.withWindow(m.w->mnuLayoutWiz, wiz, [&] {
-        wiz->Option1[2]->click();
-        wiz->Text1[0]->setText(QStringLiteral("SITE"));
-        wiz->optOverWrite->setChecked(true);
-        wiz->Command1->click();
+        wiz->commandRadios[2]->click();
+        wiz->nameEdits[0]->setText(QStringLiteral("SITE"));
+        wiz->overwriteRadio->setChecked(true);
+        wiz->createButton->click();
     });
     QCOMPARE(m.w->Text1->toPlainText().split(QLatin1Char('\n')), (QStringList{kRule, "-LAYOUT", "NEW", "SITE", kRule}));
     // An empty queue leaves nothing to create.
@@ -139,16 +139,16 @@ void tst_MainWindowWizards::configureTags() {
     wizards::TitleBlockWizard* wiz = m.w->titleBlockWizard();
     bool managerUp = false;
     m.withWindow(m.w->mnuTBWiz, wiz, [&] {
-        wiz->Combo1[4]->setEditText(QStringLiteral("$TAG3$"));
+        wiz->valueCombos[4]->setEditText(QStringLiteral("$TAG3$"));
         QTimer::singleShot(0, wiz, [&] {
             tags::UserTagsDialog* t = m.w->userTagWindow();
             managerUp = t->isVisible();
             t->tagEdits[3]->setText(QStringLiteral("Acme Corp."));
             t->okButton->click();
         });
-        wiz->cmdConfigureVars->click();
+        wiz->configureTagsButton->click();
         QCOMPARE(m.w->userTags[3], QStringLiteral("Acme Corp."));
-        QCOMPARE(wiz->Label7[4]->text(), QStringLiteral("Acme Corp."));
+        QCOMPARE(wiz->exampleLabels[4]->text(), QStringLiteral("Acme Corp."));
     });
     QVERIFY(managerUp);
 }

@@ -24,7 +24,7 @@ struct Fixture : WizardFixture {
     QStringList scriptLines() const { return host.script.split(QStringLiteral("\r\n")); }
     void create(wizards::ScriptWizard& w) {
         dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
-        w.cmdCreate->click();
+        w.createButton->click();
         QVERIFY(!w.isVisible());
     }
 };
@@ -66,19 +66,19 @@ void tst_OtherWizards::purge() {
     wizards::PurgeWizard w(f.host, f.services());
     QCOMPARE(w.windowTitle(), QStringLiteral(" Purge Wizard"));
     QStringList captions;
-    for (QRadioButton* o : w.Option1)
+    for (QRadioButton* o : w.kindRadios)
         captions.append(o->text());
     QCOMPARE(captions, (QStringList{"Purge All", "Purge Unused Blocks", "Purge Unused Dimstyles", "Purge Unused Layers",
                                     "Purge Unused LineTypes", "Purge Unused PlotStyles", "Purge Unused Shapes",
                                     "Purge Unused TextStyles", "Purge Unused MLineStyles"}));
-    QVERIFY(w.Option1[0]->isChecked());
-    QCOMPARE(w.cmdCancel, nullptr);
+    QVERIFY(w.kindRadios[0]->isChecked());
+    QCOMPARE(w.cancelButton, nullptr);
     QCOMPARE(w.findChildren<QPushButton*>().size(), 1);
 
     w.show();
     f.create(w);
     w.show();
-    w.Option1[3]->click();
+    w.kindRadios[3]->click();
     f.create(w);
     QCOMPARE(f.scriptLines(), (QStringList{"-PURGE", "A", "*", "N", kRule, "-PURGE", "LA", "*", "N", kRule}));
     QCOMPARE(w.letter(), QStringLiteral("LA"));
@@ -88,19 +88,19 @@ void tst_OtherWizards::pageSetup() {
     Fixture f;
     wizards::PageSetupImportWizard w(f.host, f.services());
     QCOMPARE(w.windowTitle(), QStringLiteral(" PageSetup Wizard (Copies PageSetups from another DWG file)"));
-    QCOMPARE(w.Text1->text(), QString());
-    QCOMPARE(w.Text2->text(), QStringLiteral("<default>"));
-    QCOMPARE(w.cmdCreate->text(), QStringLiteral("&Create Script"));
-    QCOMPARE(w.cmdCancel->text(), QStringLiteral("Cancel"));
-    QCOMPARE(w.cmdSelect->text(), QStringLiteral("Select"));
-    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNote"))->text(),
+    QCOMPARE(w.sourceDrawingEdit->text(), QString());
+    QCOMPARE(w.pageSetupEdit->text(), QStringLiteral("<default>"));
+    QCOMPARE(w.createButton->text(), QStringLiteral("&Create Script"));
+    QCOMPARE(w.cancelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(w.selectSourceButton->text(), QStringLiteral("Select"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("noteLabel"))->text(),
              QStringLiteral("Select the source file from which the PageSetup will be copied from, and enter the "
                             "PageSetup name.  (Make sure that the source file DOES have the PageSetup name!!)"));
 
     // An untouched page setup name goes out as "<default>" in quotes.
     w.show();
     // The path pasted with its line end stays one line.
-    paste(w.Text1, QStringLiteral("C:\\Std\\Setups.dwg\r\n"));
+    paste(w.sourceDrawingEdit, QStringLiteral("C:\\Std\\Setups.dwg\r\n"));
     f.create(w);
     QCOMPARE(f.scriptLines(), (QStringList{kRule, "_EXPERT 2", "_-PSETUPIN", "\"C:\\Std\\Setups.dwg\"", "\"<default>\"",
                                            "_EXPERT 0", kRule}));
@@ -120,34 +120,34 @@ void tst_OtherWizards::pageSetupPicker() {
         wizards::PageSetupDrawingPicker* p = w.picker();
         up = p->isVisible() && p->isModal();
         QCOMPARE(p->windowTitle(), QStringLiteral(" Select DWG file with PageSetup"));
-        QCOMPARE(p->Dir1->path(), d.folder);
-        QCOMPARE(p->Drive1->drive(), p->Drive1->driveOf(d.folder));
-        QCOMPARE(p->File1->count(), 2);
-        QVERIFY(!p->cmdSelect->isEnabled());
-        QVERIFY(p->cmdSelect->isDefault());
-        pick(p->File1, QStringLiteral("B-102.DWG"));
-        QVERIFY(p->cmdSelect->isEnabled());
+        QCOMPARE(p->folderList->path(), d.folder);
+        QCOMPARE(p->driveList->drive(), p->driveList->driveOf(d.folder));
+        QCOMPARE(p->fileList->count(), 2);
+        QVERIFY(!p->selectButton->isEnabled());
+        QVERIFY(p->selectButton->isDefault());
+        pick(p->fileList, QStringLiteral("B-102.DWG"));
+        QVERIFY(p->selectButton->isEnabled());
         // A new folder: nothing picked.
-        p->Dir1->setPath(d.folder + platform::path::separator() + QStringLiteral("sub"));
-        QVERIFY(!p->cmdSelect->isEnabled());
-        p->Dir1->setPath(d.folder);
-        pick(p->File1, QStringLiteral("A-101.dwg"));
-        p->cmdSelect->click();
+        p->folderList->setPath(d.folder + platform::path::separator() + QStringLiteral("sub"));
+        QVERIFY(!p->selectButton->isEnabled());
+        p->folderList->setPath(d.folder);
+        pick(p->fileList, QStringLiteral("A-101.dwg"));
+        p->selectButton->click();
         QVERIFY(!p->isVisible());
     });
-    w.cmdSelect->click();
+    w.selectSourceButton->click();
     QVERIFY(up);
-    QCOMPARE(w.Text1->text(), d.folder + platform::path::separator() + QStringLiteral("A-101.dwg"));
+    QCOMPARE(w.sourceDrawingEdit->text(), d.folder + platform::path::separator() + QStringLiteral("A-101.dwg"));
     QVERIFY(w.isVisible());
 
     // Opened again, the picker is where it was left; Cancel changes nothing.
-    w.Text1->setText(QStringLiteral("typed.dwg"));
+    w.sourceDrawingEdit->setText(QStringLiteral("typed.dwg"));
     QTimer::singleShot(0, &w, [&] {
-        QCOMPARE(w.picker()->Dir1->path(), d.folder);
-        w.picker()->cmdCancel->click();
+        QCOMPARE(w.picker()->folderList->path(), d.folder);
+        w.picker()->cancelButton->click();
     });
-    w.cmdSelect->click();
-    QCOMPARE(w.Text1->text(), QStringLiteral("typed.dwg"));
+    w.selectSourceButton->click();
+    QCOMPARE(w.sourceDrawingEdit->text(), QStringLiteral("typed.dwg"));
 }
 
 void tst_OtherWizards::pageSetupPickerDriveNotResponding() {
@@ -155,10 +155,10 @@ void tst_OtherWizards::pageSetupPickerDriveNotResponding() {
     wizards::PageSetupDrawingPicker p(f.dialogs);
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("That Drive is not responding...\rPlease select a different drive!"));
-    emit p.Drive1->driveChanged(QStringLiteral("/no/such/mount"));
+    emit p.driveList->driveChanged(QStringLiteral("/no/such/mount"));
     const QString system = QDir::toNativeSeparators(QDir::rootPath());
-    QCOMPARE(p.Dir1->path(), system);
-    QCOMPARE(p.Drive1->drive(), system);
+    QCOMPARE(p.folderList->path(), system);
+    QCOMPARE(p.driveList->drive(), system);
 }
 
 QTEST_MAIN(tst_OtherWizards)

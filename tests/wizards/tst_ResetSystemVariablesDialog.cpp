@@ -69,17 +69,17 @@ private slots:
 void tst_ResetSystemVariablesDialog::layout() {
     Fixture f;
     QCOMPARE(f.w->windowTitle(), QStringLiteral(" Reset AutoCAD System Variables"));
-    QCOMPARE(f.w->lblInfo->text(),
+    QCOMPARE(f.w->infoLabel->text(),
              QStringLiteral("Sometimes AutoCADs system variables may not get properly reset due to various reasons.  "
                             "Pressing \"RESET\" below will run the RESET.SCR script in your Brixondel directory, by "
                             "launching AutoCAD, running the script, then shutting AutoCAD down with the corrected "
                             "settings.   You can edit/view the script by pressing the \"EDIT\" button."));
-    QCOMPARE(f.w->cmdReset->text(), QStringLiteral("&Reset"));
-    QVERIFY(f.w->cmdReset->isDefault());
-    QCOMPARE(f.w->cmdEdit->text(), QStringLiteral("&Edit"));
-    QCOMPARE(f.w->cmdCancel->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(f.w->resetButton->text(), QStringLiteral("&Reset"));
+    QVERIFY(f.w->resetButton->isDefault());
+    QCOMPARE(f.w->editButton->text(), QStringLiteral("&Edit"));
+    QCOMPARE(f.w->cancelButton->text(), QStringLiteral("&Cancel"));
     f.w->show();
-    f.w->cmdCancel->click();
+    f.w->cancelButton->click();
     QVERIFY(!f.w->isVisible());
     QVERIFY(f.shell.calls.isEmpty());
 }
@@ -91,7 +91,7 @@ void tst_ResetSystemVariablesDialog::resetStartsAutoCad() {
     f.w->show();
     f.members.autoCadProgram = f.program();
     f.members.autoCadSwitches = QStringLiteral("/p \"profile.arg\"");
-    f.w->cmdReset->click();
+    f.w->resetButton->click();
     QCOMPARE(f.shell.calls.size(), 1);
     const RecordingShell::Call& call = f.shell.calls.first();
     QCOMPARE(call.kind, QStringLiteral("start"));
@@ -116,7 +116,7 @@ void tst_ResetSystemVariablesDialog::resetWithoutAutoCad() {
     if (set)
         f.members.autoCadProgram = QDir::toNativeSeparators(f.programs.filePath(QStringLiteral("gone/acad.exe")));
     f.dialogs.expect(QStringLiteral("Setup Issue"), platform::Answer::Ok, kSetupIssue);
-    f.w->cmdReset->click();
+    f.w->resetButton->click();
     QCOMPARE(f.optionsShown, 1);
     QVERIFY(f.shell.calls.isEmpty());
 }
@@ -125,7 +125,7 @@ void tst_ResetSystemVariablesDialog::resetWithoutAutoCad() {
 void tst_ResetSystemVariablesDialog::edit() {
     Fixture f;
     if (platform::fs::programsEndInExe()) {
-        f.w->cmdEdit->click();
+        f.w->editButton->click();
         QCOMPARE(f.shell.calls.size(), 1);
         QCOMPARE(f.shell.calls.first().target, QStringLiteral("NOTEPAD.EXE"));
         QCOMPARE(f.shell.calls.first().parameters, QLatin1Char('"') + f.resetScript() + QLatin1Char('"'));
@@ -135,11 +135,11 @@ void tst_ResetSystemVariablesDialog::edit() {
         f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                          QStringLiteral("Sorry the TEXT EDITOR specified does not exist.\r"
                                         "Please select menu 'Tools -> Options' and edit it."));
-        f.w->cmdEdit->click();
+        f.w->editButton->click();
         return;
     }
     f.members.textEditorProgram = QStringLiteral("gedit");
-    f.w->cmdEdit->click();
+    f.w->editButton->click();
     QCOMPARE(f.shell.calls.size(), 1);
     QCOMPARE(f.shell.calls.first().kind, QStringLiteral("start"));
     QCOMPARE(f.shell.calls.first().target, QStringLiteral("gedit"));
@@ -149,7 +149,7 @@ void tst_ResetSystemVariablesDialog::edit() {
     f.members.textEditorProgram.clear();
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("Please select menu 'Tools -> Options' and setup a text editor"));
-    f.w->cmdEdit->click();
+    f.w->editButton->click();
     QCOMPARE(f.optionsShown, 1);
     QCOMPARE(f.shell.calls.size(), 1);
 }

@@ -25,7 +25,7 @@ struct Fixture : WizardFixture {
     // The create button of a shown window, with the completion message.
     void create(wizards::ScriptWizard& w) {
         dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
-        w.cmdCreate->click();
+        w.createButton->click();
         QVERIFY(!w.isVisible());
     }
 };
@@ -63,21 +63,21 @@ void tst_TextSearchWizards::repText() {
     Fixture f;
     wizards::ReplaceTextWizard w(f.host, f.services());
     QCOMPARE(w.windowTitle(), QStringLiteral(" Search and Replace Text Wizard"));
-    QCOMPARE(w.chkRegText->text(), QStringLiteral("Process regular TEXT Entities"));
-    QCOMPARE(w.chkDims->text(), QStringLiteral("Process DIMENSION"));
-    QCOMPARE(w.chkBlocks->text(), QStringLiteral("Process BLOCKS"));
-    QCOMPARE(w.chkSearchMtext->text(), QStringLiteral("Process MTEXT (VBA)"));
-    QVERIFY(w.chkRegText->isChecked());
-    QVERIFY(!w.chkDims->isChecked() && !w.chkBlocks->isChecked() && !w.chkSearchMtext->isChecked());
-    QVERIFY(w.optAppend->isChecked());
-    QCOMPARE(w.cmdCreate->text(), QStringLiteral("&Create"));
-    QVERIFY(w.cmdCreate->isDefault());
+    QCOMPARE(w.regularTextCheckBox->text(), QStringLiteral("Process regular TEXT Entities"));
+    QCOMPARE(w.dimensionsCheckBox->text(), QStringLiteral("Process DIMENSION"));
+    QCOMPARE(w.blocksCheckBox->text(), QStringLiteral("Process BLOCKS"));
+    QCOMPARE(w.mtextCheckBox->text(), QStringLiteral("Process MTEXT (VBA)"));
+    QVERIFY(w.regularTextCheckBox->isChecked());
+    QVERIFY(!w.dimensionsCheckBox->isChecked() && !w.blocksCheckBox->isChecked() && !w.mtextCheckBox->isChecked());
+    QVERIFY(w.appendRadio->isChecked());
+    QCOMPARE(w.createButton->text(), QStringLiteral("&Create"));
+    QVERIFY(w.createButton->isDefault());
     QVERIFY(labels(w).contains(QStringLiteral("Search for:")));
     QVERIFY(labels(w).contains(QStringLiteral("Replace with:")));
 
     w.show();
-    w.tbSearchFor->setText(QStringLiteral("OLD"));
-    w.tbReplaceText->setText(QStringLiteral("NEW"));
+    w.searchEdit->setText(QStringLiteral("OLD"));
+    w.replacementEdit->setText(QStringLiteral("NEW"));
     f.create(w);
     QCOMPARE(f.scriptLines(),
              (QStringList{f.load("REPTEXT.LSP"), kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
@@ -86,8 +86,8 @@ void tst_TextSearchWizards::repText() {
 
     // Shown again, the window has kept its inputs; Cancel leaves the script alone.
     w.show();
-    QCOMPARE(w.tbSearchFor->text(), QStringLiteral("OLD"));
-    w.cmdCancel->click();
+    QCOMPARE(w.searchEdit->text(), QStringLiteral("OLD"));
+    w.cancelButton->click();
     QVERIFY(!w.isVisible());
     QCOMPARE(f.host.scriptsSet.size(), 1);
 }
@@ -96,20 +96,20 @@ void tst_TextSearchWizards::repTextCreateFollowsCheckBoxes() {
     Fixture f;
     wizards::ReplaceTextWizard w(f.host, f.services());
     w.show();
-    w.chkRegText->click();
-    QVERIFY(!w.cmdCreate->isEnabled());
-    w.chkSearchMtext->click();
-    QVERIFY(w.cmdCreate->isEnabled());
-    w.chkSearchMtext->click();
-    QVERIFY(!w.cmdCreate->isEnabled());
-    w.chkBlocks->click();
-    QVERIFY(w.cmdCreate->isEnabled());
-    w.chkBlocks->click();
-    w.chkSearchMtext->click();
+    w.regularTextCheckBox->click();
+    QVERIFY(!w.createButton->isEnabled());
+    w.mtextCheckBox->click();
+    QVERIFY(w.createButton->isEnabled());
+    w.mtextCheckBox->click();
+    QVERIFY(!w.createButton->isEnabled());
+    w.blocksCheckBox->click();
+    QVERIFY(w.createButton->isEnabled());
+    w.blocksCheckBox->click();
+    w.mtextCheckBox->click();
 
     // Only MTEXT: the REPTEXT block answers no three times, then the MText block follows.
-    w.tbSearchFor->setText(QStringLiteral("OLD"));
-    w.tbReplaceText->setText(QStringLiteral("NEW"));
+    w.searchEdit->setText(QStringLiteral("OLD"));
+    w.replacementEdit->setText(QStringLiteral("NEW"));
     f.host.script = QStringLiteral("ZOOM E");
     f.create(w);
     QCOMPARE(f.scriptLines(), QStringList({"ZOOM E", f.load("REPTEXT.LSP"), kRule, "REPTEXT", "OLD", "NEW", "N", "N",
@@ -121,8 +121,8 @@ void tst_TextSearchWizards::logText() {
     Fixture f;
     wizards::LogTextWizard w(f.host, f.services());
     QCOMPARE(w.windowTitle(), QStringLiteral(" Search and LOG Text Wizard"));
-    QCOMPARE(w.tbSearchFor->text(), QStringLiteral("*SEARCH TEXT*"));
-    QCOMPARE(w.tbOutput->text(), QStringLiteral("$BRX_PATH$DATA/$USER$-TextLog.lst"));
+    QCOMPARE(w.searchEdit->text(), QStringLiteral("*SEARCH TEXT*"));
+    QCOMPARE(w.reportFileEdit->text(), QStringLiteral("$BRX_PATH$DATA/$USER$-TextLog.lst"));
     const QStringList shown = labels(w);
     for (const char* text :
          {"This Wizard creates scripts that search through TEXT entities only!", "(CaSe SeNsItIvE)",
@@ -136,7 +136,7 @@ void tst_TextSearchWizards::logText() {
     // Overwrite, confirmed: the script starts afresh with the load line.
     f.host.script = QStringLiteral("ZOOM E");
     w.show();
-    w.optOverWrite->setChecked(true);
+    w.overwriteRadio->setChecked(true);
     f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::Yes, kOverwriteText);
     f.create(w);
     QCOMPARE(f.scriptLines(), (QStringList{f.load("LOG_TEXT.LSP"), kRule, "LOG_TEXT", "*SEARCH TEXT*", "ALL", "",
@@ -149,7 +149,7 @@ void tst_TextSearchWizards::reportLimits() {
     Fixture f;
     wizards::ReportLimitsWizard w(f.host, f.services());
     QCOMPARE(w.windowTitle(), QStringLiteral(" Report Limits Wizard"));
-    QCOMPARE(w.tbOutput->text(), QStringLiteral("C:\\LIMITS_OUT.CSV"));
+    QCOMPARE(w.reportFileEdit->text(), QStringLiteral("C:\\LIMITS_OUT.CSV"));
     QVERIFY(labels(w).contains(QStringLiteral("Report in:")));
     w.show();
     f.create(w);
@@ -158,9 +158,9 @@ void tst_TextSearchWizards::reportLimits() {
 
     const QString before = f.host.script;
     w.show();
-    w.optOverWrite->setChecked(true);
+    w.overwriteRadio->setChecked(true);
     f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::No, kOverwriteText);
-    w.cmdCreate->click();
+    w.createButton->click();
     QCOMPARE(f.host.script, before);
     QCOMPARE(f.host.scriptsSet.size(), 1);
     QVERIFY(w.isVisible());
@@ -171,7 +171,7 @@ void tst_TextSearchWizards::mtext() {
     Fixture f;
     wizards::MtextReplaceWizard w(f.host, f.services());
     QCOMPARE(w.windowTitle(), QStringLiteral("MText Search and Replace"));
-    QCOMPARE(w.cmdCancel, nullptr);
+    QCOMPARE(w.cancelButton, nullptr);
     QVERIFY(w.findChildren<QPushButton*>().size() == 1);
     QVERIFY(labels(w).contains(QStringLiteral("This Wizard creates a script to perform a \"search and replace\" on "
                                               "MTEXT and regular text in your drawings.")));
@@ -179,8 +179,8 @@ void tst_TextSearchWizards::mtext() {
     w.show();
     QTest::keyClick(&w, Qt::Key_Escape);
     QVERIFY(w.isVisible());
-    w.tbSource->setText(QStringLiteral("OLD"));
-    w.tbReplace->setText(QStringLiteral("NEW"));
+    w.searchEdit->setText(QStringLiteral("OLD"));
+    w.replacementEdit->setText(QStringLiteral("NEW"));
     f.host.script = QStringLiteral("ZOOM E");
     f.create(w);
     QCOMPARE(f.scriptLines(), QStringList{"ZOOM E"} + kMtextLines);
@@ -206,7 +206,7 @@ void tst_TextSearchWizards::pastedLineEnds() {
             QVERIFY2(box->text() == QStringLiteral("OLD"), qPrintable(w->objectName() + box->objectName()));
         }
     }
-    rep.tbReplaceText->setText(QStringLiteral("NEW"));
+    rep.replacementEdit->setText(QStringLiteral("NEW"));
     rep.show();
     f.create(rep);
     QCOMPARE(f.scriptLines(),

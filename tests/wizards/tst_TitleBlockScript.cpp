@@ -103,7 +103,7 @@ void tst_TitleBlockScript::loadLine_data() {
 void tst_TitleBlockScript::loadLine() {
     QFETCH(QString, appDir);
     QFETCH(QString, expected);
-    QCOMPARE(tbLoadLine(appDir), expected);
+    QCOMPARE(titleBlockLoadLine(appDir), expected);
 }
 
 // The 101 fields of the file format, and a short file filling only the fields it reaches.

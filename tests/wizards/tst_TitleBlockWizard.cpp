@@ -23,25 +23,25 @@ struct Window : WizardFixture {
     // A new window, loaded as its first showing loads it.
     void open() {
         w = std::make_unique<TitleBlockWizard>(host, services());
-        w->Form_Load();
+        w->startFresh();
     }
     void row(int number, const QString& attribute, const QString& value) {
-        w->Text1[number - 1]->setText(attribute);
-        w->Combo1[number - 1]->setEditText(value);
+        w->nameEdits[number - 1]->setText(attribute);
+        w->valueCombos[number - 1]->setEditText(value);
     }
     QStringList entries() const {
         QStringList out;
-        for (int i = 0; i < w->cmbTBWSelector->count(); ++i)
-            out.append(w->cmbTBWSelector->itemText(i));
+        for (int i = 0; i < w->templateCombo->count(); ++i)
+            out.append(w->templateCombo->itemText(i));
         return out;
     }
     void pick(const QString& entry) {
-        const int i = w->cmbTBWSelector->findText(entry);
+        const int i = w->templateCombo->findText(entry);
         QVERIFY(i >= 0);
-        w->cmbTBWSelector->setCurrentIndex(i);
-        emit w->cmbTBWSelector->activated(i);
+        w->templateCombo->setCurrentIndex(i);
+        emit w->templateCombo->activated(i);
     }
-    QString appDirLoadLine() const { return wizards::tbLoadLine(app.root()); }
+    QString appDirLoadLine() const { return wizards::titleBlockLoadLine(app.root()); }
 };
 
 QStringList stateLines(const QString& block, const QList<std::pair<QString, QString>>& rows) {
@@ -76,30 +76,30 @@ void tst_TitleBlockWizard::layout() {
     Window f;
     f.open();
     QCOMPARE(f.w->windowTitle(), QStringLiteral(" Title-Block Update Wizard"));
-    QCOMPARE(f.w->Frame1->title(), QStringLiteral(" Attribute Changer"));
-    QCOMPARE(f.w->SSTab1->count(), 5);
-    QCOMPARE(f.w->SSTab1->tabText(0), QStringLiteral("Tags 1-10"));
-    QCOMPARE(f.w->SSTab1->tabText(4), QStringLiteral("Tags 41-50"));
-    QCOMPARE(f.w->lblNameHead[2]->text(), QStringLiteral("Attribute Name"));
-    QCOMPARE(f.w->lblValueHead[2]->text(), QStringLiteral("Text (or Tag)"));
-    QCOMPARE(f.w->lblExampleHead[2]->text(), QStringLiteral("Output Example"));
-    QCOMPARE(f.w->lblLead[49]->text(), QStringLiteral("Change"));
-    QCOMPARE(f.w->lblTo[49]->text(), QStringLiteral("to"));
-    for (QComboBox* c : f.w->Combo1) {
+    QCOMPARE(f.w->rowsGroup->title(), QStringLiteral(" Attribute Changer"));
+    QCOMPARE(f.w->rowTabs->count(), 5);
+    QCOMPARE(f.w->rowTabs->tabText(0), QStringLiteral("Tags 1-10"));
+    QCOMPARE(f.w->rowTabs->tabText(4), QStringLiteral("Tags 41-50"));
+    QCOMPARE(f.w->nameHeadLabels[2]->text(), QStringLiteral("Attribute Name"));
+    QCOMPARE(f.w->valueHeadLabels[2]->text(), QStringLiteral("Text (or Tag)"));
+    QCOMPARE(f.w->exampleHeadLabels[2]->text(), QStringLiteral("Output Example"));
+    QCOMPARE(f.w->leadLabels[49]->text(), QStringLiteral("Change"));
+    QCOMPARE(f.w->toLabels[49]->text(), QStringLiteral("to"));
+    for (QComboBox* c : f.w->valueCombos) {
         QCOMPARE(c->count(), 80);
         QVERIFY(c->isEditable());
         QCOMPARE(c->currentText(), QString());
     }
-    QCOMPARE(f.w->Combo1[49]->itemText(79), QStringLiteral("$TAG50$"));
-    QVERIFY(f.w->optAppend->isChecked());
-    QVERIFY(f.w->Command1->isDefault());
-    QCOMPARE(f.w->Command1->text(), QStringLiteral("&Create Script"));
-    QCOMPARE(f.w->cmdClear->text(), QStringLiteral("C&lear"));
-    QCOMPARE(f.w->cmdConfigureVars->text(), QStringLiteral("Configure &Tags"));
-    QCOMPARE(f.w->Frame2->title(), QStringLiteral("Template"));
-    QCOMPARE(f.w->cmdSaveTBW->text(), QStringLiteral("&Save"));
-    QCOMPARE(f.w->cmdDeleteTBW->text(), QStringLiteral("&Delete"));
-    QCOMPARE(f.w->findChild<QComboBox*>(QStringLiteral("cmbTBWSelector")), f.w->cmbTBWSelector);
+    QCOMPARE(f.w->valueCombos[49]->itemText(79), QStringLiteral("$TAG50$"));
+    QVERIFY(f.w->appendRadio->isChecked());
+    QVERIFY(f.w->createButton->isDefault());
+    QCOMPARE(f.w->createButton->text(), QStringLiteral("&Create Script"));
+    QCOMPARE(f.w->clearButton->text(), QStringLiteral("C&lear"));
+    QCOMPARE(f.w->configureTagsButton->text(), QStringLiteral("Configure &Tags"));
+    QCOMPARE(f.w->templateGroup->title(), QStringLiteral("Template"));
+    QCOMPARE(f.w->saveTemplateButton->text(), QStringLiteral("&Save"));
+    QCOMPARE(f.w->deleteTemplateButton->text(), QStringLiteral("&Delete"));
+    QCOMPARE(f.w->findChild<QComboBox*>(QStringLiteral("templateCombo")), f.w->templateCombo);
     QCOMPARE(f.dialogs.shown().size(), 0);
 }
 
@@ -123,17 +123,17 @@ void tst_TitleBlockWizard::createScript() {
     Window f;
     f.open();
     f.host.script = before;
-    f.w->tbBlockName->setText(QStringLiteral("TITLE"));
+    f.w->blockNameEdit->setText(QStringLiteral("TITLE"));
     f.row(1, QStringLiteral("DATE"), QStringLiteral("$DATE$"));
     // Row 12 sits on the second tab; the order is the rows', not the tabs'.
     f.row(12, QStringLiteral("DRAWN"), QStringLiteral("$TAG5$"));
     if (overwrite) {
-        f.w->optOverWrite->setChecked(true);
+        f.w->overwriteRadio->setChecked(true);
         f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::Yes, kOverwriteText);
     }
     f.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     f.w->show();
-    f.w->Command1->click();
+    f.w->createButton->click();
 
     after.replaceInStrings(QStringLiteral("<load>"), f.appDirLoadLine());
     QCOMPARE(f.host.script.split(QStringLiteral("\r\n")), after);
@@ -153,7 +153,7 @@ void tst_TitleBlockWizard::createScript() {
     state.append({QStringLiteral("DRAWN"), QStringLiteral("$TAG5$")});
     QCOMPARE(f.dataLines(QStringLiteral("alice-tbw.tmp")), stateLines(QStringLiteral("TITLE"), state));
     // Hidden, not closed: the content stays for the next showing.
-    QCOMPARE(f.w->Text1[11]->text(), QStringLiteral("DRAWN"));
+    QCOMPARE(f.w->nameEdits[11]->text(), QStringLiteral("DRAWN"));
 }
 
 void tst_TitleBlockWizard::overwriteDeclined() {
@@ -161,10 +161,10 @@ void tst_TitleBlockWizard::overwriteDeclined() {
     f.open();
     f.host.script = QStringLiteral("ZOOM E");
     f.row(1, QStringLiteral("DATE"), QStringLiteral("$DATE$"));
-    f.w->optOverWrite->setChecked(true);
+    f.w->overwriteRadio->setChecked(true);
     f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::No, kOverwriteText);
     f.w->show();
-    f.w->Command1->click();
+    f.w->createButton->click();
     QCOMPARE(f.host.script, QStringLiteral("ZOOM E"));
     QVERIFY(f.host.scriptsSet.isEmpty());
     QVERIFY(!QFile::exists(f.data(QStringLiteral("alice-tbw.tmp"))));
@@ -176,17 +176,17 @@ void tst_TitleBlockWizard::overwriteDeclined() {
 void tst_TitleBlockWizard::pastedLineEnds() {
     Window f;
     f.open();
-    paste(f.w->tbBlockName, QStringLiteral("TITLE\r\n"));
-    paste(f.w->Text1[0], QStringLiteral("DRAWN\r\n"));
-    paste(f.w->Combo1[0]->lineEdit(), QStringLiteral("J. Smith\n"));
+    paste(f.w->blockNameEdit, QStringLiteral("TITLE\r\n"));
+    paste(f.w->nameEdits[0], QStringLiteral("DRAWN\r\n"));
+    paste(f.w->valueCombos[0]->lineEdit(), QStringLiteral("J. Smith\n"));
     f.row(2, QStringLiteral("AB"), QStringLiteral("$TAG1$"));
-    f.w->Text1[1]->setCursorPosition(1);
-    paste(f.w->Text1[1], QStringLiteral("1\r\n2\r"));
-    QCOMPARE(f.w->Text1[1]->text(), QStringLiteral("A12B"));
-    QCOMPARE(f.w->Text1[1]->cursorPosition(), 3);
+    f.w->nameEdits[1]->setCursorPosition(1);
+    paste(f.w->nameEdits[1], QStringLiteral("1\r\n2\r"));
+    QCOMPARE(f.w->nameEdits[1]->text(), QStringLiteral("A12B"));
+    QCOMPARE(f.w->nameEdits[1]->cursorPosition(), 3);
     f.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     f.w->show();
-    f.w->Command1->click();
+    f.w->createButton->click();
     QCOMPARE(f.host.script.split(QStringLiteral("\r\n")),
              (QStringList{f.appDirLoadLine(), kRule, "TB_WIZ1", "\"TITLE\"", "DRAWN", "J. Smith", kRule, "TB_WIZ1",
                           "\"TITLE\"", "A12B", "$TAG1$", "REGEN", kRule}));
@@ -201,14 +201,14 @@ void tst_TitleBlockWizard::stateFile() {
                 stateLines(QStringLiteral("TB-A1"), {{"REV", "C"}, {"DATE", "$DATE$"}}));
     f.writeData(QStringLiteral("bob-tbw.tmp"), stateLines(QStringLiteral("BOBS"), {}));
     f.open();
-    QCOMPARE(f.w->tbBlockName->text(), QStringLiteral("TB-A1"));
-    QCOMPARE(f.w->Text1[0]->text(), QStringLiteral("REV"));
-    QCOMPARE(f.w->Combo1[1]->currentText(), QStringLiteral("$DATE$"));
-    QCOMPARE(f.w->Label7[1]->text(), QStringLiteral("Monday, Jan 5, 2009"));
+    QCOMPARE(f.w->blockNameEdit->text(), QStringLiteral("TB-A1"));
+    QCOMPARE(f.w->nameEdits[0]->text(), QStringLiteral("REV"));
+    QCOMPARE(f.w->valueCombos[1]->currentText(), QStringLiteral("$DATE$"));
+    QCOMPARE(f.w->exampleLabels[1]->text(), QStringLiteral("Monday, Jan 5, 2009"));
     // The state file is no template.
     QCOMPARE(f.entries(), QStringList());
 
-    f.w->optOverWrite->setChecked(true);
+    f.w->overwriteRadio->setChecked(true);
     f.row(50, QStringLiteral("LAST"), QStringLiteral("value with  blanks "));
     f.w->show();
     QVERIFY(f.w->close());
@@ -222,12 +222,12 @@ void tst_TitleBlockWizard::stateFile() {
 
     // The next showing is a new window's: read back from the file, with the default output mode,
     // on the first tab.
-    f.w->SSTab1->setCurrentIndex(4);
+    f.w->rowTabs->setCurrentIndex(4);
     QTimer::singleShot(0, f.w.get(), [&] { f.w->close(); });
     f.w->showModal();
-    QVERIFY(f.w->optAppend->isChecked());
-    QCOMPARE(f.w->SSTab1->currentIndex(), 0);
-    QCOMPARE(f.w->Text1[49]->text(), QStringLiteral("LAST"));
+    QVERIFY(f.w->appendRadio->isChecked());
+    QCOMPARE(f.w->rowTabs->currentIndex(), 0);
+    QCOMPARE(f.w->nameEdits[49]->text(), QStringLiteral("LAST"));
     QCOMPARE(f.dialogs.shown().size(), 0);
 }
 
@@ -241,10 +241,10 @@ void tst_TitleBlockWizard::shortStateFile() {
     f.dialogs.expect(QStringLiteral("Error"), platform::Answer::Ok,
                      QStringLiteral("Input past end-of file... file may be corrupted...\r\n") + path);
     f.w->readFile(path);
-    QCOMPARE(f.w->tbBlockName->text(), QStringLiteral("BLK"));
-    QCOMPARE(f.w->Text1[1]->text(), QStringLiteral("A2"));
-    QCOMPARE(f.w->Text1[2]->text(), QStringLiteral("KEEP"));
-    QCOMPARE(f.w->Combo1[2]->currentText(), QStringLiteral("kept"));
+    QCOMPARE(f.w->blockNameEdit->text(), QStringLiteral("BLK"));
+    QCOMPARE(f.w->nameEdits[1]->text(), QStringLiteral("A2"));
+    QCOMPARE(f.w->nameEdits[2]->text(), QStringLiteral("KEEP"));
+    QCOMPARE(f.w->valueCombos[2]->currentText(), QStringLiteral("kept"));
 }
 
 void tst_TitleBlockWizard::templates() {
@@ -252,54 +252,54 @@ void tst_TitleBlockWizard::templates() {
     f.writeData(QStringLiteral("Client.tbw"), stateLines(QStringLiteral("CLIENT"), {{"PROJ", "$TAG1$"}}));
     f.open();
     QCOMPARE(f.entries(), QStringList{"CLIENT"});
-    QVERIFY(!f.w->cmdSaveTBW->isEnabled());
-    QVERIFY(!f.w->cmdDeleteTBW->isEnabled());
+    QVERIFY(!f.w->saveTemplateButton->isEnabled());
+    QVERIFY(!f.w->deleteTemplateButton->isEnabled());
 
     // Saving under a new name: the file, and the name in the list at once as typed.
-    f.w->tbBlockName->setText(QStringLiteral("TITLE"));
+    f.w->blockNameEdit->setText(QStringLiteral("TITLE"));
     f.row(2, QStringLiteral("DRAWN"), QStringLiteral("JS"));
-    f.w->cmbTBWSelector->setEditText(QStringLiteral("Job b"));
-    QVERIFY(f.w->cmdSaveTBW->isEnabled());
-    QVERIFY(f.w->cmdDeleteTBW->isEnabled());
-    f.w->cmdSaveTBW->click();
+    f.w->templateCombo->setEditText(QStringLiteral("Job b"));
+    QVERIFY(f.w->saveTemplateButton->isEnabled());
+    QVERIFY(f.w->deleteTemplateButton->isEnabled());
+    f.w->saveTemplateButton->click();
     QCOMPARE(f.dataLines(QStringLiteral("Job b.TBW")),
              stateLines(QStringLiteral("TITLE"), {{"", ""}, {"DRAWN", "JS"}}));
     QCOMPARE(f.entries(), (QStringList{"CLIENT", "Job b"}));
     // Saving again overwrites without asking; the refilled list shows capitals.
     f.row(2, QStringLiteral("DRAWN"), QStringLiteral("KL"));
-    f.w->cmdSaveTBW->click();
+    f.w->saveTemplateButton->click();
     QCOMPARE(f.dataLines(QStringLiteral("Job b.TBW")).at(52), QStringLiteral("KL"));
     QCOMPARE(f.entries(), (QStringList{"CLIENT", "Job b"}));
-    f.w->Form_Activate();
+    f.w->refreshOnActivate();
     QCOMPARE(f.entries(), (QStringList{"CLIENT", "JOB B"}));
 
     // Picking an entry reads it into the window.
     f.pick(QStringLiteral("CLIENT"));
-    QCOMPARE(f.w->tbBlockName->text(), QStringLiteral("CLIENT"));
-    QCOMPARE(f.w->Text1[0]->text(), QStringLiteral("PROJ"));
-    QCOMPARE(f.w->Text1[1]->text(), QString());
+    QCOMPARE(f.w->blockNameEdit->text(), QStringLiteral("CLIENT"));
+    QCOMPARE(f.w->nameEdits[0]->text(), QStringLiteral("PROJ"));
+    QCOMPARE(f.w->nameEdits[1]->text(), QString());
 
     // Deleting removes the file and refills the list; the window keeps its content.
-    f.w->cmbTBWSelector->setEditText(QStringLiteral("JOB B"));
-    f.w->cmdDeleteTBW->click();
+    f.w->templateCombo->setEditText(QStringLiteral("JOB B"));
+    f.w->deleteTemplateButton->click();
     QVERIFY(!QFile::exists(f.data(QStringLiteral("Job b.TBW"))));
     QCOMPARE(f.entries(), QStringList{"CLIENT"});
-    QCOMPARE(f.w->tbBlockName->text(), QStringLiteral("CLIENT"));
+    QCOMPARE(f.w->blockNameEdit->text(), QStringLiteral("CLIENT"));
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok, QStringLiteral("File not found!!"));
-    f.w->cmdDeleteTBW->click();
+    f.w->deleteTemplateButton->click();
 
     // A failed save still lists the name.
     QVERIFY(QDir(f.data(QString())).removeRecursively());
-    f.w->cmbTBWSelector->setEditText(QStringLiteral("Lost"));
+    f.w->templateCombo->setEditText(QStringLiteral("Lost"));
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok);
-    f.w->cmdSaveTBW->click();
+    f.w->saveTemplateButton->click();
     QVERIFY(f.dialogs.shown().last().text.startsWith(QStringLiteral("\\DATA\\ directory does not exist")));
     QVERIFY(f.entries().contains(QStringLiteral("Lost")));
 
     // Emptying the box disables both buttons.
-    f.w->cmbTBWSelector->setEditText(QString());
-    QVERIFY(!f.w->cmdSaveTBW->isEnabled());
-    QVERIFY(!f.w->cmdDeleteTBW->isEnabled());
+    f.w->templateCombo->setEditText(QString());
+    QVERIFY(!f.w->saveTemplateButton->isEnabled());
+    QVERIFY(!f.w->deleteTemplateButton->isEnabled());
 }
 
 // The examples follow every change of a row's text, keep their text for unknown tags and are
@@ -309,45 +309,45 @@ void tst_TitleBlockWizard::examples() {
     f.host.queue = 12;
     f.host.tags[3] = QStringLiteral("Acme Corp.");
     f.open();
-    f.w->Combo1[0]->setEditText(QStringLiteral("$TAG3$"));
-    QCOMPARE(f.w->Label7[0]->text(), QStringLiteral("Acme Corp."));
-    f.w->Combo1[0]->setEditText(QStringLiteral("$PROJECTTAG1$"));
-    QCOMPARE(f.w->Label7[0]->text(), QStringLiteral("Acme Corp."));
-    f.w->Combo1[0]->setEditText(QStringLiteral("Plain"));
-    QCOMPARE(f.w->Label7[0]->text(), QString());
+    f.w->valueCombos[0]->setEditText(QStringLiteral("$TAG3$"));
+    QCOMPARE(f.w->exampleLabels[0]->text(), QStringLiteral("Acme Corp."));
+    f.w->valueCombos[0]->setEditText(QStringLiteral("$PROJECTTAG1$"));
+    QCOMPARE(f.w->exampleLabels[0]->text(), QStringLiteral("Acme Corp."));
+    f.w->valueCombos[0]->setEditText(QStringLiteral("Plain"));
+    QCOMPARE(f.w->exampleLabels[0]->text(), QString());
     // A tag's text that looks like markup shows as typed, not formatted.
     f.host.tags[4] = QStringLiteral("<b>Acme</b> & Co.");
-    f.w->Combo1[0]->setEditText(QStringLiteral("$TAG4$"));
-    QCOMPARE(f.w->Label7[0]->text(), QStringLiteral("<b>Acme</b> & Co."));
-    QCOMPARE(f.w->Label7[0]->textFormat(), Qt::PlainText);
+    f.w->valueCombos[0]->setEditText(QStringLiteral("$TAG4$"));
+    QCOMPARE(f.w->exampleLabels[0]->text(), QStringLiteral("<b>Acme</b> & Co."));
+    QCOMPARE(f.w->exampleLabels[0]->textFormat(), Qt::PlainText);
 
     // A pick from the list.
-    const int at = f.w->Combo1[9]->findText(QStringLiteral("$FILECOUNTINQUEUE$"));
-    f.w->Combo1[9]->setCurrentIndex(at);
-    emit f.w->Combo1[9]->activated(at);
-    QCOMPARE(f.w->Label7[9]->text(), QStringLiteral("12"));
+    const int at = f.w->valueCombos[9]->findText(QStringLiteral("$FILECOUNTINQUEUE$"));
+    f.w->valueCombos[9]->setCurrentIndex(at);
+    emit f.w->valueCombos[9]->activated(at);
+    QCOMPARE(f.w->exampleLabels[9]->text(), QStringLiteral("12"));
 
-    f.w->Combo1[1]->setEditText(QStringLiteral("$TAG3$"));
+    f.w->valueCombos[1]->setEditText(QStringLiteral("$TAG3$"));
     f.host.onTagManager = [&] { f.host.tags[3] = QStringLiteral("Other Corp."); };
-    f.w->cmdConfigureVars->click();
+    f.w->configureTagsButton->click();
     QCOMPARE(f.host.tagManagerOpened, 1);
-    QCOMPARE(f.w->Label7[1]->text(), QStringLiteral("Other Corp."));
+    QCOMPARE(f.w->exampleLabels[1]->text(), QStringLiteral("Other Corp."));
 
-    f.w->Combo1[2]->setEditText(QStringLiteral("$BRX_PATH$"));
-    QCOMPARE(f.w->Label7[2]->text(), f.app.dirs().programPath);
-    f.w->Combo1[3]->setEditText(QStringLiteral("$FILEPATH-2$"));
-    QCOMPARE(f.w->Label7[3]->text(), QStringLiteral("(Output depends on file)"));
+    f.w->valueCombos[2]->setEditText(QStringLiteral("$BRX_PATH$"));
+    QCOMPARE(f.w->exampleLabels[2]->text(), f.app.dirs().programPath);
+    f.w->valueCombos[3]->setEditText(QStringLiteral("$FILEPATH-2$"));
+    QCOMPARE(f.w->exampleLabels[3]->text(), QStringLiteral("(Output depends on file)"));
 
     // "C&lear" empties the rows, not the block name.
-    f.w->tbBlockName->setText(QStringLiteral("TITLE"));
+    f.w->blockNameEdit->setText(QStringLiteral("TITLE"));
     f.row(20, QStringLiteral("X"), QStringLiteral("Y"));
-    f.w->cmdClear->click();
-    QCOMPARE(f.w->tbBlockName->text(), QStringLiteral("TITLE"));
+    f.w->clearButton->click();
+    QCOMPARE(f.w->blockNameEdit->text(), QStringLiteral("TITLE"));
     for (int r = 0; r < wizards::kRows; ++r) {
-        QCOMPARE(f.w->Text1[r]->text(), QString());
-        QCOMPARE(f.w->Combo1[r]->currentText(), QString());
+        QCOMPARE(f.w->nameEdits[r]->text(), QString());
+        QCOMPARE(f.w->valueCombos[r]->currentText(), QString());
     }
-    QCOMPARE(f.w->Label7[1]->text(), QString());
+    QCOMPARE(f.w->exampleLabels[1]->text(), QString());
     QCOMPARE(f.dialogs.shown().size(), 0);
 }
 
