@@ -5,6 +5,11 @@
 #include <QStringList>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 // The command-line companion: the program's logic without its windows, for scripting and for
 // measuring. Each command is a small function; errors go to standard error with a non-zero exit.
 
@@ -25,6 +30,12 @@ static void printHelp() {
 }
 
 int main(int argc, char** argv) {
+#ifdef Q_OS_WIN
+    // The lists it reads and prints carry their own CR LF; a text-mode stream would add a CR to
+    // each and take one away on reading.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     QCoreApplication qapp(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {

@@ -13,11 +13,7 @@ QChar separator() {
 }
 
 bool isSeparator(QChar c) {
-#ifdef Q_OS_WIN
-    return c == QLatin1Char('\\');
-#else
     return c == QLatin1Char('\\') || c == QLatin1Char('/');
-#endif
 }
 
 qsizetype lastSeparator(QStringView p) {
@@ -50,6 +46,18 @@ QString join(const QString& folder, const QString& name) {
 
 QString root(const QString& p) {
 #ifdef Q_OS_WIN
+    // A share ("\\server\share\...") has the share for its root, not its first three characters.
+    if (p.size() > 2 && isSeparator(p[0]) && isSeparator(p[1])) {
+        const qsizetype server = nextSeparator(p, 2);
+        if (server > 2) {
+            const qsizetype share = nextSeparator(p, server + 1);
+            if (share < 0)
+                return p.size() > server + 1 ? p + separator() : QString();
+            if (share > server + 1)
+                return p.left(share + 1);
+        }
+        return QString();
+    }
     return p.left(3);
 #else
     return p.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();

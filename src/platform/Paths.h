@@ -11,7 +11,9 @@ namespace platform::path {
 // The separator the program writes when it joins a folder and a name: "\" on Windows, "/" elsewhere.
 QChar separator();
 
-// Whether c separates folders: the backslash everywhere, and on other systems the slash as well.
+// Whether c separates folders: the backslash and the slash, on every system. Windows takes the
+// slash as a separator too, so a name holding one ("../x", "A1/A3") leads into another folder there
+// as well and is refused by the name checks.
 bool isSeparator(QChar c);
 
 // Index of the last separator in p, or -1.
@@ -28,8 +30,9 @@ QString withSeparator(const QString& folder);
 // folder and name joined with one separator.
 QString join(const QString& folder, const QString& name);
 
-// The root of a path: on Windows the drive ("C:\", first three characters), on other systems
-// "/" for an absolute path and empty for a relative one. Stands in wherever a rule needs a drive.
+// The root of a path: on Windows the drive ("C:\", first three characters) or the share of a UNC
+// path ("\\server\share\"), on other systems "/" for an absolute path and empty for a relative
+// one. Stands in wherever a rule needs a drive.
 QString root(const QString& p);
 
 // The system drive's root: "C:\" on most Windows machines, "/" elsewhere. Where a drive list

@@ -3,7 +3,6 @@
 #include "batch/PathPieces.h"
 #include "platform/TextCompare.h"
 
-#include <QCollatorSortKey>
 #include <algorithm>
 #include <numeric>
 
@@ -76,7 +75,7 @@ std::vector<int> textRanks(const QStringList& texts) {
     // The comparison puts the empty text before every other text, even one whose collation key
     // is empty too (made of ignorable characters only); so do the ranks.
     const qsizetype n = texts.size();
-    std::vector<QCollatorSortKey> keys;
+    std::vector<platform::SortKey> keys;
     keys.reserve(size_t(n));
     std::vector<int> byKey;
     byKey.reserve(size_t(n));

@@ -72,8 +72,10 @@ namespace {
 
 // The name DATA holds for name (see findDataFile).
 QString dataName(const base::AppDirs& dirs, const QString& name) {
-    if (name.isEmpty() || platform::fs::exists(dirs.dataFile(name)))
+    if (name.isEmpty())
         return name;
+    // The listing, not an existence test: on Windows "a.PRJ" exists when DATA holds "a.prj", and
+    // the name the file really has is the one to give back. An exact match wins over another case.
     const QString found = platform::fs::findFileName(dirs.data(), name);
     return found.isEmpty() ? name : found;
 }

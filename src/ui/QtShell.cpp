@@ -11,8 +11,10 @@
 #include <QUrl>
 
 #ifdef Q_OS_WIN
-#include <shellapi.h>
+// shellapi.h uses the types windows.h declares, so it comes second.
 #include <windows.h>
+
+#include <shellapi.h>
 #endif
 
 namespace ui {

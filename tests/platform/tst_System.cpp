@@ -8,8 +8,22 @@
 #include <QSysInfo>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <pwd.h>
 #include <unistd.h>
+#endif
+
+// The login as the system's own user database names it, asked another way than the product asks.
+static QString systemUserName() {
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("USERNAME");
+#else
+    const passwd* pw = ::getpwuid(::geteuid());
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+#endif
+}
 
 class tst_System : public QObject {
     Q_OBJECT
@@ -58,9 +72,7 @@ void tst_System::namesHaveNoTerminator() {
     const QString user = platform::currentUserName();
     QVERIFY(!user.isEmpty());
     QVERIFY(!hasTerminator(user));
-    const passwd* pw = ::getpwuid(::geteuid());
-    QVERIFY(pw);
-    QCOMPARE(user, QString::fromLocal8Bit(pw->pw_name));
+    QCOMPARE(user, systemUserName());
 
     const QString computer = platform::currentComputerName();
     QVERIFY(!computer.isEmpty());

@@ -202,7 +202,8 @@ void tst_TextFile::failedWriteKeepsTheOldFile() {
     FileError e = FileError::None;
     {
         FileSizeLimit limit(1024); // the new file fails halfway, as on a full disk
-        QVERIFY(limit.ok());
+        if (!limit.ok())
+            QSKIP("no file-size limit can be set on this system");
         e = tf::writeAll(p, QString(50000, QLatin1Char('x')));
     }
     QVERIFY(e != FileError::None);

@@ -1,3 +1,4 @@
+#include "PlatformHelpers.h"
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
 #include "queue/TreeScan.h"
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 using namespace queue;
 
@@ -123,7 +122,7 @@ private slots:
     void unreadableFolderYieldsNothing() {
         QStringList got;
         QCOMPARE(addTreeToList(m_tmp.path() + "/missing", "*", got, platform::noProgress()).found, 0);
-        if (::geteuid() == 0)
+        if (runningAsRoot())
             QSKIP("root reads every folder");
         const QString locked = m_root + "/sub/deeper";
         QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));

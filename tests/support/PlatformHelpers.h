@@ -8,14 +8,22 @@
 #include <QString>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
+// Root reads and writes every file whatever its permissions; on Windows no user is such a user.
 inline bool runningAsRoot() {
+#ifdef Q_OS_WIN
+    return false;
+#else
     return ::geteuid() == 0;
+#endif
 }
 
+#ifndef Q_OS_WIN
 // While it lives, no file this process writes may grow beyond limit bytes: the write that would
 // pass it fails (EFBIG) instead of raising SIGXFSZ.
 class FileSizeLimit {
@@ -38,3 +46,11 @@ private:
     void (*m_oldHandler)(int) = nullptr;
     bool m_ok = false;
 };
+#else
+// Windows has no per-process file-size limit; the full-disk cases there go through the write seam.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64) {}
+    bool ok() const { return false; }
+};
+#endif
