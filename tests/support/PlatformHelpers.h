@@ -1,10 +1,12 @@
 #pragma once
 
-// Pieces several platform tests share: the helper process (TestHelper.h), and a cap on the size of
-// the files this process may write, which makes a write fail halfway for any user, root included.
+// Pieces several platform tests share: the helper process (TestHelper.h), what the system under
+// the tests is (root, Wine), and a cap on the size of the files this process may write, which makes
+// a write fail halfway for any user, root included.
 
 #include "TestHelper.h"
 
+#include <QLibrary>
 #include <QString>
 #include <QTest>
 
@@ -13,6 +15,16 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
+
+// Whether this Windows build runs under Wine, which lacks some of what Windows does (ACLs that
+// deny access, for one). A test that cannot run there says so in its skip message by this name.
+inline bool runningUnderWine() {
+#ifdef Q_OS_WIN
+    return QLibrary::resolve(QStringLiteral("ntdll"), "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
 
 // Root reads and writes every file whatever its permissions; on Windows no user is such a user.
 inline bool runningAsRoot() {
