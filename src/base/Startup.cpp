@@ -27,7 +27,11 @@ QString rootRefusalText() {
 }
 
 bool acceptApplicationDirectory(const QString& appDir, platform::Dialogs& dialogs) {
-    if (!platform::path::endsWithSeparator(appDir))
+    // Only a root ends in a separator ("C:\", "/"), except the top of a network share, which the
+    // system names without one ("\\server\share") and which is a drive all the same.
+    const QString root = platform::path::root(appDir);
+    const bool shareRoot = !root.isEmpty() && root == platform::path::withSeparator(appDir);
+    if (!platform::path::endsWithSeparator(appDir) && !shareRoot)
         return true;
     dialogs.inform(rootRefusalText(), QStringLiteral("Ooops"), platform::Icon::Error);
     return false;

@@ -43,6 +43,7 @@ static FileError fromWin32(DWORD e, const QString& path) {
     case ERROR_FILE_NOT_FOUND:
         return missingKind(path);
     case ERROR_PATH_NOT_FOUND:
+    case ERROR_DIRECTORY: // a file where a folder should be, as ENOTDIR elsewhere
     case ERROR_INVALID_NAME:
     case ERROR_BAD_NETPATH:
     case ERROR_NOT_READY:
@@ -122,9 +123,23 @@ static FileError nativeRename(const QString& from, const QString& to) {
     return fromWin32(e, from);
 }
 
+// Whether a name on the path is longer than any Windows file system lets a name be (255
+// characters): no file carries it, whatever the system answers when asked (Wine: "not found").
+static bool nameTooLong(const QString& path) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path::isSeparator(path[i])) {
+            if (i - start > 255)
+                return true;
+            start = i + 1;
+        }
+    }
+    return false;
+}
+
 HeadResult readHead(const QString& path, qint64 count) {
     HeadResult r;
-    if (path.isEmpty() || path.contains(QChar(0))) {
+    if (path.isEmpty() || path.contains(QChar(0)) || nameTooLong(path)) {
         r.error = FileError::PathNotFound;
         r.badName = true;
         return r;
@@ -152,6 +167,27 @@ HeadResult readHead(const QString& path, qint64 count) {
     CloseHandle(h);
     r.bytes.truncate(got);
     return r;
+}
+
+FileError canCreateFileIn(const QString& folder) {
+    if (!isDirectory(folder))
+        return FileError::PathNotFound;
+    // A hidden temporary file that the system removes when it is closed, even after a crash.
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = QStringLiteral("~brixondel-%1-%2.tmp").arg(GetCurrentProcessId()).arg(++counter);
+        const HANDLE h =
+            CreateFileW(native(path::join(folder, name)).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            CloseHandle(h);
+            return FileError::None;
+        }
+        const DWORD e = GetLastError();
+        if (e != ERROR_FILE_EXISTS && e != ERROR_ALREADY_EXISTS)
+            return fromWin32(e, folder);
+    }
+    return FileError::Other;
 }
 
 QStringList drives() {
@@ -345,6 +381,12 @@ static FileError nativeRename(const QString& from, const QString& to) {
     if (::lstat(t.constData(), &st) == 0)
         return FileError::AccessDenied;
     return ::rename(f.constData(), t.constData()) == 0 ? FileError::None : fromErrno(errno, from);
+}
+
+FileError canCreateFileIn(const QString& folder) {
+    if (!isDirectory(folder))
+        return FileError::PathNotFound;
+    return QFileInfo(folder).isWritable() ? FileError::None : FileError::AccessDenied;
 }
 
 QStringList drives() {

@@ -100,6 +100,12 @@ struct HeadResult {
 };
 HeadResult readHead(const QString& path, qint64 count);
 
+// Whether this user can make a new file in folder now: AccessDenied when not, PathNotFound when the
+// folder is missing. On Windows a folder's read-only attribute only marks it customized (Documents,
+// a folder with its own icon) and its ACL decides, so the answer comes from making a file there and
+// dropping it at once; elsewhere from the folder's write permission.
+FileError canCreateFileIn(const QString& folder);
+
 QString currentDirectory();
 FileError makeDirectory(const QString& path); // one level
 FileError removeFile(const QString& path);

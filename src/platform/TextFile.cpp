@@ -101,11 +101,10 @@ FileError checkReplaceable(const QString& path) {
     if (path.isEmpty())
         return FileError::PathNotFound;
     const QFileInfo fi(path);
-    const QFileInfo folder(fi.absolutePath());
-    if (!folder.isDir())
+    if (!QFileInfo(fi.absolutePath()).isDir())
         return FileError::PathNotFound;
     // The new file is created beside the old one before it is renamed into place.
-    if (!folder.isWritable())
+    if (fs::canCreateFileIn(fi.absolutePath()) != FileError::None)
         return FileError::AccessDenied;
     if (fi.exists()) {
         if (fi.isDir())

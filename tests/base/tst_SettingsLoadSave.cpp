@@ -463,7 +463,8 @@ void tst_SettingsLoadSave::protectedFileIsReportedAndTheOthersWritten() {
 }
 
 // The workspace files are replaced whole: whoever had the old file open still reads all of it, the
-// new file is complete, and nothing half-written is left beside them.
+// new file is complete, and nothing half-written is left beside them. Windows replaces no file that
+// another program holds open: there the save says so and the old file stays until it is let go.
 void tst_SettingsLoadSave::interruptedSaveNeverLeavesHalfAFile() {
     AppFixture f;
     QByteArray old;
@@ -476,8 +477,19 @@ void tst_SettingsLoadSave::interruptedSaveNeverLeavesHalfAFile() {
     Settings m;
     Workspace ws;
     ws.queue = QStringList{QStringLiteral("/new/one.dwg")};
+#ifdef Q_OS_WIN
+    f.dialogs.expect(QString(), platform::Answer::Ok,
+                     QStringLiteral("Error 70 (Permission denied) in procedure SaveSettings of Form frmMain"));
+    QVERIFY(!SaveSettings(m, stateOf(m, ws), f.services()));
+    QCOMPARE(f.dialogs.pending(), 0);
+    QCOMPARE(reader.readAll(), old);
+    QCOMPARE(f.dataBytes(QStringLiteral("alice-list.tmp")), old);
+    reader.close();
+    QVERIFY(SaveSettings(m, stateOf(m, ws), f.services()));
+#else
     QVERIFY(SaveSettings(m, stateOf(m, ws), f.services()));
     QCOMPARE(reader.readAll(), old);
+#endif
     QCOMPARE(f.dataBytes(QStringLiteral("alice-list.tmp")), QByteArray("/new/one.dwg\r\n"));
     QCOMPARE(QDir(f.app.path(QStringLiteral("DATA"))).entryList(QDir::Files | QDir::Hidden),
              QStringList({"alice-list.tmp", "alice-s.tmp", "alice-scr.tmp"}));

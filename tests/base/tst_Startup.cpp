@@ -5,6 +5,7 @@
 #include "base/Startup.h"
 #include "base/Version.h"
 #include "platform/IniSettingsStore.h"
+#include "platform/Paths.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,11 @@ void tst_Startup::refusesARoot_data() {
     QTest::newRow("file-system root") << "/";
 #ifdef Q_OS_WIN
     QTest::newRow("drive root") << "C:\\";
+    QTest::newRow("drive root, slash") << "D:/";
+    // A program started from the top of a network share: the share is the drive there, and the
+    // system names the folder of the program without a final separator.
+    QTest::newRow("share root") << "\\\\server\\cad\\";
+    QTest::newRow("share root without separator") << "\\\\server\\cad";
 #endif
 }
 
@@ -46,6 +52,7 @@ void tst_Startup::acceptsAFolder() {
     ScriptedDialogs dialogs; // no box
     QVERIFY(base::acceptApplicationDirectory(QStringLiteral("/opt/Brixondel"), dialogs));
     QVERIFY(base::acceptApplicationDirectory(QStringLiteral("D:\\Tools\\Brixondel"), dialogs));
+    QVERIFY(base::acceptApplicationDirectory(QStringLiteral("\\\\server\\cad\\Brixondel"), dialogs));
     TestAppDir dir;
     QVERIFY(base::acceptApplicationDirectory(dir.root(), dialogs));
     QVERIFY(dialogs.shown().isEmpty());
@@ -56,10 +63,11 @@ void tst_Startup::recordsOneTrailingSeparator() {
     platform::IniSettingsStore store(settings.filePath(QStringLiteral("s.ini")));
     TestAppDir dir;
     const base::AppDirs dirs = dir.dirs();
-    QCOMPARE(dirs.programPath, dir.root() + QLatin1Char('/'));
+    QCOMPARE(dirs.programPath, dir.root() + platform::path::separator());
     base::recordApplicationPath(store, dirs);
     base::recordVersion(store);
-    QCOMPARE(store.readSetting(platform::kAppName, "Paths", "Application Path"), dir.root() + QLatin1Char('/'));
+    QCOMPARE(store.readSetting(platform::kAppName, "Paths", "Application Path"),
+             dir.root() + platform::path::separator());
     QCOMPARE(store.readSetting(platform::kAppName, "Startup", "Version"), base::programVersion());
     QVERIFY(QRegularExpression(QStringLiteral("^(0|[1-9][0-9]*)\\.(0|[1-9][0-9]*)\\.(0|[1-9][0-9]*)$"))
                 .match(base::programVersion())

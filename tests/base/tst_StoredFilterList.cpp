@@ -49,8 +49,8 @@ void tst_StoredFilterList::files() {
     const QString sharedFile = storedFilterFile(fx.app.dirs(), "kim", files.fileName, false);
     const QString personalFile = storedFilterFile(fx.app.dirs(), "kim", files.fileName, true);
     QVERIFY(!QFile::exists(sharedFile));
-    QVERIFY(sharedFile.endsWith("DATA/" + shared));
-    QVERIFY(personalFile.endsWith("DATA/" + personal));
+    QCOMPARE(sharedFile, fx.data(shared));
+    QCOMPARE(personalFile, fx.data(personal));
 
     QCOMPARE(loadStoredFilters(sharedFile), QStringList());
     QVERIFY(QFile::exists(sharedFile));

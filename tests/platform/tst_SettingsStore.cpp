@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using platform::IniSettingsStore;
 using platform::kAppName;
@@ -209,33 +210,47 @@ void tst_SettingsStore::malformedEncodingIsKeptAside() {
 }
 
 void tst_SettingsStore::unreadableFileIsNeverOverwritten_data() {
-    QTest::addColumn<bool>("directory");
-    QTest::newRow("a folder in its place") << true;
-    QTest::newRow("no read permission") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a folder in its place") << "folder";
+    // Here the file's mode; on Windows a deny entry in its ACL.
+    QTest::newRow("no read permission") << "no read";
+#ifdef Q_OS_WIN
+    // Windows lets a program keep a file to itself while it has it open.
+    QTest::newRow("held by a program that shares nothing") << "held";
+#endif
 }
 
 void tst_SettingsStore::unreadableFileIsNeverOverwritten() {
-    QFETCH(bool, directory);
-    if (directory) {
+    QFETCH(QString, how);
+    const QByteArray stored = "[BrixondelPowerTool\\Startup]\nLeft=1\n";
+    std::optional<NoAccess> noRead;
+    LockHolder holder;
+    if (how == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(file()));
         writeBytes(file() + QStringLiteral("/inside"), "keep");
     } else {
-        if (runningAsRoot())
-            QSKIP("root reads every file");
-        writeBytes(file(), "[BrixondelPowerTool\\Startup]\nLeft=1\n");
-        QFile::setPermissions(file(), QFileDevice::WriteOwner);
+        writeBytes(file(), stored);
     }
+    if (how == QLatin1String("no read")) {
+        noRead.emplace(file(), NoAccess::Read);
+        if (!noRead->why().isEmpty())
+            QSKIP(qPrintable(noRead->why()));
+    }
+    if (how == QLatin1String("held"))
+        QVERIFY(holder.lock(file(), QStringLiteral("exclusive")));
     IniSettingsStore s(file());
     QVERIFY(!s.problem().isEmpty());
     QCOMPARE(s.readSetting(kAppName, "Startup", "Left", "def"), QStringLiteral("def"));
     QVERIFY(!s.writeSetting(kAppName, "Startup", "Left", "2"));
     QVERIFY(!s.deleteSection(kAppName, "Startup"));
-    if (directory) {
+    if (how == QLatin1String("folder")) {
         QVERIFY(QFileInfo(file()).isDir());
         QCOMPARE(readBytes(file() + QStringLiteral("/inside")), QByteArray("keep"));
     } else {
-        QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QCOMPARE(readBytes(file()), QByteArray("[BrixondelPowerTool\\Startup]\nLeft=1\n"));
+        if (noRead)
+            noRead->restore();
+        QVERIFY(holder.release());
+        QCOMPARE(readBytes(file()), stored);
     }
 }
 

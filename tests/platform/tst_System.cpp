@@ -25,6 +25,16 @@ static QString systemUserName() {
 #endif
 }
 
+// The computer's name, asked another way: Windows's own name for it (its NetBIOS name, in capitals,
+// as the environment carries it), the host name elsewhere.
+static QString systemComputerName() {
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("COMPUTERNAME");
+#else
+    return QSysInfo::machineHostName();
+#endif
+}
+
 class tst_System : public QObject {
     Q_OBJECT
 
@@ -77,7 +87,7 @@ void tst_System::namesHaveNoTerminator() {
     const QString computer = platform::currentComputerName();
     QVERIFY(!computer.isEmpty());
     QVERIFY(!hasTerminator(computer));
-    QCOMPARE(computer, QSysInfo::machineHostName());
+    QCOMPARE(computer, systemComputerName());
 }
 
 void tst_System::perUserFileCarriesExactlyTheName() {

@@ -23,6 +23,9 @@ static int sign(int v) {
 void tst_TextCompare::runsUnderTheBuildMachineLocale() {
     // The runner sets LANG=C.UTF-8, where plain code-point order would put "_" after the digits:
     // this is the case the English rules are there for.
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes its locale from the user's regional settings, never from LANG; it has no C locale");
+#endif
     if (qEnvironmentVariable("LC_ALL", qEnvironmentVariable("LANG")) != QLatin1String("C.UTF-8"))
         QSKIP("not started by the test runner");
     QCOMPARE(QLocale::system().language(), QLocale::C);
@@ -80,7 +83,14 @@ void tst_TextCompare::sortsAQueueLikeExplorer() {
     QStringList queue{"C:\\J\\b.dwg", "C:\\J\\_x.dwg", "C:\\J\\1.dwg", "C:\\J\\A.dwg", "C:\\J\\\\z.dwg"};
     std::stable_sort(queue.begin(), queue.end(),
                      [](const QString& x, const QString& y) { return TextCompare::compare(x, y) < 0; });
+    // Punctuation before digits before letters, case aside, on both systems. Among the punctuation
+    // each system keeps its own order: Windows's (Explorer's) puts "\\" before "_", as its character
+    // codes do; the Unicode rules used elsewhere put "_" first.
+#ifdef Q_OS_WIN
+    QCOMPARE(queue, QStringList({"C:\\J\\\\z.dwg", "C:\\J\\_x.dwg", "C:\\J\\1.dwg", "C:\\J\\A.dwg", "C:\\J\\b.dwg"}));
+#else
     QCOMPARE(queue, QStringList({"C:\\J\\_x.dwg", "C:\\J\\\\z.dwg", "C:\\J\\1.dwg", "C:\\J\\A.dwg", "C:\\J\\b.dwg"}));
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_TextCompare)

@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace tf = platform::textfile;
 using platform::FileError;
@@ -112,9 +117,24 @@ void tst_TextFile::writeLinesEndsEveryLineWithCrLf() {
 }
 
 void tst_TextFile::bytesOutsideTheCodePageFallBackToLatin1() {
+    const QString p = path(QStringLiteral("cp1252.scr"));
+#ifdef Q_OS_WIN
+    // Windows reads and writes text in its ANSI code page: a file written on a Western Windows
+    // (cp1252) reads back as it was written there, and the program writes the same bytes.
+    if (GetACP() != 1252)
+        QSKIP(qPrintable(QStringLiteral("the ANSI code page here is %1, not the Western 1252").arg(GetACP())));
+    QVERIFY(writeBytes(p, "caf\xE9\r\n\xB0"
+                          "C \x80\r\n"));
+    const tf::LinesResult ansi = tf::readLines(p);
+    QVERIFY(ansi.ok());
+    QVERIFY(!ansi.fallbackDecoding);
+    QCOMPARE(ansi.lines, QStringList({QString::fromUtf8("café"), QString::fromUtf8("°C €")}));
+    QCOMPARE(tf::writeLines(p, ansi.lines), FileError::None);
+    QCOMPARE(readBytes(p), QByteArray("caf\xE9\r\n\xB0"
+                                      "C \x80\r\n"));
+#else
     // This machine's code page is UTF-8; a file written on a Western Windows (cp1252) holds bytes
     // that are not UTF-8. Nothing may be dropped: one character per byte.
-    const QString p = path(QStringLiteral("cp1252.scr"));
     QVERIFY(writeBytes(p, "caf\xE9\r\n\xB0"
                           "C\r\n"));
     const tf::LinesResult r = tf::readLines(p);
@@ -126,6 +146,7 @@ void tst_TextFile::bytesOutsideTheCodePageFallBackToLatin1() {
     const tf::ReadResult ok = tf::readAll(p);
     QVERIFY(!ok.fallbackDecoding);
     QCOMPARE(ok.text, QString::fromUtf8("café\r\n"));
+#endif
 }
 
 void tst_TextFile::readFailures_data() {
@@ -147,7 +168,11 @@ void tst_TextFile::readFailures() {
 
 void tst_TextFile::checkReplaceable_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("setup"); // "", "readonly", "locked"
+    // "": nothing there; "file": a file there; "readonly", "locked": a file made so; "closed folder":
+    // a folder this user may not add files to; "read-only folder": one with the read-only attribute,
+    // which on Windows marks a customized folder (Documents, one with its own icon) and keeps no
+    // file out.
+    QTest::addColumn<QString>("setup");
     QTest::addColumn<FileError>("expected");
     QTest::newRow("new file") << "new.scr"
                               << "" << FileError::None;
@@ -161,6 +186,12 @@ void tst_TextFile::checkReplaceable_data() {
                                    << "locked" << FileError::InUse;
     QTest::newRow("a folder in the way") << "sub"
                                          << "" << FileError::AccessDenied;
+    QTest::newRow("folder closed to this user") << "closed/brixondel.scr"
+                                                << "closed folder" << FileError::AccessDenied;
+#ifdef Q_OS_WIN
+    QTest::newRow("customized folder") << "custom/brixondel.scr"
+                                       << "read-only folder" << FileError::None;
+#endif
 }
 
 void tst_TextFile::checkReplaceable() {
@@ -168,14 +199,45 @@ void tst_TextFile::checkReplaceable() {
     QFETCH(QString, setup);
     QFETCH(FileError, expected);
     const QString p = path(name);
+    const QString folder = QFileInfo(p).absolutePath();
     LockHolder holder;
-    if (!setup.isEmpty())
+    std::optional<NoAccess> closed;
+    if (setup.endsWith(QLatin1String("folder"))) {
+        QVERIFY(QDir().mkpath(folder));
+    } else if (!setup.isEmpty()) {
         QVERIFY(writeBytes(p, "old\r\n"));
+    }
     if (setup == QLatin1String("readonly"))
         QCOMPARE(platform::fs::setReadOnly(p, true), FileError::None);
     if (setup == QLatin1String("locked"))
         QVERIFY(holder.lock(p, QStringLiteral("ofd")));
+    if (setup == QLatin1String("closed folder")) {
+        closed.emplace(folder, NoAccess::Write);
+        if (!closed->why().isEmpty())
+            QSKIP(qPrintable(closed->why()));
+    }
+#ifdef Q_OS_WIN
+    const std::wstring w = QDir::toNativeSeparators(folder).toStdWString();
+    if (setup == QLatin1String("read-only folder")) {
+        QVERIFY(SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
+        if (!(GetFileAttributesW(w.c_str()) & FILE_ATTRIBUTE_READONLY))
+            QSKIP("Wine does not keep the read-only attribute of a folder");
+    }
+#endif
     QCOMPARE(tf::checkReplaceable(p), expected);
+    if (expected == FileError::None && setup.endsWith(QLatin1String("folder"))) {
+        // What the check promised holds: the file is written.
+        QCOMPARE(tf::writeAll(p, QStringLiteral("new\r\n")), FileError::None);
+        QCOMPARE(readBytes(p), QByteArray("new\r\n"));
+    }
+    if (setup == QLatin1String("closed folder")) {
+        QCOMPARE(tf::writeAll(p, QStringLiteral("new\r\n")), FileError::AccessDenied);
+        QVERIFY(!QFile::exists(p));
+    }
+#ifdef Q_OS_WIN
+    if (setup == QLatin1String("read-only folder"))
+        SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_DIRECTORY);
+#endif
     if (setup == QLatin1String("readonly"))
         QCOMPARE(platform::fs::setReadOnly(p, false), FileError::None);
 }
@@ -213,6 +275,10 @@ void tst_TextFile::failedWriteKeepsTheOldFile() {
 }
 
 void tst_TextFile::replaceKeepsThePermissions() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows files have no mode bits; the read-only attribute, which stands for them there, refuses "
+          "the replace (refusedReplaceKeepsTheOldFile)");
+#endif
     const QString p = path(QStringLiteral("perm.lst"));
     QVERIFY(writeBytes(p, "old\r\n"));
     const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;

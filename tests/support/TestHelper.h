@@ -34,7 +34,9 @@ public:
     }
 
     // kind: "ofd" (an open file description lock), "posix" (a process record lock) or "flock"
-    // (a whole-file lock). False when the helper is missing or could not take the lock.
+    // (a whole-file lock); on Windows every kind is an open that shares reading only, except
+    // "exclusive", which shares nothing (elsewhere it is "ofd"). False when the helper is missing
+    // or could not take the lock.
     bool lock(const QString& file, const QString& kind) {
         if (testHelper().isEmpty())
             return false;

@@ -1,9 +1,10 @@
 // A small program the tests start as "another process":
 //   testhelper lock KIND FILE        holds FILE the way a CAD program holds an open drawing, prints
 //                                    "locked", waits for its standard input to close, then exits.
-//                                    KIND on Linux: ofd, posix or flock (the lock kinds); on
-//                                    Windows: deny (an open that shares reading only) or any other
-//                                    word for the same
+//                                    KIND on Linux: ofd, posix or flock (the lock kinds), or
+//                                    exclusive (the same as ofd); on Windows: exclusive (an open that
+//                                    shares nothing, so that nobody else may even read the file),
+//                                    or deny or any other word (an open that shares reading only)
 //   testhelper args OUTFILE [ARG...] writes its working directory and then every argument, one a
 //                                    line, to OUTFILE (complete or not at all)
 // It uses no shell and no Qt, so what it reports is exactly what it was given.
@@ -46,9 +47,11 @@ static std::wstring wide(const std::string& s) {
     return w;
 }
 
-static int lockFile(const char*, const char* file) {
-    // Others may read but not write or delete it: what a program editing the file allows.
-    HANDLE h = CreateFileW(wide(file).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+static int lockFile(const char* kind, const char* file) {
+    // Others may read but not write or delete it: what a program editing the file allows. An
+    // exclusive hold lets nobody in, as a program that keeps its own files to itself does.
+    const DWORD share = std::strcmp(kind, "exclusive") == 0 ? 0 : FILE_SHARE_READ;
+    HANDLE h = CreateFileW(wide(file).c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         std::fprintf(stderr, "open failed: %lu\n", GetLastError());
@@ -71,7 +74,7 @@ static int lockFile(const char* kind, const char* file) {
     fl.l_type = F_WRLCK;
     fl.l_whence = SEEK_SET;
     int r = -1;
-    if (std::strcmp(kind, "ofd") == 0)
+    if (std::strcmp(kind, "ofd") == 0 || std::strcmp(kind, "exclusive") == 0)
         r = ::fcntl(fd, F_OFD_SETLK, &fl);
     else if (std::strcmp(kind, "posix") == 0)
         r = ::fcntl(fd, F_SETLK, &fl);

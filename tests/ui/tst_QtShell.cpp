@@ -2,6 +2,7 @@
 #include "ScriptedDialogs.h"
 
 #include "platform/CommandLine.h"
+#include "platform/Paths.h"
 #include "ui/QtShell.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ void tst_QtShell::argumentsArriveLiterally() {
     ui::QtShell shell;
     QVERIFY(shell.startProgram(testHelper(), parameters, m_dir.path(), platform::WindowMode::Normal));
     const QStringList got = received(out);
-    QCOMPARE(got.value(0), m_dir.path()); // the working directory asked for
+    QCOMPARE(got.value(0), QDir::toNativeSeparators(m_dir.path())); // the working directory asked for
     QCOMPARE(got.mid(1), QStringList({"a b", ";", QStringLiteral("$(touch %1)").arg(marker), "`touch", marker + "`",
                                       "|", "$HOME", ">", "x", "&", "C:\\Jobs\\A 1.dwg"}));
     QVERIFY(!QFile::exists(marker));
@@ -71,9 +72,12 @@ void tst_QtShell::wholeLineRunsWithoutAShell() {
 
 void tst_QtShell::quotedProgramWithBlanksThroughRunCommandLine() {
     // AutoCAD lives under "Program Files": the quoted program, its folder as working directory.
-    const QString folder = m_dir.filePath(QStringLiteral("Program Files/Auto CAD"));
+    // Windows starts only what ends in ".exe" (it adds the ending to a name without one).
+    const QString folder = QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("Program Files/Auto CAD")));
     QVERIFY(QDir().mkpath(folder));
-    const QString program = folder + QStringLiteral("/acad");
+    const QString ending = QFileInfo(testHelper()).suffix(); // "exe" on Windows, none elsewhere
+    const QString program =
+        platform::path::join(folder, ending.isEmpty() ? QStringLiteral("acad") : QStringLiteral("acad.") + ending);
     QVERIFY(QFile::copy(testHelper(), program));
     QVERIFY(QFile::setPermissions(program, QFile::permissions(testHelper())));
     const QString out = m_dir.filePath(QStringLiteral("args3.txt"));

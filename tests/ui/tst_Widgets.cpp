@@ -1,3 +1,6 @@
+#include "PlatformHelpers.h"
+
+#include "platform/Paths.h"
 #include "ui/DriveList.h"
 #include "ui/FileList.h"
 #include "ui/FolderList.h"
@@ -39,7 +42,9 @@ private slots:
     void messageBoxShowsTheArrowDuringBusyWork();
 
 private:
-    QString path(const QString& name) const { return m_dir.filePath(name); }
+    // The test folder and paths in it as the program writes them (on Windows with backslashes).
+    QString dir() const { return QDir::toNativeSeparators(m_dir.path()); }
+    QString path(const QString& name) const { return platform::path::join(dir(), QDir::toNativeSeparators(name)); }
     QTemporaryDir m_dir;
 };
 
@@ -47,13 +52,14 @@ void tst_Widgets::initTestCase() {
     QVERIFY(m_dir.isValid());
     for (const char* n : {"A-101.dwg", "b-102.DWG", "c-103.dxf", "notes.txt", ".hidden.dwg"})
         QVERIFY(touch(path(QLatin1String(n))));
+    QVERIFY(makeHidden(path(QStringLiteral(".hidden.dwg"))));
     QDir d(m_dir.path());
     QVERIFY(d.mkpath("Sheets/Old") && d.mkdir("Xrefs") && d.mkdir("folder.dwg"));
 }
 
 void tst_Widgets::fileListShowsEveryPatternOfTheList() {
     ui::FileList list;
-    list.setPath(m_dir.path());
+    list.setPath(dir());
     list.setPattern(QStringLiteral("*.dwg;*.dxf"));
     QCOMPARE(list.count(), 3);
     QCOMPARE(list.fileName(0), QStringLiteral("A-101.dwg"));
@@ -67,16 +73,17 @@ void tst_Widgets::fileListShowsEveryPatternOfTheList() {
     list.setPattern(QStringLiteral("*.zip"));
     QCOMPARE(list.count(), 0);
     // A drive root path keeps its one separator when a name is joined to it.
-    list.setPath(QStringLiteral("/"));
+    const QString root = platform::path::systemDrive();
+    list.setPath(root);
     list.setPattern(QStringLiteral("*"));
     if (list.count())
-        QCOMPARE(list.filePath(0), QLatin1Char('/') + list.fileName(0));
+        QCOMPARE(list.filePath(0), root + list.fileName(0));
 }
 
 void tst_Widgets::fileListSelectionAndKeys() {
     ui::FileList list;
     QCOMPARE(list.selectionMode(), QAbstractItemView::ExtendedSelection);
-    list.setPath(m_dir.path());
+    list.setPath(dir());
     list.setPattern(QStringLiteral("*.dwg;*.dxf"));
     list.resize(300, 200);
     list.show();
@@ -143,13 +150,15 @@ void tst_Widgets::folderListMovesDownAndUp() {
     QSignalSpy changed(&folders, &ui::FolderList::pathChanged);
     QSignalSpy clicked(&folders, &ui::FolderList::folderClicked);
     QVERIFY(folders.setPath(m_dir.path() + QLatin1Char('/')));
-    QCOMPARE(folders.path(), m_dir.path());
+    QCOMPARE(folders.path(), dir());
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(changed.last().first().toString(), m_dir.path());
+    QCOMPARE(changed.last().first().toString(), dir());
 
-    // The ancestors from the root down, the folder itself, then its sub-folders (hidden ones not).
-    QStringList expected{QStringLiteral("/")};
-    expected += m_dir.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // The ancestors from the root ("/", "C:\") down, the folder itself, then its sub-folders
+    // (hidden ones not).
+    const QString root = platform::path::root(dir());
+    QStringList expected{root};
+    expected += dir().mid(root.size()).split(platform::path::separator(), Qt::SkipEmptyParts);
     expected += QStringList{"folder.dwg", "Sheets", "Xrefs"};
     QCOMPARE(itemTexts(folders), expected);
 
@@ -164,7 +173,7 @@ void tst_Widgets::folderListMovesDownAndUp() {
     QTest::mouseClick(folders.viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(clicked.last().first().toString(), path(QStringLiteral("Sheets")));
-    QCOMPARE(folders.path(), m_dir.path()); // a click alone does not move
+    QCOMPARE(folders.path(), dir()); // a click alone does not move
     QTest::mouseDClick(folders.viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(folders.path(), path(QStringLiteral("Sheets")));
     QCOMPARE(changed.size(), 2);
@@ -175,9 +184,9 @@ void tst_Widgets::folderListMovesDownAndUp() {
     QTreeWidgetItem* up = findItem(folders, QFileInfo(m_dir.path()).fileName());
     QVERIFY(up);
     folders.setCurrentItem(up);
-    QCOMPARE(folders.currentItemPath(), m_dir.path());
+    QCOMPARE(folders.currentItemPath(), dir());
     QTest::keyClick(&folders, Qt::Key_Return);
-    QCOMPARE(folders.path(), m_dir.path());
+    QCOMPARE(folders.path(), dir());
     QCOMPARE(changed.size(), 3);
 
     // refresh() picks up a folder made since.
@@ -188,11 +197,12 @@ void tst_Widgets::folderListMovesDownAndUp() {
     QCOMPARE(changed.size(), 3); // same folder: no change signal
     QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("Zoning")));
 
-    // The root itself.
-    QVERIFY(folders.setPath(QStringLiteral("/")));
-    QCOMPARE(folders.path(), QStringLiteral("/"));
+    // The root itself ("/", "C:\").
+    const QString system = platform::path::systemDrive();
+    QVERIFY(folders.setPath(system));
+    QCOMPARE(folders.path(), system);
     QCOMPARE(folders.topLevelItemCount(), 1);
-    QCOMPARE(folders.topLevelItem(0)->text(0), QStringLiteral("/"));
+    QCOMPARE(folders.topLevelItem(0)->text(0), system);
 }
 
 void tst_Widgets::folderListRefusesAMissingFolder() {
@@ -202,24 +212,44 @@ void tst_Widgets::folderListRefusesAMissingFolder() {
     QVERIFY(!folders.setPath(path(QStringLiteral("nofolder"))));
     QVERIFY(!folders.setPath(path(QStringLiteral("A-101.dwg"))));
     QVERIFY(!folders.setPath(QString()));
-    QCOMPARE(folders.path(), m_dir.path());
+    QCOMPARE(folders.path(), dir());
     QCOMPARE(changed.size(), 0);
 }
 
 void tst_Widgets::driveList() {
     ui::DriveList drives;
-    QVERIFY(drives.drives().contains(QStringLiteral("/")));
+    QVERIFY(drives.drives().contains(platform::path::systemDrive()));
     QCOMPARE(drives.drive(), drives.drives().first());
 
+#ifdef Q_OS_WIN
+    // A drive letter names its drive in either case, with or without its separator; nothing else
+    // (a share, a relative path, a drive not in the list) has one.
+    const QString first = QStringLiteral("C:\\");
+    const QString second = QStringLiteral("D:\\");
+    const QString third = QStringLiteral("E:\\");
+    drives.setDrives({first, second});
+    QVERIFY(drives.setDrive(QStringLiteral("d:\\Jobs\\A-101.dwg")));
+    QCOMPARE(drives.drive(), second);
+    QVERIFY(drives.setDrive(QStringLiteral("c:")));
+    QCOMPARE(drives.drive(), first);
+    QVERIFY(!drives.setDrive(QStringLiteral("E:\\Jobs")));
+    QVERIFY(!drives.setDrive(QStringLiteral("\\\\server\\cad\\A-101.dwg")));
+    QVERIFY(!drives.setDrive(QStringLiteral("relative\\path")));
+    QCOMPARE(drives.drive(), first);
+#else
     // A mount point holds the paths under it; the root holds the rest.
-    drives.setDrives({QStringLiteral("/"), m_dir.path()});
+    const QString first = QStringLiteral("/");
+    const QString second = dir();
+    const QString third = QStringLiteral("/mnt");
+    drives.setDrives({first, second});
     QVERIFY(drives.setDrive(path(QStringLiteral("Sheets/Old"))));
-    QCOMPARE(drives.drive(), m_dir.path());
+    QCOMPARE(drives.drive(), second);
     QVERIFY(drives.setDrive(QStringLiteral("/usr/share")));
-    QCOMPARE(drives.drive(), QStringLiteral("/"));
+    QCOMPARE(drives.drive(), first);
     QVERIFY(!drives.setDrive(QStringLiteral("relative/path")));
-    QCOMPARE(drives.drive(), QStringLiteral("/"));
-    QCOMPARE(drives.driveOf(m_dir.path() + QStringLiteral("x")), QStringLiteral("/")); // not a prefix of a name
+    QCOMPARE(drives.drive(), first);
+    QCOMPARE(drives.driveOf(dir() + QStringLiteral("x")), first); // not a prefix of a name
+#endif
 
     QSignalSpy changed(&drives, &ui::DriveList::driveChanged);
     drives.show();
@@ -227,11 +257,11 @@ void tst_Widgets::driveList() {
     drives.setFocus();
     QTest::keyClick(&drives, Qt::Key_Down); // the user picks the next drive
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(changed.last().first().toString(), m_dir.path());
-    QVERIFY(drives.setDrive(QStringLiteral("/"))); // the program's own change says nothing
+    QCOMPARE(changed.last().first().toString(), second);
+    QVERIFY(drives.setDrive(first)); // the program's own change says nothing
     QCOMPARE(changed.size(), 1);
-    drives.setDrives({QStringLiteral("/"), m_dir.path(), QStringLiteral("/mnt")}); // keeps the drive shown
-    QCOMPARE(drives.drive(), QStringLiteral("/"));
+    drives.setDrives({first, second, third}); // keeps the drive shown
+    QCOMPARE(drives.drive(), first);
 }
 
 void tst_Widgets::alwaysOnTopKeepsThePlace() {
