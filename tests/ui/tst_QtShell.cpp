@@ -10,14 +10,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The started helper writes what it received to a file; the program is detached, so wait for it.
+// The started helper writes what it received to a file, in UTF-8; the program is detached, so wait
+// for it.
 static QStringList received(const QString& file) {
     if (!QTest::qWaitFor([&] { return QFile::exists(file); }, 10000))
         return {QStringLiteral("<nothing arrived>")};
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    QStringList lines = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'));
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
@@ -44,18 +45,19 @@ void tst_QtShell::initTestCase() {
 }
 
 void tst_QtShell::argumentsArriveLiterally() {
-    // Text a shell would act on: command substitution, a command separator, a pipe, variables.
+    // Text a shell would act on: command substitution, a command separator, a pipe, variables (a
+    // POSIX shell's and cmd.exe's), cmd.exe's escape.
     const QString out = m_dir.filePath(QStringLiteral("args1.txt"));
     const QString marker = m_dir.filePath(QStringLiteral("pwned"));
     const QString parameters = QStringLiteral("args \"%1\" \"a b\" ; \"$(touch %2)\" `touch %2` | $HOME > x & "
-                                              "\"C:\\Jobs\\A 1.dwg\"")
+                                              "%PATH% ^x \"C:\\Jobs\\A 1.dwg\"")
                                    .arg(out, marker);
     ui::QtShell shell;
     QVERIFY(shell.startProgram(testHelper(), parameters, m_dir.path(), platform::WindowMode::Normal));
     const QStringList got = received(out);
     QCOMPARE(got.value(0), QDir::toNativeSeparators(m_dir.path())); // the working directory asked for
     QCOMPARE(got.mid(1), QStringList({"a b", ";", QStringLiteral("$(touch %1)").arg(marker), "`touch", marker + "`",
-                                      "|", "$HOME", ">", "x", "&", "C:\\Jobs\\A 1.dwg"}));
+                                      "|", "$HOME", ">", "x", "&", "%PATH%", "^x", "C:\\Jobs\\A 1.dwg"}));
     QVERIFY(!QFile::exists(marker));
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("x"))));
 }
