@@ -1,4 +1,5 @@
 #include "PlatformHelpers.h"
+#include "WidgetHelpers.h"
 
 #include "platform/Paths.h"
 #include "ui/DriveList.h"
@@ -355,11 +356,10 @@ void tst_Widgets::messageBoxShowsTheArrowDuringBusyWork() {
     // The pointer seen while the box is up, and the box's answer.
     const auto showBox = [&] {
         std::optional<Qt::CursorShape> seen;
-        QTimer::singleShot(0, [&] {
+        whenModalShown<QMessageBox>(this, [&](QMessageBox* box) {
             if (const QCursor* c = QGuiApplication::overrideCursor())
                 seen = c->shape();
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->done(QMessageBox::Ok);
+            box->done(QMessageBox::Ok);
         });
         const platform::Answer answer = dialogs.show(message);
         return std::pair(seen, answer);
