@@ -169,6 +169,17 @@ HeadResult readHead(const QString& path, qint64 count) {
     return r;
 }
 
+FileError openFailure(const QString& path, bool forWriting) {
+    // The access and the sharing that Qt's own open asks for.
+    const HANDLE h = CreateFileW(native(path).c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                 nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return fromWin32(GetLastError(), path);
+    CloseHandle(h);
+    return FileError::None;
+}
+
 FileError canCreateFileIn(const QString& folder) {
     if (!isDirectory(folder))
         return FileError::PathNotFound;
@@ -381,6 +392,14 @@ static FileError nativeRename(const QString& from, const QString& to) {
     if (::lstat(t.constData(), &st) == 0)
         return FileError::AccessDenied;
     return ::rename(f.constData(), t.constData()) == 0 ? FileError::None : fromErrno(errno, from);
+}
+
+FileError openFailure(const QString& path, bool forWriting) {
+    const int fd = ::open(native(path).constData(), (forWriting ? O_WRONLY | O_APPEND : O_RDONLY) | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return fromErrno(errno, path);
+    ::close(fd);
+    return FileError::None;
 }
 
 FileError canCreateFileIn(const QString& folder) {

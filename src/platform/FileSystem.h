@@ -100,6 +100,11 @@ struct HeadResult {
 };
 HeadResult readHead(const QString& path, qint64 count);
 
+// Why an existing file cannot be opened now for reading (forWriting: for writing at its end), as
+// the system says it, the way the program's own reads and appends open it; None when it can. InUse
+// when another program holds it so that this open is kept out (Windows' share modes).
+FileError openFailure(const QString& path, bool forWriting);
+
 // Whether this user can make a new file in folder now: AccessDenied when not, PathNotFound when the
 // folder is missing. On Windows a folder's read-only attribute only marks it customized (Documents,
 // a folder with its own icon) and its ACL decides, so the answer comes from making a file there and

@@ -55,8 +55,13 @@ QString asOneLine(const QString& value) {
 // Why a path that cannot be opened for reading failed.
 static FileError readFailure(const QString& path) {
     const QFileInfo fi(path);
-    if (fi.exists())
+    if (fi.isDir())
         return FileError::AccessDenied;
+    if (fi.exists()) {
+        // Held by another program (InUse), or closed to this user.
+        const FileError e = fs::openFailure(path, false);
+        return e == FileError::InUse ? e : FileError::AccessDenied;
+    }
     if (path.isEmpty() || !QFileInfo(fi.absolutePath()).isDir())
         return FileError::PathNotFound;
     return FileError::NotFound;
@@ -175,7 +180,8 @@ FileError appendText(const QString& path, const QString& text) {
         return FileError::AccessDenied;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return FileError::AccessDenied;
+        return fs::exists(path) && fs::openFailure(path, true) == FileError::InUse ? FileError::InUse
+                                                                                  : FileError::AccessDenied;
     const QByteArray bytes = encode(text);
     if (f.write(bytes) != bytes.size())
         return FileError::Other;

@@ -47,6 +47,7 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void replaceKeepsThePermissions();
     void append();
+    void readAndAppendWhileAnotherProgramHoldsTheFile();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -301,6 +302,38 @@ void tst_TextFile::append() {
     QCOMPARE(tf::appendLines(p, {"more"}), FileError::AccessDenied);
     QCOMPARE(platform::fs::setReadOnly(p, false), FileError::None);
     QCOMPARE(readBytes(p), QByteArray("first\r\nsecond\r\nthird\r\nrest"));
+}
+
+void tst_TextFile::readAndAppendWhileAnotherProgramHoldsTheFile() {
+    const QString p = path(QStringLiteral("held.log"));
+    QVERIFY(writeBytes(p, "first\r\n"));
+    {
+        // An editor or a second copy of the program with the file open: on Windows it lets others
+        // read the file and keeps writers out; here its lock binds only those who ask for it.
+        LockHolder editor(p);
+        QVERIFY(editor.held());
+        QCOMPARE(tf::readAll(p).text, QStringLiteral("first\r\n"));
+#ifdef Q_OS_WIN
+        QCOMPARE(tf::appendLines(p, {"second"}), FileError::InUse);
+        QCOMPARE(readBytes(p), QByteArray("first\r\n"));
+#else
+        QCOMPARE(tf::appendLines(p, {"second"}), FileError::None);
+        QCOMPARE(readBytes(p), QByteArray("first\r\nsecond\r\n"));
+#endif
+    }
+#ifdef Q_OS_WIN
+    {
+        // A program that keeps the file to itself: not even reading gets in.
+        LockHolder owner(p, QStringLiteral("exclusive"));
+        QVERIFY(owner.held());
+        const tf::ReadResult r = tf::readAll(p);
+        QCOMPARE(r.error, FileError::InUse);
+        QVERIFY(r.text.isEmpty());
+        QCOMPARE(tf::readLines(p).error, FileError::InUse);
+    }
+#endif
+    QCOMPARE(tf::appendLines(p, {"third"}), FileError::None); // once it is let go
+    QVERIFY(readBytes(p).endsWith("third\r\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_TextFile)
