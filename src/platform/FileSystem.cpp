@@ -171,9 +171,9 @@ HeadResult readHead(const QString& path, qint64 count) {
 
 FileError openFailure(const QString& path, bool forWriting) {
     // The access and the sharing that Qt's own open asks for.
-    const HANDLE h = CreateFileW(native(path).c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                 nullptr);
+    const HANDLE h =
+        CreateFileW(native(path).c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return fromWin32(GetLastError(), path);
     CloseHandle(h);
@@ -395,7 +395,8 @@ static FileError nativeRename(const QString& from, const QString& to) {
 }
 
 FileError openFailure(const QString& path, bool forWriting) {
-    const int fd = ::open(native(path).constData(), (forWriting ? O_WRONLY | O_APPEND : O_RDONLY) | O_CLOEXEC | O_NONBLOCK);
+    const int fd =
+        ::open(native(path).constData(), (forWriting ? O_WRONLY | O_APPEND : O_RDONLY) | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return fromErrno(errno, path);
     ::close(fd);

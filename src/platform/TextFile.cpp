@@ -181,7 +181,7 @@ FileError appendText(const QString& path, const QString& text) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return fs::exists(path) && fs::openFailure(path, true) == FileError::InUse ? FileError::InUse
-                                                                                  : FileError::AccessDenied;
+                                                                                   : FileError::AccessDenied;
     const QByteArray bytes = encode(text);
     if (f.write(bytes) != bytes.size())
         return FileError::Other;

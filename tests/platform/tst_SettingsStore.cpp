@@ -149,7 +149,7 @@ void tst_SettingsStore::interruptedWriteLeavesTheOldFile() {
         // The new file fails halfway (as on a full disk), so it is never renamed into place.
         FileSizeLimit limit(4096);
         if (!limit.ok())
-            QSKIP("no file-size limit can be set on this system");
+            QSKIP(FileSizeLimit::whyNot());
         written = s.writeSetting(kAppName, "Startup", "Initialize", QString(100000, QLatin1Char('n')));
     }
     QVERIFY(!written);

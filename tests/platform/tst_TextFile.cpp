@@ -266,7 +266,7 @@ void tst_TextFile::failedWriteKeepsTheOldFile() {
     {
         FileSizeLimit limit(1024); // the new file fails halfway, as on a full disk
         if (!limit.ok())
-            QSKIP("no file-size limit can be set on this system");
+            QSKIP(FileSizeLimit::whyNot());
         e = tf::writeAll(p, QString(50000, QLatin1Char('x')));
     }
     QVERIFY(e != FileError::None);

@@ -235,3 +235,14 @@ QString symLinksUnavailable() {
 NoAccess::~NoAccess() {
     restore();
 }
+
+bool namesIgnoreCase(const QString& folder) {
+    const QString lower = QDir(folder).filePath(QStringLiteral("case-probe.tmp"));
+    QFile f(lower);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.close();
+    const bool same = QFileInfo::exists(QDir(folder).filePath(QStringLiteral("CASE-PROBE.TMP")));
+    QFile::remove(lower);
+    return same;
+}

@@ -54,6 +54,8 @@ public:
         std::signal(SIGXFSZ, m_oldHandler);
     }
     bool ok() const { return m_ok; }
+    // Why not, when not ok(), for the skip message.
+    static const char* whyNot() { return "no file-size limit can be set on this system"; }
 
 private:
     rlimit m_old{};
@@ -66,6 +68,9 @@ class FileSizeLimit {
 public:
     explicit FileSizeLimit(qint64) {}
     bool ok() const { return false; }
+    static const char* whyNot() {
+        return "Windows has no per-process file-size limit; a full disk there needs the write-failure seam";
+    }
 };
 #endif
 
@@ -100,6 +105,10 @@ private:
     mode_t m_oldMode = 0;
 #endif
 };
+
+// Whether the file system under folder takes two names that differ only in letter case for one
+// (Windows, Wine's drives), found by trying.
+bool namesIgnoreCase(const QString& folder);
 
 // Makes path a hidden file or folder: here by its name, which must begin with "." (false when it
 // does not); on Windows by the hidden attribute, which a name beginning with "." does not give there
