@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
+#include <atomic>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -184,7 +185,7 @@ FileError canCreateFileIn(const QString& folder) {
     if (!isDirectory(folder))
         return FileError::PathNotFound;
     // A hidden temporary file that the system removes when it is closed, even after a crash.
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString name = QStringLiteral("~brixondel-%1-%2.tmp").arg(GetCurrentProcessId()).arg(++counter);
         const HANDLE h =

@@ -81,6 +81,9 @@ void tst_Clock::regionalFormats() {
 
 void tst_Clock::cLocaleStandsForUnitedStatesEnglish() {
     // The runner's C.UTF-8 locale has no regional settings of its own.
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no C locale: its regional settings always name a language");
+#endif
     if (QLocale::system().language() != QLocale::C)
         QSKIP("the system locale is not C here");
     const platform::SystemClock clock;
