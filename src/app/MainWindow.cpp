@@ -3,6 +3,7 @@
 #include "app/BusyCursor.h"
 #include "app/CommandBoxesPage.h"
 #include "app/FileSelectorPanel.h"
+#include "app/MetaCommandRunner.h"
 #include "app/QueuePanel.h"
 #include "app/RunBar.h"
 #include "app/RunOptionsGroup.h"
@@ -158,9 +159,9 @@ struct MainWindow::OtherWindows {
 
 namespace {
 
-// The window that make() creates at its first use, with the main window as its parent; afterwards
-// the same window, until it is deleted.
-template <typename W, typename Make> W* lazyWindow(QPointer<W>& window, Make make) {
+// The window (or other child object) that make() creates at its first use, with the main window as
+// its parent; afterwards the same one, until it is deleted.
+template <typename W, typename Make> W* lazy(QPointer<W>& window, Make make) {
     if (!window)
         window = make();
     return window;
@@ -224,7 +225,7 @@ public:
         w.m_runBar->showProcessed(caption);
     }
 
-    void disableSelectionActions() override { w.m_queue->disableSelectionActions(); }
+    void disableSelectionActions() override { w.m_queuePanel->disableSelectionActions(); }
 
     void scanMissingFolders(const QString& path) override { batch::scanForMissingFolders(path, dialogs()); }
     void scanProjectTags(const QString& path) override { batch::scanForUnreplacedProjectTags(path, dialogs()); }
@@ -347,7 +348,7 @@ MainWindow::MainWindow(const base::Services& services, QWidget* parent)
     m_commandBoxes = new CommandBoxesPage(m_services);
     m_saveAsPage = new SaveAsPage;
     m_simpleSelector = new SimpleScriptSelector;
-    m_queue = new QueuePanel(m_services, m_links.supportContact, m_settings);
+    m_queuePanel = new QueuePanel(m_services, m_links.supportContact, m_settings);
     m_runBar = new RunBar(m_services, m_settings);
 
     auto* central = new QWidget;
@@ -361,7 +362,7 @@ MainWindow::MainWindow(const base::Services& services, QWidget* parent)
     m_tabsQueueSplitter->setChildrenCollapsible(false);
     m_tabsQueueSplitter->setHandleWidth(6);
     m_tabsQueueSplitter->addWidget(buildTabsPlace());
-    m_tabsQueueSplitter->addWidget(m_queue);
+    m_tabsQueueSplitter->addWidget(m_queuePanel);
     m_tabsQueueSplitter->setStretchFactor(0, 0);
     m_tabsQueueSplitter->setStretchFactor(1, 1);
     right->addWidget(m_tabsQueueSplitter, 1);
@@ -373,6 +374,9 @@ MainWindow::MainWindow(const base::Services& services, QWidget* parent)
     wireMenus();
     wirePanels();
     m_quickPickAdapter = new QuickPickAdapter(*this);
+    m_metaCommands = new MetaCommandRunner(
+        m_settings, [this] { return m_scriptPage->plainScript(); },
+        [this](const batch::MetaCommand& c) { applyMetaCommand(c); }, this);
 
     // The smallest size at which every control still has its place.
     setMinimumSize(ui::minimumClientSize(this).expandedTo(minimumSizeHint()));
@@ -413,7 +417,7 @@ void MainWindow::wireMenus() {
         {m.actionReverseOrder, base::SortKind::Reverse},
     };
     for (const auto& [action, kind] : sorts)
-        connect(action, &QAction::triggered, this, [this, k = kind] { m_queue->sort(k, true); });
+        connect(action, &QAction::triggered, this, [this, k = kind] { m_queuePanel->sort(k, true); });
     connect(m.actionRemoveDuplicates, &QAction::triggered, this, &MainWindow::removeDuplicates);
     connect(m.actionVerifyFiles, &QAction::triggered, this, &MainWindow::verifyQueueFiles);
     connect(m.actionReportDwgVersions, &QAction::triggered, this, &MainWindow::reportDwgVersions);
@@ -493,20 +497,20 @@ void MainWindow::wirePanels() {
     connect(m_simpleSelector, &SimpleScriptSelector::scriptPicked, this, &MainWindow::loadSimpleModeScript);
     connect(m_simpleSelector, &SimpleScriptSelector::filtersRequested, this, &MainWindow::showSimpleScriptFilters);
 
-    connect(m_queue, &QueuePanel::refreshRequested, this, &MainWindow::refreshQueueControls);
-    connect(m_queue, &QueuePanel::entryClicked, this, &MainWindow::queueEntryClicked);
-    connect(m_queue, &QueuePanel::statusMessage, m_runBar, &RunBar::showStatusNow);
-    connect(m_queue, &QueuePanel::filesDropped, this, &MainWindow::dropOnQueue);
-    connect(m_queue, &QueuePanel::addAllRequested, this, &MainWindow::addAllDrawings);
-    connect(m_queue, &QueuePanel::addFolderTreeRequested, this, &MainWindow::addFolderTree);
-    connect(m_queue, &QueuePanel::addSelectedRequested, this, &MainWindow::addSelectedDrawings);
-    connect(m_queue, &QueuePanel::fileListsRequested, this, &MainWindow::showFileLists);
-    connect(m_queue, &QueuePanel::previewToggleRequested, this, &MainWindow::togglePreview);
-    connect(m_queue, &QueuePanel::openRequested, this, [this] { m_queue->openSelected(selectorFolder()); });
-    connect(m_queue, &QueuePanel::reportDwgVersionsRequested, this, &MainWindow::reportDwgVersions);
-    connect(m_queue, &QueuePanel::goToFolderRequested, this, &MainWindow::goToEntryFolder);
-    connect(m_queue, &QueuePanel::verifyFilesRequested, this, &MainWindow::verifyQueueFiles);
-    connect(m_queue, &QueuePanel::removeDuplicatesRequested, this, &MainWindow::removeDuplicates);
+    connect(m_queuePanel, &QueuePanel::refreshRequested, this, &MainWindow::refreshQueueControls);
+    connect(m_queuePanel, &QueuePanel::entryClicked, this, &MainWindow::queueEntryClicked);
+    connect(m_queuePanel, &QueuePanel::statusMessage, m_runBar, &RunBar::showStatusNow);
+    connect(m_queuePanel, &QueuePanel::filesDropped, this, &MainWindow::dropOnQueue);
+    connect(m_queuePanel, &QueuePanel::addAllRequested, this, &MainWindow::addAllDrawings);
+    connect(m_queuePanel, &QueuePanel::addFolderTreeRequested, this, &MainWindow::addFolderTree);
+    connect(m_queuePanel, &QueuePanel::addSelectedRequested, this, &MainWindow::addSelectedDrawings);
+    connect(m_queuePanel, &QueuePanel::fileListsRequested, this, &MainWindow::showFileLists);
+    connect(m_queuePanel, &QueuePanel::previewToggleRequested, this, &MainWindow::togglePreview);
+    connect(m_queuePanel, &QueuePanel::openRequested, this, [this] { m_queuePanel->openSelected(selectorFolder()); });
+    connect(m_queuePanel, &QueuePanel::reportDwgVersionsRequested, this, &MainWindow::reportDwgVersions);
+    connect(m_queuePanel, &QueuePanel::goToFolderRequested, this, &MainWindow::goToEntryFolder);
+    connect(m_queuePanel, &QueuePanel::verifyFilesRequested, this, &MainWindow::verifyQueueFiles);
+    connect(m_queuePanel, &QueuePanel::removeDuplicatesRequested, this, &MainWindow::removeDuplicates);
 
     connect(m_runBar, &RunBar::createRequested, this, &MainWindow::createBatchScript);
     connect(m_runBar, &RunBar::createAndRunRequested, this, &MainWindow::createAndRunBatchScript);
@@ -526,7 +530,7 @@ bool MainWindow::loadAtStart() {
     m_saveAsPage->setPrefix(m_settings.outputPrefix);
     m_saveAsPage->setSuffix(m_settings.outputSuffix);
     m_saveAsPage->setOverwriteExisting(m_settings.overwriteExisting);
-    m_queue->runOptions()->setTestRunEnabled(!m_settings.autoCadLt);
+    m_queuePanel->runOptions()->setTestRunEnabled(!m_settings.autoCadLt);
     m_runBar->showUserSet(m_settings.userSet);
     m_saveAsPage->setFolder(m_settings.outputFolder);
 
@@ -561,7 +565,7 @@ bool MainWindow::loadAtStart() {
 
     m_saveAsPage->chooseSameFolder(m_settings.saveInDrawingFolder);
     m_commandBoxes->setBlocks({m_settings.preBatch, m_settings.preScript, m_settings.postScript, m_settings.postBatch});
-    m_queue->runOptions()->showChoices(m_settings.saveAs, m_settings.useDelay, m_settings.testRun);
+    m_queuePanel->runOptions()->showChoices(m_settings.saveAs, m_settings.useDelay, m_settings.testRun);
     m_saveAsPage->setDebugComments(m_settings.debugComments);
     m_saveAsPage->setStatusBarProgress(m_settings.statusBarProgress);
     openPreviewAtStart();
@@ -584,7 +588,7 @@ void MainWindow::applySimpleMode(const QString& scriptsFolder) {
     m_tabs->hide();
     m_simpleSelector->show();
     m_simpleSelector->showScriptsOf(scriptsFolder);
-    m_queue->runOptions()->lock();
+    m_queuePanel->runOptions()->lock();
     for (QAction* a : m_menus.hiddenInSimpleMode)
         a->setVisible(false);
     // A menu left with nothing to offer goes from the menu bar as well.
@@ -681,7 +685,7 @@ base::MainWindowState MainWindow::mainWindowState() const {
     st.postBatch = blocks.postBatch;
     st.debugComments = m_saveAsPage->debugComments();
     st.statusBarProgress = m_saveAsPage->statusBarProgress();
-    const RunOptionsGroup* run = m_queue->runOptions();
+    const RunOptionsGroup* run = m_queuePanel->runOptions();
     st.testRun = run->testRun();
     st.useDelay = run->useDelay();
     st.saveAs = run->saveAs();
@@ -751,9 +755,9 @@ bool MainWindow::optionsShowing() const {
 
 void MainWindow::setTestRunState(bool enabled, bool clear) {
     if (clear)
-        m_queue->runOptions()->clearTestRun();
+        m_queuePanel->runOptions()->clearTestRun();
     // Simple mode keeps test runs out of reach whatever the options say.
-    m_queue->runOptions()->setTestRunEnabled(enabled && !m_settings.simpleMode);
+    m_queuePanel->runOptions()->setTestRunEnabled(enabled && !m_settings.simpleMode);
 }
 
 void MainWindow::setScriptListFolder(const QString& folder) {
@@ -786,39 +790,37 @@ void MainWindow::setSpecFolder(const QString& folder) {
 
 void MainWindow::browseOutputFolder() {
     // Centred on the screen, not over this window.
-    lazyWindow(m_windows->outputFolderPicker, [this] {
-        return new options::OutputFolderPicker(*this, this);
-    })->showPicker();
+    lazy(m_windows->outputFolderPicker, [this] { return new options::OutputFolderPicker(*this, this); })->showPicker();
 }
 
 // The queue.
 
 QStringList MainWindow::queueEntries() const {
-    return m_queue->entries();
+    return m_queuePanel->entries();
 }
 
 void MainWindow::setQueueEntries(const QStringList& entries) {
-    m_queue->setEntries(entries);
+    m_queuePanel->setEntries(entries);
 }
 
 void MainWindow::appendToQueue(const QStringList& entries) {
-    m_queue->appendEntries(entries);
+    m_queuePanel->appendEntries(entries);
 }
 
 int MainWindow::queueCount() const {
-    return m_queue->count();
+    return m_queuePanel->count();
 }
 
 QList<int> MainWindow::selectedQueueRows() const {
-    return m_queue->selectedRows();
+    return m_queuePanel->selectedRows();
 }
 
 void MainWindow::setSelectedQueueRows(const QList<int>& rows) {
-    m_queue->setSelectedRows(rows);
+    m_queuePanel->setSelectedRows(rows);
 }
 
 int MainWindow::focusedQueueRow() const {
-    return m_queue->focusedRow();
+    return m_queuePanel->focusedRow();
 }
 
 void MainWindow::refreshQueueControls() {
@@ -829,19 +831,19 @@ void MainWindow::refreshQueueControls() {
     in.userScriptEmpty = !m_scriptPage->hasScript();
     in.readOnlyChecked = m_scriptPage->readOnlyChecked();
     const queue::QueueRefresh r = queue::refreshQueue(in);
-    m_queue->applyRefresh(r);
+    m_queuePanel->applyRefresh(r);
     m_runBar->applyRefresh(r);
     m_scriptPage->applyRefresh(r);
     m_menus.applyRefresh(r);
 }
 
 void MainWindow::addSelectedDrawings() {
-    m_queue->addFiles(m_selector->listedFolder(), m_selector->selectedFileNames());
+    m_queuePanel->addFiles(m_selector->listedFolder(), m_selector->selectedFileNames());
     afterAdd();
 }
 
 void MainWindow::addAllDrawings() {
-    m_queue->addFiles(m_selector->listedFolder(), m_selector->fileNames());
+    m_queuePanel->addFiles(m_selector->listedFolder(), m_selector->fileNames());
     afterAdd();
 }
 
@@ -851,10 +853,10 @@ void MainWindow::afterAdd() {
     refreshQueueControls();
     if (m_settings.autoSort)
         autoSortQueue();
-    runMetaScanWithSorts();
+    m_metaCommands->runLiveWithSorts();
     if (m_settings.addFolderToFavoritesOnCreate)
         addSelectorFolderToFavorites();
-    m_queue->clearLoadedListMark();
+    m_queuePanel->clearLoadedListMark();
 }
 
 void MainWindow::addFolderTree() {
@@ -871,10 +873,10 @@ void MainWindow::addFolderTree() {
     queue::tellScanComplete(*m_services.dialogs, r.found);
     refreshQueueControls();
     scanProgress()->hide();
-    m_queue->clearLoadedListMark();
+    m_queuePanel->clearLoadedListMark();
     if (m_settings.autoSort)
         autoSortQueue();
-    runMetaScanWithSorts();
+    m_metaCommands->runLiveWithSorts();
 }
 
 void MainWindow::dropOnQueue(const QStringList& paths) {
@@ -892,12 +894,12 @@ void MainWindow::dropOnQueue(const QStringList& paths) {
     refreshQueueControls();
     if (m_settings.autoSort)
         autoSortQueue();
-    runMetaScanWithSorts();
-    m_queue->clearLoadedListMark();
+    m_metaCommands->runLiveWithSorts();
+    m_queuePanel->clearLoadedListMark();
 }
 
 void MainWindow::autoSortQueue() {
-    m_queue->autoSort(m_settings.autoSortKind);
+    m_queuePanel->autoSort(m_settings.autoSortKind);
 }
 
 void MainWindow::queueEntryClicked() {
@@ -985,12 +987,12 @@ bool MainWindow::loadFileList(const QString& path, bool append) {
         m_windows->fileLists->hide();
     if (m_scriptPage->hasScript())
         m_runBar->setCreateEnabled(true);
-    m_queue->enableForLoadedList();
+    m_queuePanel->enableForLoadedList();
     m_menus.actionReverseOrder->setEnabled(true);
     if (m_settings.autoSort)
         autoSortQueue();
-    m_queue->markLoadedList(batch::fileNameWithExtension(path));
-    runMetaScanWithSorts();
+    m_queuePanel->markLoadedList(batch::fileNameWithExtension(path));
+    m_metaCommands->runLiveWithSorts();
     return true;
 }
 
@@ -1017,13 +1019,13 @@ void MainWindow::selectorFolderChanged(const QString& folder) {
 
 void MainWindow::drawingFilterChanged(const QString& text) {
     m_settings.drawingFilter = text;
-    m_queue->setAddAllEnabled(m_selector->fileCount() > 0);
+    m_queuePanel->setAddAllEnabled(m_selector->fileCount() > 0);
 }
 
 void MainWindow::drawingFilePicked() {
     if (const QString path = m_selector->focusedFilePath(); !path.isEmpty())
         showInPreview(path);
-    m_queue->setAddSelectedEnabled(!m_selector->selectedFileNames().isEmpty());
+    m_queuePanel->setAddSelectedEnabled(!m_selector->selectedFileNames().isEmpty());
 }
 
 void MainWindow::loadFavoritesOnce() {
@@ -1041,8 +1043,8 @@ void MainWindow::addSelectorFolderToFavorites() {
 
 void MainWindow::showFavorites() {
     loadFavoritesOnce();
-    queue::FavoriteFoldersDialog* dialog = lazyWindow(
-        m_windows->favorites, [this] { return new queue::FavoriteFoldersDialog(*m_services.dialogs, this); });
+    queue::FavoriteFoldersDialog* dialog =
+        lazy(m_windows->favorites, [this] { return new queue::FavoriteFoldersDialog(*m_services.dialogs, this); });
     dialog->setFavorites(m_favorites);
     const bool ok = dialog->exec() == QDialog::Accepted;
     if (ok) {
@@ -1055,7 +1057,7 @@ void MainWindow::showFavorites() {
 }
 
 void MainWindow::showWideFolderBrowser() {
-    queue::WideFolderBrowserDialog* browser = lazyWindow(m_windows->wideBrowser, [this] {
+    queue::WideFolderBrowserDialog* browser = lazy(m_windows->wideBrowser, [this] {
         auto* b = new queue::WideFolderBrowserDialog(*m_services.dialogs, this);
         connect(b, &queue::WideFolderBrowserDialog::folderChanged, this,
                 [this](const QString& folder) { setSelectorFolder(folder); });
@@ -1066,7 +1068,7 @@ void MainWindow::showWideFolderBrowser() {
 }
 
 void MainWindow::showDrawingFilters() {
-    queue::DrawingFiltersDialog* filters = lazyWindow(m_windows->drawingFilters, [this] {
+    queue::DrawingFiltersDialog* filters = lazy(m_windows->drawingFilters, [this] {
         auto* f = new queue::DrawingFiltersDialog(*m_services.store, m_services.dirs, m_services.login, this);
         connect(f, &queue::DrawingFiltersDialog::filterChosen, this,
                 [this](const QString& filter) { m_selector->setFilterText(filter); });
@@ -1081,7 +1083,7 @@ void MainWindow::showDrawingFilters() {
 void MainWindow::userScriptEdited() {
     // Asked of the document: a copy of a long script on every keystroke would slow typing.
     m_runBar->setCreateEnabled(m_scriptPage->hasScript() && queueCount() > 0);
-    scheduleLiveMetaScan();
+    m_metaCommands->scheduleLive();
 }
 
 void MainWindow::libraryScriptPicked() {
@@ -1116,43 +1118,16 @@ void MainWindow::loadSimpleModeScript() {
         applyMetaCommands(true);
 }
 
-// Meta-commands: keywords in the user script (";TESTRUN=TRUE", ";SAVEAS.PREFIX="OLD-"", ";SORT.AUTO"
-// and the rest) that set the batch options of the window, load a tag template or sort the queue,
-// read when a script is picked, after drawings were added and, with the live update, as the user
-// types.
 void MainWindow::applyMetaCommands(bool includeSorts) {
-    // A message box of a scan runs an event loop of its own, and the scan lets the window repaint:
-    // the live update's timer may fire in either. Such a request must not start a second scan inside
-    // this one: it is noted and answered once this scan is through, and only when it could change
-    // anything (a pick that put its script into the editor is read once, not twice).
-    if (m_metaScanning) {
-        m_metaAgain = true;
-        m_metaAgainWithSorts = m_metaAgainWithSorts || includeSorts;
-        return;
-    }
-    m_metaScanning = true;
-    bool withSorts = includeSorts;
-    for (;;) {
-        const QString script = m_scriptPage->plainScript();
-        for (const batch::MetaCommand& c : batch::parseMetaCommands(script, withSorts))
-            applyMetaCommand(c);
-        // Let the window repaint; keystrokes and clicks wait until the scan is done.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!std::exchange(m_metaAgain, false))
-            break;
-        const bool sorts = std::exchange(m_metaAgainWithSorts, false);
-        if (m_scriptPage->plainScript() == script && (!sorts || withSorts))
-            break;
-        withSorts = sorts;
-    }
-    m_metaScanning = false;
+    m_metaCommands->run(includeSorts);
 }
 
+// What each meta-command of the user script does to the window.
 void MainWindow::applyMetaCommand(const batch::MetaCommand& command) {
     using batch::MetaKind;
     if (!command.error.isEmpty())
         m_services.dialogs->inform(command.error, base::kProductName);
-    RunOptionsGroup* run = m_queue->runOptions();
+    RunOptionsGroup* run = m_queuePanel->runOptions();
     switch (command.kind) {
     case MetaKind::TestRunOn:
     case MetaKind::TestRunOff:
@@ -1192,42 +1167,19 @@ void MainWindow::applyMetaCommand(const batch::MetaCommand& command) {
         autoSortQueue();
         break;
     case MetaKind::SortAscending:
-        m_queue->sort(base::SortKind::Ascending, true);
+        m_queuePanel->sort(base::SortKind::Ascending, true);
         break;
     case MetaKind::SortDescending:
-        m_queue->sort(base::SortKind::Descending, true);
+        m_queuePanel->sort(base::SortKind::Descending, true);
         break;
     case MetaKind::SmartSortAscending:
-        m_queue->sort(base::SortKind::Smart, true);
+        m_queuePanel->sort(base::SortKind::Smart, true);
         break;
     case MetaKind::SmartSortDescending:
-        m_queue->sort(base::SortKind::Smart, true);
-        m_queue->sort(base::SortKind::Reverse, true);
+        m_queuePanel->sort(base::SortKind::Smart, true);
+        m_queuePanel->sort(base::SortKind::Reverse, true);
         break;
     }
-}
-
-void MainWindow::runMetaScanWithSorts() {
-    if (m_settings.metaCommandsEnabled && m_settings.metaCommandsLive)
-        applyMetaCommands(true);
-}
-
-// The live update runs once the edit is complete and the event that made it has been handled: not
-// inside the editor's own change signal, and once for a burst of edits (a paste, a wizard's
-// text) rather than once per piece.
-void MainWindow::scheduleLiveMetaScan() {
-    if (!m_settings.metaCommandsEnabled || !m_settings.metaCommandsLive)
-        return;
-    if (!m_metaLive) {
-        m_metaLive = new QTimer(this);
-        m_metaLive->setSingleShot(true);
-        m_metaLive->setInterval(0);
-        connect(m_metaLive, &QTimer::timeout, this, [this] {
-            if (m_settings.metaCommandsEnabled && m_settings.metaCommandsLive)
-                applyMetaCommands(false);
-        });
-    }
-    m_metaLive->start();
 }
 
 // Writing the batch script.
@@ -1239,7 +1191,7 @@ batch::BatchJob MainWindow::batchJob() const {
     job.preScript = blocks.preUserScript;
     job.postScript = blocks.postUserScript;
     job.postBatch = blocks.postBatch;
-    const RunOptionsGroup* run = m_queue->runOptions();
+    const RunOptionsGroup* run = m_queuePanel->runOptions();
     job.testRun = run->testRun();
     job.useDelay = run->useDelay();
     job.saveAs = run->saveAs();
@@ -1313,7 +1265,7 @@ void MainWindow::openInTextEditor(const QString& path) {
 }
 
 batch::ScriptWrittenDialog* MainWindow::scriptWrittenDialog() {
-    return lazyWindow(m_windows->scriptWritten, [this] {
+    return lazy(m_windows->scriptWritten, [this] {
         auto* d = new batch::ScriptWrittenDialog(*m_services.store, this);
         connect(d, &batch::ScriptWrittenDialog::optionsRequested, this, &MainWindow::showOptions);
         connect(d, &batch::ScriptWrittenDialog::ShowSCRCompleteCleared, this,
@@ -1329,7 +1281,7 @@ void MainWindow::showScriptWritten(const QString& outputPath) {
 }
 
 void MainWindow::showNightRun() {
-    batch::NightRunDialog* night = lazyWindow(m_windows->nightRun, [this] {
+    batch::NightRunDialog* night = lazy(m_windows->nightRun, [this] {
         auto* n = new batch::NightRunDialog(*m_services.clock, this);
         connect(n, &batch::NightRunDialog::createButtonsEnabled, m_runBar, &RunBar::setCreateEnabled);
         connect(n, &batch::NightRunDialog::createAndRunCaption, m_runBar, &RunBar::setCreateAndRunCaption);
@@ -1348,7 +1300,7 @@ void MainWindow::showNightRun() {
 }
 
 void MainWindow::createScriptElsewhere() {
-    lazyWindow(m_windows->createElsewhere, [this] {
+    lazy(m_windows->createElsewhere, [this] {
         return new batch::CreateScriptElsewhereDialog(
             *m_services.dialogs, *m_services.shell, m_links.supportContact,
             [this](const QString& target) {
@@ -1362,11 +1314,11 @@ void MainWindow::createScriptElsewhere() {
 }
 
 queue::ScanProgressDialog* MainWindow::scanProgress() {
-    return lazyWindow(m_windows->scanProgress, [this] { return new queue::ScanProgressDialog(this); });
+    return lazy(m_windows->scanProgress, [this] { return new queue::ScanProgressDialog(this); });
 }
 
 queue::FileAccessReportDialog* MainWindow::fileAccessReport() {
-    return lazyWindow(m_windows->fileAccessReport, [this] {
+    return lazy(m_windows->fileAccessReport, [this] {
         auto* report = new queue::FileAccessReportDialog(*m_services.dialogs, this);
         // The queue behind the report shows each removal at once, as the report's list does.
         connect(report, &queue::FileAccessReportDialog::queueChanged, this, [this](const QStringList& q) {
@@ -1380,7 +1332,7 @@ queue::FileAccessReportDialog* MainWindow::fileAccessReport() {
 // The "File Lists" window.
 
 queue::FileListsDialog* MainWindow::fileListsDialog() {
-    return lazyWindow(m_windows->fileLists, [this] {
+    return lazy(m_windows->fileLists, [this] {
         queue::FileListsHost host;
         host.queue = [this] { return queueEntries(); };
         host.load = [this](const QString& path, bool append) { loadFileList(path, append); };
@@ -1409,7 +1361,7 @@ queue::DrawingPreviewWindow* MainWindow::previewWindow() const {
 }
 
 queue::DrawingPreviewWindow* MainWindow::ensurePreviewWindow() {
-    return lazyWindow(m_windows->preview, [this] { return new queue::DrawingPreviewWindow(*m_services.store, this); });
+    return lazy(m_windows->preview, [this] { return new queue::DrawingPreviewWindow(*m_services.store, this); });
 }
 
 void MainWindow::togglePreview() {
@@ -1455,10 +1407,8 @@ void MainWindow::openPendingPreview() {
 }
 
 queue::FindByDwgVersionDialog* MainWindow::findByDwgVersion() {
-    return lazyWindow(m_windows->findByDwgVersion, [this] {
-        m_versionScanAdapter = new VersionScanAdapter(*this);
-        return new queue::FindByDwgVersionDialog(*m_versionScanAdapter, this);
-    });
+    return lazy(m_windows->findByDwgVersion,
+                [this] { return new queue::FindByDwgVersionDialog(*new VersionScanAdapter(*this), this); });
 }
 
 queue::FolderQuickPickWindow* MainWindow::folderQuickPick() const {
@@ -1488,7 +1438,7 @@ void MainWindow::showQueueQuickPick() {
 // The script windows.
 
 scripts::CommandBoxesEditorDialog* MainWindow::commandBoxesEditor() {
-    return lazyWindow(m_windows->commandBoxesEditor, [this] {
+    return lazy(m_windows->commandBoxesEditor, [this] {
         auto* editor = new scripts::CommandBoxesEditorDialog([this] { return m_commandBoxes->blocks(); }, this);
         connect(editor, &scripts::CommandBoxesEditorDialog::blocksAccepted, m_commandBoxes,
                 &CommandBoxesPage::setBlocks);
@@ -1504,7 +1454,7 @@ void MainWindow::showLargerEditor() {
 }
 
 scripts::ScriptEditorDialog* MainWindow::scriptEditor() {
-    return lazyWindow(m_windows->scriptEditor, [this] {
+    return lazy(m_windows->scriptEditor, [this] {
         auto* editor = new scripts::ScriptEditorDialog(
             *m_services.store, [this] { return m_settings.autoCadLt; }, this);
         // Through the user script's own change handler: an edit like any other. Unchanged text is
@@ -1539,7 +1489,7 @@ void MainWindow::openScriptEditor() {
 }
 
 scripts::ScriptBrowserDialog* MainWindow::scriptBrowser() {
-    return lazyWindow(m_windows->scriptBrowser, [this] {
+    return lazy(m_windows->scriptBrowser, [this] {
         auto* browser = new scripts::ScriptBrowserDialog(
             *m_services.dialogs, [this] { return m_scriptPage->script(); }, this);
         connect(browser, &scripts::ScriptBrowserDialog::copied, this,
@@ -1568,7 +1518,7 @@ void MainWindow::showScriptBrowser() {
 }
 
 scripts::ScriptFiltersDialog* MainWindow::scriptFilters() {
-    return lazyWindow(m_windows->scriptFilters, [this] {
+    return lazy(m_windows->scriptFilters, [this] {
         auto* f = new scripts::ScriptFiltersDialog(*m_services.store, m_services.dirs, m_services.login, this);
         // The filter box lists the matching scripts at once.
         connect(f, &scripts::ScriptFiltersDialog::filterChosen, this,
@@ -1586,7 +1536,7 @@ void MainWindow::showScriptFilters() {
 }
 
 scripts::SimpleScriptFiltersDialog* MainWindow::simpleScriptFilters() {
-    return lazyWindow(m_windows->simpleScriptFilters, [this] {
+    return lazy(m_windows->simpleScriptFilters, [this] {
         auto* f = new scripts::SimpleScriptFiltersDialog(*m_services.store, m_services.dirs, m_services.login, this);
         // The filter box lists the matching scripts at once.
         connect(f, &scripts::SimpleScriptFiltersDialog::filterChosen, m_simpleSelector,
@@ -1601,7 +1551,7 @@ void MainWindow::showSimpleScriptFilters() {
 }
 
 scripts::CommandCaptureDialog* MainWindow::commandCapture() {
-    return lazyWindow(m_windows->commandCapture, [this] {
+    return lazy(m_windows->commandCapture, [this] {
         auto* c = new scripts::CommandCaptureDialog(
             *m_services.dialogs, platform::path::join(m_services.dirs.appDir, QStringLiteral("temp.tmp")),
             scripts::captureInstructions(m_links.faq, m_links.supportContact), this);
@@ -1627,7 +1577,7 @@ void MainWindow::showCommandCapture() {
 
 // Reopens with what was confirmed.
 tags::UserTagsDialog* MainWindow::userTagManager() {
-    return lazyWindow(m_windows->userTagManager, [this] {
+    return lazy(m_windows->userTagManager, [this] {
         return new tags::UserTagsDialog(
             m_settings, m_services, [this](const QString& text) { m_runBar->showStatus(text); }, this);
     });
@@ -1644,7 +1594,7 @@ void MainWindow::loadTagTemplate(const QString& name) {
 }
 
 tags::ProjectTagManagerDialog* MainWindow::projectTagManager() {
-    return lazyWindow(m_windows->projectTagManager, [this] {
+    return lazy(m_windows->projectTagManager, [this] {
         return new tags::ProjectTagManagerDialog(
             m_services, m_links.supportContact, [this] { return selectorFolder(); }, this);
     });
@@ -1695,63 +1645,58 @@ void MainWindow::showFileRenamer() {
 }
 
 tools::CombineTextFilesDialog* MainWindow::combineTextFiles() {
-    return lazyWindow(m_windows->combineTextFiles, [this] {
-        return new tools::CombineTextFilesDialog(*m_services.dialogs, *m_services.shell, this);
-    });
+    return lazy(m_windows->combineTextFiles,
+                [this] { return new tools::CombineTextFilesDialog(*m_services.dialogs, *m_services.shell, this); });
 }
 
 // The script wizards of the "&Wizards" menu, which write into the user script, and the reset of
 // AutoCAD's system variables.
 
 wizards::WizardHost& MainWindow::wizardHost() {
-    if (!m_wizardAdapter)
-        m_wizardAdapter = new WizardAdapter(*this);
-    return *m_wizardAdapter;
+    return *lazy(m_wizardAdapter, [this] { return new WizardAdapter(*this); });
 }
 
 wizards::TitleBlockWizard* MainWindow::titleBlockWizard() {
-    return lazyWindow(m_windows->titleBlockWizard,
-                      [this] { return new wizards::TitleBlockWizard(wizardHost(), m_services, this); });
+    return lazy(m_windows->titleBlockWizard,
+                [this] { return new wizards::TitleBlockWizard(wizardHost(), m_services, this); });
 }
 
 wizards::LayoutWizard* MainWindow::layoutWizard() {
-    return lazyWindow(m_windows->layoutWizard,
-                      [this] { return new wizards::LayoutWizard(wizardHost(), m_services, this); });
+    return lazy(m_windows->layoutWizard, [this] { return new wizards::LayoutWizard(wizardHost(), m_services, this); });
 }
 
 wizards::ReplaceTextWizard* MainWindow::replaceTextWizard() {
-    return lazyWindow(m_windows->replaceTextWizard,
-                      [this] { return new wizards::ReplaceTextWizard(wizardHost(), m_services, this); });
+    return lazy(m_windows->replaceTextWizard,
+                [this] { return new wizards::ReplaceTextWizard(wizardHost(), m_services, this); });
 }
 
 wizards::LogTextWizard* MainWindow::logTextWizard() {
-    return lazyWindow(m_windows->logTextWizard,
-                      [this] { return new wizards::LogTextWizard(wizardHost(), m_services, this); });
+    return lazy(m_windows->logTextWizard,
+                [this] { return new wizards::LogTextWizard(wizardHost(), m_services, this); });
 }
 
 wizards::ReportLimitsWizard* MainWindow::reportLimitsWizard() {
-    return lazyWindow(m_windows->reportLimitsWizard,
-                      [this] { return new wizards::ReportLimitsWizard(wizardHost(), m_services, this); });
+    return lazy(m_windows->reportLimitsWizard,
+                [this] { return new wizards::ReportLimitsWizard(wizardHost(), m_services, this); });
 }
 
 wizards::MtextReplaceWizard* MainWindow::mtextReplaceWizard() {
-    return lazyWindow(m_windows->mtextReplaceWizard,
-                      [this] { return new wizards::MtextReplaceWizard(wizardHost(), m_services, this); });
+    return lazy(m_windows->mtextReplaceWizard,
+                [this] { return new wizards::MtextReplaceWizard(wizardHost(), m_services, this); });
 }
 
 wizards::PurgeWizard* MainWindow::purgeWizard() {
-    return lazyWindow(m_windows->purgeWizard,
-                      [this] { return new wizards::PurgeWizard(wizardHost(), m_services, this); });
+    return lazy(m_windows->purgeWizard, [this] { return new wizards::PurgeWizard(wizardHost(), m_services, this); });
 }
 
 wizards::PageSetupImportWizard* MainWindow::pageSetupImportWizard() {
-    return lazyWindow(m_windows->pageSetupImportWizard,
-                      [this] { return new wizards::PageSetupImportWizard(wizardHost(), m_services, this); });
+    return lazy(m_windows->pageSetupImportWizard,
+                [this] { return new wizards::PageSetupImportWizard(wizardHost(), m_services, this); });
 }
 
 wizards::ResetSystemVariablesDialog* MainWindow::resetSystemVariables() {
     // The settings are read at each click, so a program set in the options meanwhile counts.
-    return lazyWindow(m_windows->resetSystemVariables, [this] {
+    return lazy(m_windows->resetSystemVariables, [this] {
         return new wizards::ResetSystemVariablesDialog(static_cast<const base::Settings&>(m_settings), m_services,
                                                        m_links.supportContact,
                                                        std::function<void()>([this] { showOptions(); }), this);
@@ -1766,7 +1711,7 @@ void MainWindow::openHelpLink(const QString& url) {
 }
 
 void MainWindow::showTips() {
-    lazyWindow(m_windows->tip, [this] {
+    lazy(m_windows->tip, [this] {
         return new help::TipOfTheDayDialog(*m_services.store, m_services.dirs.dataFile(QStringLiteral("tips.txt")),
                                            m_settings.showTipsAtStart, this);
     })->showModal();
@@ -1780,9 +1725,7 @@ void MainWindow::showTipOfTheDayAtStart() {
 }
 
 void MainWindow::showAbout() {
-    lazyWindow(m_windows->about, [this] {
-        return new help::AboutDialog(m_links, *m_services.shell, this);
-    })->showModal();
+    lazy(m_windows->about, [this] { return new help::AboutDialog(m_links, *m_services.shell, this); })->showModal();
 }
 
 } // namespace app

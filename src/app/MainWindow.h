@@ -7,12 +7,12 @@
 #include "options/OptionsHost.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
 class QSplitter;
 class QTabWidget;
-class QTimer;
 
 namespace base {
 struct MainWindowState;
@@ -71,6 +71,7 @@ namespace app {
 
 class CommandBoxesPage;
 class FileSelectorPanel;
+class MetaCommandRunner;
 class QueuePanel;
 class RunBar;
 class SaveAsPage;
@@ -109,12 +110,11 @@ public:
     void setSpecFolder(const QString& folder) override;
     void endWithoutSaving() override;
 
-    // The queue, in order, and its selection (indices ascending).
+    // The queue, in order, and its selection.
     QStringList queueEntries() const;
     void setQueueEntries(const QStringList& entries);
     void appendToQueue(const QStringList& entries);
     int queueCount() const;
-    QList<int> selectedQueueRows() const;
     void setSelectedQueueRows(const QList<int>& rows);
     int focusedQueueRow() const;
     // Brings the buttons, menus and count that follow the queue in step with it.
@@ -156,16 +156,12 @@ public:
     tags::UserTagsDialog* userTagManager();
     tags::ProjectTagManagerDialog* projectTagManager();
     queue::FindByDwgVersionDialog* findByDwgVersion(); // Tools > "&Find DWGs by Version"
+    wizards::ResetSystemVariablesDialog* resetSystemVariables();
     // The wizards of the "&Wizards" menu, which write into the user script.
     wizards::TitleBlockWizard* titleBlockWizard();           // "&Title-Block Update"
     wizards::LayoutWizard* layoutWizard();                   // "L&ayouts"
     wizards::ReplaceTextWizard* replaceTextWizard();         // "S&earch and Replace Text"
-    wizards::LogTextWizard* logTextWizard();                 // "Search and &LOG Text"
-    wizards::ReportLimitsWizard* reportLimitsWizard();       // "R&eport Limits to File"
-    wizards::MtextReplaceWizard* mtextReplaceWizard();       // "Seach and Replace &MTEXT"
-    wizards::PurgeWizard* purgeWizard();                     // "&Purge"
     wizards::PageSetupImportWizard* pageSetupImportWizard(); // "&Import Page Setup"
-    wizards::ResetSystemVariablesDialog* resetSystemVariables();
     // The preview window once it was asked for, and the QuickPick windows while they are open.
     queue::DrawingPreviewWindow* previewWindow() const;
     queue::FolderQuickPickWindow* folderQuickPick() const;
@@ -187,6 +183,7 @@ private:
     void applySimpleMode(const QString& scriptsFolder);
 
     // Drawings into the queue, and what follows an addition.
+    QList<int> selectedQueueRows() const;
     void addSelectedDrawings();
     void addAllDrawings();
     void addFolderTree();
@@ -212,8 +209,6 @@ private:
     void libraryScriptPicked();
     void showDrawingFolderScripts(bool on);
     void loadSimpleModeScript();
-    void scheduleLiveMetaScan();
-    void runMetaScanWithSorts();
     void applyMetaCommand(const batch::MetaCommand& command);
 
     // The run.
@@ -255,6 +250,10 @@ private:
     queue::DrawingPreviewWindow* ensurePreviewWindow();
     batch::ScriptWrittenDialog* scriptWrittenDialog();
     tools::CombineTextFilesDialog* combineTextFiles(); // Tools > "Combine &Text Files"
+    wizards::LogTextWizard* logTextWizard();           // "Search and &LOG Text"
+    wizards::ReportLimitsWizard* reportLimitsWizard(); // "R&eport Limits to File"
+    wizards::MtextReplaceWizard* mtextReplaceWizard(); // "Seach and Replace &MTEXT"
+    wizards::PurgeWizard* purgeWizard();               // "&Purge"
     wizards::WizardHost& wizardHost();
 
     // Settings, geometry and the user sets.
@@ -275,7 +274,7 @@ private:
     SaveAsPage* m_saveAsPage = nullptr;
     SimpleScriptSelector* m_simpleSelector = nullptr;
     QSplitter* m_tabsQueueSplitter = nullptr;
-    QueuePanel* m_queue = nullptr;
+    QueuePanel* m_queuePanel = nullptr;
     RunBar* m_runBar = nullptr;
 
     bool m_pendingDividers = false;
@@ -284,15 +283,11 @@ private:
     qint16 m_versionScanStop = 0;
     QStringList m_favorites;
     bool m_favoritesLoaded = false;
-    QTimer* m_metaLive = nullptr;
-    bool m_metaScanning = false;
-    bool m_metaAgain = false;
-    bool m_metaAgainWithSorts = false;
+    MetaCommandRunner* m_metaCommands = nullptr;
 
-    // What the other windows reach of this one (child objects).
+    // What the QuickPick windows and the wizards reach of this one (child objects).
     QuickPickAdapter* m_quickPickAdapter = nullptr;
-    VersionScanAdapter* m_versionScanAdapter = nullptr;
-    WizardAdapter* m_wizardAdapter = nullptr;
+    QPointer<WizardAdapter> m_wizardAdapter;
 
     // The windows opened from this one.
     struct OtherWindows;
