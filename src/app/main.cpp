@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
 
     app::MainWindow main(services);
     dialogs.setParent(&main);
-    if (!main.Form_Load())
+    if (!main.loadAtStart())
         return 0;
     main.show();
     main.showTipOfTheDayAtStart();

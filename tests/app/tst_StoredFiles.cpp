@@ -1,3 +1,4 @@
+#include "MainWindowControls.h"
 #include "MainWindowFixture.h"
 #include "base/Version.h"
 
@@ -168,14 +169,14 @@ void tst_StoredFiles::sessionLeavesTheStoredForms() {
         storeWorkspace(fx, root);
     });
     // The session: a visit to user set 2 and back, a batch script, then the close's save.
-    win.w->optPage[1]->click();
-    win.w->optPage[0]->click();
+    userSetRadio(win.w, 1)->click();
+    userSetRadio(win.w, 0)->click();
     win.fx.dialogs.allowAny();
-    win.w->Command1_Compile_Click();
+    win.w->createBatchScript();
     // The options window's and the user tag manager's OK each write their own keys.
     pressInModal("&OK", [&] { win.w->showOptions(); });
-    pressInModal("&Ok", [&] { win.w->mnuUserTagManager_Click(); });
-    win.w->SaveSettings();
+    pressInModal("&Ok", [&] { win.w->showUserTagManager(); });
+    win.w->saveSettings();
 
     const QMap<QString, QByteArray> left = filesLeft(win.fx);
     const QString writeTo = qEnvironmentVariable("BRIXONDEL_WRITE_STORED");

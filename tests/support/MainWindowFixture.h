@@ -30,7 +30,7 @@ struct MainWindowFixture {
         s.shell = &shell;
         s.clock = &clock;
         w = std::make_unique<app::MainWindow>(s);
-        QVERIFY(w->Form_Load());
+        QVERIFY(w->loadAtStart());
     }
     MainWindowFixture(const MainWindowFixture&) = delete;
     MainWindowFixture& operator=(const MainWindowFixture&) = delete;
