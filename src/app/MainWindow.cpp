@@ -249,8 +249,8 @@ public:
     platform::Dialogs& dialogs() override { return *m_w.m_services.dialogs; }
     platform::Shell& shell() override { return *m_w.m_services.shell; }
     QString supportContact() const override { return m_w.m_links.supportContact; }
-    int resourceWarning() const override { return m_w.m_settings.warnOpeningMany; }
-    int resourceFileLimit() const override { return m_w.m_settings.openManyLimit; }
+    bool warnOpeningMany() const override { return m_w.m_settings.warnOpeningMany; }
+    int openManyLimit() const override { return m_w.m_settings.openManyLimit; }
 
     QString selectorFolder() const override { return m_w.selectorFolder(); }
     QString selectorFilterText() const override { return m_w.m_selector->filterText(); }
@@ -261,7 +261,7 @@ public:
 
     // The main window's own preview request would bring back the hidden main window; here only the
     // drawing is shown, and the QuickPick comes back to the front itself.
-    void ShowDWGPreview(const QString& path) override {
+    void showInPreview(const QString& path) override {
         if (m_w.previewVisible())
             m_w.m_windows->preview->showDrawing(path);
     }
@@ -313,7 +313,7 @@ public:
     QStringList queueEntries() const override { return m_w.queueEntries(); }
     void setQueueEntries(const QStringList& entries) override { m_w.setQueueEntries(entries); }
     void refreshQueue() override { m_w.refreshQueueControls(); }
-    qint16& StopNow() override { return m_w.m_versionScanStop; }
+    bool& versionScanStop() override { return m_w.m_versionScanStop; }
 
 private:
     MainWindow& m_w;
@@ -718,7 +718,7 @@ void MainWindow::showWorkspace(const base::Workspace& ws) {
 }
 
 void MainWindow::saveSettings() {
-    base::SaveSettings(m_settings, mainWindowState(), m_services);
+    base::saveSettings(m_settings, mainWindowState(), m_services);
 }
 
 void MainWindow::saveSettingsNow() {
@@ -783,7 +783,7 @@ void MainWindow::resetMainWindowGeometry() {
            qMax(ui::twipsToPixels(kResetHeightTwips, this) - frame.height(), minimumHeight()));
 }
 
-void MainWindow::setSpecFolder(const QString& folder) {
+void MainWindow::setOutputFolder(const QString& folder) {
     m_saveAsPage->setFolder(folder);
     m_saveAsPage->chooseSameFolder(false);
 }

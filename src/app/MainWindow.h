@@ -91,11 +91,11 @@ public:
     // The load step: settings, application directory checks, workspace. False when the program
     // must end at once (started from a root directory).
     [[nodiscard]] bool loadAtStart();
-    base::Settings& settings() { return m_settings; }
+    base::Settings& settings() override { return m_settings; }
     const base::Settings& settings() const { return m_settings; }
 
     // What the options window and its pickers change on the main window.
-    base::Settings& members() override { return m_settings; }
+    
     const base::Services& services() const override { return m_services; }
     const base::Links& links() const override { return m_links; }
     void setTestRunState(bool enabled, bool clear) override;
@@ -107,7 +107,7 @@ public:
     void hidePreview() override;
     QString selectorDrive() const override;
     QString selectorFolder() const override;
-    void setSpecFolder(const QString& folder) override;
+    void setOutputFolder(const QString& folder) override;
     void endWithoutSaving() override;
 
     // The queue, in order, and its selection.
@@ -144,7 +144,7 @@ public:
     // the tip of the day.
     void showTipOfTheDayAtStart();
     // The version scan's stop flag: -1 stops it.
-    qint16 versionScanStopFlag() const { return m_versionScanStop; }
+    bool versionScanStopRequested() const { return m_versionScanStop; }
 
     // The other windows, each made at its first use and afterwards only hidden.
     scripts::CommandBoxesEditorDialog* commandBoxesEditor();
@@ -280,7 +280,7 @@ private:
     bool m_pendingDividers = false;
     bool m_endWithoutSaving = false;
     bool m_previewAtStart = false;
-    qint16 m_versionScanStop = 0;
+    bool m_versionScanStop = false;
     QStringList m_favorites;
     bool m_favoritesLoaded = false;
     MetaCommandRunner* m_metaCommands = nullptr;

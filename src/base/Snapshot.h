@@ -33,7 +33,7 @@ bool saveUserSetNumber(int n, platform::SettingsStore& store);
 // Nothing happens when n is already active. When the active set could not be stored (its
 // messages were shown), it stays active as it is, unsaved-script mark included: bringing up set n
 // would throw away the only copy of its queue and script. False when no switch took place. The
-// active number reaches the store only through SaveSettings.
+// active number reaches the store only through the main window's save.
 bool switchUserSet(int n, Workspace& ws, Settings& m, const Services& s);
 
 } // namespace base

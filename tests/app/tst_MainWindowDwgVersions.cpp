@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(scan->folderList->path(), folder);
         win.fx.dialogs.expect("Scan Complete", platform::Answer::Ok, "1 Files Added to Queue.");
         scan->startScan();
-        QCOMPARE(win.w->versionScanStopFlag(), 0);
+        QCOMPARE(win.w->versionScanStopRequested(), false);
         win.fx.dialogs.expect("File Names Copied!");
         scan->copyToQueue();
         QCOMPARE(win.w->queueEntries(), QStringList{scan->foundList->item(0)->text()});

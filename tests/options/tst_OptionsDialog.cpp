@@ -50,7 +50,7 @@ public:
     QString selector = QStringLiteral("/");
     bool ended = false;
 
-    base::Settings& members() override { return m; }
+    base::Settings& settings() override { return m; }
     const base::Services& services() const override { return m_services; }
     const base::Links& links() const override { return m_links; }
     void setTestRunState(bool enabled, bool clear) override {
@@ -69,7 +69,7 @@ public:
     void hidePreview() override { preview = false; }
     QString selectorDrive() const override { return platform::path::root(selector); }
     QString selectorFolder() const override { return selector; }
-    void setSpecFolder(const QString& folder) override { specFolder = folder; }
+    void setOutputFolder(const QString& folder) override { specFolder = folder; }
     void endWithoutSaving() override { ended = true; }
 
 private:

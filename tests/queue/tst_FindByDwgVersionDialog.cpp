@@ -26,7 +26,7 @@ public:
     QString folder;
     QStringList entries;
     int refreshes = 0;
-    qint16 stop = 0;
+    bool stop = false;
 
     platform::Dialogs& dialogs() override { return scripted; }
     QString selectorDrive() const override { return platform::path::root(folder); }
@@ -34,7 +34,7 @@ public:
     QStringList queueEntries() const override { return entries; }
     void setQueueEntries(const QStringList& e) override { entries = e; }
     void refreshQueue() override { ++refreshes; }
-    qint16& StopNow() override { return stop; }
+    bool& versionScanStop() override { return stop; }
 };
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -108,10 +108,10 @@ private slots:
         FindByDwgVersionDialog w(host);
         w.r12CheckBox->setChecked(false);
         w.r14CheckBox->setChecked(true);
-        host.stop = -1; // left over from an earlier scan
+        host.stop = true; // left over from an earlier scan
         host.scripted.expect("Scan Complete", platform::Answer::Ok, QStringLiteral("2 Files Added to Queue."));
         QTest::mouseClick(w.startButton, Qt::LeftButton);
-        QCOMPARE(host.stop, 0);
+        QCOMPARE(host.stop, false);
         QCOMPARE(sorted(listTexts(w.foundList)), (QStringList{p("a.dwg"), p("sub/b.DWG")}));
         QCOMPARE(listTexts(w.problemFilesList), QStringList{p("sub/tiny.dwg")});
         QCOMPARE(w.statusLabel->text(), QStringLiteral("Ready"));
@@ -175,7 +175,7 @@ private slots:
         host.scripted.expect("Scan Complete");
         QTest::mouseClick(w.startButton, Qt::LeftButton);
         QVERIFY(checked);
-        QCOMPARE(host.stop, -1);
+        QCOMPARE(host.stop, true);
         QVERIFY(w.foundList->count() < 300);
         QCOMPARE(host.scripted.shown().last().text,
                  QString::number(w.foundList->count()) + QStringLiteral(" Files Added to Queue."));

@@ -27,10 +27,10 @@ class PressingView : public queue::FileErrorReportView {
 public:
     enum Press { Continue, Cancel } press = Continue;
     QStringList shownLines;
-    void showReport(queue::FileErrorReport& report, QStringList& queue, bool LT, bool& abandoned) override {
+    void showReport(queue::FileErrorReport& report, QStringList& queue, bool autoCadLt, bool& abandoned) override {
         shownLines = report.texts();
         if (press == Continue)
-            queue::continueReport(report, queue, LT);
+            queue::continueReport(report, queue, autoCadLt);
         else
             queue::cancelReport(report, abandoned);
     }
