@@ -11,6 +11,7 @@
 #include "ui/SplitterBar.h"
 #include "ui/Twips.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -223,7 +224,7 @@ bool FileSelectorPanel::dropFolder(QEvent* event) {
         QStringList paths;
         for (const QUrl& u : e->mimeData()->urls()) {
             if (u.isLocalFile())
-                paths.append(u.toLocalFile());
+                paths.append(QDir::toNativeSeparators(u.toLocalFile()));
         }
         const QString folder = queue::droppedFolder(paths);
         if (!folder.isEmpty()) {
