@@ -95,7 +95,6 @@ public:
     const base::Settings& settings() const { return m_settings; }
 
     // What the options window and its pickers change on the main window.
-    
     const base::Services& services() const override { return m_services; }
     const base::Links& links() const override { return m_links; }
     void setTestRunState(bool enabled, bool clear) override;
@@ -143,7 +142,7 @@ public:
     // Start-up calls this once the window is shown: the preview window the load asked for, then
     // the tip of the day.
     void showTipOfTheDayAtStart();
-    // The version scan's stop flag: -1 stops it.
+    // The version scan's stop flag: set, it stops the scan.
     bool versionScanStopRequested() const { return m_versionScanStop; }
 
     // The other windows, each made at its first use and afterwards only hidden.
