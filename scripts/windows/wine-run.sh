@@ -11,6 +11,12 @@ export WINEPREFIX=$1
 shift
 export WINEPATH="$(winpath "$BRIXONDEL_QT_WIN/bin");$(winpath "$MINGW_GCC_DLLS");$(winpath "$MINGW_DLLS")"
 export WINEQT_PLUGIN_PATH="$(winpath "$BRIXONDEL_QT_WIN/plugins")"
+# The offscreen platform of Qt for Windows reads its fonts from a folder of its own, which this Qt
+# does not have; without one it draws boxes and every window measures wrong. It gets the font the
+# Linux tests use.
+if [ -d /usr/share/fonts/truetype/dejavu ]; then
+    export WINEQT_QPA_FONTDIR="$(winpath /usr/share/fonts/truetype/dejavu)"
+fi
 for v in $(env | sed -n 's/^\(QT_[A-Z_]*\)=.*/\1/p'); do
     export "WINE$v=${!v}"
 done

@@ -167,6 +167,14 @@ void tst_FileLists::rename_data() {
     QTest::newRow("taken once .LST is added")
         << "OTHER" << true << platform::Answer::Yes << RenameOutcome::Exists << "old.LST";
     QTest::newRow("unchanged") << "old.LST" << false << platform::Answer::Ok << RenameOutcome::Exists << "old.LST";
+#ifdef Q_OS_WIN
+    // Names are case-blind here: "other.lst" is OTHER.LST.
+    QTest::newRow("name taken in another case")
+        << "other.lst" << false << platform::Answer::Ok << RenameOutcome::Exists << "old.LST";
+#else
+    QTest::newRow("another case is another name")
+        << "other.lst" << false << platform::Answer::Ok << RenameOutcome::Renamed << "other.lst";
+#endif
 }
 
 void tst_FileLists::rename() {

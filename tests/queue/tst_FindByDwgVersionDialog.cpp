@@ -1,5 +1,6 @@
 #include "queue/FindByDwgVersionDialog.h"
 
+#include "QueuePaths.h"
 #include "ScriptedDialogs.h"
 #include "WidgetHelpers.h"
 #include "platform/Paths.h"
@@ -56,15 +57,16 @@ class tst_FindByDwgVersionDialog : public QObject {
 
     QTemporaryDir m_tmp;
     QString m_tree;
-    QString p(const char* rel) const { return platform::path::displayCase(m_tree + '/' + rel); }
+    QString p(const char* rel) const { return platform::path::displayCase(queuepath::under(m_tree, rel)); }
 
 private slots:
     void initTestCase() {
-        m_tree = m_tmp.filePath("jobs");
-        write(m_tree + "/a.dwg", QByteArray("AC1014") + QByteArray(20, '\0'));
-        write(m_tree + "/sub/b.DWG", QByteArray("AC1014") + QByteArray(20, '\0'));
-        write(m_tree + "/c.dwg", QByteArray("AC1009") + QByteArray(20, '\0'));
-        write(m_tree + "/sub/tiny.dwg", "AC");
+        // A folder as the selector gives it, in this system's form.
+        m_tree = queuepath::under(QDir::toNativeSeparators(m_tmp.path()), "jobs");
+        write(queuepath::under(m_tree, "a.dwg"), QByteArray("AC1014") + QByteArray(20, '\0'));
+        write(queuepath::under(m_tree, "sub/b.DWG"), QByteArray("AC1014") + QByteArray(20, '\0'));
+        write(queuepath::under(m_tree, "c.dwg"), QByteArray("AC1009") + QByteArray(20, '\0'));
+        write(queuepath::under(m_tree, "sub/tiny.dwg"), "AC");
     }
 
     void firstLoadFollowsTheSelectorAndTheQueue() {

@@ -4,6 +4,7 @@
 #include "queue/QueueOps.h"
 #include "queue/QueueRefresh.h"
 
+#include "QueuePaths.h"
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 
@@ -149,11 +150,12 @@ private slots:
         // No fixed buffer: larger than the old 15001 entries.
         const QStringList big(20000, QStringLiteral("x.dwg"));
         QCOMPARE(changeCase(big, true).size(), big.size());
+        using queuepath::absolute;
         QStringList added;
-        addFiles(added, QStringLiteral("/"), {"a.dwg", "b.dwg"});
+        addFiles(added, absolute("/"), {"a.dwg", "b.dwg"});
         const QList<bool> second{false, true};
-        addFiles(added, QStringLiteral("/j"), {"c.dwg", "d.dwg"}, &second);
-        QCOMPARE(added, (QStringList{"/a.dwg", "/b.dwg", "/j/d.dwg"}));
+        addFiles(added, absolute("/j"), {"c.dwg", "d.dwg"}, &second);
+        QCOMPARE(added, (QStringList{absolute("/a.dwg"), absolute("/b.dwg"), absolute("/j/d.dwg")}));
     }
 
     void duplicates_data() {
@@ -301,13 +303,13 @@ private slots:
         for (platform::Answer a : answers)
             dialogs.expect("Continue?", a, question);
         RecordingShell shell;
-        QCOMPARE(queue::openSelected(q, sel, QStringLiteral("/home/x/jobs"), warning, 5, shell, dialogs), opened);
+        QCOMPARE(queue::openSelected(q, sel, queuepath::absolute("/home/x/jobs"), warning, 5, shell, dialogs), opened);
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(shell.calls.size(), opened);
         for (int k = 0; k < opened; ++k) {
             QCOMPARE(shell.calls[k].kind, QStringLiteral("open"));
             QCOMPARE(shell.calls[k].target, QStringLiteral("/j/%1.dwg").arg(2 * k + 1));
-            QCOMPARE(shell.calls[k].workingDir, QStringLiteral("/"));
+            QCOMPARE(shell.calls[k].workingDir, queuepath::absolute("/")); // the selector's drive
         }
         for (const platform::Message& m : dialogs.shown())
             QCOMPARE(m.icon, platform::Icon::Warning);
