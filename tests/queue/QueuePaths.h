@@ -82,6 +82,16 @@ inline bool linkFolder(const QString& target, const QString& link) {
 #endif
 }
 
+// Removes the folder link that linkFolder made, and only the link. Qt's recursive removal would
+// walk into a junction (it stops only at symbolic links), and one that leads back up never ends.
+inline void unlinkFolder(const QString& link) {
+#ifdef Q_OS_WIN
+    RemoveDirectoryW(QDir::toNativeSeparators(link).toStdWString().c_str());
+#else
+    QFile::remove(link);
+#endif
+}
+
 // A symbolic link at link to the file target, which need not exist. False when none could be
 // made: Windows makes them only with Developer Mode on or the right to make them, and Wine says
 // yes without making one, so whether a link now stands there decides.
@@ -101,7 +111,7 @@ inline bool linkFile(const QString& target, const QString& link) {
 inline const char* noLinksReason() {
     return runningUnderWine()
                ? "Wine makes neither junctions nor symbolic links; the links were left out"
-               : "no links could be made here (symbolic links need Developer Mode); the links were left out";
+               : "not every link could be made here (symbolic links need Developer Mode); those were left out";
 }
 
 } // namespace queuepath

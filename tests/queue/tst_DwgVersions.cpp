@@ -66,7 +66,8 @@ class tst_DwgVersions : public QObject {
 
     QTemporaryDir m_tmp;
     QString m_tree;
-    bool m_linked = false; // the loop back to the top and the link to a missing drawing
+    bool m_folderLinked = false; // the loop back to the top
+    bool m_linked = false;       // that and the link to a missing drawing
 
     QString tree(const QString& relative) const { return queuepath::under(m_tree, relative); }
 
@@ -81,11 +82,16 @@ private slots:
         write(tree("sub/deeper/d.dwg"), drawingBytes("AC1027"));
         write(tree("sub/deeper/e.dwg"), drawingBytes("AC1009"));
         write(tree("folder.dwg/f.dwg"), drawingBytes("AC1014"));
-        m_linked =
-            queuepath::linkFolder(m_tree, tree("sub/loop")) && queuepath::linkFile(tree("gone.dwg"), tree("dead.dwg"));
+        m_folderLinked = queuepath::linkFolder(m_tree, tree("sub/loop"));
+        m_linked = m_folderLinked && queuepath::linkFile(tree("gone.dwg"), tree("dead.dwg"));
 #ifndef Q_OS_WIN
         QVERIFY(m_linked);
 #endif
+    }
+
+    void cleanupTestCase() {
+        if (m_folderLinked)
+            queuepath::unlinkFolder(tree("sub/loop"));
     }
 
     void returnDWGFileREV_data() {

@@ -129,6 +129,11 @@ private slots:
 #endif
     }
 
+    void cleanupTestCase() {
+        if (m_folderLinked)
+            queuepath::unlinkFolder(under(m_root, "sub/loop"));
+    }
+
     void depthFirstInListingOrder() {
         QStringList got;
         StopAfter progress;
