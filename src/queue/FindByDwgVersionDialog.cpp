@@ -191,8 +191,11 @@ void FindByDwgVersionDialog::updateStartButton() {
 void FindByDwgVersionDialog::driveChanged() {
     const QString drive = driveList->drive();
     if (!driveResponds(drive, m_host.dialogs())) {
+        // Back to the system drive, not the first listed: on Windows that may be A: or a drive
+        // with no disc in it, which answers no better.
         const QSignalBlocker block(driveList);
-        driveList->setDrive(driveList->drives().value(0));
+        if (!driveList->setDrive(platform::path::systemDrive()))
+            driveList->setDrive(driveList->drives().value(0));
         return;
     }
     folderList->setPath(drive);

@@ -4,12 +4,14 @@
 // tests: a queue entry on Windows is "C:\Jobs\A.dwg", not "/jobs/A.dwg".
 
 #include "PlatformHelpers.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -36,6 +38,24 @@ inline QString absolute(const QString& posix) {
 // A path below folder, given with "/" between its parts, joined with this system's separator.
 inline QString under(const QString& folder, const QString& relative) {
     return platform::path::join(folder, QDir::toNativeSeparators(relative));
+}
+
+// Drives that do not answer, named as this system names drives: free drive letters on Windows,
+// mount points under folder that are not there elsewhere. At least two.
+inline QStringList deadDrives(const QString& folder) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+    QStringList out;
+    const QStringList used = platform::fs::drives();
+    for (char letter = 'Z'; letter > 'D'; --letter) {
+        const QString drive = QLatin1Char(letter) + QStringLiteral(":\\");
+        if (!used.contains(drive, Qt::CaseInsensitive))
+            out.append(drive);
+    }
+    return out;
+#else
+    return {under(folder, QStringLiteral("no-such-mount")), under(folder, QStringLiteral("no-such-mount-either"))};
+#endif
 }
 
 // A link at link to the folder target: a symbolic link elsewhere, a junction on Windows (which any

@@ -3,7 +3,6 @@
 #include "QueuePaths.h"
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
-#include "platform/FileSystem.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,12 +59,7 @@ private slots:
         QVERIFY(!driveResponds(tmp.filePath("gone"), dialogs));
 #ifdef Q_OS_WIN
         // A drive letter no drive has.
-        QString none;
-        for (char letter = 'Z'; letter > 'C' && none.isEmpty(); --letter) {
-            const QString drive = QLatin1Char(letter) + QStringLiteral(":\\");
-            if (!platform::fs::drives().contains(drive, Qt::CaseInsensitive))
-                none = drive;
-        }
+        const QString none = queuepath::deadDrives(tmp.path()).value(0);
         QVERIFY(!none.isEmpty());
         dialogs.expect("Brixondel Alert", platform::Answer::Ok,
                        QStringLiteral("That Drive is not responding...\rPlease select another drive!"));

@@ -184,17 +184,29 @@ private slots:
         QVERIFY(w.closeButton->isEnabled() && w.r12CheckBox->isEnabled());
     }
 
+    void driveThatDoesNotAnswer_data() {
+        QTest::addColumn<QStringList>("drives");
+        QTest::addColumn<int>("picked");
+        const QString system = platform::path::systemDrive();
+        const QStringList dead = queuepath::deadDrives(m_tmp.path());
+        QTest::newRow("after the system drive") << QStringList{system, dead.value(0)} << 1;
+        // An empty floppy drive A: comes first on Windows: the list must not go back there.
+        QTest::newRow("first listed does not answer either") << QStringList{dead.value(0), system, dead.value(1)} << 2;
+    }
+
+    // The drive list goes back to the system drive; the folder list stays where it was.
     void driveThatDoesNotAnswer() {
+        QFETCH(QStringList, drives);
+        QFETCH(int, picked);
         FakeHost host;
         host.folder = m_tree;
         FindByDwgVersionDialog w(host);
-        const QString root = platform::path::root(m_tree);
-        w.driveList->setDrives({root, m_tmp.filePath("no-such-mount")});
+        w.driveList->setDrives(drives);
         host.scripted.expect("Brixondel Alert", platform::Answer::Ok,
                              QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
-        w.driveList->setCurrentIndex(1);
-        emit w.driveList->activated(1);
-        QCOMPARE(w.driveList->drive(), root);
+        w.driveList->setCurrentIndex(picked);
+        emit w.driveList->activated(picked);
+        QCOMPARE(w.driveList->drive(), platform::path::systemDrive());
         QCOMPARE(w.folderList->path(), m_tree);
         QCOMPARE(host.scripted.pending(), 0);
     }
