@@ -99,6 +99,19 @@ QString fileKey(const QString& p) {
 #endif
 }
 
+bool isDeviceName(QStringView fileName) {
+    QStringView stem = fileName.left(fileName.indexOf(QLatin1Char('.')));
+    while (stem.endsWith(QLatin1Char(' ')))
+        stem.chop(1);
+    for (const char* device : {"CON", "PRN", "AUX", "NUL"}) {
+        if (stem.compare(QLatin1String(device), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return stem.size() == 4 && stem[3] >= QLatin1Char('1') && stem[3] <= QLatin1Char('9') &&
+           (stem.left(3).compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0 ||
+            stem.left(3).compare(QLatin1String("LPT"), Qt::CaseInsensitive) == 0);
+}
+
 QString toForwardSlashes(const QString& p) {
     QString out = p;
     out.replace(QLatin1Char('\\'), QLatin1Char('/'));
