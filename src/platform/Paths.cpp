@@ -58,7 +58,12 @@ QString root(const QString& p) {
         }
         return QString();
     }
-    return p.left(3);
+    // "\jobs" lies on the current drive, whose root is the bare separator; a relative path has none.
+    if (!p.isEmpty() && isSeparator(p[0]))
+        return p.left(1);
+    if (p.size() >= 2 && p[1] == QLatin1Char(':'))
+        return p.left(3);
+    return QString();
 #else
     return p.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
 #endif
