@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
+#include "WidgetHelpers.h"
 #include "platform/Paths.h"
 #include "scripts/ScriptBrowserDialog.h"
 #include "ui/DriveList.h"
@@ -38,6 +39,11 @@ static int rowOf(const QListWidget* list, const QString& text) {
             return i;
     }
     return -1;
+}
+
+// The path of a script in the folder "sub" of folder.
+static QString below(const QString& folder, const char* name) {
+    return platform::path::join(platform::path::join(folder, QStringLiteral("sub")), QLatin1String(name));
 }
 
 // The folder handed over lists its scripts; a click previews one without its last line end, and
@@ -106,8 +112,8 @@ void tst_ScriptBrowserDialog::foundScripts() {
     w.setFolder(tree, tree);
     w.listScriptsBelowButton->click();
     QCOMPARE(w.foundScriptsList->count(), 2);
-    const int b = rowOf(w.foundScriptsList, platform::path::join(w.folderList->path(), "sub/B.SCR"));
-    QVERIFY(b >= 0);
+    const int b = rowOf(w.foundScriptsList, below(w.folderList->path(), "B.SCR"));
+    QVERIFY2(b >= 0, qPrintable(listTexts(w.foundScriptsList).join(QLatin1Char('|'))));
     QVERIFY(rowOf(w.foundScriptsList, platform::path::join(w.folderList->path(), "a.scr")) >= 0);
     w.listScriptsBelowButton->click();
     QCOMPARE(w.foundScriptsList->count(), 4);
@@ -138,8 +144,8 @@ void tst_ScriptBrowserDialog::clickPreviewsAgain() {
     const QString tree = dir.path("tree");
     w.setFolder(tree, tree);
     w.listScriptsBelowButton->click();
-    const int b = rowOf(w.foundScriptsList, platform::path::join(w.folderList->path(), "sub/B.SCR"));
-    QVERIFY(b >= 0);
+    const int b = rowOf(w.foundScriptsList, below(w.folderList->path(), "B.SCR"));
+    QVERIFY2(b >= 0, qPrintable(listTexts(w.foundScriptsList).join(QLatin1Char('|'))));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 

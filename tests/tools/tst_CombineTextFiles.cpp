@@ -1,5 +1,6 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
+#include "platform/Paths.h"
 #include "tools/CombineTextFiles.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ private slots:
     void openingFails();
 
 private:
-    QString path(const QString& name) const { return QDir(dir()).filePath(name); }
+    QString path(const QString& name) const { return platform::path::join(dir(), name); }
     QString make(const QString& name, const QByteArray& bytes) {
         QFile f(path(name));
         if (!f.open(QIODevice::WriteOnly))
@@ -54,7 +55,8 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     std::unique_ptr<QTemporaryDir> m_folder;
-    QString dir() const { return m_folder->path(); }
+    // The folder as the user gives it, with the system's separators.
+    QString dir() const { return QDir::toNativeSeparators(m_folder->path()); }
 };
 
 void tst_CombineTextFiles::lines_data() {
@@ -126,7 +128,7 @@ void tst_CombineTextFiles::unreadableFilesAreSkipped() {
                             path(QStringLiteral("gone.csv")),
                             out,
                             path(QStringLiteral("folder.csv")),
-                            path(QStringLiteral("nowhere/x.csv")),
+                            platform::path::join(path(QStringLiteral("nowhere")), QStringLiteral("x.csv")),
                             b};
     QVERIFY(combineIntoFile(queue, dir(), QStringLiteral("output.csv"), dialogs, shell));
     QCOMPARE(read(QStringLiteral("output.csv")), QByteArray("1\r\n2\r\n"));
