@@ -69,7 +69,7 @@ void tst_ScriptBrowserDialog::previewAndCopy() {
     QCOMPARE(w.scriptFileList->count(), 2);
 
     QSignalSpy copied(&w, &ScriptBrowserDialog::copied);
-    QTimer::singleShot(0, &w, [&] {
+    const auto steps = [&] {
         clickRow(w.scriptFileList, rowOf(w.scriptFileList, "PLOT-A3.scr"));
         QCOMPARE(w.previewEdit->toPlainText(), QStringLiteral("-PLOT\nY\nA3"));
         QVERIFY(w.copyToMainButton->isEnabled());
@@ -77,6 +77,11 @@ void tst_ScriptBrowserDialog::previewAndCopy() {
         w.previewEdit->appendPlainText("QSAVE");
         QTest::keyClick(w.previewEdit, Qt::Key_Tab);
         w.copyToMainButton->click();
+    };
+    QTimer::singleShot(0, &w, [&] {
+        steps();
+        if (w.isVisible())
+            w.reject(); // a failed step must not leave the test waiting
     });
     QCOMPARE(w.exec(), int(QDialog::Accepted));
     QVERIFY(!w.isVisible());

@@ -296,6 +296,8 @@ void tst_ScriptEditorDialog::okAndCancel() {
             w.scriptEdit->setFocus();
             QTest::keyClicks(w.scriptEdit, "X");
             leave();
+            if (w.isVisible())
+                w.done(-1); // the way out did not close it: end it all the same, as a result of its own
         });
         w.setScript(QStringLiteral("ZOOM E\r\n-PURGE"));
         const int result = w.exec();

@@ -289,8 +289,13 @@ void tst_TagTemplates::unreadable() {
 #else
     QFile::setPermissions(path, QFileDevice::WriteOwner);
 #endif
-    if (QFile(path).open(QIODevice::ReadOnly))
+    if (QFile(path).open(QIODevice::ReadOnly)) {
+#ifdef Q_OS_WIN
+        QSKIP("a file held open unshared can still be read here");
+#else
         QSKIP("this user reads every file");
+#endif
+    }
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                      QStringLiteral("Error 75 (Path/File access error) in procedure LoadTAG of Form frmVARSetup"));
     const TemplateLoad r = f.templates.loadFile(f.dialogs, QStringLiteral("SECRET.TAG"));

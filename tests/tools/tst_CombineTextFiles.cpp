@@ -1,5 +1,7 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
+#include "TestHelper.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "tools/CombineTextFiles.h"
 
@@ -158,7 +160,7 @@ void tst_CombineTextFiles::emptyQueue() {
     QCOMPARE(dialogs.pending(), 0);
 }
 
-// An output that cannot be created is told once, and no "File Created..." follows.
+// An output that cannot be created or replaced is told once, and no "File Created..." follows.
 void tst_CombineTextFiles::outputThatCannotBeWritten() {
     const QString a = make(QStringLiteral("a.csv"), "1\r\n");
     ScriptedDialogs dialogs;
@@ -170,6 +172,27 @@ void tst_CombineTextFiles::outputThatCannotBeWritten() {
     dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("Path/File access error"), 100));
     QVERIFY(!combineIntoFile({a}, dir(), QStringLiteral("out.csv"), dialogs, shell));
     QCOMPARE(dialogs.pending(), 0);
+
+    // A read-only output, and one another program holds open (a spreadsheet showing it): told, and
+    // the file keeps what it held.
+    const QString kept = make(QStringLiteral("kept.csv"), "kept\r\n");
+    QCOMPARE(platform::fs::setReadOnly(kept, true), platform::FileError::None);
+    dialogs.expect(QStringLiteral("Overwrite?"), platform::Answer::Yes);
+    dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("Path/File access error"), 100));
+    QVERIFY(!combineIntoFile({a}, dir(), QStringLiteral("kept.csv"), dialogs, shell));
+    QCOMPARE(platform::fs::setReadOnly(kept, false), platform::FileError::None);
+    QCOMPARE(read(QStringLiteral("kept.csv")), QByteArray("kept\r\n"));
+    QCOMPARE(dialogs.pending(), 0);
+
+    const LockHolder held(kept);
+    if (!held.held())
+        QSKIP("no other process can hold a file open here");
+    dialogs.expect(QStringLiteral("Overwrite?"), platform::Answer::Yes);
+    dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("Permission denied"), 100));
+    QVERIFY(!combineIntoFile({a}, dir(), QStringLiteral("kept.csv"), dialogs, shell));
+    QCOMPARE(read(QStringLiteral("kept.csv")), QByteArray("kept\r\n"));
+    QCOMPARE(dialogs.pending(), 0);
+    QVERIFY(shell.calls.isEmpty());
 }
 
 void tst_CombineTextFiles::openingFails() {
