@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -299,19 +300,34 @@ void tst_FileListsDialog::dropsOnTheQueue() {
 }
 
 // The folder list only reads the dropped path: a drag with Shift held must not tell the file
-// manager that the folder was moved, or it would remove it.
+// manager that the folder was moved, or it would remove it. The file manager's path comes with "/"
+// for separators; the folder list takes it in the system's own form ("C:\Jobs\A" on Windows) and the
+// drive list goes to the drive that holds it.
 void tst_FileListsDialog::aFolderDroppedOnTheFolderListIsTakenAsACopy() {
     Window win;
-    const QString folder = QFileInfo(win.fx.app.write("Jobs/A/Plan.dwg", "")).absolutePath();
+    const QString folder = QDir::toNativeSeparators(QFileInfo(win.fx.app.write("Jobs/A/Plan.dwg", "")).absolutePath());
+    const QString drive = platform::path::root(folder);
+    // The drive list starts on another drive, so that only the drop can bring it to the folder's.
+#ifdef Q_OS_WIN
+    const QString other =
+        drive.startsWith(QLatin1Char('Q'), Qt::CaseInsensitive) ? QStringLiteral("R:\\") : QStringLiteral("Q:\\");
+#else
+    const QString other = QStringLiteral("/media/elsewhere");
+#endif
+    driveList(win.w)->setDrives({drive, other});
+    QVERIFY(driveList(win.w)->setDrive(other));
     QWidget* vp = folderList(win.w)->viewport();
 
-    QVERIFY(!Window::dropOn(vp, {folder}, Qt::MoveAction));
+    QVERIFY(!Window::dropOn(vp, {QDir::fromNativeSeparators(folder)}, Qt::MoveAction));
     QVERIFY(folderList(win.w)->path() != folder);
+    QCOMPARE(driveList(win.w)->drive(), other);
 
     Qt::DropAction done = Qt::IgnoreAction;
-    QVERIFY(Window::dropOn(vp, {folder}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier, &done));
+    QVERIFY(Window::dropOn(vp, {QDir::fromNativeSeparators(folder)}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier,
+                           &done));
     QCOMPARE(done, Qt::CopyAction);
     QCOMPARE(folderList(win.w)->path(), folder);
+    QCOMPARE(driveList(win.w)->drive(), drive);
 }
 
 QTEST_MAIN(tst_FileListsDialog)

@@ -6,6 +6,7 @@
 
 #include "AppFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "RecordingShell.h"
 #include "app/MainWindow.h"
 #include "batch/NightRunDialog.h"
@@ -68,6 +69,7 @@ struct Window {
     std::unique_ptr<MainWindow> w;
 
     explicit Window(const QList<std::pair<const char*, QString>>& startup = {}) {
+        useLinuxTestFont();
         setStartup(*fx.store, "DWGPreviewShow", QStringLiteral("0"));
         setStartup(*fx.store, "TipsShow", QStringLiteral("0"));
         for (const auto& [key, value] : startup)

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "options/OptionsDialog.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 #include "queue/DrawingPreviewWindow.h"
 #include "queue/FolderQuickPickWindow.h"
 #include "queue/QueueQuickPickWindow.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -78,6 +80,8 @@ struct Window {
         return QRect(px(left), px(top), px(width - 150), px(height - 375));
     }
     static QRect placeOf(const QWidget* q) { return QRect(q->pos(), q->size()); }
+    // A drawing of the folder, as a queue entry or a file the window opens names it.
+    QString drawing(const char* name) const { return platform::path::join(jobs, QLatin1String(name)); }
 };
 
 } // namespace
@@ -91,7 +95,7 @@ private slots:
         QVERIFY(quickPickButton(win.w)->isEnabled());
         QCOMPARE(queueQuickPickButton(win.w)->text(), QStringLiteral("Quic&kQueue"));
         QVERIFY(!queueQuickPickButton(win.w)->isEnabled());
-        win.w->setQueueEntries({win.jobs + "/A-101.dwg"});
+        win.w->setQueueEntries({win.drawing("A-101.dwg")});
         win.w->refreshQueueControls();
         QVERIFY(queueQuickPickButton(win.w)->isEnabled());
         win.w->setQueueEntries({});
@@ -117,7 +121,7 @@ private slots:
         QTest::mouseClick(qp->fileList->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(qp->fileList->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(win.shell.calls.size(), 1);
-        QCOMPARE(win.shell.calls[0].target, win.jobs + "/B-10.dwg");
+        QCOMPARE(win.shell.calls[0].target, win.drawing("B-10.dwg"));
 
         closeByUser(qp);
         QVERIFY(win.w->isVisible());
@@ -132,7 +136,8 @@ private slots:
 
     void queueQuickPickListsTheQueueAsItWas() {
         Window win;
-        const QStringList q{win.jobs + "/A-101.dwg", "/elsewhere/A-101.dwg", win.jobs + "/C-200.dwg"};
+        const QStringList q{win.drawing("A-101.dwg"), QDir::toNativeSeparators("/elsewhere/A-101.dwg"),
+                            win.drawing("C-200.dwg")};
         win.w->setQueueEntries(q);
         win.w->refreshQueueControls();
         win.store("QPQueueLeft", 1500);
@@ -156,7 +161,7 @@ private slots:
 
     void optionsResetPutsBothBackAtTheirDefaults() {
         Window win;
-        win.w->setQueueEntries({win.jobs + "/A-101.dwg"});
+        win.w->setQueueEntries({win.drawing("A-101.dwg")});
         win.w->refreshQueueControls();
         for (const char* key : {"QPLeft", "QPTop", "QPQueueLeft", "QPQueueHeight"})
             win.store(key, 2800);
@@ -173,7 +178,7 @@ private slots:
 
     void previewWindowIsKeptAboveTheFileQuickPickWhileItIsOpen() {
         Window win;
-        win.w->setQueueEntries({win.jobs + "/C-200.dwg"});
+        win.w->setQueueEntries({win.drawing("C-200.dwg")});
         win.w->refreshQueueControls();
         QTest::mouseClick(quickPickButton(win.w), Qt::LeftButton);
         queue::FolderQuickPickWindow* qp = win.w->folderQuickPick();
@@ -188,7 +193,7 @@ private slots:
         QCOMPARE(preview->windowHandle()->transientParent(), qp->windowHandle());
         QVERIFY(!(preview->windowFlags() & Qt::WindowStaysOnTopHint));
         qp->fileList->setCurrentRow(1);
-        QCOMPARE(preview->thumbnailView->fileName(), win.jobs + "/A-102.dwg");
+        QCOMPARE(preview->thumbnailView->fileName(), win.drawing("A-102.dwg"));
         QVERIFY(!win.w->isVisible()); // the main window stays out of the way
         // "&Preview" again closes it and stores its place, as the main window's button does.
         preview->move(win.px(4500), win.px(1500));
@@ -209,7 +214,7 @@ private slots:
         queue::QueueQuickPickWindow* queuePick = win.w->queueQuickPick();
         const QPoint first = queuePick->fileNamesList->visualItemRect(queuePick->fileNamesList->item(0)).center();
         QTest::mouseClick(queuePick->fileNamesList->viewport(), Qt::LeftButton, {}, first);
-        QCOMPARE(preview->thumbnailView->fileName(), win.jobs + "/C-200.dwg");
+        QCOMPARE(preview->thumbnailView->fileName(), win.drawing("C-200.dwg"));
         QVERIFY(!win.w->isVisible());
     }
 

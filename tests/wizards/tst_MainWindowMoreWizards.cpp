@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "WizardFixture.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "scripts/ScriptEditorDialog.h"
 #include "ui/FileList.h"
@@ -116,8 +117,9 @@ void tst_MainWindowMoreWizards::textWizardIntoUserScript() {
         wiz->replacementEdit->setText(QStringLiteral("NEW"));
         wiz->createButton->click();
     });
-    const QString load =
-        QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/REPTEXT.LSP\")");
+    // The load line is AutoLISP text, where a backslash escapes: its folders go with "/" on every system.
+    const QString load = QStringLiteral("(LOAD \"") + platform::path::toForwardSlashes(m.fx.app.root()).toUpper() +
+                         QStringLiteral("/LISP/REPTEXT.LSP\")");
     QCOMPARE(userScriptEdit(m.w)->toPlainText().split(QLatin1Char('\n')),
              (QStringList{"ZOOM E", load, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
     QCOMPARE(m.w->settings().userScriptModified, true);

@@ -1,6 +1,7 @@
 #include "MainWindowControls.h"
 #include "MainWindowFixture.h"
 #include "WizardFixture.h"
+#include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "tags/UserTagsDialog.h"
 #include "wizards/LayoutWizard.h"
@@ -102,8 +103,9 @@ void tst_MainWindowWizards::titleBlockIntoUserScript() {
         wiz->createButton->click();
     });
     QVERIFY(!wiz->isVisible());
-    const QString load =
-        QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/TB_WIZ1.LSP\")");
+    // The load line is AutoLISP text, where a backslash escapes: its folders go with "/" on every system.
+    const QString load = QStringLiteral("(LOAD \"") + platform::path::toForwardSlashes(m.fx.app.root()).toUpper() +
+                         QStringLiteral("/LISP/TB_WIZ1.LSP\")");
     QCOMPARE(userScriptEdit(m.w)->toPlainText().split(QLatin1Char('\n')),
              (QStringList{"ZOOM E", load, kRule, "TB_WIZ1", "\"TITLE\"", "DATE", "$DATE$", "REGEN", kRule}));
     QCOMPARE(m.w->settings().userScriptModified, true);
