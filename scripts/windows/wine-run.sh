@@ -11,6 +11,18 @@ export WINEPREFIX=$1
 shift
 export WINEPATH="$(winpath "$BRIXONDEL_QT_WIN/bin");$(winpath "$MINGW_GCC_DLLS");$(winpath "$MINGW_DLLS")"
 export WINEQT_PLUGIN_PATH="$(winpath "$BRIXONDEL_QT_WIN/plugins")"
+# The offscreen platform of Qt for Windows reads its fonts from a folder of its own, which this Qt
+# does not have; without one it draws boxes and every window measures wrong. It gets a folder with
+# the one family the Linux tests use, DejaVu Sans, so that it cannot fall back to another.
+fonts=$WINEPREFIX-fonts
+if [ ! -d "$fonts" ] && ls /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf >/dev/null 2>&1; then
+    mkdir -p "$fonts.new"
+    for f in /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-*.ttf; do
+        [ -f "$f" ] && ln -sf "$f" "$fonts.new/"
+    done
+    mv -T "$fonts.new" "$fonts" 2>/dev/null || rm -rf "$fonts.new"
+fi
+[ -d "$fonts" ] && export WINEQT_QPA_FONTDIR="$(winpath "$fonts")"
 for v in $(env | sed -n 's/^\(QT_[A-Z_]*\)=.*/\1/p'); do
     export "WINE$v=${!v}"
 done

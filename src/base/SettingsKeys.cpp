@@ -33,7 +33,7 @@ const QString kLowerCaseApp = QStringLiteral("BrixondelPowertool");
 struct TableBuilder {
     QList<SettingKey> out;
     QString section;
-    Writer writer = Writer::SaveSettings;
+    Writer writer = Writer::MainWindowSave;
 
     SettingKey& add(const char* name, Form form, const QString& def, Member member = {}) {
         SettingKey k;
@@ -60,7 +60,7 @@ QList<SettingKey> buildTable() {
     TableBuilder t;
 
     t.section = kStartup;
-    t.writer = Writer::SaveSettings;
+    t.writer = Writer::MainWindowSave;
     t.add("Left", Form::Number, "520", &M::windowLeftTwips);
     t.add("Top", Form::Number, "520", &M::windowTopTwips);
     t.add("Height", Form::Number, "10128", &M::windowHeightTwips);
@@ -144,7 +144,7 @@ QList<SettingKey> buildTable() {
     t.add("Version", Form::Text, "");
 
     t.section = kPaths;
-    t.writer = Writer::SaveSettings;
+    t.writer = Writer::MainWindowSave;
     // The root of the system drive: "C:\" on Windows, "/" elsewhere, where a "C:\" would never exist.
     t.add("Source", Form::Text, platform::path::systemDrive(), &M::selectorStartFolder);
     t.add("DWGOutFolder", Form::Text, "", &M::outputFolder).readApp = kLowerCaseApp;

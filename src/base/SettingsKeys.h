@@ -33,12 +33,12 @@ enum class Form { Number, Long, Count, Flag, Option, Truth, Index, Text };
 
 // Who writes the key.
 enum class Writer {
-    SaveSettings, // the main window's save (on close and File > Save Settings Now)
-    Options,      // the options window's OK
-    UserTags,     // the user tag manager's OK
-    OwnWindow,    // the window it belongs to (tips, filters, QuickPick, preview, editor, ...)
-    Startup,      // rewritten at every start for outside readers, never read back
-    Nobody,       // read at start, never written
+    MainWindowSave, // the main window's save (on close and File > Save Settings Now)
+    Options,        // the options window's OK
+    UserTags,       // the user tag manager's OK
+    OwnWindow,      // the window it belongs to (tips, filters, QuickPick, preview, editor, ...)
+    Startup,        // rewritten at every start for outside readers, never read back
+    Nobody,         // read at start, never written
 };
 
 // One of the fifty user tags, Settings::userTags[number].
@@ -56,7 +56,7 @@ struct SettingKey {
     Form form = Form::Text;
     QString defaultText; // the default, as the store would hold it
     Member member;       // monostate: the key belongs to a window and has no member here
-    Writer writer = Writer::SaveSettings;
+    Writer writer = Writer::MainWindowSave;
     int maxIndex = 0; // Index form: the highest button number of its group
     QString readName; // the spelling the main window's load uses, when it differs
     QString readApp;  // the application name the main window's load uses, when it differs

@@ -22,7 +22,7 @@ struct PlatformNames {
 // called by its own name (for example "Debian GNU/Linux 12 (bookworm)").
 PlatformNames platformNames(const platform::OsVersion& v);
 
-// The save-as formats of cmbOutFormat (FillOutputFormats); the box shows the first.
+// The save-as formats the main window offers; its box shows the first.
 QStringList outputFormats();
 
 // "Processed = " and the count in signed number format (" 12": a blank in the sign place).
@@ -31,10 +31,10 @@ QString processedCaption(double count);
 // What the main window's load gives its controls beyond the members and the workspace.
 struct LoadOutcome {
     bool proceed = true;         // false: started from a root directory; the refusal was shown, end at once
-    QString scriptsFolder;       // the user-script list File2
+    QString scriptsFolder;       // the folder the script library lists
     QString simpleScriptsFolder; // the simple-mode script list
-    QStringList outputFormats;   // cmbOutFormat, showing the first
-    QString processedCaption;    // lblFilesProcessed
+    QStringList outputFormats;   // the save-as formats, the first one shown
+    QString processedCaption;    // the count of drawings processed so far
 };
 
 // The main window's load without its widgets, every message in the order the load gives them:

@@ -45,7 +45,7 @@ static void takeState(Settings& m, const MainWindowState& st) {
     takeGeometry(m.folderFilesDividerTwips, st.folderFilesDivider);
 }
 
-bool SaveSettings(Settings& m, const MainWindowState& state, const Services& s) {
+bool saveSettings(Settings& m, const MainWindowState& state, const Services& s) {
     takeState(m, state);
 
     int refused = settings::writeKeys(m, settings::saveOrder(), *s.store);

@@ -13,7 +13,7 @@ class SettingsStore;
 namespace base {
 struct Services;
 
-// What SaveSettings takes from the main window's controls. Geometry is in twips.
+// What saveSettings takes from the main window's controls. Geometry is in twips.
 struct MainWindowState {
     bool minimized = false; // a maximized window is not minimized
     double left = 0;
@@ -49,11 +49,11 @@ struct MainWindowState {
 // SaveFace, and the three workspace files: queue, then script, then name. A missing DATA folder or
 // a protected file gets its message and the save goes on with the next file. Returns false when
 // the store refused a write or a workspace file could not be written.
-bool SaveSettings(Settings& m, const MainWindowState& state, const Services& s);
+bool saveSettings(Settings& m, const MainWindowState& state, const Services& s);
 
 // The options window's "Reset Entire Brixondel Registry (except user info)": asks, deletes
 // "Compatible", "Paths", "Programs" and "Startup" (the user tags stay), says so. True when the
-// program must now end at once, without SaveSettings, so that the next start reads the defaults.
+// program must now end at once, without saveSettings, so that the next start reads the defaults.
 bool resetSettingsStore(platform::SettingsStore& store, platform::Dialogs& dialogs);
 
 } // namespace base

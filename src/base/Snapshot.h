@@ -29,11 +29,11 @@ void loadSnapshot(int n, Workspace& ws, const Services& s);
 // Stores the active set's number ("Startup" "Face"); false when the store refused.
 bool saveUserSetNumber(int n, platform::SettingsStore& store);
 
-// A click on optPage button n: the active set is stored, set n comes up and becomes active.
+// A click on the button of user set n: the active set is stored, set n comes up and becomes active.
 // Nothing happens when n is already active. When the active set could not be stored (its
 // messages were shown), it stays active as it is, unsaved-script mark included: bringing up set n
 // would throw away the only copy of its queue and script. False when no switch took place. The
-// active number reaches the store only through SaveSettings.
+// active number reaches the store only through the main window's save.
 bool switchUserSet(int n, Workspace& ws, Settings& m, const Services& s);
 
 } // namespace base

@@ -9,8 +9,8 @@
 namespace base {
 struct Services;
 
-// What the main window shows of the work in progress: the drawing queue, the user script (Text1)
-// and its name (Text2), and where the drawing file selector stands. The load, the save and the
+// What the main window shows of the work in progress: the drawing queue, the user script and its
+// name, and where the drawing file selector stands. The load, the save and the
 // user sets fill or take one of these; the window moves it to and from its controls.
 struct Workspace {
     QStringList queue;

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
+#include "platform/TextCodec.h"
 #include "platform/TextFile.h"
 #include "queue/FileChecks.h"
 #include "tags/ProjectTags.h"
@@ -47,6 +48,17 @@ QString refusalText(const QStringList& entries) {
                           "would change the commands of the batch script:") +
            CRLF + CRLF + shown.join(CRLF) + CRLF + CRLF +
            QStringLiteral("Please rename these drawings or remove them from the queue.");
+}
+
+// The batch script goes out in the system's encoding (Windows: the ANSI code page), which AutoCAD
+// reads it in; a character that encoding cannot hold would reach AutoCAD as another one ("?") and
+// name a drawing or a folder that is not there.
+QString unfitText(const QString& line) {
+    return QStringLiteral("The batch script was not created.") + CRLF +
+           QStringLiteral("This line of the batch script has characters that the system's code page cannot "
+                          "hold, so AutoCAD would read other characters in their place:") +
+           CRLF + CRLF + line + CRLF + CRLF +
+           QStringLiteral("Please rename these drawings or folders, or change the text that holds them.");
 }
 
 // One run of the composer: the script grows in memory and is written once at the end.
@@ -319,6 +331,10 @@ ComposeResult compose(BatchJob job, const ComposeEnvironment& env, ComposeHooks&
     if (!run.compose())
         return abandon(platform::FileError::None); // ends without a message
     run.postBatch();
+    if (const platform::textcodec::Encoded encoded = platform::textcodec::encodeSystem(run.script()); !encoded.ok()) {
+        env.dialogs.inform(unfitText(*encoded.unfit), QStringLiteral("Brixondel Alert"), platform::Icon::Warning);
+        return abandon(platform::FileError::None);
+    }
     if (const platform::FileError e = platform::textfile::writeAll(path, run.script()); e != platform::FileError::None)
         return abandon(e);
     result.script = run.script();

@@ -19,16 +19,27 @@ namespace batch {
 
 static const QString kUp = QStringLiteral("..");
 
-// The folder above folder, keeping the separator of a root ("C:\", "/").
+// Whether nothing is above folder: the root of a drive ("C:\", "/") or, on Windows, of a share
+// ("\\server\share\"), whose server is no folder to list.
+static bool atRoot(const QString& folder) {
+    if (platform::path::isRoot(folder))
+        return true;
+    const QString root = platform::path::root(folder);
+    return !root.isEmpty() && platform::path::withSeparator(folder) == root;
+}
+
+// The folder above folder, keeping the separator of a root ("C:\", "\\server\share\", "/").
 static QString parentFolder(const QString& folder) {
+    if (atRoot(folder))
+        return folder;
     QString f = folder;
-    if (platform::path::endsWithSeparator(f) && !platform::path::isRoot(f))
+    if (platform::path::endsWithSeparator(f))
         f.chop(1);
     const qsizetype cut = platform::path::lastSeparator(f);
     if (cut < 0)
         return folder;
     QString up = f.left(cut);
-    if (up.isEmpty() || up.endsWith(QLatin1Char(':')))
+    if (up.isEmpty() || up.endsWith(QLatin1Char(':')) || atRoot(up + f.at(cut)))
         up += f.at(cut);
     return up;
 }
@@ -124,7 +135,7 @@ void CreateScriptElsewhereDialog::setDrive(const QString& drive) {
 void CreateScriptElsewhereDialog::refreshFolders() {
     folderLabel->setText(m_folder);
     folderList->clear();
-    if (!platform::path::isRoot(m_folder) && platform::path::lastSeparator(m_folder) >= 0)
+    if (!atRoot(m_folder) && platform::path::lastSeparator(m_folder) >= 0)
         folderList->addItem(kUp);
     folderList->addItems(platform::fs::listFolders(m_folder));
     refreshFiles();

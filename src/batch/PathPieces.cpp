@@ -4,7 +4,7 @@
 
 namespace batch {
 
-// A path that begins at the root "/" (never on Windows, where "/" does not separate).
+// A path that begins at the root "/" (never on Windows, where the root is a drive or a share).
 static bool startsAtRoot(const QString& path) {
     return platform::path::root(path) == QLatin1String("/");
 }

@@ -30,9 +30,9 @@ RunLogInput runLogInput(const BatchJob& job, const base::Settings& m, const QStr
     in.otherBatchScriptPath = m.otherBatchScriptPath;
     in.textEditorProgram = m.textEditorProgram;
     in.preBatch = job.preBatch;
-    in.preUserScript = job.preScript;
+    in.preScript = job.preScript;
     in.userScript = job.userScript;
-    in.postUserScript = job.postScript;
+    in.postScript = job.postScript;
     in.postBatch = job.postBatch;
     in.delay = job.useDelay;
     in.testRun = job.testRun;
@@ -61,8 +61,8 @@ QStringList runLogRecord(const RunLogInput& in, const QDateTime& now, const plat
       << QStringLiteral("Standard Alternate Output Path Selected: ") + trueFalse(!in.normalPathSelected)
       << QStringLiteral("Brixondel Altername Output Path: ") + in.otherBatchScriptPath
       << QStringLiteral("Text Editor: ") + in.textEditorProgram << QStringLiteral("PRE Batch: ") + in.preBatch
-      << QStringLiteral("PRE UserScript: ") + in.preUserScript << QStringLiteral("User Script: ") + in.userScript
-      << QStringLiteral("POST User Script: ") + in.postUserScript << QStringLiteral("POST Batch: ") + in.postBatch
+      << QStringLiteral("PRE UserScript: ") + in.preScript << QStringLiteral("User Script: ") + in.userScript
+      << QStringLiteral("POST User Script: ") + in.postScript << QStringLiteral("POST Batch: ") + in.postBatch
       << QStringLiteral("Delay Checkbox: ") + QString::number(in.delay)
       << QStringLiteral("TestRun Checkbox: ") + QString::number(in.testRun)
       << QStringLiteral("SaveAS Checkbox: ") + QString::number(in.saveAs)

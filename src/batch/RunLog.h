@@ -31,9 +31,9 @@ struct RunLogInput {
     QString otherBatchScriptPath;
     QString textEditorProgram;
     QString preBatch;
-    QString preUserScript;
+    QString preScript;
     QString userScript;
-    QString postUserScript;
+    QString postScript;
     QString postBatch;
     int delay = 0; // the run's switches, 1 or 0
     int testRun = 0;

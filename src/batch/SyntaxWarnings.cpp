@@ -47,8 +47,8 @@ QList<platform::Message> syntaxWarnings(const SyntaxCheckInput& in) {
         const QString& text;
         const char* name;
     } boxes[] = {{in.preBatch, "PREBATCH"},
-                 {in.preUserScript, "PREUSERSCRIPT"},
-                 {in.postUserScript, "POSTUSERSCRIPT"},
+                 {in.preScript, "PREUSERSCRIPT"},
+                 {in.postScript, "POSTUSERSCRIPT"},
                  {in.postBatch, "POSTBATCH"}};
     for (const auto& box : boxes) {
         if (endsWithEnter(box.text))

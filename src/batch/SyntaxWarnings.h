@@ -12,8 +12,8 @@ namespace batch {
 struct SyntaxCheckInput {
     QString userScript;
     QString preBatch;
-    QString preUserScript;
-    QString postUserScript;
+    QString preScript;
+    QString postScript;
     QString postBatch;
     bool warnSpaceInBlank = true;
     bool warnTrailingSpace = true;

@@ -64,7 +64,7 @@ OptionsDialog::OptionsDialog(OptionsHost& host, QWidget* parent) : QDialog(paren
 OptionsDialog::~OptionsDialog() = default;
 
 void OptionsDialog::loadFromSettings() {
-    const base::Settings& m = m_host.members();
+    const base::Settings& m = m_host.settings();
 
     (m.useDefaultScriptPath ? defaultBatchScriptRadio : otherBatchScriptRadio)->setChecked(true);
     autoCadLtCheckBox->setChecked(m.autoCadLt);
@@ -129,7 +129,7 @@ void OptionsDialog::closeEvent(QCloseEvent* event) {
 }
 
 void OptionsDialog::updateLispMenus() {
-    m_host.setLispMenusEnabled(!m_host.members().autoCadLt);
+    m_host.setLispMenusEnabled(!m_host.settings().autoCadLt);
 }
 
 void OptionsDialog::updateLiveMetaCheckBox() {
@@ -227,7 +227,7 @@ void OptionsDialog::acceptOptions() {
     if (m_switchesRefusalPending)
         return;
     const base::Services& s = m_host.services();
-    base::Settings& m = m_host.members();
+    base::Settings& m = m_host.settings();
 
     if (otherBatchScriptRadio->isChecked()) {
         const platform::Answer a = s.dialogs->ask(

@@ -17,8 +17,8 @@ class OptionsHost {
 public:
     virtual ~OptionsHost() = default;
 
-    // The loaded settings the options edit (MainWindow inherits them).
-    virtual base::Settings& members() = 0;
+    // The loaded settings, which the options window edits.
+    virtual base::Settings& settings() = 0;
     // The settings store, the message boxes, the shell and the application directory.
     virtual const base::Services& services() const = 0;
     // The support contact (for a file manager that cannot be started) and the Tessel address.
@@ -43,7 +43,7 @@ public:
     virtual QString selectorDrive() const = 0;
     virtual QString selectorFolder() const = 0;
     // The save-as output folder becomes folder (as given) and "This Location" is selected.
-    virtual void setSpecFolder(const QString& folder) = 0;
+    virtual void setOutputFolder(const QString& folder) = 0;
     // Ends the program at once without saving the settings (the settings store was just reset).
     virtual void endWithoutSaving() = 0;
 };

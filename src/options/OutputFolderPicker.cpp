@@ -16,7 +16,7 @@ OutputFolderPicker::OutputFolderPicker(OptionsHost& host, QWidget* parent)
 }
 
 void OutputFolderPicker::takePath() {
-    host().setSpecFolder(platform::path::withSeparator(folderList->path()));
+    host().setOutputFolder(platform::path::withSeparator(folderList->path()));
     hide();
 }
 

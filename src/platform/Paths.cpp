@@ -58,7 +58,12 @@ QString root(const QString& p) {
         }
         return QString();
     }
-    return p.left(3);
+    // "\jobs" lies on the current drive, whose root is the bare separator; a relative path has none.
+    if (!p.isEmpty() && isSeparator(p[0]))
+        return p.left(1);
+    if (p.size() >= 2 && p[1] == QLatin1Char(':'))
+        return p.left(3);
+    return QString();
 #else
     return p.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
 #endif
@@ -97,6 +102,19 @@ QString fileKey(const QString& p) {
 #else
     return p;
 #endif
+}
+
+bool isDeviceName(QStringView fileName) {
+    QStringView stem = fileName.left(fileName.indexOf(QLatin1Char('.')));
+    while (stem.endsWith(QLatin1Char(' ')))
+        stem.chop(1);
+    for (const char* device : {"CON", "PRN", "AUX", "NUL"}) {
+        if (stem.compare(QLatin1String(device), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return stem.size() == 4 && stem[3] >= QLatin1Char('1') && stem[3] <= QLatin1Char('9') &&
+           (stem.left(3).compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0 ||
+            stem.left(3).compare(QLatin1String("LPT"), Qt::CaseInsensitive) == 0);
 }
 
 QString toForwardSlashes(const QString& p) {

@@ -53,6 +53,12 @@ bool sameFile(const QString& a, const QString& b);
 // A text equal for two paths exactly when sameFile says they name one file, for lookups.
 QString fileKey(const QString& p);
 
+// Whether Windows takes a file of this name (no folder) for a device, not a file: CON, PRN, AUX,
+// NUL, COM1 to COM9 and LPT1 to LPT9 in any case, with any extension and blanks before it
+// ("nul.lst", "Prn .txt"). The same answer on every system: such a file made elsewhere can be
+// neither written nor read from Windows.
+bool isDeviceName(QStringView fileName);
+
 // A path written with the platform's separators turned into "/" (for AutoLISP-facing text).
 QString toForwardSlashes(const QString& p);
 

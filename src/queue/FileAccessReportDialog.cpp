@@ -68,11 +68,11 @@ FileAccessReportDialog::FileAccessReportDialog(platform::Dialogs& dialogs, QWidg
     connect(cancelButton, &QPushButton::clicked, this, &FileAccessReportDialog::cancelRun);
 }
 
-void FileAccessReportDialog::showReport(FileErrorReport& report, QStringList& queue, bool LT, bool& abandoned) {
+void FileAccessReportDialog::showReport(FileErrorReport& report, QStringList& queue, bool autoCadLt, bool& abandoned) {
     m_report = &report;
     m_queue = &queue;
     m_abandoned = &abandoned;
-    m_lt = LT;
+    m_lt = autoCadLt;
     removeReadOnlyButton->setVisible(true);
     orLabel->setVisible(true);
     readOnlyFilesLabel->setText(QLatin1String(kReadOnlyText));

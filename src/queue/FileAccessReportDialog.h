@@ -24,7 +24,7 @@ public:
 
     // Fills the window from report, shows it modally and returns once it is hidden. The buttons
     // work on queue (and abandoned for "C&ancel").
-    void showReport(FileErrorReport& report, QStringList& queue, bool LT, bool& abandoned) override;
+    void showReport(FileErrorReport& report, QStringList& queue, bool autoCadLt, bool& abandoned) override;
 
     QListWidget* fileErrorsList = nullptr;
     QLabel* missingFilesLabel = nullptr;

@@ -51,9 +51,10 @@ SaveOutcome saveFileList(const QString& folder, const QString& typed, bool perso
                          const QStringList& queue) {
     if (typed.isEmpty())
         return SaveOutcome::NoName;
-    if (isBadFileListName(typed))
+    const QString name = fileListName(typed, personal, login);
+    if (isBadFileListName(typed) || platform::path::isDeviceName(name))
         return SaveOutcome::BadName;
-    switch (platform::textfile::writeLines(platform::path::join(folder, fileListName(typed, personal, login)), queue)) {
+    switch (platform::textfile::writeLines(platform::path::join(folder, name), queue)) {
     case platform::FileError::None:
         return SaveOutcome::Written;
     case platform::FileError::NotFound:

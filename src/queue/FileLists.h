@@ -37,7 +37,8 @@ void reportBadFileListName(platform::Dialogs& dialogs);
 enum class SaveOutcome {
     Written,
     NoName,  // the name box was empty: nothing written
-    BadName, // nothing written; the caller tells the user (reportBadFileListName)
+    BadName, // a character no file name may hold, or a name Windows keeps for a device ("CON"):
+             // nothing written; the caller tells the user (reportBadFileListName)
     Failed,  // any other failure: nothing written, nothing said
 };
 

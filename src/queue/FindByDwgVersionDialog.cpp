@@ -30,13 +30,13 @@ using ui::named;
 // and the lists' new entries shown as they are found.
 class RevScanProgress : public platform::Progress {
 public:
-    RevScanProgress(QLabel* status, qint16& stopNow, QListWidget* found, const QStringList& foundPaths,
+    RevScanProgress(QLabel* status, bool& stopNow, QListWidget* found, const QStringList& foundPaths,
                     QListWidget* problems, const QStringList& problemPaths)
         : m_timed(status), m_stopNow(stopNow), m_found(found), m_foundPaths(foundPaths), m_problems(problems),
           m_problemPaths(problemPaths) {}
 
     void setStatus(const QString& text) override { m_timed.setStatus(text); }
-    bool stopRequested() override { return m_stopNow == -1; }
+    bool stopRequested() override { return m_stopNow; }
     void pump() override {
         sync();
         m_timed.pump();
@@ -51,7 +51,7 @@ public:
 
 private:
     ui::TimedProgress m_timed;
-    qint16& m_stopNow;
+    bool& m_stopNow;
     QListWidget* m_found;
     const QStringList& m_foundPaths;
     QListWidget* m_problems;
@@ -191,8 +191,11 @@ void FindByDwgVersionDialog::updateStartButton() {
 void FindByDwgVersionDialog::driveChanged() {
     const QString drive = driveList->drive();
     if (!driveResponds(drive, m_host.dialogs())) {
+        // Back to the system drive, not the first listed: on Windows that may be A: or a drive
+        // with no disc in it, which answers no better.
         const QSignalBlocker block(driveList);
-        driveList->setDrive(driveList->drives().value(0));
+        if (!driveList->setDrive(platform::path::systemDrive()))
+            driveList->setDrive(driveList->drives().value(0));
         return;
     }
     folderList->setPath(drive);
@@ -213,7 +216,7 @@ void FindByDwgVersionDialog::setScanning(bool on) {
 void FindByDwgVersionDialog::startScan() {
     if (m_scanning)
         return;
-    m_host.StopNow() = 0;
+    m_host.versionScanStop() = false;
     ReleaseFlags flags{};
     const QList<QCheckBox*> boxes = releaseBoxes();
     for (qsizetype i = 0; i < boxes.size(); ++i)
@@ -223,7 +226,7 @@ void FindByDwgVersionDialog::startScan() {
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     setScanning(true);
-    RevScanProgress progress(statusLabel, m_host.StopNow(), foundList, found, problemFilesList, problems);
+    RevScanProgress progress(statusLabel, m_host.versionScanStop(), foundList, found, problemFilesList, problems);
     const RevScanResult r = findFilesByRelease(folderList->path(), QStringLiteral("*.DWG"), flags, found, problems,
                                                progress, m_host.dialogs());
     progress.sync();
@@ -235,7 +238,7 @@ void FindByDwgVersionDialog::startScan() {
 }
 
 void FindByDwgVersionDialog::stopScan() {
-    m_host.StopNow() = -1;
+    m_host.versionScanStop() = true;
 }
 
 void FindByDwgVersionDialog::clearFound() {

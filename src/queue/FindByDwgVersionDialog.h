@@ -30,8 +30,8 @@ public:
     virtual void setQueueEntries(const QStringList& entries) = 0;
     // Brings the queue's view, counts and buttons up to date after setQueueEntries.
     virtual void refreshQueue() = 0;
-    // The main window's stop flag of the version scan: -1 stops it.
-    virtual qint16& StopNow() = 0;
+    // The main window's stop flag of the version scan: set, it stops the scan.
+    virtual bool& versionScanStop() = 0;
 };
 
 // " Find files by DWG Version": searches a folder tree for the drawings saved by the checked

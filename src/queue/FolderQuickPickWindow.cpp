@@ -112,15 +112,15 @@ void FolderQuickPickWindow::previewFocusedFile() {
     const QString name = fileList->focusedFileName();
     if (name.isEmpty())
         return;
-    m_host.ShowDWGPreview(selectorFilePath(m_host.selectorFolder(), name));
+    m_host.showInPreview(selectorFilePath(m_host.selectorFolder(), name));
     raise();
     activateWindow();
 }
 
 void FolderQuickPickWindow::openSelectedFiles() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    openQuickPickFiles(m_host.selectorFolder(), fileList->selectedFileNames(), m_host.resourceWarning(),
-                       m_host.resourceFileLimit(), m_host.shell(), m_host.dialogs());
+    openQuickPickFiles(m_host.selectorFolder(), fileList->selectedFileNames(), m_host.warnOpeningMany(),
+                       m_host.openManyLimit(), m_host.shell(), m_host.dialogs());
     QGuiApplication::restoreOverrideCursor();
 }
 

@@ -60,7 +60,7 @@ void QueueQuickPickWindow::previewFocusedEntry() {
     const QString path = focusedPath();
     if (path.isEmpty())
         return;
-    m_host.ShowDWGPreview(path);
+    m_host.showInPreview(path);
     raise();
     activateWindow();
 }

@@ -20,75 +20,67 @@ QueueRefresh refreshQueue(const QueueRefreshInput& in) {
     const bool empty = in.queue.isEmpty();
 
     if (s == 0) {
-        r.cmdRemoveDwg = false;
-        r.mnuSelected = false;
-        r.mnuGotoDir = false;
-        r.mnuOpenDirInExplorer = false;
-        r.mnuOpen = false;
-        r.mnuSkip = false;
-        r.mnuRemoveSelectedFiles = false;
+        r.canRemoveSelection = false;
+        r.canCopySelection = false;
+        r.canGoToEntryFolder = false;
+        r.canExploreEntryFolder = false;
+        r.canOpenSelection = false;
+        r.canSkipPastSelection = false;
+        r.canRemoveSelectedEntries = false;
     } else {
         // "<-- Remove" follows the selection like the Remove menu item; nothing else would ever
         // enable it again once a refresh without a selection had disabled it.
-        r.cmdRemoveDwg = true;
-        r.mnuOpen = true;
-        r.mnuSelected = true;
-        r.mnuCopySelectedtoClip = true;
-        r.mnuRemoveSelectedFiles = true;
+        r.canRemoveSelection = true;
+        r.canOpenSelection = true;
+        r.canCopySelection = true;
+        r.canCopySelectedPaths = true;
+        r.canRemoveSelectedEntries = true;
         const bool one = s == 1;
-        r.mnuGotoDir = one;
-        r.mnuOpenDirInExplorer = one;
-        r.mnuSkip = one;
+        r.canGoToEntryFolder = one;
+        r.canExploreEntryFolder = one;
+        r.canSkipPastSelection = one;
     }
 
     const bool has = !empty;
-    r.cmdRemoveAllDwg = has;
-    r.mnuVerifyFiles2 = has;
-    r.mnuVerifyFilesInQueue = has;
-    r.mnuRemove = has;
-    r.mnuReportDWGVersions = has;
-    r.mnuReportDWGVersion = has;
-    r.mnuRemoveDuplicates = has;
-    r.mnuRemoveDuplicates2 = has;
-    r.mnuSort = has;
-    r.mnuSort2 = has;
-    r.mnuSmartSort = has;
-    r.mnuSmartSort2 = has;
-    r.mnuCase = has;
-    r.mnuFont = has;
-    r.mnuReverseOrder = has;
-    r.mnuQueueUpperCase = has;
-    r.mnuQueueLowerCase = has;
-    r.mnuFileSystemChecks = has;
-    r.mnuCopyAllPaths = has;
-    r.mnuCopy = has;
-    r.cmdQueueQuickPick = has;
-    r.mnuFileRenamer = has;
+    r.canClearQueue = has;
+    r.canVerifyFiles = has;
+    r.canRemoveEntries = has;
+    r.canReportDwgVersions = has;
+    r.canRemoveDuplicates = has;
+    r.canSort = has;
+    r.canSmartSort = has;
+    r.canChangeCase = has;
+    r.canChangeTextSize = has;
+    r.canReverse = has;
+    r.canCheckFiles = has;
+    r.canCopyAllPaths = has;
+    r.canCopy = has;
+    r.canPickFromQueue = has;
+    r.canRenameFiles = has;
     if (empty) {
-        r.cmdRemoveDwg = false;
-        r.mnuCopySelectedtoClip = false;
-        r.Command1_Compile = false;
-        r.cmdCreateAndRun = false;
+        r.canRemoveSelection = false;
+        r.canCopySelectedPaths = false;
+        r.canCreateScript = false;
+        r.canCreateAndRun = false;
     } else {
-        r.mnuCopyAllNamesExt = true;
-        r.mnuCopyAllNamesNoExt = true;
+        r.canCopyAllNames = true;
     }
 
-    r.cmdAddAll = in.fileListCount > 0;
+    r.canAddAll = in.fileListCount > 0;
     if (in.fileListCount == 0)
-        r.cmdAddDwg = false;
+        r.canAddSelected = false;
 
     if (has && !in.userScriptEmpty) {
-        r.Command1_Compile = true;
-        r.cmdCreateAndRun = true;
-        r.cmdQueueQuickPick = true;
+        r.canCreateScript = true;
+        r.canCreateAndRun = true;
+        r.canPickFromQueue = true;
     }
 
-    r.cmdSAVESCR = !in.readOnlyChecked;
-    r.cmdDeleteSCR = !in.readOnlyChecked;
+    r.canSaveScript = !in.readOnlyChecked;
+    r.canDeleteScript = !in.readOnlyChecked;
 
-    r.lblFilesInQueue = QLatin1String("Queue = ") + QString::number(in.queue.size());
-    r.mnuCombineTextFiles = isTextList(in.queue);
+    r.queueCountCaption = QLatin1String("Queue = ") + QString::number(in.queue.size());
+    r.canCombineTextFiles = isTextList(in.queue);
     return r;
 }
 

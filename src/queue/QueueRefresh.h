@@ -6,73 +6,71 @@
 
 namespace queue {
 
-// What the queue refresh (subUpdate_Queue) looks at.
+// What the queue refresh looks at.
 struct QueueRefreshInput {
     QStringList queue;
     qsizetype selected = 0;       // selected entries of the queue
     qsizetype fileListCount = 0;  // files the file selector's list shows
-    bool userScriptEmpty = true;  // Text1
-    bool readOnlyChecked = false; // chkReadOnly
+    bool userScriptEmpty = true;  // the user script has no text
+    bool readOnlyChecked = false; // the named library script is marked read-only
 };
 
-// The refresh's verdict: for every control and menu item it touches, whether it is enabled; an
-// unset flag means this refresh leaves the item as it was. Items the main window has under
-// other names: mnuSmartSort and mnuSmartSort2 are the main menu's and the popup's Smart-Sort,
-// mnuReverseOrder stands for both Reverse items, the mnuCopyAll... items are the "&All" copies.
+// The refresh's verdict on what the user can do now, each capability for the buttons and menu
+// entries that offer it (the menu bar's and the popup's where both have one, the "&All" copies
+// for the copies of all entries); an unset one means this refresh leaves them as they were.
 struct QueueRefresh {
-    // The selection.
-    std::optional<bool> cmdRemoveDwg;           // "<-- Remove"
-    std::optional<bool> mnuSelected;            // the "&Selected" copy menu
-    std::optional<bool> mnuCopySelectedtoClip;  // Selected > "&Path(s) and Filename(s)"
-    std::optional<bool> mnuGotoDir;             // "<- &Goto Dir"
-    std::optional<bool> mnuOpenDirInExplorer;   // "&Open Explorer in Directory"
-    std::optional<bool> mnuOpen;                // "&Open Selected File(s)"
-    std::optional<bool> mnuSkip;                // "S&kip Past Selected File"
-    std::optional<bool> mnuRemoveSelectedFiles; // Remove > "&Selected Files"
+    // What a selection of entries allows.
+    std::optional<bool> canRemoveSelection;       // "<-- Remove"
+    std::optional<bool> canCopySelection;         // the "&Selected" copy menu
+    std::optional<bool> canCopySelectedPaths;     // Selected > "&Path(s) and Filename(s)"
+    std::optional<bool> canGoToEntryFolder;       // "<- &Goto Dir"
+    std::optional<bool> canExploreEntryFolder;    // "&Open Explorer in Directory"
+    std::optional<bool> canOpenSelection;         // "&Open Selected File(s)"
+    std::optional<bool> canSkipPastSelection;     // "S&kip Past Selected File"
+    std::optional<bool> canRemoveSelectedEntries; // Remove > "&Selected Files"
 
-    // The queue having entries.
-    std::optional<bool> cmdRemoveAllDwg; // "Clear All"
-    std::optional<bool> mnuVerifyFiles2;
-    std::optional<bool> mnuVerifyFilesInQueue;
-    std::optional<bool> mnuRemove;
-    std::optional<bool> mnuReportDWGVersions;
-    std::optional<bool> mnuReportDWGVersion;
-    std::optional<bool> mnuRemoveDuplicates;
-    std::optional<bool> mnuRemoveDuplicates2;
-    std::optional<bool> mnuSort;
-    std::optional<bool> mnuSort2;
-    std::optional<bool> mnuSmartSort;
-    std::optional<bool> mnuSmartSort2;
-    std::optional<bool> mnuCase;
-    std::optional<bool> mnuFont;
-    std::optional<bool> mnuReverseOrder;
-    std::optional<bool> mnuQueueUpperCase;
-    std::optional<bool> mnuQueueLowerCase;
-    std::optional<bool> mnuFileSystemChecks;
-    std::optional<bool> mnuCopyAllPaths;      // All > "&Paths and Filenames"
-    std::optional<bool> mnuCopyAllNamesExt;   // All > "&Filenames With Extension"
-    std::optional<bool> mnuCopyAllNamesNoExt; // All > "Filenames &Without Extension"
-    std::optional<bool> mnuCopy;              // "&Copy to Clipboard"
-    std::optional<bool> Command1_Compile;     // "&Create Batch Script"
-    std::optional<bool> cmdCreateAndRun;      // "Create && &RUN Batch Script"
-    std::optional<bool> cmdQueueQuickPick;    // "Quic&kQueue"
-    std::optional<bool> mnuFileRenamer;       // Tools > "&File Renamer"
+    // What entries in the queue allow.
+    std::optional<bool> canClearQueue; // "Clear All"
+    std::optional<bool> canVerifyFiles;
+    std::optional<bool> canRemoveEntries; // the popup's Remove menu
+    std::optional<bool> canReportDwgVersions;
+    std::optional<bool> canRemoveDuplicates;
+    std::optional<bool> canSort;       // the two Sort menus
+    std::optional<bool> canSmartSort;  // their Smart-Sort entries
+    std::optional<bool> canReverse;    // their Reverse entries
+    std::optional<bool> canChangeCase; // the Change Case menu and its entries
+    std::optional<bool> canChangeTextSize;
+    std::optional<bool> canCheckFiles;    // the File System Checks menu
+    std::optional<bool> canCopyAllPaths;  // All > "&Paths and Filenames"
+    std::optional<bool> canCopyAllNames;  // All > "&Filenames With Extension", "Filenames &Without Extension"
+    std::optional<bool> canCopy;          // "&Copy to Clipboard"
+    std::optional<bool> canCreateScript;  // "&Create Batch Script"
+    std::optional<bool> canCreateAndRun;  // "Create && &RUN Batch Script"
+    std::optional<bool> canPickFromQueue; // "Quic&kQueue"
+    std::optional<bool> canRenameFiles;   // Tools > "&File Renamer"
 
-    // The file selector.
-    std::optional<bool> cmdAddAll; // "Add All"
-    std::optional<bool> cmdAddDwg; // "Add -->"
+    // What the file selector allows.
+    std::optional<bool> canAddAll;      // "Add All"
+    std::optional<bool> canAddSelected; // "Add -->"
 
-    // The user script.
-    std::optional<bool> cmdSAVESCR;   // "&Save"
-    std::optional<bool> cmdDeleteSCR; // "&Delete"
+    // What the user script allows.
+    std::optional<bool> canSaveScript;   // "&Save"
+    std::optional<bool> canDeleteScript; // "&Delete"
 
-    std::optional<bool> mnuCombineTextFiles; // Tools > "Combine &Text Files"
+    std::optional<bool> canCombineTextFiles; // Tools > "Combine &Text Files"
 
-    QString lblFilesInQueue; // "Queue = " and the number of entries
+    QString queueCountCaption; // "Queue = " and the number of entries
 };
 
-// subUpdate_Queue as a pure function: its steps in their order, a later step overriding an
-// earlier one.
+// The refresh as a pure function: its steps in their order, a later step overriding an earlier
+// one.
 QueueRefresh refreshQueue(const QueueRefreshInput& in);
+
+// Applies one verdict to a button or menu entry: enables or disables it, or leaves it as it is
+// when the refresh leaves it.
+template <typename Item> void applyVerdict(Item* item, const std::optional<bool>& on) {
+    if (item && on)
+        item->setEnabled(*on);
+}
 
 } // namespace queue

@@ -23,9 +23,9 @@ public:
     virtual platform::Shell& shell() = 0;
     // Named in the message for a file the shell cannot find.
     virtual QString supportContact() const = 0;
-    // The resource warning of opening many files: "ResourceWarning" (1 on) and "ResourceFileLimit".
-    virtual int resourceWarning() const = 0;
-    virtual int resourceFileLimit() const = 0;
+    // The warning before opening many files at once, and from how many files on.
+    virtual bool warnOpeningMany() const = 0;
+    virtual int openManyLimit() const = 0;
 
     // The drawing file selector: its folder, the text of its filter box, its file list's pattern.
     virtual QString selectorFolder() const = 0;
@@ -38,7 +38,7 @@ public:
     virtual QStringList queueEntries() const = 0;
 
     // The drawing in the preview window while that is in use.
-    virtual void ShowDWGPreview(const QString& path) = 0;
+    virtual void showInPreview(const QString& path) = 0;
     // The file QuickPick's "&Preview": opens the preview window, owned by owner, or closes it.
     virtual void togglePreview(QWidget* owner) = 0;
     // A QuickPick that goes gives the preview window it owns back to the main window.

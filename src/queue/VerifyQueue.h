@@ -57,7 +57,7 @@ void cancelReport(FileErrorReport& report, bool& abandoned);
 class FileErrorReportView {
 public:
     virtual ~FileErrorReportView() = default;
-    virtual void showReport(FileErrorReport& report, QStringList& queue, bool LT, bool& abandoned) = 0;
+    virtual void showReport(FileErrorReport& report, QStringList& queue, bool autoCadLt, bool& abandoned) = 0;
 };
 
 // The verification: collects the findings and, when there are any, shows the report. Callers

@@ -1,3 +1,4 @@
+#include "MainWindowControls.h"
 #include "MainWindowFixture.h"
 #include "platform/Paths.h"
 #include "queue/FileListsDialog.h"
@@ -7,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,8 +37,8 @@ struct Window : MainWindowFixture {
             if (f->isVisible())
                 f->reject();
         });
-        QVERIFY(w->cmdFileList->isEnabled());
-        w->cmdFileList->click();
+        QVERIFY(fileListsButton(w)->isEnabled());
+        fileListsButton(w)->click();
     }
 
     static void doubleClick(ui::FileList* list, const QString& name) {
@@ -62,7 +64,7 @@ struct Window : MainWindowFixture {
     // queue told the sender it took.
     bool dropOnQueue(const QStringList& paths, Qt::DropActions offered = Qt::CopyAction,
                      Qt::KeyboardModifiers keys = Qt::NoModifier, Qt::DropAction* done = nullptr) {
-        return dropOn(w->List1->viewport(), paths, offered, keys, done);
+        return dropOn(queueView(w)->viewport(), paths, offered, keys, done);
     }
 
     // The same over any widget (the selector's folder list takes dropped folders).
@@ -102,12 +104,12 @@ private Q_SLOTS:
 
 void tst_FileListsDialog::loadsAListIntoTheQueueAndMarksTheWindow() {
     Window win;
-    QVERIFY(win.w->mnuFileLists && win.w->mnuQueue->actions().contains(win.w->mnuFileLists));
+    QVERIFY(actionFileLists(win.w) && menuQueue(win.w)->actions().contains(actionFileLists(win.w)));
     win.fx.app.write("DATA/PLANS.LST", "C:\\B\\1.dwg\r\n\r\nC:\\B\\2.dwg\r\n");
     win.fx.app.write("DATA/notes.txt", "x\r\n");
-    win.w->setQueue({"C:\\A\\0.dwg"});
-    win.w->subUpdate_Queue();
-    win.w->Text1->setPlainText(QStringLiteral("REGEN"));
+    win.w->setQueueEntries({"C:\\A\\0.dwg"});
+    win.w->refreshQueueControls();
+    userScriptEdit(win.w)->setPlainText(QStringLiteral("REGEN"));
 
     win.withFileLists([&](FileListsDialog& f) {
         QCOMPARE(f.windowTitle(), QStringLiteral("File Lists"));
@@ -129,11 +131,11 @@ void tst_FileListsDialog::loadsAListIntoTheQueueAndMarksTheWindow() {
         QVERIFY(!f.isVisible()); // the load hides the window
     });
     // Not appended: the list replaced the queue, its empty line an empty entry.
-    QCOMPARE(win.w->queue(), QStringList({"C:\\B\\1.dwg", "", "C:\\B\\2.dwg"}));
-    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("=File&Lists="));
-    QCOMPARE(win.w->List1->toolTip(), QStringLiteral("FileList: \"PLANS.LST\" is Loaded"));
-    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 3"));
-    QVERIFY(win.w->Command1_Compile->isEnabled() && win.w->cmdCreateAndRun->isEnabled());
+    QCOMPARE(win.w->queueEntries(), QStringList({"C:\\B\\1.dwg", "", "C:\\B\\2.dwg"}));
+    QCOMPARE(fileListsButton(win.w)->text(), QStringLiteral("=File&Lists="));
+    QCOMPARE(queueView(win.w)->toolTip(), QStringLiteral("FileList: \"PLANS.LST\" is Loaded"));
+    QCOMPARE(queueCountLabel(win.w)->text(), QStringLiteral("Queue = 3"));
+    QVERIFY(createScriptButton(win.w)->isEnabled() && createAndRunButton(win.w)->isEnabled());
 
     // From the menu, appended this time.
     QTimer::singleShot(0, win.w.get(), [&] {
@@ -144,21 +146,21 @@ void tst_FileListsDialog::loadsAListIntoTheQueueAndMarksTheWindow() {
         if (f->isVisible())
             f->reject();
     });
-    win.w->mnuFileLists->trigger();
+    actionFileLists(win.w)->trigger();
     QCOMPARE(win.w->queueCount(), 6);
 
     // Any later change of the queue takes the marks away.
     win.fx.dialogs.expect("Sure?", platform::Answer::Yes);
-    win.w->cmdRemoveAllDwg->click();
-    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
-    QCOMPARE(win.w->List1->toolTip(), QString());
+    clearQueueButton(win.w)->click();
+    QCOMPARE(fileListsButton(win.w)->text(), QStringLiteral("File&Lists"));
+    QCOMPARE(queueView(win.w)->toolTip(), QString());
 }
 
 void tst_FileListsDialog::savesViewsRenamesAndDeletes() {
     Window win;
-    win.w->textEditorProgram = QStringLiteral("notepad.exe");
+    win.w->settings().textEditorProgram = QStringLiteral("notepad.exe");
     const QStringList q{"C:\\A\\1.dwg", "C:\\A\\2.dwg"};
-    win.w->setQueue(q);
+    win.w->setQueueEntries(q);
     const QString data = win.fx.app.dirs().data();
 
     win.withFileLists([&](FileListsDialog& f) {
@@ -204,14 +206,14 @@ void tst_FileListsDialog::savesViewsRenamesAndDeletes() {
         QCOMPARE(Window::names(f.savedListsView), QStringList({"PLANS.LST"}));
         QVERIFY(!f.deleteButton->isEnabled());
     });
-    QCOMPARE(win.w->queue(), q); // saving leaves the queue alone
-    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
+    QCOMPARE(win.w->queueEntries(), q); // saving leaves the queue alone
+    QCOMPARE(fileListsButton(win.w)->text(), QStringLiteral("File&Lists"));
 }
 
 void tst_FileListsDialog::clickOnTheSelectedListGivesItsButtonsBack() {
     Window win;
     win.fx.app.write("DATA/PLANS.LST", "C:\\B\\1.dwg\r\n");
-    win.w->setQueue({"C:\\A\\1.dwg"});
+    win.w->setQueueEntries({"C:\\A\\1.dwg"});
     const auto listButtonsOn = [](FileListsDialog& f) {
         return f.viewButton->isEnabled() && f.renameButton->isEnabled() && f.deleteButton->isEnabled();
     };
@@ -240,40 +242,40 @@ void tst_FileListsDialog::enterOnTheListClosesTheWindowWithoutLoading() {
     Window win;
     win.fx.app.write("DATA/PLANS.LST", "C:\\B\\1.dwg\r\n");
     const QStringList q{"C:\\A\\1.dwg"};
-    win.w->setQueue(q);
+    win.w->setQueueEntries(q);
     win.withFileLists([&](FileListsDialog& f) {
         Window::select(f.savedListsView, "PLANS.LST");
         QTest::keyClick(f.savedListsView, Qt::Key_Return);
         QVERIFY(!f.isVisible());
     });
-    QCOMPARE(win.w->queue(), q);
-    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
+    QCOMPARE(win.w->queueEntries(), q);
+    QCOMPARE(fileListsButton(win.w)->text(), QStringLiteral("File&Lists"));
 }
 
 void tst_FileListsDialog::dropsOnTheQueue() {
     Window win;
-    win.w->tbDWGFilter->setText(QStringLiteral("*.dwg"));
+    drawingFilterEdit(win.w)->setText(QStringLiteral("*.dwg"));
     const QString tree = win.fx.folder("Tree");
     win.fx.app.write("Tree/Sub/T1.dwg", "");
     const QString list =
         win.fx.app.write("In/paths.txt", "\"C:\\A\\X.DWG\"\r\n\\\\SERVER\\SHARE\\Y.DWG\r\nC:\\A\\Z.DWG\r\n");
     const QString csv = win.fx.app.write("In/paths.csv", "C:\\A\\C.DWG\r\n");
     // A loaded list's marks go as soon as a drop changes the queue.
-    win.w->cmdFileList->setText(QStringLiteral("=File&Lists="));
-    win.w->List1->setToolTip(QStringLiteral("FileList: \"X.LST\" is Loaded"));
+    fileListsButton(win.w)->setText(QStringLiteral("=File&Lists="));
+    queueView(win.w)->setToolTip(QStringLiteral("FileList: \"X.LST\" is Loaded"));
 
     QVERIFY(win.dropOnQueue({list, csv, tree}));
     const QString sep(platform::path::separator());
-    QCOMPARE(win.w->queue(), QStringList({"C:\\A\\X.DWG", "C:\\A\\Z.DWG", tree + sep + "Sub" + sep + "T1.dwg"}));
-    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 3"));
-    QCOMPARE(win.w->cmdFileList->text(), QStringLiteral("File&Lists"));
-    QCOMPARE(win.w->List1->toolTip(), QString());
+    QCOMPARE(win.w->queueEntries(), QStringList({"C:\\A\\X.DWG", "C:\\A\\Z.DWG", tree + sep + "Sub" + sep + "T1.dwg"}));
+    QCOMPARE(queueCountLabel(win.w)->text(), QStringLiteral("Queue = 3"));
+    QCOMPARE(fileListsButton(win.w)->text(), QStringLiteral("File&Lists"));
+    QCOMPARE(queueView(win.w)->toolTip(), QString());
 
     // Text that is not a list of files is refused.
     QMimeData text;
     text.setText(QStringLiteral("C:\\A\\Q.DWG"));
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(win.w->List1->viewport(), &enter);
+    QCoreApplication::sendEvent(queueView(win.w)->viewport(), &enter);
     QVERIFY(!enter.isAccepted());
     QCOMPARE(win.w->queueCount(), 3);
 
@@ -283,34 +285,49 @@ void tst_FileListsDialog::dropsOnTheQueue() {
     Qt::DropAction done = Qt::IgnoreAction;
     QVERIFY(win.dropOnQueue({drawing}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier, &done));
     QCOMPARE(done, Qt::CopyAction);
-    QCOMPARE(win.w->queue().last(), drawing);
+    QCOMPARE(win.w->queueEntries().last(), drawing);
     QVERIFY(!win.dropOnQueue({drawing}, Qt::MoveAction));
     QCOMPARE(win.w->queueCount(), 4);
 
     // The window answers clicks while a dropped tree is read; what they do to the queue stays.
     QTimer::singleShot(0, win.w.get(), [&] {
         win.fx.dialogs.expect("Sure?", platform::Answer::Yes);
-        win.w->cmdRemoveAllDwg->click();
+        clearQueueButton(win.w)->click();
         win.w->appendToQueue({QStringLiteral("C:\\A\\added.dwg")});
     });
     QVERIFY(win.dropOnQueue({tree}));
-    QCOMPARE(win.w->queue(), QStringList({"C:\\A\\added.dwg", tree + sep + "Sub" + sep + "T1.dwg"}));
+    QCOMPARE(win.w->queueEntries(), QStringList({"C:\\A\\added.dwg", tree + sep + "Sub" + sep + "T1.dwg"}));
 }
 
 // The folder list only reads the dropped path: a drag with Shift held must not tell the file
-// manager that the folder was moved, or it would remove it.
+// manager that the folder was moved, or it would remove it. The file manager's path comes with "/"
+// for separators; the folder list takes it in the system's own form ("C:\Jobs\A" on Windows) and the
+// drive list goes to the drive that holds it.
 void tst_FileListsDialog::aFolderDroppedOnTheFolderListIsTakenAsACopy() {
     Window win;
-    const QString folder = QFileInfo(win.fx.app.write("Jobs/A/Plan.dwg", "")).absolutePath();
-    QWidget* vp = win.w->Dir1->viewport();
+    const QString folder = QDir::toNativeSeparators(QFileInfo(win.fx.app.write("Jobs/A/Plan.dwg", "")).absolutePath());
+    const QString drive = platform::path::root(folder);
+    // The drive list starts on another drive, so that only the drop can bring it to the folder's.
+#ifdef Q_OS_WIN
+    const QString other =
+        drive.startsWith(QLatin1Char('Q'), Qt::CaseInsensitive) ? QStringLiteral("R:\\") : QStringLiteral("Q:\\");
+#else
+    const QString other = QStringLiteral("/media/elsewhere");
+#endif
+    driveList(win.w)->setDrives({drive, other});
+    QVERIFY(driveList(win.w)->setDrive(other));
+    QWidget* vp = folderList(win.w)->viewport();
 
-    QVERIFY(!Window::dropOn(vp, {folder}, Qt::MoveAction));
-    QVERIFY(win.w->Dir1->path() != folder);
+    QVERIFY(!Window::dropOn(vp, {QDir::fromNativeSeparators(folder)}, Qt::MoveAction));
+    QVERIFY(folderList(win.w)->path() != folder);
+    QCOMPARE(driveList(win.w)->drive(), other);
 
     Qt::DropAction done = Qt::IgnoreAction;
-    QVERIFY(Window::dropOn(vp, {folder}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier, &done));
+    QVERIFY(Window::dropOn(vp, {QDir::fromNativeSeparators(folder)}, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier,
+                           &done));
     QCOMPARE(done, Qt::CopyAction);
-    QCOMPARE(win.w->Dir1->path(), folder);
+    QCOMPARE(folderList(win.w)->path(), folder);
+    QCOMPARE(driveList(win.w)->drive(), drive);
 }
 
 QTEST_MAIN(tst_FileListsDialog)

@@ -1,3 +1,4 @@
+#include "MainWindowControls.h"
 #include "MainWindowFixture.h"
 #include "base/Links.h"
 #include "base/Version.h"
@@ -67,9 +68,9 @@ private Q_SLOTS:
 void tst_HelpWindows::helpMenuOpensTheSupportPages() {
     Window win;
     const base::Links links = base::Links::defaults();
-    QCOMPARE(win.w->mnuHelp->title(), QStringLiteral("&Help"));
+    QCOMPARE(menuHelp(win.w)->title(), QStringLiteral("&Help"));
     QStringList captions, keys;
-    for (QAction* a : win.w->mnuHelp->actions()) {
+    for (QAction* a : menuHelp(win.w)->actions()) {
         if (a->isSeparator())
             continue;
         captions << a->text();
@@ -94,7 +95,7 @@ void tst_HelpWindows::helpMenuOpensTheSupportPages() {
 
     // A browser that fails to start is not reported (the fixture's dialogs would fail on a box).
     win.shell.otherResult = false;
-    win.w->mnuTutorials->trigger();
+    actionTutorials(win.w)->trigger();
     QCOMPARE(win.shell.calls.size(), 5);
     QVERIFY(win.fx.dialogs.shown().isEmpty());
 }
@@ -103,7 +104,7 @@ void tst_HelpWindows::helpMenuOpensTheSupportPages() {
 // writes TipsShow at once, and a paragraph break shows as an empty line between two paragraphs.
 void tst_HelpWindows::tipsWindowGoesOnWhereItWasClosed() {
     Window win("First tip\r\nSecond part one.  Second part two.\r\nThird tip\r\n");
-    QCOMPARE(win.w->showTipsAtStart, true);
+    QCOMPARE(win.w->settings().showTipsAtStart, true);
 
     QVERIFY(win.whileTipsShown(
         [](TipOfTheDayDialog& t) {
@@ -121,7 +122,7 @@ void tst_HelpWindows::tipsWindowGoesOnWhereItWasClosed() {
             t.closeButton->click();
             QVERIFY(!t.isVisible());
         },
-        [&] { win.w->mnuShowTips->trigger(); }));
+        [&] { actionShowTips(win.w)->trigger(); }));
     QCOMPARE(win.stored("TipNumber"), QStringLiteral("0"));
 
     QVERIFY(win.whileTipsShown(
@@ -132,9 +133,9 @@ void tst_HelpWindows::tipsWindowGoesOnWhereItWasClosed() {
             t.showAtStartCheckBox->click();
             QCOMPARE(win.stored("TipsShow"), QStringLiteral("0"));
         },
-        [&] { win.w->mnuShowTips->trigger(); }));
+        [&] { actionShowTips(win.w)->trigger(); }));
     QCOMPARE(win.stored("TipNumber"), QStringLiteral("2"));
-    QCOMPARE(win.w->showTipsAtStart, true); // the main window keeps what it read at start
+    QCOMPARE(win.w->settings().showTipsAtStart, true); // the main window keeps what it read at start
 }
 
 // TipsShow as read at start decides; Help > Show Tip of the Day shows the window regardless.
@@ -143,7 +144,7 @@ void tst_HelpWindows::startupShowsTipsOnlyWhenWanted() {
     QVERIFY(!off.whileTipsShown([](TipOfTheDayDialog&) {}, [&] { off.w->showTipOfTheDayAtStart(); }));
     QVERIFY(!off.tip());
     QVERIFY(off.whileTipsShown([](TipOfTheDayDialog& t) { QVERIFY(!t.showAtStartCheckBox->isChecked()); },
-                               [&] { off.w->mnuShowTips->trigger(); }));
+                               [&] { actionShowTips(off.w)->trigger(); }));
 
     Window on("a\r\nb\r\n");
     QVERIFY(
@@ -171,7 +172,7 @@ void tst_HelpWindows::withoutTipsOnlyTheMessageShows() {
                 QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
             QVERIFY(t.closeButton->isVisible());
         },
-        [&] { win.w->mnuShowTips->trigger(); }));
+        [&] { actionShowTips(win.w)->trigger(); }));
     QCOMPARE(win.stored("TipNumber"), QStringLiteral("7"));
 }
 
@@ -192,7 +193,7 @@ void tst_HelpWindows::aboutShowsTheVersionAndOpensTheSupportLinks() {
         QTest::keyClick(about, Qt::Key_Escape); // Close is the cancel button too
         QVERIFY(!about->isVisible());
     });
-    win.w->mnuAbout->trigger();
+    actionAbout(win.w)->trigger();
     QVERIFY(shown);
     QCOMPARE(win.shell.calls.size(), 2);
     QCOMPARE(win.shell.calls.at(0).target, links.supportSite);

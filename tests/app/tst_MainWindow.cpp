@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "MainWindowControls.h"
 #include "RecordingShell.h"
 #include "app/MainWindow.h"
 #include "base/Version.h"
@@ -41,7 +42,7 @@ struct Window {
         s.shell = &shell;
         s.clock = &clock;
         w = std::make_unique<MainWindow>(s);
-        QVERIFY(w->Form_Load());
+        QVERIFY(w->loadAtStart());
     }
     ~Window() {
         if (fx.dialogs.pending())
@@ -88,72 +89,52 @@ private Q_SLOTS:
 
 void tst_MainWindow::controlsCarryTheirNames() {
     Window win;
-    for (const char* name : {"Frame2",
-                             "Drive1",
-                             "Dir1",
-                             "File1",
-                             "tbDWGFilter",
-                             "SSTab1",
-                             "Text1",
-                             "Text2",
-                             "File2",
-                             "tbPreBatch",
-                             "tbPreUserScript",
-                             "tbPostUserScript",
-                             "tbPostBatch",
-                             "tbPrefix",
-                             "tbSuffix",
-                             "cmbOutFormat",
-                             "List1",
-                             "cmdAddDwg",
-                             "cmdAddAll",
-                             "cmdAddAllSub",
-                             "cmdRemoveDwg",
-                             "cmdRemoveAllDwg",
-                             "lblFilesInQueue",
-                             "lblFilesProcessed",
-                             "lblUpdate",
-                             "Command1_Compile",
-                             "cmdCreateAndRun",
-                             "frmSet",
-                             "Picture2",
-                             "Picture3"})
+    for (const char* name : {"fileSelectorGroup", "driveList",           "folderList",
+                             "drawingFileList",   "drawingFilterEdit",   "mainTabs",
+                             "userScriptEdit",    "scriptNameEdit",      "scriptLibraryList",
+                             "preBatchEdit",      "preScriptEdit",       "postScriptEdit",
+                             "postBatchEdit",     "outputPrefixEdit",    "outputSuffixEdit",
+                             "outputFormatCombo", "queueView",           "addSelectedButton",
+                             "addAllButton",      "addFolderTreeButton", "removeSelectedButton",
+                             "clearQueueButton",  "queueCountLabel",     "processedCountLabel",
+                             "statusLabel",       "createScriptButton",  "createAndRunButton",
+                             "userSetGroup",      "tabsQueueSplitter",   "folderFilesSplitter"})
         QVERIFY2(win.w->findChild<QWidget*>(QLatin1String(name)), name);
     QCOMPARE(win.w->windowTitle(), QStringLiteral("Brixondel v") + base::programVersion());
-    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 0"));
+    QCOMPARE(queueCountLabel(win.w)->text(), QStringLiteral("Queue = 0"));
     // An empty queue leaves nothing to remove, clear or create.
-    QVERIFY(!win.w->cmdRemoveAllDwg->isEnabled());
-    QVERIFY(!win.w->Command1_Compile->isEnabled());
-    QVERIFY(!win.w->mnuSort2->isEnabled());
+    QVERIFY(!clearQueueButton(win.w)->isEnabled());
+    QVERIFY(!createScriptButton(win.w)->isEnabled());
+    QVERIFY(!menuQueueSort(win.w)->isEnabled());
 }
 
 void tst_MainWindow::addSelectedFilesFromTheSelector() {
     Window win;
     const QString folder = win.folderWith(QStringLiteral("Jobs"), {"A-101.dwg", "A-102.DWG", "notes.txt"});
     win.w->setSelectorFolder(folder);
-    QCOMPARE(win.w->File1->count(), 2); // the "*.dwg" filter, without regard to case
-    QVERIFY(win.w->cmdAddAll->isEnabled());
+    QCOMPARE(drawingFileList(win.w)->count(), 2); // the "*.dwg" filter, without regard to case
+    QVERIFY(addAllButton(win.w)->isEnabled());
 
-    win.w->File1->item(0)->setSelected(true);
-    win.w->File1->item(1)->setSelected(true);
-    QVERIFY(win.w->cmdAddDwg->isEnabled());
-    QTest::mouseClick(win.w->cmdAddDwg, Qt::LeftButton);
+    drawingFileList(win.w)->item(0)->setSelected(true);
+    drawingFileList(win.w)->item(1)->setSelected(true);
+    QVERIFY(addSelectedButton(win.w)->isEnabled());
+    QTest::mouseClick(addSelectedButton(win.w), Qt::LeftButton);
 
     const QString sep = QString(QDir::separator());
-    QCOMPARE(win.w->queue(), QStringList({folder + sep + "A-101.dwg", folder + sep + "A-102.DWG"}));
-    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 2"));
-    QVERIFY(win.w->cmdRemoveAllDwg->isEnabled());
-    QVERIFY(!win.w->cmdRemoveDwg->isEnabled()); // nothing selected in the queue
+    QCOMPARE(win.w->queueEntries(), QStringList({folder + sep + "A-101.dwg", folder + sep + "A-102.DWG"}));
+    QCOMPARE(queueCountLabel(win.w)->text(), QStringLiteral("Queue = 2"));
+    QVERIFY(clearQueueButton(win.w)->isEnabled());
+    QVERIFY(!removeSelectedButton(win.w)->isEnabled()); // nothing selected in the queue
     // No script yet: nothing to create; typing one makes both Create buttons live.
-    QVERIFY(!win.w->Command1_Compile->isEnabled());
-    win.w->Text1->setPlainText(QStringLiteral("REGEN"));
-    QVERIFY(win.w->Command1_Compile->isEnabled());
-    QVERIFY(win.w->cmdCreateAndRun->isEnabled());
+    QVERIFY(!createScriptButton(win.w)->isEnabled());
+    userScriptEdit(win.w)->setPlainText(QStringLiteral("REGEN"));
+    QVERIFY(createScriptButton(win.w)->isEnabled());
+    QVERIFY(createAndRunButton(win.w)->isEnabled());
 }
 
 void tst_MainWindow::refreshFollowsTheSelection() {
     Window win;
-    win.w->setQueue({"C:\\A\\1.dwg", "C:\\A\\2.dwg", "C:\\B\\3.dwg"});
+    win.w->setQueueEntries({"C:\\A\\1.dwg", "C:\\A\\2.dwg", "C:\\B\\3.dwg"});
     struct Case {
         QList<int> rows;
         bool remove, gotoDir, copySelected;
@@ -161,28 +142,28 @@ void tst_MainWindow::refreshFollowsTheSelection() {
     const Case cases[] = {{{}, false, false, false}, {{1}, true, true, true}, {{0, 2}, true, false, true}};
     for (const Case& c : cases) {
         win.w->setSelectedQueueRows(c.rows);
-        QCOMPARE(win.w->cmdRemoveDwg->isEnabled(), c.remove);
-        QCOMPARE(win.w->mnuGotoDir->isEnabled(), c.gotoDir);
-        QCOMPARE(win.w->mnuOpenDirInExplorer->isEnabled(), c.gotoDir);
-        QCOMPARE(win.w->mnuSelected->isEnabled(), c.copySelected);
+        QCOMPARE(removeSelectedButton(win.w)->isEnabled(), c.remove);
+        QCOMPARE(actionGoToFolder(win.w)->isEnabled(), c.gotoDir);
+        QCOMPARE(actionExploreFolder(win.w)->isEnabled(), c.gotoDir);
+        QCOMPARE(menuCopySelected(win.w)->isEnabled(), c.copySelected);
     }
-    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 3"));
+    QCOMPARE(queueCountLabel(win.w)->text(), QStringLiteral("Queue = 3"));
 }
 
 void tst_MainWindow::addAllAndClearAllWithItsQuestion() {
     Window win;
     win.w->setSelectorFolder(win.folderWith(QStringLiteral("Set"), {"x.dwg", "y.dwg", "z.dwg"}));
-    QTest::mouseClick(win.w->cmdAddAll, Qt::LeftButton);
+    QTest::mouseClick(addAllButton(win.w), Qt::LeftButton);
     QCOMPARE(win.w->queueCount(), 3);
 
     win.fx.dialogs.expect(QStringLiteral("Sure?"), platform::Answer::No,
                           QStringLiteral("Are you sure you want to clear the File Queue?"));
-    QTest::mouseClick(win.w->cmdRemoveAllDwg, Qt::LeftButton);
+    QTest::mouseClick(clearQueueButton(win.w), Qt::LeftButton);
     QCOMPARE(win.w->queueCount(), 3);
     win.fx.dialogs.expect(QStringLiteral("Sure?"), platform::Answer::Yes);
-    QTest::mouseClick(win.w->cmdRemoveAllDwg, Qt::LeftButton);
+    QTest::mouseClick(clearQueueButton(win.w), Qt::LeftButton);
     QCOMPARE(win.w->queueCount(), 0);
-    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 0"));
+    QCOMPARE(queueCountLabel(win.w)->text(), QStringLiteral("Queue = 0"));
     QCOMPARE(win.fx.dialogs.pending(), 0);
 }
 
@@ -193,72 +174,72 @@ void tst_MainWindow::treeScanAddsNestedFilesAndTells() {
     win.w->setSelectorFolder(top);
     win.fx.dialogs.expect(QStringLiteral("Scan Complete"), platform::Answer::Ok,
                           QStringLiteral("2 Files Added to Queue."));
-    QTest::mouseClick(win.w->cmdAddAllSub, Qt::LeftButton);
-    QStringList q = win.w->queue();
+    QTest::mouseClick(addFolderTreeButton(win.w), Qt::LeftButton);
+    QStringList q = win.w->queueEntries();
     q.sort();
     const QString sep = QString(QDir::separator());
     QCOMPARE(q, QStringList({top + sep + "sub" + sep + "deep.dwg", top + sep + "top.dwg"}));
-    QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 2"));
+    QCOMPARE(queueCountLabel(win.w)->text(), QStringLiteral("Queue = 2"));
 }
 
 void tst_MainWindow::sortsAndRemovesDuplicatesFromTheMenus() {
     Window win;
-    win.w->setQueue({"C:\\D\\A10.dwg", "C:\\D\\A2.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"});
-    win.w->subUpdate_Queue();
+    win.w->setQueueEntries({"C:\\D\\A10.dwg", "C:\\D\\A2.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"});
+    win.w->refreshQueueControls();
     win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("1 Duplicate Items Removed "));
-    win.action("mnuRemoveDuplicates")->trigger();
+    win.action("actionRemoveDuplicates")->trigger();
     // The one lowest in the list survives, in its own case.
-    QCOMPARE(win.w->queue(), QStringList({"C:\\D\\A10.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"}));
+    QCOMPARE(win.w->queueEntries(), QStringList({"C:\\D\\A10.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"}));
 
-    win.action("mnuSmartSort2")->trigger();
-    QCOMPARE(win.w->queue(), QStringList({"c:\\d\\a2.DWG", "C:\\D\\B1.dwg", "C:\\D\\A10.dwg"}));
-    QCOMPARE(win.w->lblUpdate->text(), QStringLiteral("Ready"));
-    win.action("mnuSortAscending2")->trigger();
-    QCOMPARE(win.w->queue(), QStringList({"C:\\D\\A10.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"}));
-    win.action("mnuReverseOrder2")->trigger();
-    QCOMPARE(win.w->queue(), QStringList({"C:\\D\\B1.dwg", "c:\\d\\a2.DWG", "C:\\D\\A10.dwg"}));
+    win.action("actionSmartSort")->trigger();
+    QCOMPARE(win.w->queueEntries(), QStringList({"c:\\d\\a2.DWG", "C:\\D\\B1.dwg", "C:\\D\\A10.dwg"}));
+    QCOMPARE(statusLabel(win.w)->text(), QStringLiteral("Ready"));
+    win.action("actionSortAscending")->trigger();
+    QCOMPARE(win.w->queueEntries(), QStringList({"C:\\D\\A10.dwg", "c:\\d\\a2.DWG", "C:\\D\\B1.dwg"}));
+    win.action("actionReverseOrder")->trigger();
+    QCOMPARE(win.w->queueEntries(), QStringList({"C:\\D\\B1.dwg", "c:\\d\\a2.DWG", "C:\\D\\A10.dwg"}));
 }
 
 void tst_MainWindow::copiesToTheClipboard() {
     Window win;
-    win.w->setQueue({"C:\\X\\PLAN.DWG", "C:\\X\\ABC"});
+    win.w->setQueueEntries({"C:\\X\\PLAN.DWG", "C:\\X\\ABC"});
     win.w->setSelectedQueueRows({0});
     win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("2 Items Copied to the Clipboard"));
-    win.action("mnuCopyAllBaseNames")->trigger();
+    win.action("actionCopyAllBaseNames")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("PLAN\r\n"));
     win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("1 Items Copied to the Clipboard"));
-    win.action("mnuCopySelectedtoClip")->trigger();
+    win.action("actionCopySelectedPaths")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("C:\\X\\PLAN.DWG\r\n"));
 }
 
 void tst_MainWindow::ctrlUpMovesTheFocusedEntry() {
     Window win;
-    win.w->setQueue({"a", "b", "c"});
-    win.w->List1->setCurrentIndex(win.w->List1->model()->index(2, 0));
-    QTest::keyClick(win.w->List1, Qt::Key_Up, Qt::ControlModifier);
-    QCOMPARE(win.w->queue(), QStringList({"a", "c", "b"}));
+    win.w->setQueueEntries({"a", "b", "c"});
+    queueView(win.w)->setCurrentIndex(queueView(win.w)->model()->index(2, 0));
+    QTest::keyClick(queueView(win.w), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(win.w->queueEntries(), QStringList({"a", "c", "b"}));
     QCOMPARE(win.w->focusedQueueRow(), 1);
     // At the top nothing moves.
-    win.w->List1->setCurrentIndex(win.w->List1->model()->index(0, 0));
-    QTest::keyClick(win.w->List1, Qt::Key_Up, Qt::ControlModifier);
-    QCOMPARE(win.w->queue(), QStringList({"a", "c", "b"}));
+    queueView(win.w)->setCurrentIndex(queueView(win.w)->model()->index(0, 0));
+    QTest::keyClick(queueView(win.w), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(win.w->queueEntries(), QStringList({"a", "c", "b"}));
 
     // An entry travels past an equal neighbour too, instead of sticking below it.
-    win.w->setQueue({"x", "a", "a"});
-    win.w->List1->setCurrentIndex(win.w->List1->model()->index(2, 0));
-    QTest::keyClick(win.w->List1, Qt::Key_Up, Qt::ControlModifier);
+    win.w->setQueueEntries({"x", "a", "a"});
+    queueView(win.w)->setCurrentIndex(queueView(win.w)->model()->index(2, 0));
+    QTest::keyClick(queueView(win.w), Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(win.w->focusedQueueRow(), 1);
-    QTest::keyClick(win.w->List1, Qt::Key_Up, Qt::ControlModifier);
-    QCOMPARE(win.w->queue(), QStringList({"a", "x", "a"}));
+    QTest::keyClick(queueView(win.w), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(win.w->queueEntries(), QStringList({"a", "x", "a"}));
     QCOMPARE(win.w->focusedQueueRow(), 0);
-    win.w->setQueue({"a", "a", "x"});
-    win.w->List1->setCurrentIndex(win.w->List1->model()->index(0, 0));
-    QTest::keyClick(win.w->List1, Qt::Key_Down, Qt::ControlModifier);
-    QTest::keyClick(win.w->List1, Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(win.w->queue(), QStringList({"a", "x", "a"}));
+    win.w->setQueueEntries({"a", "a", "x"});
+    queueView(win.w)->setCurrentIndex(queueView(win.w)->model()->index(0, 0));
+    QTest::keyClick(queueView(win.w), Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(queueView(win.w), Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(win.w->queueEntries(), QStringList({"a", "x", "a"}));
     QCOMPARE(win.w->focusedQueueRow(), 2);
 }
 
@@ -266,11 +247,11 @@ void tst_MainWindow::workspaceSurvivesARestart() {
     AppFixture* fx = nullptr;
     auto first = std::make_unique<Window>();
     fx = &first->fx;
-    first->w->setQueue({"C:\\Jobs\\A-101.dwg", "C:\\Jobs\\A-102.dwg"});
-    first->w->Text1->setPlainText(QStringLiteral("REGEN\r\nZOOM E"));
-    first->w->Text2->setText(QStringLiteral("Regen"));
-    first->w->tbPreBatch->setPlainText(QStringLiteral("_SDI 1\r\nFILEDIA 0"));
-    first->w->SaveSettings();
+    first->w->setQueueEntries({"C:\\Jobs\\A-101.dwg", "C:\\Jobs\\A-102.dwg"});
+    userScriptEdit(first->w)->setPlainText(QStringLiteral("REGEN\r\nZOOM E"));
+    scriptNameEdit(first->w)->setText(QStringLiteral("Regen"));
+    preBatchEdit(first->w)->setPlainText(QStringLiteral("_SDI 1\r\nFILEDIA 0"));
+    first->w->saveSettings();
 
     // The next start over the same directory and store.
     base::Services s = fx->services();
@@ -279,11 +260,11 @@ void tst_MainWindow::workspaceSurvivesARestart() {
     fx->reopenStore();
     s.store = fx->store.get();
     MainWindow again(s);
-    QVERIFY(again.Form_Load());
-    QCOMPARE(again.queue(), QStringList({"C:\\Jobs\\A-101.dwg", "C:\\Jobs\\A-102.dwg"}));
-    QCOMPARE(again.Text1->toPlainText(), QStringLiteral("REGEN\nZOOM E"));
-    QCOMPARE(again.Text2->text(), QStringLiteral("Regen"));
-    QCOMPARE(again.tbPreBatch->toPlainText(), QStringLiteral("_SDI 1\nFILEDIA 0"));
+    QVERIFY(again.loadAtStart());
+    QCOMPARE(again.queueEntries(), QStringList({"C:\\Jobs\\A-101.dwg", "C:\\Jobs\\A-102.dwg"}));
+    QCOMPARE(userScriptEdit(again)->toPlainText(), QStringLiteral("REGEN\nZOOM E"));
+    QCOMPARE(scriptNameEdit(again)->text(), QStringLiteral("Regen"));
+    QCOMPARE(preBatchEdit(again)->toPlainText(), QStringLiteral("_SDI 1\nFILEDIA 0"));
 }
 
 void tst_MainWindow::createBatchScriptWritesTheWorkedExample() {
@@ -291,15 +272,15 @@ void tst_MainWindow::createBatchScriptWritesTheWorkedExample() {
     const QString folder = win.folderWith(QStringLiteral("Jobs"), {"A-101.dwg", "A-102.dwg"});
     const QString out = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
     QDir().mkpath(win.fx.app.path(QStringLiteral("out")));
-    win.w->batchScriptPath = out;
-    win.w->showScriptWrittenMessage = 0;
+    win.w->settings().batchScriptPath = out;
+    win.w->settings().showScriptWrittenMessage = 0;
     win.w->setSelectorFolder(folder);
-    for (int i = 0; i < win.w->File1->count(); ++i)
-        win.w->File1->item(i)->setSelected(true);
-    QTest::mouseClick(win.w->cmdAddDwg, Qt::LeftButton);
-    win.w->Text1->setPlainText(QStringLiteral("REGEN"));
-    QVERIFY(win.w->Command1_Compile->isEnabled());
-    QTest::mouseClick(win.w->Command1_Compile, Qt::LeftButton);
+    for (int i = 0; i < drawingFileList(win.w)->count(); ++i)
+        drawingFileList(win.w)->item(i)->setSelected(true);
+    QTest::mouseClick(addSelectedButton(win.w), Qt::LeftButton);
+    userScriptEdit(win.w)->setPlainText(QStringLiteral("REGEN"));
+    QVERIFY(createScriptButton(win.w)->isEnabled());
+    QTest::mouseClick(createScriptButton(win.w), Qt::LeftButton);
 
     const QString sep = QString(QDir::separator());
     const QString stars = QStringLiteral("; ") + QString(63, QLatin1Char('*'));
@@ -320,32 +301,32 @@ void tst_MainWindow::createBatchScriptWritesTheWorkedExample() {
                  << "_QSAVE";
     expected << "_SDI 0";
     QCOMPARE(QString::fromUtf8(win.fx.app.read(QStringLiteral("out/brixondel.scr"))), expected.join("\r\n") + "\r\n");
-    QCOMPARE(win.w->lblUpdate->text(), QStringLiteral("Ready"));
-    QCOMPARE(win.w->lblFilesProcessed->text(), QStringLiteral("Processed = 2"));
-    QCOMPARE(win.w->runAbandoned, false);
+    QCOMPARE(statusLabel(win.w)->text(), QStringLiteral("Ready"));
+    QCOMPARE(processedCountLabel(win.w)->text(), QStringLiteral("Processed = 2"));
+    QCOMPARE(win.w->settings().runAbandoned, false);
 }
 
 void tst_MainWindow::testRunAndSaveAsExcludeEachOther() {
     Window win;
-    win.w->chkSaveAS->click();
-    QVERIFY(win.w->chkSaveAS->isChecked());
-    win.w->chkTestRun->click();
-    QVERIFY(win.w->chkTestRun->isChecked());
-    QVERIFY(!win.w->chkSaveAS->isChecked());
-    win.w->chkSaveAS->click();
-    QVERIFY(!win.w->chkTestRun->isChecked());
+    saveAsCheckBox(win.w)->click();
+    QVERIFY(saveAsCheckBox(win.w)->isChecked());
+    testRunCheckBox(win.w)->click();
+    QVERIFY(testRunCheckBox(win.w)->isChecked());
+    QVERIFY(!saveAsCheckBox(win.w)->isChecked());
+    saveAsCheckBox(win.w)->click();
+    QVERIFY(!testRunCheckBox(win.w)->isChecked());
 }
 
 static QListWidgetItem* scriptItem(MainWindow& w, const QString& name) {
-    const QList<QListWidgetItem*> found = w.File2->findItems(name, Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = scriptLibraryList(w)->findItems(name, Qt::MatchExactly);
     return found.isEmpty() ? nullptr : found.first();
 }
 
 static void pick(MainWindow& w, const QString& name) {
     QListWidgetItem* item = scriptItem(w, name);
     QVERIFY2(item, qPrintable(name));
-    w.File2->setCurrentItem(item);
-    Q_EMIT w.File2->itemClicked(item);
+    scriptLibraryList(w)->setCurrentItem(item);
+    Q_EMIT scriptLibraryList(w)->itemClicked(item);
 }
 
 void tst_MainWindow::scriptLibraryLoadsAppendsAndAsksBeforeDiscarding() {
@@ -355,55 +336,55 @@ void tst_MainWindow::scriptLibraryLoadsAppendsAndAsksBeforeDiscarding() {
     win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
 
     pick(*win.w, QStringLiteral("Purge.scr"));
-    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_-PURGE _A * _N"));
-    QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
-    QCOMPARE(win.w->userScriptModified, false);
+    QCOMPARE(userScriptEdit(win.w)->toPlainText(), QStringLiteral("_-PURGE _A * _N"));
+    QCOMPARE(scriptNameEdit(win.w)->text(), QStringLiteral("Purge"));
+    QCOMPARE(win.w->settings().userScriptModified, false);
 
     // Append joins with one line break, keeps the name and leaves the script unsaved.
-    win.w->chkAppend->setChecked(true);
+    appendPickedScriptCheckBox(win.w)->setChecked(true);
     pick(*win.w, QStringLiteral("Zoom.scr"));
-    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_-PURGE _A * _N\n_ZOOM _E"));
-    QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
-    QVERIFY(!win.w->chkAppend->isChecked());
-    QCOMPARE(win.w->userScriptModified, true);
+    QCOMPARE(userScriptEdit(win.w)->toPlainText(), QStringLiteral("_-PURGE _A * _N\n_ZOOM _E"));
+    QCOMPARE(scriptNameEdit(win.w)->text(), QStringLiteral("Purge"));
+    QVERIFY(!appendPickedScriptCheckBox(win.w)->isChecked());
+    QCOMPARE(win.w->settings().userScriptModified, true);
 
     // The next pick asks first; No keeps the editor as it is.
     win.fx.dialogs.expect(QStringLiteral(" Discard Changes?"), platform::Answer::No);
     pick(*win.w, QStringLiteral("Zoom.scr"));
-    QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
+    QCOMPARE(scriptNameEdit(win.w)->text(), QStringLiteral("Purge"));
     QCOMPARE(win.fx.dialogs.shown().last().text,
              QStringLiteral("Are you sure you want to discard changes in \"Purge\" user-script?\r\n\r\n"
                             "Pressing YES will DISCARD your changes...\r\n"
                             "Pressing NO will allow you to Save/Rename your script..."));
     win.fx.dialogs.expect(QStringLiteral(" Discard Changes?"), platform::Answer::Yes);
     pick(*win.w, QStringLiteral("Zoom.scr"));
-    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_ZOOM _E"));
+    QCOMPARE(userScriptEdit(win.w)->toPlainText(), QStringLiteral("_ZOOM _E"));
 
     // A script from another editor without a final line end keeps its last characters.
     win.fx.app.write(QStringLiteral("SCRIPTS/Regen.scr"), "_REGEN");
     win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
     pick(*win.w, QStringLiteral("Regen.scr"));
-    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("_REGEN"));
+    QCOMPARE(userScriptEdit(win.w)->toPlainText(), QStringLiteral("_REGEN"));
 }
 
 void tst_MainWindow::scriptLibrarySavesTrimmedWithAPersonalCopy() {
     Window win;
     win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
     QDir().mkpath(win.fx.app.path(QStringLiteral("out")));
-    win.w->batchScriptPath = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
-    win.w->Text1->setPlainText(QStringLiteral("  REGEN  "));
-    win.w->Text2->setText(QStringLiteral("Mine"));
-    QTest::mouseClick(win.w->cmdSAVESCR, Qt::LeftButton);
+    win.w->settings().batchScriptPath = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
+    userScriptEdit(win.w)->setPlainText(QStringLiteral("  REGEN  "));
+    scriptNameEdit(win.w)->setText(QStringLiteral("Mine"));
+    QTest::mouseClick(saveScriptButton(win.w), Qt::LeftButton);
     QCOMPARE(win.fx.app.read(QStringLiteral("SCRIPTS/Mine.scr")), QByteArray("REGEN\r\n"));
     QCOMPARE(win.fx.app.read(QStringLiteral("out/brixondel-alice.scr")), QByteArray("  REGEN  \r\n"));
     QVERIFY(scriptItem(*win.w, QStringLiteral("Mine.scr")));
-    QCOMPARE(win.w->userScriptModified, false);
+    QCOMPARE(win.w->settings().userScriptModified, false);
 
     // An empty name writes nothing but counts as saved.
-    win.w->Text2->clear();
-    win.w->Text1->setPlainText(QStringLiteral("X"));
-    QTest::mouseClick(win.w->cmdSAVESCR, Qt::LeftButton);
-    QCOMPARE(win.w->userScriptModified, false);
+    scriptNameEdit(win.w)->clear();
+    userScriptEdit(win.w)->setPlainText(QStringLiteral("X"));
+    QTest::mouseClick(saveScriptButton(win.w), Qt::LeftButton);
+    QCOMPARE(win.w->settings().userScriptModified, false);
 }
 
 void tst_MainWindow::scriptLibraryDeletesAfterItsQuestion() {
@@ -415,30 +396,30 @@ void tst_MainWindow::scriptLibraryDeletesAfterItsQuestion() {
 
     win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), platform::Answer::No,
                           QStringLiteral("Are you sure you want to delete Purge.scr?"));
-    QTest::mouseClick(win.w->cmdDeleteSCR, Qt::LeftButton);
+    QTest::mouseClick(deleteScriptButton(win.w), Qt::LeftButton);
     QVERIFY(QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Purge.scr"))));
-    QCOMPARE(win.w->Text2->text(), QStringLiteral("Purge"));
+    QCOMPARE(scriptNameEdit(win.w)->text(), QStringLiteral("Purge"));
 
     // The script in the editor, edited: file, script and name go, and nothing is left unsaved.
-    win.w->Text1->appendPlainText(QStringLiteral("_REGEN"));
+    userScriptEdit(win.w)->appendPlainText(QStringLiteral("_REGEN"));
     win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), platform::Answer::Yes);
-    QTest::mouseClick(win.w->cmdDeleteSCR, Qt::LeftButton);
+    QTest::mouseClick(deleteScriptButton(win.w), Qt::LeftButton);
     QVERIFY(!QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Purge.scr"))));
     QVERIFY(!scriptItem(*win.w, QStringLiteral("Purge.scr")));
-    QVERIFY(win.w->Text1->toPlainText().isEmpty() && win.w->Text2->text().isEmpty());
-    QCOMPARE(win.w->userScriptModified, false);
+    QVERIFY(userScriptEdit(win.w)->toPlainText().isEmpty() && scriptNameEdit(win.w)->text().isEmpty());
+    QCOMPARE(win.w->settings().userScriptModified, false);
 
     // Another script moved to with the arrow keys: it goes, the unsaved edits in the editor stay.
-    win.w->Text1->setPlainText(QStringLiteral("AUDIT Y"));
-    win.w->Text2->setText(QStringLiteral("Audit"));
-    win.w->File2->setCurrentItem(scriptItem(*win.w, QStringLiteral("Zoom.scr")));
+    userScriptEdit(win.w)->setPlainText(QStringLiteral("AUDIT Y"));
+    scriptNameEdit(win.w)->setText(QStringLiteral("Audit"));
+    scriptLibraryList(win.w)->setCurrentItem(scriptItem(*win.w, QStringLiteral("Zoom.scr")));
     win.fx.dialogs.expect(QStringLiteral("Confirm Delete"), platform::Answer::Yes,
                           QStringLiteral("Are you sure you want to delete Zoom.scr?"));
-    QTest::mouseClick(win.w->cmdDeleteSCR, Qt::LeftButton);
+    QTest::mouseClick(deleteScriptButton(win.w), Qt::LeftButton);
     QVERIFY(!QFile::exists(win.fx.app.path(QStringLiteral("SCRIPTS/Zoom.scr"))));
-    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("AUDIT Y"));
-    QCOMPARE(win.w->Text2->text(), QStringLiteral("Audit"));
-    QCOMPARE(win.w->userScriptModified, true);
+    QCOMPARE(userScriptEdit(win.w)->toPlainText(), QStringLiteral("AUDIT Y"));
+    QCOMPARE(scriptNameEdit(win.w)->text(), QStringLiteral("Audit"));
+    QCOMPARE(win.w->settings().userScriptModified, true);
     QCOMPARE(win.fx.dialogs.pending(), 0);
 }
 
@@ -446,12 +427,12 @@ void tst_MainWindow::readOnlyScriptLocksSaveAndDelete() {
     Window win;
     const QString path = win.fx.app.write(QStringLiteral("SCRIPTS/Locked.scr"), "REGEN\r\n");
     platform::fs::setReadOnly(path, true);
-    win.w->Text2->setText(QStringLiteral("Locked"));
-    QVERIFY(win.w->chkReadOnly->isChecked());
-    QVERIFY(!win.w->cmdSAVESCR->isEnabled());
-    win.w->Text2->setText(QStringLiteral("Other"));
-    QVERIFY(!win.w->chkReadOnly->isChecked());
-    QVERIFY(win.w->cmdSAVESCR->isEnabled());
+    scriptNameEdit(win.w)->setText(QStringLiteral("Locked"));
+    QVERIFY(scriptReadOnlyCheckBox(win.w)->isChecked());
+    QVERIFY(!saveScriptButton(win.w)->isEnabled());
+    scriptNameEdit(win.w)->setText(QStringLiteral("Other"));
+    QVERIFY(!scriptReadOnlyCheckBox(win.w)->isChecked());
+    QVERIFY(saveScriptButton(win.w)->isEnabled());
     platform::fs::setReadOnly(path, false);
 }
 
@@ -459,38 +440,38 @@ void tst_MainWindow::userSetsSwapTheWorkspace() {
     Window win;
     const QString jobs = win.folderWith(QStringLiteral("Jobs"), {"A.dwg"});
     win.w->setSelectorFolder(jobs);
-    win.w->setQueue({"C:\\Jobs\\A.dwg"});
-    win.w->Text1->setPlainText(QStringLiteral("REGEN"));
-    win.w->Text2->setText(QStringLiteral("Regen"));
+    win.w->setQueueEntries({"C:\\Jobs\\A.dwg"});
+    userScriptEdit(win.w)->setPlainText(QStringLiteral("REGEN"));
+    scriptNameEdit(win.w)->setText(QStringLiteral("Regen"));
 
     // A set never used: the queue empties, the script, its name and the folder stay.
-    win.w->optPage[3]->click();
-    QCOMPARE(win.w->userSet, qint16(3));
-    QVERIFY(win.w->queue().isEmpty());
-    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("REGEN"));
+    userSetRadio(win.w, 3)->click();
+    QCOMPARE(win.w->settings().userSet, qint16(3));
+    QVERIFY(win.w->queueEntries().isEmpty());
+    QCOMPARE(userScriptEdit(win.w)->toPlainText(), QStringLiteral("REGEN"));
     QCOMPARE(win.w->selectorFolder(), jobs);
 
-    win.w->setQueue({"C:\\Other\\B.dwg"});
-    win.w->Text1->setPlainText(QStringLiteral("AUDIT Y"));
-    win.w->optPage[0]->click();
-    QCOMPARE(win.w->queue(), QStringList({"C:\\Jobs\\A.dwg"}));
-    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("REGEN"));
-    QCOMPARE(win.w->Text2->text(), QStringLiteral("Regen"));
-    win.w->optPage[3]->click();
-    QCOMPARE(win.w->queue(), QStringList({"C:\\Other\\B.dwg"}));
-    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("AUDIT Y"));
+    win.w->setQueueEntries({"C:\\Other\\B.dwg"});
+    userScriptEdit(win.w)->setPlainText(QStringLiteral("AUDIT Y"));
+    userSetRadio(win.w, 0)->click();
+    QCOMPARE(win.w->queueEntries(), QStringList({"C:\\Jobs\\A.dwg"}));
+    QCOMPARE(userScriptEdit(win.w)->toPlainText(), QStringLiteral("REGEN"));
+    QCOMPARE(scriptNameEdit(win.w)->text(), QStringLiteral("Regen"));
+    userSetRadio(win.w, 3)->click();
+    QCOMPARE(win.w->queueEntries(), QStringList({"C:\\Other\\B.dwg"}));
+    QCOMPARE(userScriptEdit(win.w)->toPlainText(), QStringLiteral("AUDIT Y"));
 
     // Without DATA the set cannot be stored: each file says so and set 3 stays, button and all.
     QVERIFY(QDir(win.fx.app.path(QStringLiteral("DATA"))).removeRecursively());
     for (int i = 0; i < 4; ++i)
         win.fx.dialogs.expect(QStringLiteral(" Error # 76 was generated by Brixondel."));
-    win.w->optPage[1]->click();
+    userSetRadio(win.w, 1)->click();
     QCOMPARE(win.fx.dialogs.pending(), 0);
-    QCOMPARE(win.w->userSet, qint16(3));
-    QVERIFY(win.w->optPage[3]->isChecked());
-    QVERIFY(!win.w->optPage[1]->isChecked());
-    QCOMPARE(win.w->queue(), QStringList({"C:\\Other\\B.dwg"}));
-    QCOMPARE(win.w->Text1->toPlainText(), QStringLiteral("AUDIT Y"));
+    QCOMPARE(win.w->settings().userSet, qint16(3));
+    QVERIFY(userSetRadio(win.w, 3)->isChecked());
+    QVERIFY(!userSetRadio(win.w, 1)->isChecked());
+    QCOMPARE(win.w->queueEntries(), QStringList({"C:\\Other\\B.dwg"}));
+    QCOMPARE(userScriptEdit(win.w)->toPlainText(), QStringLiteral("AUDIT Y"));
 }
 
 void tst_MainWindow::outputFolderPickerStartsAtTheSelector() {
@@ -512,32 +493,32 @@ void tst_MainWindow::outputFolderPickerStartsAtTheSelector() {
         screenCentre = picker->screen()->availableGeometry().center();
         picker->okButton->click();
     });
-    win.w->cmdOUTBrowse->click(); // modal: returns once the picker is hidden
+    browseOutputFolderButton(win.w)->click(); // modal: returns once the picker is hidden
     QVERIFY2(qAbs(pickerCentre.x() - screenCentre.x()) <= 2 && qAbs(pickerCentre.y() - screenCentre.y()) <= 2,
              "centred on the screen");
-    QCOMPARE(win.w->tbSpecFolder->text(), platform::path::withSeparator(jobs));
-    QVERIFY(win.w->optSpecFolder->isChecked());
+    QCOMPARE(outputFolderEdit(win.w)->text(), platform::path::withSeparator(jobs));
+    QVERIFY(otherFolderRadio(win.w)->isChecked());
 }
 
 void tst_MainWindow::linesLeaveTheBoxesWithCrLf() {
     Window win;
     const QString folder = win.folderWith(QStringLiteral("Jobs"), {"A.dwg"});
     QDir().mkpath(win.fx.app.path(QStringLiteral("out")));
-    win.w->batchScriptPath = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
-    win.w->showScriptWrittenMessage = 0;
-    win.w->debugComments = 0;
-    win.w->cbIncludeDebugComments->setChecked(false);
-    win.w->setQueue({folder + QDir::separator() + "A.dwg"});
-    win.w->tbPreBatch->setPlainText(QStringLiteral("FILEDIA 0\nCMDDIA 0"));
-    win.w->tbPostBatch->clear();
-    win.w->tbPreUserScript->clear();
+    win.w->settings().batchScriptPath = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
+    win.w->settings().showScriptWrittenMessage = 0;
+    win.w->settings().debugComments = 0;
+    debugCommentsCheckBox(win.w)->setChecked(false);
+    win.w->setQueueEntries({folder + QDir::separator() + "A.dwg"});
+    preBatchEdit(win.w)->setPlainText(QStringLiteral("FILEDIA 0\nCMDDIA 0"));
+    postBatchEdit(win.w)->clear();
+    preScriptEdit(win.w)->clear();
     // Typed in the box: a line ending with a blank is what the syntax check is there to see.
-    win.w->Text1->setPlainText(QStringLiteral("REGEN \nZOOM E"));
+    userScriptEdit(win.w)->setPlainText(QStringLiteral("REGEN \nZOOM E"));
     win.fx.dialogs.expect(QStringLiteral("(Only a Warning - Script will still be created)"), platform::Answer::Ok,
                           QStringLiteral("\r\nOne of the lines in your script ends with a SPACE.\r\n"
                                          "If this is intentional, no problem..."));
     win.fx.dialogs.expect(QStringLiteral("Brixondel"));
-    win.w->Command1_Compile_Click();
+    win.w->createBatchScript();
     const QByteArray out = win.fx.app.read(QStringLiteral("out/brixondel.scr"));
     QVERIFY2(out.contains("FILEDIA 0\r\nCMDDIA 0\r\n"), out.constData());
     QVERIFY2(out.contains("REGEN \r\nZOOM E\r\n"), out.constData());
@@ -556,14 +537,14 @@ void tst_MainWindow::commandBlockTemplatesAskFirst() {
         QStringList boxes; // PreBatch, PreUserScript, PostUserScript, PostBatch after Yes
     };
     const Case cases[] = {
-        {"cmdSDIDefault", change, {"_SDI 1", "", "", "_SDI 0"}},
-        {"cmdCloseDefault", change, {"", "MINE", "_CLOSE", ""}},
-        {"cmdClear", clear, {"", "", "", ""}},
+        {"sdiTemplateButton", change, {"_SDI 1", "", "", "_SDI 0"}},
+        {"closeTemplateButton", change, {"", "MINE", "_CLOSE", ""}},
+        {"clearCommandBoxesButton", clear, {"", "", "", ""}},
     };
     for (const Case& c : cases) {
         Window win;
-        QPlainTextEdit* boxes[] = {win.w->tbPreBatch, win.w->tbPreUserScript, win.w->tbPostUserScript,
-                                   win.w->tbPostBatch};
+        QPlainTextEdit* boxes[] = {preBatchEdit(win.w), preScriptEdit(win.w), postScriptEdit(win.w),
+                                   postBatchEdit(win.w)};
         const QStringList before{"PRE", "MINE", "POST", "LAST"};
         for (int i = 0; i < 4; ++i)
             boxes[i]->setPlainText(before[i]);

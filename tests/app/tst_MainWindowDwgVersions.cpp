@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "MainWindowControls.h"
 #include "RecordingShell.h"
 #include "app/MainWindow.h"
 #include "platform/Clock.h"
@@ -35,14 +36,14 @@ struct Window {
         s.shell = &shell;
         s.clock = &clock;
         w = std::make_unique<MainWindow>(s);
-        QVERIFY(w->Form_Load());
+        QVERIFY(w->loadAtStart());
     }
     ~Window() {
         if (fx.dialogs.pending())
             QTest::qFail("an expected message box was never shown", __FILE__, __LINE__);
     }
     QAction* action(const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
-    ui::DwgThumbnail* viewer() { return w->dwgPreview() ? w->dwgPreview()->thumbnailView : nullptr; }
+    ui::DwgThumbnail* viewer() { return w->previewWindow() ? w->previewWindow()->thumbnailView : nullptr; }
 };
 
 QString sample(const char* name) {
@@ -65,38 +66,38 @@ class tst_MainWindowDwgVersions : public QObject {
 private slots:
     void menuItemsSitInTheirPlacesAndFollowTheQueue() {
         Window win;
-        const QStringList queueMenu = captions(win.w->mnuQueue);
+        const QStringList queueMenu = captions(menuQueue(win.w));
         QCOMPARE(queueMenu.indexOf("R&eport DWG files AutoCAD Version"), queueMenu.indexOf("&Verify Files") + 1);
-        const QStringList popup = captions(win.w->mnuPUForm);
+        const QStringList popup = captions(queueContextMenu(win.w));
         QCOMPARE(popup.indexOf("Report DWG Versions"), popup.indexOf("&Remove") + 1);
-        QVERIFY(captions(win.w->mnuTools).contains("&Find DWGs by Version"));
-        QCOMPARE(win.action("mnuReportDWGVersion"), win.w->mnuReportDWGVersion);
-        QCOMPARE(win.action("mnuReportDWGVersions"), win.w->mnuReportDWGVersions);
+        QVERIFY(captions(menuTools(win.w)).contains("&Find DWGs by Version"));
+        QCOMPARE(win.action("actionReportDwgVersions"), actionReportDwgVersions(win.w));
+        QCOMPARE(win.action("actionPopupReportDwgVersions"), actionPopupReportDwgVersions(win.w));
 
-        QVERIFY(!win.w->mnuReportDWGVersion->isEnabled());
-        QVERIFY(!win.w->mnuReportDWGVersions->isEnabled());
-        win.w->setQueue({"C:\\A\\1.dwg"});
-        win.w->subUpdate_Queue();
-        QVERIFY(win.w->mnuReportDWGVersion->isEnabled());
-        QVERIFY(win.w->mnuReportDWGVersions->isEnabled());
-        QVERIFY(win.w->cmdDWGPreviewShow->isEnabled());
+        QVERIFY(!actionReportDwgVersions(win.w)->isEnabled());
+        QVERIFY(!actionPopupReportDwgVersions(win.w)->isEnabled());
+        win.w->setQueueEntries({"C:\\A\\1.dwg"});
+        win.w->refreshQueueControls();
+        QVERIFY(actionReportDwgVersions(win.w)->isEnabled());
+        QVERIFY(actionPopupReportDwgVersions(win.w)->isEnabled());
+        QVERIFY(previewButton(win.w)->isEnabled());
     }
 
     void reportIsWrittenAndOpenedInTheEditor() {
         Window win;
         const QString r14 = win.fx.app.write("J/A-101.DWG", QByteArray("AC1014") + QByteArray(30, '\0'));
         const QString gone = win.fx.app.path("J/gone.dwg");
-        win.w->setQueue({r14, gone});
-        win.w->subUpdate_Queue();
-        win.action("mnuReportDWGVersions")->trigger();
+        win.w->setQueueEntries({r14, gone});
+        win.w->refreshQueueControls();
+        win.action("actionPopupReportDwgVersions")->trigger();
         QCOMPARE(win.fx.dataBytes("alice-DWGVersion.csv"),
                  ("R14, " + r14 + "\r\nFile Doesn't Exist, " + gone + "\r\n").toLocal8Bit());
         QCOMPARE(win.shell.calls.size(), 1);
         QVERIFY(
             (win.shell.calls[0].target + win.shell.calls[0].parameters).contains(win.fx.data("alice-DWGVersion.csv")));
         // The main menu's twin runs the same report.
-        win.w->setQueue({gone});
-        win.action("mnuReportDWGVersion")->trigger();
+        win.w->setQueueEntries({gone});
+        win.action("actionReportDwgVersions")->trigger();
         QCOMPARE(win.fx.dataBytes("alice-DWGVersion.csv"), ("File Doesn't Exist, " + gone + "\r\n").toLocal8Bit());
         QCOMPARE(win.shell.calls.size(), 2);
     }
@@ -106,17 +107,17 @@ private slots:
             Window win("0");
             QCoreApplication::processEvents();
             QVERIFY(!win.w->previewVisible());
-            QTest::mouseClick(win.w->cmdDWGPreviewShow, Qt::LeftButton);
+            QTest::mouseClick(previewButton(win.w), Qt::LeftButton);
             QVERIFY(win.w->previewVisible());
-            QCOMPARE(win.w->dwgPreview()->parentWidget(), win.w.get());
+            QCOMPARE(win.w->previewWindow()->parentWidget(), win.w.get());
         }
         Window win;
         QTRY_VERIFY(win.w->previewVisible()); // as soon as the window has been shown
-        QTest::mouseClick(win.w->cmdDWGPreviewShow, Qt::LeftButton);
+        QTest::mouseClick(previewButton(win.w), Qt::LeftButton);
         QVERIFY(!win.w->previewVisible());
         QVERIFY(win.fx.store->readSetting(platform::kAppName, "Startup", "DWGPreviewLeft").size() > 0);
         // The options window's reset hides it without storing its place.
-        QTest::mouseClick(win.w->cmdDWGPreviewShow, Qt::LeftButton);
+        QTest::mouseClick(previewButton(win.w), Qt::LeftButton);
         win.fx.store->writeSetting(platform::kAppName, "Startup", "DWGPreviewLeft", "77");
         win.w->hidePreview();
         QVERIFY(!win.w->previewVisible());
@@ -130,28 +131,28 @@ private slots:
         Window win;
         win.w->show();
         QTRY_VERIFY(win.w->previewVisible());
-        win.w->setQueue({sample("sample_2018.dwg"), r13});
-        const QRect second = win.w->List1->visualRect(win.w->List1->model()->index(1, 0));
-        QTest::mouseClick(win.w->List1->viewport(), Qt::LeftButton, {}, second.center());
+        win.w->setQueueEntries({sample("sample_2018.dwg"), r13});
+        const QRect second = queueView(win.w)->visualRect(queueView(win.w)->model()->index(1, 0));
+        QTest::mouseClick(queueView(win.w)->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(win.viewer()->fileName(), r13);
         QCOMPARE(win.viewer()->image().size(), QSize(216, 140));
 
         win.w->setSelectorFolder(samplesDir() + "/dwg");
-        const QList<QListWidgetItem*> found = win.w->File1->findItems("sample_2018.dwg", Qt::MatchExactly);
+        const QList<QListWidgetItem*> found = drawingFileList(win.w)->findItems("sample_2018.dwg", Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
-        win.w->File1->setCurrentItem(found.first());
+        drawingFileList(win.w)->setCurrentItem(found.first());
         QCOMPARE(win.viewer()->image().size(), QSize(597, 448));
 
         // A click on the file already selected shows it again, as it is now on the disk.
         win.viewer()->setFileName(QString());
-        const QRect row = win.w->File1->visualItemRect(found.first());
-        QTest::mouseClick(win.w->File1->viewport(), Qt::LeftButton, {}, row.center());
+        const QRect row = drawingFileList(win.w)->visualItemRect(found.first());
+        QTest::mouseClick(drawingFileList(win.w)->viewport(), Qt::LeftButton, {}, row.center());
         QCOMPARE(QFileInfo(win.viewer()->fileName()).canonicalFilePath(),
                  QFileInfo(sample("sample_2018.dwg")).canonicalFilePath());
 
         // A closed preview window is not brought back by a click.
-        QTest::mouseClick(win.w->cmdDWGPreviewShow, Qt::LeftButton);
-        QTest::mouseClick(win.w->List1->viewport(), Qt::LeftButton, {}, second.center());
+        QTest::mouseClick(previewButton(win.w), Qt::LeftButton);
+        QTest::mouseClick(queueView(win.w)->viewport(), Qt::LeftButton, {}, second.center());
         QVERIFY(!win.w->previewVisible());
     }
 
@@ -160,19 +161,19 @@ private slots:
         const QString folder = win.fx.folder("Tree");
         win.fx.app.write("Tree/x.dwg", QByteArray("AC1009") + QByteArray(30, '\0'));
         win.w->setSelectorFolder(folder);
-        queue::FindByDwgVersionDialog* scan = win.w->dwgRevScan();
+        queue::FindByDwgVersionDialog* scan = win.w->findByDwgVersion();
         QCOMPARE(scan->parentWidget(), win.w.get());
         QCOMPARE(scan->folderList->path(), folder);
         win.fx.dialogs.expect("Scan Complete", platform::Answer::Ok, "1 Files Added to Queue.");
         scan->startScan();
-        QCOMPARE(win.w->StopNow, 0);
+        QCOMPARE(win.w->versionScanStopRequested(), false);
         win.fx.dialogs.expect("File Names Copied!");
         scan->copyToQueue();
-        QCOMPARE(win.w->queue(), QStringList{scan->foundList->item(0)->text()});
+        QCOMPARE(win.w->queueEntries(), QStringList{scan->foundList->item(0)->text()});
         // The queue refresh ran: the report is offered now.
-        QVERIFY(win.w->mnuReportDWGVersion->isEnabled());
-        QCOMPARE(win.w->lblFilesInQueue->text(), QStringLiteral("Queue = 1"));
-        QCOMPARE(win.w->dwgRevScan(), scan); // made once
+        QVERIFY(actionReportDwgVersions(win.w)->isEnabled());
+        QCOMPARE(queueCountLabel(win.w)->text(), QStringLiteral("Queue = 1"));
+        QCOMPARE(win.w->findByDwgVersion(), scan); // made once
     }
 };
 

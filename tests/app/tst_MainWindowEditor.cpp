@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "MainWindowControls.h"
 #include "app/MainWindow.h"
 #include "scripts/ScriptBrowserDialog.h"
 #include "scripts/ScriptEditorDialog.h"
@@ -72,18 +73,18 @@ private slots:
 void tst_MainWindowEditor::menusAndButtons() {
     AppFixture fx;
     MainWindow w(fx.services());
-    QVERIFY(w.Form_Load());
-    auto* editor = w.findChild<QAction*>(QStringLiteral("mnuScriptEditor"));
-    auto* browser = w.findChild<QAction*>(QStringLiteral("mnuScriptBrowser"));
-    QVERIFY(editor && editor == w.mnuScriptEditor && browser && browser == w.mnuScriptBrowser);
-    QVERIFY(w.mnuScript->actions().contains(editor) && w.mnuScript->actions().contains(browser));
+    QVERIFY(w.loadAtStart());
+    auto* editor = w.findChild<QAction*>(QStringLiteral("actionScriptEditor"));
+    auto* browser = w.findChild<QAction*>(QStringLiteral("actionScriptBrowser"));
+    QVERIFY(editor && editor == actionScriptEditor(w) && browser && browser == actionScriptBrowser(w));
+    QVERIFY(menuScript(w)->actions().contains(editor) && menuScript(w)->actions().contains(browser));
     QCOMPARE(editor->text(), QStringLiteral("Script &Editor"));
     QCOMPARE(editor->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     QCOMPARE(browser->text(), QStringLiteral("Script &Browser"));
     QVERIFY(editor->isVisible() && browser->isVisible());
-    QCOMPARE(w.cmdSCREditOpen->text(), QStringLiteral("&Editor"));
-    QCOMPARE(w.cmdBrowse->text(), QStringLiteral("&Browse"));
-    QVERIFY(w.cmdSCREditOpen->isEnabled() && w.cmdBrowse->isEnabled());
+    QCOMPARE(openScriptEditorButton(w)->text(), QStringLiteral("&Editor"));
+    QCOMPARE(browseScriptsButton(w)->text(), QStringLiteral("&Browse"));
+    QVERIFY(openScriptEditorButton(w)->isEnabled() && browseScriptsButton(w)->isEnabled());
 }
 
 // "&Editor": the editor on the user script, where the settings put it; "&Ok" makes its text the
@@ -97,18 +98,18 @@ void tst_MainWindowEditor::editorOnTheUserScript() {
     setStartup(*fx.store, "METAEnabled", "1");
     setStartup(*fx.store, "METAImmediate", "1");
     MainWindow w(fx.services());
-    QVERIFY(w.Form_Load());
+    QVERIFY(w.loadAtStart());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.Text1->setPlainText(QStringLiteral("ZOOM E\r\n-PURGE\r\nA"));
-    w.Text2->setText(QStringLiteral("PURGE"));
-    w.userScriptModified = false;
-    QVERIFY(!w.chkTestRun->isChecked());
+    userScriptEdit(w)->setPlainText(QStringLiteral("ZOOM E\r\n-PURGE\r\nA"));
+    scriptNameEdit(w)->setText(QStringLiteral("PURGE"));
+    w.settings().userScriptModified = false;
+    QVERIFY(!testRunCheckBox(w)->isChecked());
 
     QString opened;
     QRect outer;
     const auto editor = [&] { return static_cast<QDialog*>(w.scriptEditor()); };
-    const auto open = [&] { w.cmdSCREditOpen->click(); };
+    const auto open = [&] { openScriptEditorButton(w)->click(); };
     QVERIFY(whileShown(w, editor, open, [&](QDialog*) {
         scripts::ScriptEditorDialog* e = w.scriptEditor();
         opened = e->script();
@@ -124,24 +125,24 @@ void tst_MainWindowEditor::editorOnTheUserScript() {
     QCOMPARE(outer.topLeft(), QPoint(ui::twipsToPixels(1500, &w), ui::twipsToPixels(1200, &w)));
     QVERIFY(qAbs(outer.width() - ui::twipsToPixels(18000, &w)) <= 1);
     QVERIFY(qAbs(outer.height() - ui::twipsToPixels(10500, &w)) <= 1);
-    QCOMPARE(ui::boxText(w.Text1), QStringLiteral(";TESTRUN=TRUE\r\nZOOM E\r\n-PURGE\r\nA"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("PURGE"));
-    QCOMPARE(w.userScriptModified, true);
+    QCOMPARE(ui::boxText(userScriptEdit(w)), QStringLiteral(";TESTRUN=TRUE\r\nZOOM E\r\n-PURGE\r\nA"));
+    QCOMPARE(scriptNameEdit(w)->text(), QStringLiteral("PURGE"));
+    QCOMPARE(w.settings().userScriptModified, true);
     // An edit like any other: the live meta-command update has seen it.
-    QTRY_VERIFY(w.chkTestRun->isChecked());
+    QTRY_VERIFY(testRunCheckBox(w)->isChecked());
 
     // "&Cancel" keeps the script; "&Ok" on an untouched text is no edit.
-    w.userScriptModified = false;
+    w.settings().userScriptModified = false;
     QVERIFY(whileShown(w, editor, open, [&](QDialog*) {
         w.scriptEditor()->scriptEdit->setPlainText("other");
         w.scriptEditor()->cancelButton->click();
     }));
-    QCOMPARE(ui::boxText(w.Text1), QStringLiteral(";TESTRUN=TRUE\r\nZOOM E\r\n-PURGE\r\nA"));
+    QCOMPARE(ui::boxText(userScriptEdit(w)), QStringLiteral(";TESTRUN=TRUE\r\nZOOM E\r\n-PURGE\r\nA"));
     QVERIFY(whileShown(w, editor, open, [&](QDialog*) {
         QCOMPARE(w.scriptEditor()->script(), QStringLiteral(";TESTRUN=TRUE\r\nZOOM E\r\n-PURGE\r\nA"));
         w.scriptEditor()->okButton->click();
     }));
-    QCOMPARE(w.userScriptModified, false);
+    QCOMPARE(w.settings().userScriptModified, false);
 
     // The options window's reset of the place: the editor opens in the corner.
     QPushButton* reset = w.findChild<QPushButton*>(QStringLiteral("resetScriptEditorButton"));
@@ -158,47 +159,47 @@ void tst_MainWindowEditor::editorWaysIn() {
     AppFixture fx;
     fx.app.write("SCRIPTS/PLOT-A3.scr", "-PLOT\r\nY\r\n");
     MainWindow w(fx.services());
-    QVERIFY(w.Form_Load());
+    QVERIFY(w.loadAtStart());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.Text1->setPlainText(QStringLiteral("ZOOM E"));
+    userScriptEdit(w)->setPlainText(QStringLiteral("ZOOM E"));
     const auto editor = [&] { return static_cast<QDialog*>(w.scriptEditor()); };
     QString opened;
     QVERIFY(whileShown(
-        w, editor, [&] { w.mnuScriptEditor->trigger(); }, [&](QDialog*) { opened = w.scriptEditor()->script(); }));
+        w, editor, [&] { actionScriptEditor(w)->trigger(); }, [&](QDialog*) { opened = w.scriptEditor()->script(); }));
     QCOMPARE(opened, QStringLiteral("ZOOM E"));
 
-    w.userScriptModified = false;
-    QListWidgetItem* item = w.File2->item(0);
+    w.settings().userScriptModified = false;
+    QListWidgetItem* item = scriptLibraryList(w)->item(0);
     QVERIFY(item && item->text() == QStringLiteral("PLOT-A3.scr"));
-    const QPoint at = w.File2->visualItemRect(item).center();
+    const QPoint at = scriptLibraryList(w)->visualItemRect(item).center();
     QVERIFY(whileShown(
         w, editor,
         [&] {
-            QTest::mouseClick(w.File2->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(w.File2->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseClick(scriptLibraryList(w)->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(scriptLibraryList(w)->viewport(), Qt::LeftButton, {}, at);
         },
         [&](QDialog*) { opened = w.scriptEditor()->script(); }));
     QCOMPARE(opened, QStringLiteral("-PLOT\r\nY"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("PLOT-A3"));
+    QCOMPARE(scriptNameEdit(w)->text(), QStringLiteral("PLOT-A3"));
 }
 
 // "&Setup" opens the user tag manager over the editor; the editor takes the focus back after it.
 void tst_MainWindowEditor::tagManagersFromTheEditor() {
     AppFixture fx;
     MainWindow w(fx.services());
-    QVERIFY(w.Form_Load());
+    QVERIFY(w.loadAtStart());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     bool managerUp = false;
     QWidget* focusAfter = nullptr;
     QVERIFY(whileShown(
-        w, [&] { return static_cast<QDialog*>(w.scriptEditor()); }, [&] { w.cmdSCREditOpen->click(); },
+        w, [&] { return static_cast<QDialog*>(w.scriptEditor()); }, [&] { openScriptEditorButton(w)->click(); },
         [&](QDialog*) {
             scripts::ScriptEditorDialog* e = w.scriptEditor();
             e->searchEdit->setFocus();
             QTimer::singleShot(0, &w, [&] {
-                tags::UserTagsDialog* t = w.userTagWindow();
+                tags::UserTagsDialog* t = w.userTagManager();
                 managerUp = t->isVisible() && t->isModal();
                 t->tagEdits[5]->setText(QStringLiteral("North"));
                 t->okButton->click();
@@ -209,7 +210,7 @@ void tst_MainWindowEditor::tagManagersFromTheEditor() {
             focusAfter = QApplication::focusWidget();
         }));
     QVERIFY(managerUp);
-    QCOMPARE(w.userTags[5], QStringLiteral("North"));
+    QCOMPARE(w.settings().userTags[5], QStringLiteral("North"));
     QCOMPARE(focusAfter, static_cast<QWidget*>(w.scriptEditor()->scriptEdit));
 }
 
@@ -221,19 +222,19 @@ void tst_MainWindowEditor::browserIntoTheUserScript() {
     fx.app.write("jobs/PLOT-A3.scr", "-PLOT\r\nY\r\n");
     const QString other = fx.folder("other");
     MainWindow w(fx.services());
-    QVERIFY(w.Form_Load());
+    QVERIFY(w.loadAtStart());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setSelectorFolder(jobs);
-    w.Text1->setPlainText(QStringLiteral("ZOOM E"));
-    w.Text2->setText(QStringLiteral("OLD"));
-    w.userScriptModified = false;
+    userScriptEdit(w)->setPlainText(QStringLiteral("ZOOM E"));
+    scriptNameEdit(w)->setText(QStringLiteral("OLD"));
+    w.settings().userScriptModified = false;
 
     const auto browser = [&] { return static_cast<QDialog*>(w.scriptBrowser()); };
     QString shownFolder;
     fx.dialogs.expect(QStringLiteral("Overwrite?"), platform::Answer::Yes);
     QVERIFY(whileShown(
-        w, browser, [&] { w.cmdBrowse->click(); },
+        w, browser, [&] { browseScriptsButton(w)->click(); },
         [&](QDialog*) {
             scripts::ScriptBrowserDialog* b = w.scriptBrowser();
             shownFolder = b->folderList->path();
@@ -244,15 +245,15 @@ void tst_MainWindowEditor::browserIntoTheUserScript() {
             b->copyToMainButton->click();
         }));
     QCOMPARE(shownFolder, w.selectorFolder());
-    QCOMPARE(ui::boxText(w.Text1), QStringLiteral("-PLOT\r\nY"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("PLOT-A3"));
-    QCOMPARE(w.userScriptModified, true);
+    QCOMPARE(ui::boxText(userScriptEdit(w)), QStringLiteral("-PLOT\r\nY"));
+    QCOMPARE(scriptNameEdit(w)->text(), QStringLiteral("PLOT-A3"));
+    QCOMPARE(w.settings().userScriptModified, true);
     QCOMPARE(fx.dialogs.pending(), 0);
 
     // The menu: where it was left, whatever the selector shows now.
     w.setSelectorFolder(other);
     QVERIFY(whileShown(
-        w, browser, [&] { w.mnuScriptBrowser->trigger(); },
+        w, browser, [&] { actionScriptBrowser(w)->trigger(); },
         [&](QDialog*) { shownFolder = w.scriptBrowser()->folderList->path(); }));
     QCOMPARE(shownFolder, ui::FolderList::normalise(jobs));
     QCOMPARE(w.scriptBrowser()->previewEdit->toPlainText(), QStringLiteral("-PLOT\nY"));

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "MainWindowControls.h"
 #include "RecordingShell.h"
 #include "app/MainWindow.h"
 #include "platform/Clock.h"
@@ -53,7 +54,7 @@ struct Window {
         s.shell = &shell;
         s.clock = &clock;
         w = std::make_unique<MainWindow>(s);
-        QVERIFY(w->Form_Load());
+        QVERIFY(w->loadAtStart());
     }
     QString file(const QString& rel, const QByteArray& bytes = "x") {
         fx.app.write(rel, bytes);
@@ -76,21 +77,21 @@ private slots:
 void tst_MainWindowFileTools::menuItemsFollowTheQueue() {
     Window win;
     MainWindow& w = *win.w;
-    QVERIFY(w.mnuTools->actions().contains(w.mnuFileRenamer));
-    QVERIFY(w.mnuTools->actions().contains(w.mnuCombineTextFiles));
-    QCOMPARE(w.mnuFileRenamer->text(), QStringLiteral("&File Renamer"));
-    QCOMPARE(w.mnuFileRenamer->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    QCOMPARE(w.mnuCombineTextFiles->text(), QStringLiteral("Combine &Text Files"));
+    QVERIFY(menuTools(w)->actions().contains(actionFileRenamer(w)));
+    QVERIFY(menuTools(w)->actions().contains(actionCombineTextFiles(w)));
+    QCOMPARE(actionFileRenamer(w)->text(), QStringLiteral("&File Renamer"));
+    QCOMPARE(actionFileRenamer(w)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    QCOMPARE(actionCombineTextFiles(w)->text(), QStringLiteral("Combine &Text Files"));
 
-    w.setQueue({"C:\\X\\a.TXT", "C:\\X\\b.csv"});
-    w.subUpdate_Queue();
-    QVERIFY(w.mnuFileRenamer->isEnabled() && w.mnuCombineTextFiles->isEnabled());
-    w.setQueue({"C:\\X\\a.TXT", "C:\\X\\b.dwg"});
-    w.subUpdate_Queue();
-    QVERIFY(w.mnuFileRenamer->isEnabled() && !w.mnuCombineTextFiles->isEnabled());
-    w.setQueue({});
-    w.subUpdate_Queue();
-    QVERIFY(!w.mnuFileRenamer->isEnabled() && !w.mnuCombineTextFiles->isEnabled());
+    w.setQueueEntries({"C:\\X\\a.TXT", "C:\\X\\b.csv"});
+    w.refreshQueueControls();
+    QVERIFY(actionFileRenamer(w)->isEnabled() && actionCombineTextFiles(w)->isEnabled());
+    w.setQueueEntries({"C:\\X\\a.TXT", "C:\\X\\b.dwg"});
+    w.refreshQueueControls();
+    QVERIFY(actionFileRenamer(w)->isEnabled() && !actionCombineTextFiles(w)->isEnabled());
+    w.setQueueEntries({});
+    w.refreshQueueControls();
+    QVERIFY(!actionFileRenamer(w)->isEnabled() && !actionCombineTextFiles(w)->isEnabled());
 }
 
 // Duplicates out, the warning (Cancel first, then OK), the renamer over the queue; closing it
@@ -101,14 +102,14 @@ void tst_MainWindowFileTools::renamerRenamesAndRebuildsTheQueue() {
     const QString a = win.file(QStringLiteral("jobs/A.dwg"));
     const QString b = win.file(QStringLiteral("jobs/B.dwg"));
     w.setSelectorFolder(QDir::toNativeSeparators(win.fx.app.path(QStringLiteral("jobs"))));
-    w.setQueue({a, a, b});
-    w.subUpdate_Queue();
+    w.setQueueEntries({a, a, b});
+    w.refreshQueueControls();
 
     win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("1 Duplicate Items Removed "));
     win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Cancel, kWarning);
-    w.mnuFileRenamer->trigger();
-    QCOMPARE(w.queue(), (QStringList{a, b}));
+    actionFileRenamer(w)->trigger();
+    QCOMPARE(w.queueEntries(), (QStringList{a, b}));
     QCOMPARE(win.fx.dialogs.pending(), 0);
     const platform::Message warning = win.fx.dialogs.shown().last();
     QCOMPARE(warning.buttons, platform::Buttons::OkCancel);
@@ -129,14 +130,14 @@ void tst_MainWindowFileTools::renamerRenamesAndRebuildsTheQueue() {
         r->finalizeButton->click();
         r->close();
     });
-    w.mnuFileRenamer->trigger();
+    actionFileRenamer(w)->trigger();
     QVERIFY(parented);
     QCOMPARE(win.fx.dialogs.pending(), 0);
     const QString jobs = QDir::toNativeSeparators(win.fx.app.path(QStringLiteral("jobs"))) + QDir::separator();
-    QCOMPARE(w.queue(), (QStringList{jobs + "A-1.dwg", jobs + "B-1.dwg"}));
+    QCOMPARE(w.queueEntries(), (QStringList{jobs + "A-1.dwg", jobs + "B-1.dwg"}));
     QVERIFY(QFile::exists(jobs + "A-1.dwg") && !QFile::exists(a));
-    QCOMPARE(w.File1->count(), 2);
-    QCOMPARE(w.File1->fileName(0), QStringLiteral("A-1.dwg"));
+    QCOMPARE(drawingFileList(w)->count(), 2);
+    QCOMPARE(drawingFileList(w)->fileName(0), QStringLiteral("A-1.dwg"));
 }
 
 // A missing drawing brings up the check's report; "C&ancel" there ends it before the warning.
@@ -145,15 +146,15 @@ void tst_MainWindowFileTools::renamerStopsWhenTheCheckIsCancelled() {
     MainWindow& w = *win.w;
     const QString a = win.file(QStringLiteral("jobs/A.dwg"));
     const QString gone = QDir::toNativeSeparators(win.fx.app.path(QStringLiteral("jobs/gone.dwg")));
-    w.setQueue({a, gone});
-    w.subUpdate_Queue();
+    w.setQueueEntries({a, gone});
+    w.refreshQueueControls();
     win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("0 Duplicate Items Removed "));
     whenModal<queue::FileAccessReportDialog>(
         &w, [](queue::FileAccessReportDialog* report) { report->cancelButton->click(); });
-    w.mnuFileRenamer->trigger();
-    QCOMPARE(w.runAbandoned, true);
-    QCOMPARE(w.queue(), (QStringList{a, gone}));
+    actionFileRenamer(w)->trigger();
+    QCOMPARE(w.settings().runAbandoned, true);
+    QCOMPARE(w.queueEntries(), (QStringList{a, gone}));
     QCOMPARE(win.fx.dialogs.pending(), 0);
 }
 
@@ -163,8 +164,8 @@ void tst_MainWindowFileTools::combineStartsInTheSelectorFolder() {
     const QStringList queue{win.file(QStringLiteral("x/1.csv"), "a\r\n"), win.file(QStringLiteral("x/2.csv"), "b")};
     const QString folder = QDir::toNativeSeparators(win.fx.app.path(QStringLiteral("x")));
     w.setSelectorFolder(folder);
-    w.setQueue(queue);
-    w.subUpdate_Queue();
+    w.setQueueEntries(queue);
+    w.refreshQueueControls();
     QString shownFolder;
     whenModal<tools::CombineTextFilesDialog>(&w, [&](tools::CombineTextFilesDialog* c) {
         shownFolder = c->folderList->path();
@@ -172,7 +173,7 @@ void tst_MainWindowFileTools::combineStartsInTheSelectorFolder() {
         c->combineButton->click();
         c->close();
     });
-    w.mnuCombineTextFiles->trigger();
+    actionCombineTextFiles(w)->trigger();
     QCOMPARE(shownFolder, folder);
     QCOMPARE(win.fx.app.read(QStringLiteral("x/output.csv")), QByteArray("a\r\nb\r\n"));
     QCOMPARE(win.shell.calls.size(), 1);

@@ -5,6 +5,8 @@
 // across starts, and what Tab and pasted line ends do in its boxes.
 
 #include "AppFixture.h"
+#include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "RecordingShell.h"
 #include "app/MainWindow.h"
 #include "batch/NightRunDialog.h"
@@ -67,6 +69,7 @@ struct Window {
     std::unique_ptr<MainWindow> w;
 
     explicit Window(const QList<std::pair<const char*, QString>>& startup = {}) {
+        useLinuxTestFont();
         setStartup(*fx.store, "DWGPreviewShow", QStringLiteral("0"));
         setStartup(*fx.store, "TipsShow", QStringLiteral("0"));
         for (const auto& [key, value] : startup)
@@ -75,7 +78,7 @@ struct Window {
         s.shell = &shell;
         s.clock = &clock;
         w = std::make_unique<MainWindow>(s);
-        if (!w->Form_Load())
+        if (!w->loadAtStart())
             qFatal("the window refused to load");
     }
     ~Window() {
@@ -235,40 +238,40 @@ void tst_MainWindowMenusAndLayout::menuItemsCarryTheirNamesCaptionsAndKeys_data(
         QTest::newRow(item) << QString::fromLatin1(menu) << QString::fromLatin1(item) << QString::fromUtf8(caption)
                             << keys;
     };
-    row("mnuFile", "mnuViewScript", "&View \"brixondel.scr\"");
-    row("mnuFile", "mnuCreateInLocation", "&Create Batch Script in a Different Location");
-    row("mnuFile", "mnuSaveSettings", "&Save Settings Now");
-    row("mnuFile", "mnuExit", "E&xit");
-    row("mnuQueue", "mnuSort2", "&Sort");
-    row("mnuQueue", "mnuRemoveDuplicates", "&Remove Duplicates");
-    row("mnuQueue", "mnuVerifyFilesInQueue", "&Verify Files");
-    row("mnuQueue", "mnuReportDWGVersion", "R&eport DWG files AutoCAD Version");
-    row("mnuQueue", "mnuFileLists", "&File Lists");
-    row("mnuScript", "mnuScriptEditor", "Script &Editor", QKeySequence(Qt::CTRL | Qt::Key_E));
-    row("mnuScript", "mnuScriptBrowser", "Script &Browser");
-    row("mnuScript", "mnuCheckSyntax", "&Check Script Syntax");
-    row("mnuWizards", "mnuTBWiz", "&Title-Block Update");
-    row("mnuWizards", "mnuLayoutWiz", "L&ayouts");
-    row("mnuWizards", "mnuRepTextWiz", "S&earch and Replace Text");
-    row("mnuWizards", "mnuLOGTextWiz", "Search and &LOG Text");
-    row("mnuWizards", "mnuReportLimitsWiz", "R&eport Limits to File");
-    row("mnuWizards", "mnuMtextSNR", "Seach and Replace &MTEXT");
-    row("mnuWizards", "mnuPurgeWiz", "&Purge");
-    row("mnuWizards", "mnuPageSetupInWiz", "&Import Page Setup");
-    row("mnuTools", "mnuOptions", "&Options", QKeySequence(Qt::CTRL | Qt::Key_O));
-    row("mnuTools", "mnuUserTagManager", "User Tag M&anager", QKeySequence(Qt::CTRL | Qt::Key_T));
-    row("mnuTools", "mnuProjectTagManager", "Project Tag &Manager", QKeySequence(Qt::CTRL | Qt::Key_P));
-    row("mnuTools", "mnuNightRun", "&Night Run");
-    row("mnuTools", "mnuFindDWGsByVersion", "&Find DWGs by Version");
-    row("mnuTools", "mnuCapture", "&Capture AutoCAD® Commands to Script");
-    row("mnuTools", "mnuFileRenamer", "&File Renamer", QKeySequence(Qt::CTRL | Qt::Key_R));
-    row("mnuTools", "mnuCombineTextFiles", "Combine &Text Files");
-    row("mnuTools", "mnuResetAcadSysVars", "&Reset AutoCAD® System Variables");
-    row("mnuHelp", "mnuTutorials", "&Setup Instructions && Tutorials", QKeySequence(Qt::Key_F1));
-    row("mnuHelp", "mnuHelpOnline", "&Help Online (FAQ)", QKeySequence(Qt::Key_F2));
-    row("mnuHelp", "mnuForum", "Brixondel User &Forum (Online)", QKeySequence(Qt::Key_F3));
-    row("mnuHelp", "mnuShowTips", "Show &Tip of the Day");
-    row("mnuHelp", "mnuAbout", "&About Brixondel");
+    row("menuFile", "actionViewBatchScript", "&View \"brixondel.scr\"");
+    row("menuFile", "actionCreateScriptElsewhere", "&Create Batch Script in a Different Location");
+    row("menuFile", "actionSaveSettingsNow", "&Save Settings Now");
+    row("menuFile", "actionExit", "E&xit");
+    row("menuQueue", "menuQueueSort", "&Sort");
+    row("menuQueue", "actionRemoveDuplicates", "&Remove Duplicates");
+    row("menuQueue", "actionVerifyFiles", "&Verify Files");
+    row("menuQueue", "actionReportDwgVersions", "R&eport DWG files AutoCAD Version");
+    row("menuQueue", "actionFileLists", "&File Lists");
+    row("menuScript", "actionScriptEditor", "Script &Editor", QKeySequence(Qt::CTRL | Qt::Key_E));
+    row("menuScript", "actionScriptBrowser", "Script &Browser");
+    row("menuScript", "actionCheckSyntax", "&Check Script Syntax");
+    row("menuWizards", "actionTitleBlockWizard", "&Title-Block Update");
+    row("menuWizards", "actionLayoutWizard", "L&ayouts");
+    row("menuWizards", "actionReplaceTextWizard", "S&earch and Replace Text");
+    row("menuWizards", "actionLogTextWizard", "Search and &LOG Text");
+    row("menuWizards", "actionReportLimitsWizard", "R&eport Limits to File");
+    row("menuWizards", "actionMtextReplaceWizard", "Seach and Replace &MTEXT");
+    row("menuWizards", "actionPurgeWizard", "&Purge");
+    row("menuWizards", "actionPageSetupImportWizard", "&Import Page Setup");
+    row("menuTools", "actionOptions", "&Options", QKeySequence(Qt::CTRL | Qt::Key_O));
+    row("menuTools", "actionUserTagManager", "User Tag M&anager", QKeySequence(Qt::CTRL | Qt::Key_T));
+    row("menuTools", "actionProjectTagManager", "Project Tag &Manager", QKeySequence(Qt::CTRL | Qt::Key_P));
+    row("menuTools", "actionNightRun", "&Night Run");
+    row("menuTools", "actionFindByDwgVersion", "&Find DWGs by Version");
+    row("menuTools", "actionCaptureCommands", "&Capture AutoCAD® Commands to Script");
+    row("menuTools", "actionFileRenamer", "&File Renamer", QKeySequence(Qt::CTRL | Qt::Key_R));
+    row("menuTools", "actionCombineTextFiles", "Combine &Text Files");
+    row("menuTools", "actionResetSystemVariables", "&Reset AutoCAD® System Variables");
+    row("menuHelp", "actionTutorials", "&Setup Instructions && Tutorials", QKeySequence(Qt::Key_F1));
+    row("menuHelp", "actionOnlineHelp", "&Help Online (FAQ)", QKeySequence(Qt::Key_F2));
+    row("menuHelp", "actionForum", "Brixondel User &Forum (Online)", QKeySequence(Qt::Key_F3));
+    row("menuHelp", "actionShowTips", "Show &Tip of the Day");
+    row("menuHelp", "actionAbout", "&About Brixondel");
 }
 
 // Every item sits in its menu under its own name with its caption and key; the menus stand on the
@@ -300,15 +303,15 @@ void tst_MainWindowMenusAndLayout::menuItemsCarryTheirNamesCaptionsAndKeys() {
 void tst_MainWindowMenusAndLayout::queueMenusKeepTheirOrder() {
     Window win;
     MainWindow& w = *win.w;
-    QCOMPARE(captions(w.mnuQueue), (QStringList{"&Sort", "&Remove Duplicates", "&Verify Files",
-                                                "R&eport DWG files AutoCAD Version", "-", "&File Lists"}));
-    QCOMPARE(captions(w.mnuSort2), (QStringList{"&Ascending", "&Descending", "-", "&Smart-Sort", "&Reverse"}));
-    QCOMPARE(captions(w.mnuPUForm),
+    QCOMPARE(captions(menuQueue(w)), (QStringList{"&Sort", "&Remove Duplicates", "&Verify Files",
+                                                  "R&eport DWG files AutoCAD Version", "-", "&File Lists"}));
+    QCOMPARE(captions(menuQueueSort(w)), (QStringList{"&Ascending", "&Descending", "-", "&Smart-Sort", "&Reverse"}));
+    QCOMPARE(captions(queueContextMenu(w)),
              (QStringList{"&Open Selected File(s)", "S&kip Past Selected File", "&Sort", "&Text Size", "&Change Case",
                           "&Remove", "Report DWG Versions", "-", "<- &Goto Dir", "&Open Explorer in Directory", "-",
                           "&File System Checks", "&Copy to Clipboard"}));
-    QCOMPARE(w.mnuPUForm->defaultAction(), w.mnuOpen);
-    QCOMPARE(captions(w.mnuSort), (QStringList{"&Ascending", "&Descending", "-", "S&mart-Sort", "&Reverse"}));
+    QCOMPARE(queueContextMenu(w)->defaultAction(), actionOpenSelected(w));
+    QCOMPARE(captions(menuPopupSort(w)), (QStringList{"&Ascending", "&Descending", "-", "S&mart-Sort", "&Reverse"}));
 }
 
 void tst_MainWindowMenusAndLayout::simpleModeHidesTheNamedSeparators_data() {
@@ -323,19 +326,20 @@ void tst_MainWindowMenusAndLayout::simpleModeHidesTheNamedSeparators() {
     QFETCH(QString, mode);
     Window win({{"SimpleMode", mode}});
     const bool simple = mode == QLatin1String("1");
-    for (const char* name : {"mnubreak001", "mnubreak002", "mnuPlaceholder1", "mnublank001"}) {
+    for (const char* name : {"separatorBeforeTagManagers", "separatorAfterTagManagers", "separatorBeforeOptions",
+                             "separatorBeforeSyntaxCheck"}) {
         const QAction* line = win.action(QLatin1String(name));
         QVERIFY2(line && line->isSeparator(), name);
         QVERIFY2(line->isVisible() == !simple, name);
     }
     // Lines between the Tools entries that simple mode hides, and between the editor windows and
     // the syntax check.
-    const QList<QAction*> tools = win.w->mnuTools->actions();
-    QVERIFY(tools.indexOf(win.action("mnubreak001")) < tools.indexOf(win.w->mnuProjectTagManager));
-    QVERIFY(tools.indexOf(win.action("mnubreak002")) > tools.indexOf(win.w->mnuUserTagManager));
-    QCOMPARE(tools.indexOf(win.action("mnuPlaceholder1")) + 1, tools.indexOf(win.w->mnuOptions));
-    const QList<QAction*> script = win.w->mnuScript->actions();
-    QCOMPARE(script.indexOf(win.action("mnublank001")) + 1, script.indexOf(win.w->mnuCheckSyntax));
+    const QList<QAction*> tools = menuTools(win.w)->actions();
+    QVERIFY(tools.indexOf(win.action("separatorBeforeTagManagers")) < tools.indexOf(actionProjectTagManager(win.w)));
+    QVERIFY(tools.indexOf(win.action("separatorAfterTagManagers")) > tools.indexOf(actionUserTagManager(win.w)));
+    QCOMPARE(tools.indexOf(win.action("separatorBeforeOptions")) + 1, tools.indexOf(actionOptions(win.w)));
+    const QList<QAction*> script = menuScript(win.w)->actions();
+    QCOMPARE(script.indexOf(win.action("separatorBeforeSyntaxCheck")) + 1, script.indexOf(actionCheckSyntax(win.w)));
 }
 
 // "Larger Editor" on the Settings tab: the four command boxes large, each opening with what the
@@ -343,22 +347,22 @@ void tst_MainWindowMenusAndLayout::simpleModeHidesTheNamedSeparators() {
 void tst_MainWindowMenusAndLayout::largerEditorShowsAndTakesBackTheCommandBlocks() {
     Window win;
     MainWindow& w = *win.w;
-    QPushButton* larger = w.findChild<QPushButton*>(QStringLiteral("cmdSettingsEditor"));
-    QVERIFY(larger && larger == w.cmdSettingsEditor);
+    QPushButton* larger = w.findChild<QPushButton*>(QStringLiteral("largerEditorButton"));
+    QVERIFY(larger && larger == largerEditorButton(w));
     QCOMPARE(larger->text(), QStringLiteral("Larger Editor"));
-    QVERIFY(w.SSTab1->widget(1)->isAncestorOf(larger));
+    QVERIFY(mainTabs(w)->widget(1)->isAncestorOf(larger));
     QVERIFY(larger->isEnabled());
 
-    w.tbPreBatch->setPlainText(QStringLiteral("_SDI 1\r\n(setvar \"FILEDIA\" 0)"));
-    w.tbPreUserScript->setPlainText(QStringLiteral("ZOOM E"));
-    w.tbPostUserScript->clear();
-    w.tbPostBatch->setPlainText(QStringLiteral("_SDI 0"));
+    preBatchEdit(w)->setPlainText(QStringLiteral("_SDI 1\r\n(setvar \"FILEDIA\" 0)"));
+    preScriptEdit(w)->setPlainText(QStringLiteral("ZOOM E"));
+    postScriptEdit(w)->clear();
+    postBatchEdit(w)->setPlainText(QStringLiteral("_SDI 0"));
 
-    const auto editor = [&] { return static_cast<QDialog*>(w.settingsEditor()); };
+    const auto editor = [&] { return static_cast<QDialog*>(w.commandBoxesEditor()); };
     const auto open = [&] { larger->click(); };
     scripts::CommandBlocks seen;
     QVERIFY(whileShown(w, editor, open, [&](QDialog* d) {
-        scripts::CommandBoxesEditorDialog* e = w.settingsEditor();
+        scripts::CommandBoxesEditorDialog* e = w.commandBoxesEditor();
         QCOMPARE(d->windowTitle(), QStringLiteral(" Batch Script Settings"));
         QCOMPARE(d->parentWidget(), &w);
         auto* flow = e->findChild<QGroupBox*>();
@@ -386,20 +390,20 @@ void tst_MainWindowMenusAndLayout::largerEditorShowsAndTakesBackTheCommandBlocks
         e->okButton->click();
     }));
     QCOMPARE(seen, (scripts::CommandBlocks{"_SDI 1\r\n(setvar \"FILEDIA\" 0)", "ZOOM E", "", "_SDI 0"}));
-    QCOMPARE(ui::boxText(w.tbPreBatch), QStringLiteral("_SDI 1\r\n(setvar \"FILEDIA\" 0)\r\n"));
-    QCOMPARE(ui::boxText(w.tbPostUserScript), QStringLiteral("_CLOSE"));
-    QCOMPARE(ui::boxText(w.tbPreUserScript), QStringLiteral("ZOOM E"));
+    QCOMPARE(ui::boxText(preBatchEdit(w)), QStringLiteral("_SDI 1\r\n(setvar \"FILEDIA\" 0)\r\n"));
+    QCOMPARE(ui::boxText(postScriptEdit(w)), QStringLiteral("_CLOSE"));
+    QCOMPARE(ui::boxText(preScriptEdit(w)), QStringLiteral("ZOOM E"));
 
     // A change on the main window meanwhile shows at the next opening; "&Cancel" keeps the boxes.
-    w.tbPostBatch->setPlainText(QStringLiteral("_QUIT"));
+    postBatchEdit(w)->setPlainText(QStringLiteral("_QUIT"));
     QVERIFY(whileShown(w, editor, open, [&](QDialog*) {
-        scripts::CommandBoxesEditorDialog* e = w.settingsEditor();
+        scripts::CommandBoxesEditorDialog* e = w.commandBoxesEditor();
         seen = e->blocks();
         e->preScriptEdit->setPlainText(QStringLiteral("REGEN"));
         e->cancelButton->click();
     }));
     QCOMPARE(seen.postBatch, QStringLiteral("_QUIT"));
-    QCOMPARE(ui::boxText(w.tbPreUserScript), QStringLiteral("ZOOM E"));
+    QCOMPARE(ui::boxText(preScriptEdit(w)), QStringLiteral("ZOOM E"));
 }
 
 // With "Display Scripts found in Drawing Directory" ticked, a new drawing folder brings its scripts;
@@ -411,16 +415,16 @@ void tst_MainWindowMenusAndLayout::scriptListFollowsTheDrawingFolderWhenAsked() 
     win.fx.app.write(QStringLiteral("JobA/PLOT-A.scr"), "PLOT\r\n");
     win.fx.app.write(QStringLiteral("JobB/PLOT-B.scr"), "PLOT\r\n");
     w.setSelectorFolder(win.fx.app.path(QStringLiteral("JobA")));
-    w.chkProjDir->click();
-    QCOMPARE(Window::names(w.File2), QStringList{"PLOT-A.scr"});
+    drawingFolderScriptsCheckBox(w)->click();
+    QCOMPARE(Window::names(scriptLibraryList(w)), QStringList{"PLOT-A.scr"});
 
     w.setSelectorFolder(win.fx.app.path(QStringLiteral("JobB")));
-    QCOMPARE(Window::names(w.File2), QStringList{"PLOT-B.scr"});
+    QCOMPARE(Window::names(scriptLibraryList(w)), QStringList{"PLOT-B.scr"});
 
-    w.chkProjDir->click();
-    QCOMPARE(Window::names(w.File2), QStringList{"LIBRARY.scr"});
+    drawingFolderScriptsCheckBox(w)->click();
+    QCOMPARE(Window::names(scriptLibraryList(w)), QStringList{"LIBRARY.scr"});
     w.setSelectorFolder(win.fx.app.path(QStringLiteral("JobA")));
-    QCOMPARE(Window::names(w.File2), QStringList{"LIBRARY.scr"});
+    QCOMPARE(Window::names(scriptLibraryList(w)), QStringList{"LIBRARY.scr"});
 }
 
 // Files that came after the lists were read show after a click on the "Drawing File Selector"
@@ -433,26 +437,26 @@ void tst_MainWindowMenusAndLayout::framesAndTheFolderListReReadTheirLists() {
     QVERIFY(QTest::qWaitForWindowExposed(w.windowHandle()));
     const QString job = win.fx.folder(QStringLiteral("Job"));
     w.setSelectorFolder(job);
-    QCOMPARE(w.File1->count(), 0);
+    QCOMPARE(drawingFileList(w)->count(), 0);
 
     win.fx.app.write(QStringLiteral("Job/A-101.dwg"), QByteArray());
-    QTest::mouseClick(w.Frame2, Qt::LeftButton, {}, QPoint(w.Frame2->width() / 2, 2));
-    QCOMPARE(Window::names(w.File1), QStringList{"A-101.dwg"});
+    QTest::mouseClick(fileSelectorGroup(w), Qt::LeftButton, {}, QPoint(fileSelectorGroup(w)->width() / 2, 2));
+    QCOMPARE(Window::names(drawingFileList(w)), QStringList{"A-101.dwg"});
 
     win.fx.app.write(QStringLiteral("Job/A-102.dwg"), QByteArray());
-    QTreeWidgetItem* current = w.Dir1->currentItem();
+    QTreeWidgetItem* current = folderList(w)->currentItem();
     QVERIFY(current);
-    QTest::mouseClick(w.Dir1->viewport(), Qt::LeftButton, {}, w.Dir1->visualItemRect(current).center());
-    QCOMPARE(Window::names(w.File1), (QStringList{"A-101.dwg", "A-102.dwg"}));
+    QTest::mouseClick(folderList(w)->viewport(), Qt::LeftButton, {}, folderList(w)->visualItemRect(current).center());
+    QCOMPARE(Window::names(drawingFileList(w)), (QStringList{"A-101.dwg", "A-102.dwg"}));
     QCOMPARE(w.selectorFolder(), job);
 
-    w.SSTab1->setCurrentIndex(0);
-    const int before = w.File2->count();
+    mainTabs(w)->setCurrentIndex(0);
+    const int before = scriptLibraryList(w)->count();
     win.fx.app.write(QStringLiteral("SCRIPTS/NEW ONE.scr"), "REGEN\r\n");
-    QCOMPARE(w.File2->count(), before);
-    QTest::mouseClick(w.frameUserScriptList, Qt::LeftButton, {}, QPoint(w.frameUserScriptList->width() / 2, 2));
-    QVERIFY(Window::names(w.File2).contains(QStringLiteral("NEW ONE.scr")));
-    QCOMPARE(w.File2->count(), before + 1);
+    QCOMPARE(scriptLibraryList(w)->count(), before);
+    QTest::mouseClick(scriptLibraryGroup(w), Qt::LeftButton, {}, QPoint(scriptLibraryGroup(w)->width() / 2, 2));
+    QVERIFY(Window::names(scriptLibraryList(w)).contains(QStringLiteral("NEW ONE.scr")));
+    QCOMPARE(scriptLibraryList(w)->count(), before + 1);
 }
 
 // A drive that does not answer takes the drive list back to the system drive and the folder list
@@ -469,19 +473,19 @@ void tst_MainWindowMenusAndLayout::driveThatDoesNotAnswerTakesTheFolderListsBack
     };
 
     w.setSelectorFolder(job);
-    w.Drive1->setDrives(drives);
+    driveList(w)->setDrives(drives);
     expectAlert();
-    w.Drive1->setCurrentIndex(1);
-    emit w.Drive1->activated(1);
+    driveList(w)->setCurrentIndex(1);
+    emit driveList(w)->activated(1);
     QCOMPARE(win.fx.dialogs.pending(), 0);
-    QCOMPARE(w.Drive1->drive(), system);
+    QCOMPARE(driveList(w)->drive(), system);
     QCOMPARE(w.selectorFolder(), system);
-    QCOMPARE(w.File1->path(), system);
+    QCOMPARE(drawingFileList(w)->path(), system);
 
     w.setSelectorFolder(job);
     const auto browser = [&] { return static_cast<QDialog*>(w.findChild<queue::WideFolderBrowserDialog*>()); };
     QVERIFY(whileShown(
-        w, browser, [&] { w.cmdDirWideBrowser->click(); },
+        w, browser, [&] { wideBrowserButton(w)->click(); },
         [&](QDialog* d) {
             auto* b = static_cast<queue::WideFolderBrowserDialog*>(d);
             QCOMPARE(b->folderList->path(), job);
@@ -501,12 +505,12 @@ void tst_MainWindowMenusAndLayout::doubleClickEmptiesTheScriptFilter() {
     MainWindow& w = *win.w;
     win.fx.app.write(QStringLiteral("SCRIPTS/PLOT-A3.scr"), "PLOT\r\n");
     win.fx.app.write(QStringLiteral("SCRIPTS/PURGE.scr"), "-PURGE\r\n");
-    w.scrFilter->setText(QStringLiteral("PLOT"));
-    QCOMPARE(Window::names(w.File2), QStringList{"PLOT-A3.scr"});
-    QTest::mouseDClick(w.scrFilter, Qt::LeftButton);
-    QCOMPARE(w.scrFilter->text(), QString());
-    QCOMPARE(w.scriptFilter, QString());
-    QCOMPARE(Window::names(w.File2), (QStringList{"PLOT-A3.scr", "PURGE.scr"}));
+    scriptFilterEdit(w)->setText(QStringLiteral("PLOT"));
+    QCOMPARE(Window::names(scriptLibraryList(w)), QStringList{"PLOT-A3.scr"});
+    QTest::mouseDClick(scriptFilterEdit(w), Qt::LeftButton);
+    QCOMPARE(scriptFilterEdit(w)->text(), QString());
+    QCOMPARE(w.settings().scriptFilter, QString());
+    QCOMPARE(Window::names(scriptLibraryList(w)), (QStringList{"PLOT-A3.scr", "PURGE.scr"}));
 }
 
 void tst_MainWindowMenusAndLayout::nightRunThatEndsEarlyLeavesNoMark_data() {
@@ -527,13 +531,13 @@ void tst_MainWindowMenusAndLayout::nightRunThatEndsEarlyLeavesNoMark() {
     QFETCH(QString, title);
     Window win;
     MainWindow& w = *win.w;
-    w.autoCadProgram = autocad;
-    w.batchScriptPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
-    w.setQueue({QStringLiteral("/jobs/A\"_QUIT.dwg")});
-    w.Text1->setPlainText(QStringLiteral("REGEN"));
-    w.subUpdate_Queue();
+    w.settings().autoCadProgram = autocad;
+    w.settings().batchScriptPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
+    w.setQueueEntries({QStringLiteral("/jobs/A\"_QUIT.dwg")});
+    userScriptEdit(w)->setPlainText(QStringLiteral("REGEN"));
+    w.refreshQueueControls();
 
-    w.mnuNightRun->trigger();
+    actionNightRun(w)->trigger();
     auto* night = w.findChild<batch::NightRunDialog*>();
     QVERIFY(night);
     night->startTimeEdit->setText(QStringLiteral("10:15:33 AM"));
@@ -551,8 +555,8 @@ void tst_MainWindowMenusAndLayout::nightRunThatEndsEarlyLeavesNoMark() {
     closeOptions.stop();
 
     QCOMPARE(win.fx.dialogs.titles(), QStringList{title});
-    QVERIFY(!QFile::exists(w.batchScriptPath));
-    QCOMPARE(w.inNightRun, false);
+    QVERIFY(!QFile::exists(w.settings().batchScriptPath));
+    QCOMPARE(w.settings().inNightRun, false);
     QVERIFY(!night->activateCheckBox->isChecked());
 }
 
@@ -602,22 +606,22 @@ void tst_MainWindowMenusAndLayout::fileReportRemovalShowsInTheQueueBehindIt() {
     const QString kept = win.fx.app.path(QStringLiteral("Jobs/A-101.dwg"));
     const QString frozen = win.fx.app.path(QStringLiteral("Jobs/A-102.dwg"));
     QCOMPARE(platform::fs::setReadOnly(frozen, true), platform::FileError::None);
-    w.setQueue({kept, frozen});
-    w.subUpdate_Queue();
+    w.setQueueEntries({kept, frozen});
+    w.refreshQueueControls();
 
     QStringList behind;
     const auto report = [&] { return static_cast<QDialog*>(w.findChild<queue::FileAccessReportDialog*>()); };
     QVERIFY(whileShown(
-        w, report, [&] { w.findChild<QAction*>(QStringLiteral("mnuVerifyFilesInQueue"))->trigger(); },
+        w, report, [&] { w.findChild<QAction*>(QStringLiteral("actionVerifyFiles"))->trigger(); },
         [&](QDialog* d) {
             auto* r = static_cast<queue::FileAccessReportDialog*>(d);
             QVERIFY(r->removeReadOnlyButton->isEnabled());
             r->removeReadOnlyButton->click();
-            behind = w.queue();
+            behind = w.queueEntries();
             r->continueButton->click();
         }));
     QCOMPARE(behind, QStringList{kept});
-    QCOMPARE(w.queue(), QStringList{kept});
+    QCOMPARE(w.queueEntries(), QStringList{kept});
     platform::fs::setReadOnly(frozen, false);
 }
 
@@ -628,13 +632,13 @@ void tst_MainWindowMenusAndLayout::completionWindowNamesTheFileWritten() {
     Window win({{"AutoLaunchEditor", QStringLiteral("1")}});
     MainWindow& w = *win.w;
     win.fx.app.write(QStringLiteral("Jobs/A-101.dwg"), QByteArray("AC1015"));
-    w.textEditorProgram.clear();
-    w.batchScriptPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
-    const QString written = w.batchScriptPath;
+    w.settings().textEditorProgram.clear();
+    w.settings().batchScriptPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
+    const QString written = w.settings().batchScriptPath;
     const QString later = win.fx.app.path(QStringLiteral("alt.scr"));
-    w.setQueue({win.fx.app.path(QStringLiteral("Jobs/A-101.dwg"))});
-    w.Text1->setPlainText(QStringLiteral("REGEN"));
-    w.subUpdate_Queue();
+    w.setQueueEntries({win.fx.app.path(QStringLiteral("Jobs/A-101.dwg"))});
+    userScriptEdit(w)->setPlainText(QStringLiteral("REGEN"));
+    w.refreshQueueControls();
     win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("Please select menu 'Tools -> Options' and setup a text editor"));
 
@@ -652,11 +656,11 @@ void tst_MainWindowMenusAndLayout::completionWindowNamesTheFileWritten() {
     });
     poll.start(10);
     QTimer::singleShot(5000, &poll, &QTimer::stop);
-    w.Command1_Compile_Click();
+    w.createBatchScript();
     poll.stop();
 
     QVERIFY(QFile::exists(written));
-    QCOMPARE(w.batchScriptPath, later);
+    QCOMPARE(w.settings().batchScriptPath, later);
     QCOMPARE(shownPath, written);
 }
 
@@ -671,7 +675,7 @@ void tst_MainWindowMenusAndLayout::windowComesBackAtTheSizeItWasLeftAt() {
     Window win({{"Left", place[0]}, {"Top", place[1]}, {"Width", place[2]}, {"Height", place[3]}});
     win.w->show();
     QVERIFY(QTest::qWaitForWindowExposed(win.w.get()));
-    win.w->SaveSettings();
+    win.w->saveSettings();
     QCOMPARE((QStringList{stored(win, "Left"), stored(win, "Top"), stored(win, "Width"), stored(win, "Height")}),
              place);
 
@@ -680,7 +684,7 @@ void tst_MainWindowMenusAndLayout::windowComesBackAtTheSizeItWasLeftAt() {
     small.w->show();
     QVERIFY(QTest::qWaitForWindowExposed(small.w.get()));
     QCOMPARE(small.w->size(), small.w->minimumSize());
-    small.w->SaveSettings();
+    small.w->saveSettings();
     QVERIFY(ui::twipsToPixels(stored(small, "Width").toInt(), small.w.get()) >=
             ui::twipsToPixels(ui::kMinimumWidth, small.w.get()));
 }
@@ -699,7 +703,7 @@ void tst_MainWindowMenusAndLayout::barsMoveAloneUntilLetGo() {
         QMouseEvent e(type, bar->mapFromGlobal(global), global, Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(bar, &e);
     };
-    for (QSplitter* splitter : {w.Picture2, w.Picture3}) {
+    for (QSplitter* splitter : {tabsQueueSplitter(w), folderFilesSplitter(w)}) {
         QSplitterHandle* bar = splitter->handle(1);
         QWidget* upper = splitter->widget(0);
         const int before = upper->height();
@@ -733,10 +737,10 @@ void tst_MainWindowMenusAndLayout::pastedLineEndsStayOneLine() {
         box->paste();
         return box->text();
     };
-    QCOMPARE(paste(w.tbPrefix, QStringLiteral("PRE-\r\n")), QStringLiteral("PRE-"));
-    QCOMPARE(paste(w.tbSuffix, QStringLiteral("-A\nB")), QStringLiteral("-AB"));
+    QCOMPARE(paste(outputPrefixEdit(w), QStringLiteral("PRE-\r\n")), QStringLiteral("PRE-"));
+    QCOMPARE(paste(outputSuffixEdit(w), QStringLiteral("-A\nB")), QStringLiteral("-AB"));
     QCOMPARE(paste(options->switchesEdit, QStringLiteral("/p site\r\n")), QStringLiteral("/p site"));
-    QCOMPARE(paste(w.userTagWindow()->tagEdits[1], QStringLiteral("ACME LTD\r\n")), QStringLiteral("ACME LTD"));
+    QCOMPARE(paste(w.userTagManager()->tagEdits[1], QStringLiteral("ACME LTD\r\n")), QStringLiteral("ACME LTD"));
     // A box that checks its input keeps its own check.
     QVERIFY(qobject_cast<const QIntValidator*>(options->openManyLimitEdit->validator()));
 }
@@ -749,10 +753,13 @@ void tst_MainWindowMenusAndLayout::tabMovesOnFromTheScriptBoxes() {
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    const std::pair<int, QPlainTextEdit*> boxes[] = {
-        {0, w.Text1}, {1, w.tbPreBatch}, {1, w.tbPreUserScript}, {1, w.tbPostUserScript}, {1, w.tbPostBatch}};
+    const std::pair<int, QPlainTextEdit*> boxes[] = {{0, userScriptEdit(w)},
+                                                     {1, preBatchEdit(w)},
+                                                     {1, preScriptEdit(w)},
+                                                     {1, postScriptEdit(w)},
+                                                     {1, postBatchEdit(w)}};
     for (const auto& [tab, box] : boxes) {
-        w.SSTab1->setCurrentIndex(tab);
+        mainTabs(w)->setCurrentIndex(tab);
         box->setPlainText(QStringLiteral("ZOOM E"));
         box->setFocus();
         QVERIFY2(box->hasFocus(), qPrintable(box->objectName()));
@@ -770,20 +777,20 @@ void tst_MainWindowMenusAndLayout::boxesShowAWholeNameAndFolder() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.resize(w.minimumSize());
-    w.SSTab1->setCurrentIndex(2);
-    w.setQueue({QStringLiteral("C:\\JOBS\\A-101.DWG")});
-    w.tbSuffix->setText(QStringLiteral("-ISSUED"));
-    w.tbPrefix->setText(QStringLiteral("PROJECT-2026-"));
-    w.tbSpecFolder->setText(QStringLiteral("C:\\Projects\\2026\\Issued\\Sheets\\"));
+    mainTabs(w)->setCurrentIndex(2);
+    w.setQueueEntries({QStringLiteral("C:\\JOBS\\A-101.DWG")});
+    outputSuffixEdit(w)->setText(QStringLiteral("-ISSUED"));
+    outputPrefixEdit(w)->setText(QStringLiteral("PROJECT-2026-"));
+    outputFolderEdit(w)->setText(QStringLiteral("C:\\Projects\\2026\\Issued\\Sheets\\"));
     QTest::qWait(0);
-    QCOMPARE(w.tbSAVEASExOutput->text(), QStringLiteral("PROJECT-2026-A-101-ISSUED.DWG"));
-    for (QLineEdit* box : {w.tbSAVEASExOutput, w.tbSpecFolder})
+    QCOMPARE(exampleOutputNameEdit(w)->text(), QStringLiteral("PROJECT-2026-A-101-ISSUED.DWG"));
+    for (QLineEdit* box : {exampleOutputNameEdit(w), outputFolderEdit(w)})
         QVERIFY2(showsWhole(box), qPrintable(box->objectName()));
 
     // The name of the longest shipped script fits the name box.
-    w.SSTab1->setCurrentIndex(0);
-    w.Text2->setText(QStringLiteral("Purge Registered Applications"));
-    QVERIFY(showsWhole(w.Text2));
+    mainTabs(w)->setCurrentIndex(0);
+    scriptNameEdit(w)->setText(QStringLiteral("Purge Registered Applications"));
+    QVERIFY(showsWhole(scriptNameEdit(w)));
 }
 
 void tst_MainWindowMenusAndLayout::everyControlFitsTheLeastSize_data() {
@@ -811,20 +818,20 @@ void tst_MainWindowMenusAndLayout::everyControlFitsTheLeastSize() {
     QTRY_COMPARE(w.size(), least);
     // The labels under the queue with the longest captions they show: a sort's and a counter that
     // has grown over the years.
-    w.lblUpdate->setText(QStringLiteral("Performing AutoSort"));
-    w.lblFilesProcessed->setText(QStringLiteral("Processed =  123456"));
+    statusLabel(w)->setText(QStringLiteral("Performing AutoSort"));
+    processedCountLabel(w)->setText(QStringLiteral("Processed =  123456"));
 
-    const int tabs = simpleMode == QLatin1String("1") ? 1 : w.SSTab1->count();
+    const int tabs = simpleMode == QLatin1String("1") ? 1 : mainTabs(w)->count();
     for (int tab = 0; tab < tabs; ++tab) {
-        w.SSTab1->setCurrentIndex(tab);
+        mainTabs(w)->setCurrentIndex(tab);
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QStringList faults = layoutFaults(&w);
         QVERIFY2(faults.isEmpty(), qPrintable(QString::number(tab) + QStringLiteral(": ") + faults.join('\n')));
     }
     // The controls the user needs most are there to be seen.
-    for (QWidget* c :
-         std::initializer_list<QWidget*>{w.Command1_Compile, w.cmdCreateAndRun, w.cmdQueueQuickPick, w.frmSet, w.List1,
-                                         w.cmdDWGPreviewShow, w.File1, w.cmdQuickPick, w.Command4_explorer})
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             createScriptButton(w), createAndRunButton(w), queueQuickPickButton(w), userSetGroup(w), queueView(w),
+             previewButton(w), drawingFileList(w), quickPickButton(w), exploreFolderButton(w)})
         QVERIFY2(c->isVisibleTo(&w) && w.rect().contains(QRect(c->mapTo(&w, QPoint()), c->size())),
                  qPrintable(c->objectName()));
 }

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "MainWindowControls.h"
 #include "RecordingShell.h"
 #include "app/MainWindow.h"
 #include "platform/Clock.h"
@@ -60,8 +61,8 @@ struct Window {
         if (dialogs)
             s.dialogs = dialogs;
         w = std::make_unique<MainWindow>(s);
-        QVERIFY(w->Form_Load());
-        w->metaCommandsEnabled = 1;
+        QVERIFY(w->loadAtStart());
+        w->settings().metaCommandsEnabled = 1;
     }
     ~Window() {
         if (fx.dialogs.pending())
@@ -70,10 +71,10 @@ struct Window {
 
     // Puts the script into the editor without a live update, whatever the switches say.
     void setScript(const QString& text) {
-        const qint16 live = w->metaCommandsLive;
-        w->metaCommandsLive = 0;
-        w->Text1->setPlainText(text);
-        w->metaCommandsLive = live;
+        const qint16 live = w->settings().metaCommandsLive;
+        w->settings().metaCommandsLive = 0;
+        userScriptEdit(w)->setPlainText(text);
+        w->settings().metaCommandsLive = live;
     }
     QString file(const QString& folder, const QString& name) const {
         return QDir::toNativeSeparators(fx.app.path(folder + QLatin1Char('/') + name));
@@ -126,25 +127,25 @@ void tst_MainWindowMetaCommands::addingDrawingsAppliesTheScript() {
     for (const QString& n : names)
         win.fx.app.write(QStringLiteral("Jobs/") + n, QByteArray());
     win.w->setSelectorFolder(win.fx.app.path(QStringLiteral("Jobs")));
-    win.w->autoSort = 1;
-    win.w->autoSortKind = base::SortKind::Ascending;
-    win.w->chkSaveAS->setChecked(true);
-    win.w->metaCommandsLive = live;
+    win.w->settings().autoSort = 1;
+    win.w->settings().autoSortKind = base::SortKind::Ascending;
+    saveAsCheckBox(win.w)->setChecked(true);
+    win.w->settings().metaCommandsLive = live;
     win.setScript(QStringLiteral(";TESTRUN=TRUE\r\n;SORT.DESCENDING\r\n;SAVEAS.PREFIX=\"OLD-\"\r\nREGEN"));
 
     QStringList paths;
     for (const QString& n : names)
         paths.append(win.file(QStringLiteral("Jobs"), n));
     if (route == QLatin1String("Add All")) {
-        QTest::mouseClick(win.w->cmdAddAll, Qt::LeftButton);
+        QTest::mouseClick(addAllButton(win.w), Qt::LeftButton);
     } else if (route == QLatin1String("Add -->")) {
-        for (int i = 0; i < win.w->File1->count(); ++i)
-            win.w->File1->item(i)->setSelected(true);
-        QTest::mouseClick(win.w->cmdAddDwg, Qt::LeftButton);
+        for (int i = 0; i < drawingFileList(win.w)->count(); ++i)
+            drawingFileList(win.w)->item(i)->setSelected(true);
+        QTest::mouseClick(addSelectedButton(win.w), Qt::LeftButton);
     } else if (route == QLatin1String("+")) {
         win.fx.dialogs.expect(QStringLiteral("Scan Complete"), platform::Answer::Ok,
                               QStringLiteral("3 Files Added to Queue."));
-        QTest::mouseClick(win.w->cmdAddAllSub, Qt::LeftButton);
+        QTest::mouseClick(addFolderTreeButton(win.w), Qt::LeftButton);
     } else if (route == QLatin1String("file list")) {
         win.fx.app.write(QStringLiteral("DATA/alice-jobs.LST"),
                          (paths.join(QLatin1String("\r\n")) + "\r\n").toLocal8Bit());
@@ -156,18 +157,18 @@ void tst_MainWindowMetaCommands::addingDrawingsAppliesTheScript() {
             urls.append(QUrl::fromLocalFile(p));
         data.setUrls(urls);
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(win.w->List1->viewport(), &enter);
+        QCoreApplication::sendEvent(queueView(win.w)->viewport(), &enter);
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(win.w->List1->viewport(), &drop);
+        QCoreApplication::sendEvent(queueView(win.w)->viewport(), &drop);
         QVERIFY(drop.isAccepted());
     }
 
     const QStringList ascending{paths[1], paths[0], paths[2]};
     const QStringList descending{paths[2], paths[0], paths[1]};
-    QCOMPARE(win.w->queue(), live ? descending : ascending);
-    QCOMPARE(win.w->chkTestRun->isChecked(), live);
-    QCOMPARE(win.w->chkSaveAS->isChecked(), !live); // Test Run switches SAVEAS off
-    QCOMPARE(win.w->tbPrefix->text(), live ? QStringLiteral("OLD-") : QString());
+    QCOMPARE(win.w->queueEntries(), live ? descending : ascending);
+    QCOMPARE(testRunCheckBox(win.w)->isChecked(), live);
+    QCOMPARE(saveAsCheckBox(win.w)->isChecked(), !live); // Test Run switches SAVEAS off
+    QCOMPARE(outputPrefixEdit(win.w)->text(), live ? QStringLiteral("OLD-") : QString());
     QCOMPARE(win.fx.dialogs.pending(), 0);
 }
 
@@ -193,47 +194,48 @@ void tst_MainWindowMetaCommands::pickingAScriptAppliesItWithItsSorts() {
     QFETCH(bool, append);
     QFETCH(bool, applied);
     Window win(nullptr, simpleMode);
-    win.w->metaCommandsEnabled = enabled;
-    win.w->metaCommandsLive = 0;
+    win.w->settings().metaCommandsEnabled = enabled;
+    win.w->settings().metaCommandsLive = 0;
     win.fx.app.write(QStringLiteral("DATA/Client.TAG"), tagTemplate("client"));
     const QByteArray script = ";TESTRUN=TRUE\r\n;DELAY=TRUE\r\n;SAVEAS.OVERWRITE=FALSE\r\n;SMARTSORT.DESCENDING\r\n"
                               ";SAVEAS.THISLOCATION=\"D:\\OUT\\\"\r\n;TAGS.TEMPLATE=\"CLIENT\"\r\n_REGEN\r\n";
     win.fx.app.write(QStringLiteral("SCRIPTS/Meta.scr"), script);
     win.fx.app.write(QStringLiteral("SCRIPTS-SIMPLE/Meta.scr"), script);
     const QStringList q{"C:\\D\\A10.dwg", "C:\\D\\A2.dwg", "C:\\D\\B1.dwg", "C:\\D\\A1.dwg"};
-    win.w->setQueue(q);
-    win.w->optOriginalLocation->setChecked(true);
-    win.w->chkOverwriteExistingFiles->setChecked(true);
-    win.w->chkAppend->setChecked(append);
-    const QString tag1 = win.w->userTags[1];
+    win.w->setQueueEntries(q);
+    sameFolderRadio(win.w)->setChecked(true);
+    overwriteExistingCheckBox(win.w)->setChecked(true);
+    appendPickedScriptCheckBox(win.w)->setChecked(append);
+    const QString tag1 = win.w->settings().userTags[1];
 
     if (simpleMode) {
-        win.w->fsSimpleScript->setPath(win.fx.app.path(QStringLiteral("SCRIPTS-SIMPLE")));
+        simpleScriptList(win.w)->setPath(win.fx.app.path(QStringLiteral("SCRIPTS-SIMPLE")));
         const QList<QListWidgetItem*> items =
-            win.w->fsSimpleScript->findItems(QStringLiteral("Meta.scr"), Qt::MatchExactly);
+            simpleScriptList(win.w)->findItems(QStringLiteral("Meta.scr"), Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
         items[0]->setSelected(true);
     } else {
         win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
-        const QList<QListWidgetItem*> items = win.w->File2->findItems(QStringLiteral("Meta.scr"), Qt::MatchExactly);
+        const QList<QListWidgetItem*> items =
+            scriptLibraryList(win.w)->findItems(QStringLiteral("Meta.scr"), Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
-        win.w->File2->setCurrentItem(items[0]);
-        Q_EMIT win.w->File2->itemClicked(items[0]);
+        scriptLibraryList(win.w)->setCurrentItem(items[0]);
+        Q_EMIT scriptLibraryList(win.w)->itemClicked(items[0]);
     }
-    QVERIFY(win.w->Text1->toPlainText().startsWith(QLatin1String(";TESTRUN=TRUE")));
+    QVERIFY(userScriptEdit(win.w)->toPlainText().startsWith(QLatin1String(";TESTRUN=TRUE")));
 
-    QCOMPARE(win.w->chkTestRun->isChecked(), applied);
-    QCOMPARE(win.w->chkDelay->isChecked(), applied);
-    QCOMPARE(win.w->chkOverwriteExistingFiles->isChecked(), !applied);
-    QCOMPARE(win.w->optSpecFolder->isChecked(), applied);
-    QCOMPARE(win.w->tbSpecFolder->text(), applied ? QStringLiteral("D:\\OUT\\") : QString());
+    QCOMPARE(testRunCheckBox(win.w)->isChecked(), applied);
+    QCOMPARE(delayCheckBox(win.w)->isChecked(), applied);
+    QCOMPARE(overwriteExistingCheckBox(win.w)->isChecked(), !applied);
+    QCOMPARE(otherFolderRadio(win.w)->isChecked(), applied);
+    QCOMPARE(outputFolderEdit(win.w)->text(), applied ? QStringLiteral("D:\\OUT\\") : QString());
     // Sort descending, smart sort, reverse: the reverse of the smart order A1, A2, B1, A10.
-    QCOMPARE(win.w->queue(),
+    QCOMPARE(win.w->queueEntries(),
              applied ? QStringList({"C:\\D\\A10.dwg", "C:\\D\\B1.dwg", "C:\\D\\A2.dwg", "C:\\D\\A1.dwg"}) : q);
-    QCOMPARE(win.w->userTags[1], applied ? QStringLiteral("client 1") : tag1);
-    QCOMPARE(win.w->userTags[50], applied ? QStringLiteral("client 50") : QString());
+    QCOMPARE(win.w->settings().userTags[1], applied ? QStringLiteral("client 1") : tag1);
+    QCOMPARE(win.w->settings().userTags[50], applied ? QStringLiteral("client 50") : QString());
     if (applied)
-        QCOMPARE(win.w->userTagWindow()->templateCombo->currentText(), QStringLiteral("CLIENT"));
+        QCOMPARE(win.w->userTagManager()->templateCombo->currentText(), QStringLiteral("CLIENT"));
     QCOMPARE(win.fx.dialogs.shown().size(), 0);
 }
 
@@ -241,11 +243,11 @@ void tst_MainWindowMetaCommands::pickingAScriptAppliesItWithItsSorts() {
 // well; the pick's own scan covers it, so a faulty value is told once, not twice.
 void tst_MainWindowMetaCommands::aPickIsReadOnceWithTheLiveUpdateOn() {
     Window win(nullptr, true);
-    win.w->metaCommandsLive = 1;
+    win.w->settings().metaCommandsLive = 1;
     win.fx.app.write(QStringLiteral("SCRIPTS-SIMPLE/Faulty.scr"), ";SAVEAS.PREFIX=\"OLD-\r\n_REGEN\r\n");
-    win.w->fsSimpleScript->setPath(win.fx.app.path(QStringLiteral("SCRIPTS-SIMPLE")));
+    simpleScriptList(win.w)->setPath(win.fx.app.path(QStringLiteral("SCRIPTS-SIMPLE")));
     const QList<QListWidgetItem*> items =
-        win.w->fsSimpleScript->findItems(QStringLiteral("Faulty.scr"), Qt::MatchExactly);
+        simpleScriptList(win.w)->findItems(QStringLiteral("Faulty.scr"), Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
     win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("There is an error in saveas.prefix=\""));
@@ -259,44 +261,44 @@ void tst_MainWindowMetaCommands::aPickIsReadOnceWithTheLiveUpdateOn() {
 // and empties its box.
 void tst_MainWindowMetaCommands::liveUpdateFollowsTheTypingWithoutSorting() {
     Window win;
-    win.w->metaCommandsLive = 1;
+    win.w->settings().metaCommandsLive = 1;
     const QStringList q{"C:\\B.dwg", "C:\\A.dwg"};
-    win.w->setQueue(q);
-    win.w->tbPrefix->setText(QStringLiteral("KEEP"));
-    win.w->chkSaveAS->setChecked(true);
+    win.w->setQueueEntries(q);
+    outputPrefixEdit(win.w)->setText(QStringLiteral("KEEP"));
+    saveAsCheckBox(win.w)->setChecked(true);
 
-    QTest::keyClicks(win.w->Text1, QStringLiteral(";testrun=true"));
+    QTest::keyClicks(userScriptEdit(win.w), QStringLiteral(";testrun=true"));
     QCoreApplication::processEvents();
-    QVERIFY(win.w->chkTestRun->isChecked());
-    QVERIFY(!win.w->chkSaveAS->isChecked());
+    QVERIFY(testRunCheckBox(win.w)->isChecked());
+    QVERIFY(!saveAsCheckBox(win.w)->isChecked());
 
-    QTest::keyClick(win.w->Text1, Qt::Key_Return);
-    QTest::keyClicks(win.w->Text1, QStringLiteral(";SORT.ASCENDING"));
+    QTest::keyClick(userScriptEdit(win.w), Qt::Key_Return);
+    QTest::keyClicks(userScriptEdit(win.w), QStringLiteral(";SORT.ASCENDING"));
     QCoreApplication::processEvents();
-    QCOMPARE(win.w->queue(), q);
+    QCOMPARE(win.w->queueEntries(), q);
 
-    win.w->Text1->insertPlainText(QStringLiteral("\r\n;SAVEAS.THISLOCATION=\"D:\\OUT\\\""));
+    userScriptEdit(win.w)->insertPlainText(QStringLiteral("\r\n;SAVEAS.THISLOCATION=\"D:\\OUT\\\""));
     QCoreApplication::processEvents();
-    QVERIFY(win.w->optSpecFolder->isChecked());
-    QCOMPARE(win.w->tbSpecFolder->text(), QStringLiteral("D:\\OUT\\"));
-    QCOMPARE(win.w->tbPrefix->text(), QStringLiteral("KEEP"));
+    QVERIFY(otherFolderRadio(win.w)->isChecked());
+    QCOMPARE(outputFolderEdit(win.w)->text(), QStringLiteral("D:\\OUT\\"));
+    QCOMPARE(outputPrefixEdit(win.w)->text(), QStringLiteral("KEEP"));
 
     win.fx.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
                           QStringLiteral("There is an error in saveas.prefix=\""));
-    win.w->Text1->insertPlainText(QStringLiteral("\r\n;SAVEAS.PREFIX=\"OLD-"));
+    userScriptEdit(win.w)->insertPlainText(QStringLiteral("\r\n;SAVEAS.PREFIX=\"OLD-"));
     QCoreApplication::processEvents();
     QCOMPARE(win.fx.dialogs.pending(), 0);
-    QCOMPARE(win.w->tbPrefix->text(), QString());
-    win.w->Text1->insertPlainText(QStringLiteral("\""));
+    QCOMPARE(outputPrefixEdit(win.w)->text(), QString());
+    userScriptEdit(win.w)->insertPlainText(QStringLiteral("\""));
     QCoreApplication::processEvents();
-    QCOMPARE(win.w->tbPrefix->text(), QStringLiteral("OLD-"));
+    QCOMPARE(outputPrefixEdit(win.w)->text(), QStringLiteral("OLD-"));
 
     // Switched off, typing changes nothing; the next addition still sorts only with it on.
-    win.w->metaCommandsLive = 0;
-    QTest::keyClick(win.w->Text1, Qt::Key_Return);
-    QTest::keyClicks(win.w->Text1, QStringLiteral(";DELAY=TRUE"));
+    win.w->settings().metaCommandsLive = 0;
+    QTest::keyClick(userScriptEdit(win.w), Qt::Key_Return);
+    QTest::keyClicks(userScriptEdit(win.w), QStringLiteral(";DELAY=TRUE"));
     QCoreApplication::processEvents();
-    QVERIFY(!win.w->chkDelay->isChecked());
+    QVERIFY(!delayCheckBox(win.w)->isChecked());
     QCOMPARE(win.fx.dialogs.shown().size(), 1);
 }
 
@@ -307,19 +309,19 @@ void tst_MainWindowMetaCommands::liveUpdateFollowsTheTypingWithoutSorting() {
 void tst_MainWindowMetaCommands::aRequestDuringAMessageWaitsForTheScan() {
     ModalDialogs dialogs;
     Window win(&dialogs);
-    win.w->metaCommandsLive = 1;
-    win.w->Text1->setPlainText(QStringLiteral(";SAVEAS.SUFFIX=\"-A")); // a live update is due
-    win.w->Text1->moveCursor(QTextCursor::End);
+    win.w->settings().metaCommandsLive = 1;
+    userScriptEdit(win.w)->setPlainText(QStringLiteral(";SAVEAS.SUFFIX=\"-A")); // a live update is due
+    userScriptEdit(win.w)->moveCursor(QTextCursor::End);
     // Another one falls due while the box is up, now with the quote closed.
-    dialogs.whileShown = [&] { win.w->Text1->insertPlainText(QStringLiteral("\"")); };
-    win.w->ScanForMetaCommands(true);
+    dialogs.whileShown = [&] { userScriptEdit(win.w)->insertPlainText(QStringLiteral("\"")); };
+    win.w->applyMetaCommands(true);
     QCOMPARE(dialogs.maxDepth, 1);
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].text, QStringLiteral("There is an error in saveas.suffix=\""));
-    QCOMPARE(win.w->tbSuffix->text(), QStringLiteral("-A"));
+    QCOMPARE(outputSuffixEdit(win.w)->text(), QStringLiteral("-A"));
 
     // Nothing changed since: no further scan, no further box.
-    win.w->Text1->insertPlainText(QStringLiteral("\r\n;SAVEAS.PREFIX=\"P"));
+    userScriptEdit(win.w)->insertPlainText(QStringLiteral("\r\n;SAVEAS.PREFIX=\"P"));
     dialogs.whileShown = [] {};
     QCoreApplication::processEvents();
     QCOMPARE(dialogs.shown.size(), 2);
@@ -339,11 +341,11 @@ void tst_MainWindowMetaCommands::templateNameStaysInsideData() {
     Window win;
     win.fx.app.write(QStringLiteral("outside.TAG"), tagTemplate("outside"));
     win.fx.app.write(QStringLiteral("DATA/sub/inner.TAG"), tagTemplate("inner"));
-    const QString tag1 = win.w->userTags[1];
+    const QString tag1 = win.w->settings().userTags[1];
     win.setScript(QStringLiteral(";TAGS.TEMPLATE=\"%1\"").arg(name));
-    win.w->ScanForMetaCommands(false);
-    QCOMPARE(win.w->userTags[1], tag1);
-    QCOMPARE(win.w->lblUpdate->text(), QStringLiteral(".TAG File Not Found"));
+    win.w->applyMetaCommands(false);
+    QCOMPARE(win.w->settings().userTags[1], tag1);
+    QCOMPARE(statusLabel(win.w)->text(), QStringLiteral(".TAG File Not Found"));
     QCOMPARE(win.fx.dialogs.shown().size(), 0);
 }
 

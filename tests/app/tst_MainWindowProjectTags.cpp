@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "MainWindowControls.h"
 #include "RecordingShell.h"
 #include "app/MainWindow.h"
 #include "platform/Clock.h"
@@ -34,14 +35,14 @@ void tst_MainWindowProjectTags::menuOpensTheManager() {
     s.shell = &shell;
     s.clock = &clock;
     MainWindow w(s);
-    QVERIFY(w.Form_Load());
+    QVERIFY(w.loadAtStart());
     fx.app.write(QStringLiteral("DATA/JOB.PRJ"), "C:\\JOB\\\r\n");
     const QString selector = QDir::toNativeSeparators(fx.folder(QStringLiteral("SCRIPTS/jobs")));
     w.setSelectorFolder(selector);
 
-    QAction* item = w.findChild<QAction*>(QStringLiteral("mnuProjectTagManager"));
+    QAction* item = w.findChild<QAction*>(QStringLiteral("actionProjectTagManager"));
     QVERIFY(item);
-    QVERIFY(w.mnuTools->actions().contains(item));
+    QVERIFY(menuTools(w)->actions().contains(item));
     QCOMPARE(item->text(), QStringLiteral("Project Tag &Manager"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 

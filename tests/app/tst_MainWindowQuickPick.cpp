@@ -1,9 +1,11 @@
 #include "../queue/DwgFixtures.h"
 #include "AppFixture.h"
+#include "MainWindowControls.h"
 #include "RecordingShell.h"
 #include "app/MainWindow.h"
 #include "options/OptionsDialog.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 #include "queue/DrawingPreviewWindow.h"
 #include "queue/FolderQuickPickWindow.h"
 #include "queue/QueueQuickPickWindow.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -57,9 +60,9 @@ struct Window {
         s.shell = &shell;
         s.clock = &clock;
         w = std::make_unique<MainWindow>(s);
-        QVERIFY(w->Form_Load());
+        QVERIFY(w->loadAtStart());
         w->setSelectorFolder(jobs);
-        w->tbDWGFilter->setText("*.dwg");
+        drawingFilterEdit(w)->setText("*.dwg");
         w->show();
     }
     ~Window() {
@@ -77,6 +80,8 @@ struct Window {
         return QRect(px(left), px(top), px(width - 150), px(height - 375));
     }
     static QRect placeOf(const QWidget* q) { return QRect(q->pos(), q->size()); }
+    // A drawing of the folder, as a queue entry or a file the window opens names it.
+    QString drawing(const char* name) const { return platform::path::join(jobs, QLatin1String(name)); }
 };
 
 } // namespace
@@ -87,25 +92,25 @@ class tst_MainWindowQuickPick : public QObject {
 private slots:
     void buttonsFollowTheQueue() {
         Window win;
-        QVERIFY(win.w->cmdQuickPick->isEnabled());
-        QCOMPARE(win.w->cmdQueueQuickPick->text(), QStringLiteral("Quic&kQueue"));
-        QVERIFY(!win.w->cmdQueueQuickPick->isEnabled());
-        win.w->setQueue({win.jobs + "/A-101.dwg"});
-        win.w->subUpdate_Queue();
-        QVERIFY(win.w->cmdQueueQuickPick->isEnabled());
-        win.w->setQueue({});
-        win.w->subUpdate_Queue();
-        QVERIFY(!win.w->cmdQueueQuickPick->isEnabled());
+        QVERIFY(quickPickButton(win.w)->isEnabled());
+        QCOMPARE(queueQuickPickButton(win.w)->text(), QStringLiteral("Quic&kQueue"));
+        QVERIFY(!queueQuickPickButton(win.w)->isEnabled());
+        win.w->setQueueEntries({win.drawing("A-101.dwg")});
+        win.w->refreshQueueControls();
+        QVERIFY(queueQuickPickButton(win.w)->isEnabled());
+        win.w->setQueueEntries({});
+        win.w->refreshQueueControls();
+        QVERIFY(!queueQuickPickButton(win.w)->isEnabled());
     }
 
     void fileQuickPickStandsInForTheMainWindow() {
         Window win;
-        QTest::mouseClick(win.w->cmdQuickPick, Qt::LeftButton);
-        QPointer<queue::FolderQuickPickWindow> qp = win.w->quickPick();
+        QTest::mouseClick(quickPickButton(win.w), Qt::LeftButton);
+        QPointer<queue::FolderQuickPickWindow> qp = win.w->folderQuickPick();
         QVERIFY(qp && qp->isVisible());
         QVERIFY(!win.w->isVisible());
         QCOMPARE(qp->parentWidget(), win.w.get());
-        QCOMPARE(names(qp->fileList), names(win.w->File1));
+        QCOMPARE(names(qp->fileList), names(drawingFileList(win.w)));
         QCOMPARE(names(qp->fileList), (QStringList{"A-101.dwg", "A-102.dwg", "B-10.dwg", "C-200.dwg"}));
 
         qp->filterEdit->clear();
@@ -116,27 +121,28 @@ private slots:
         QTest::mouseClick(qp->fileList->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(qp->fileList->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(win.shell.calls.size(), 1);
-        QCOMPARE(win.shell.calls[0].target, win.jobs + "/B-10.dwg");
+        QCOMPARE(win.shell.calls[0].target, win.drawing("B-10.dwg"));
 
         closeByUser(qp);
         QVERIFY(win.w->isVisible());
         // The selector takes the QuickPick's filter text as its own.
-        QCOMPARE(win.w->tbDWGFilter->text(), QStringLiteral("10"));
-        QCOMPARE(win.w->File1->pattern(), QStringLiteral("10"));
-        QCOMPARE(win.w->drawingFilter, QStringLiteral("10"));
+        QCOMPARE(drawingFilterEdit(win.w)->text(), QStringLiteral("10"));
+        QCOMPARE(drawingFileList(win.w)->pattern(), QStringLiteral("10"));
+        QCOMPARE(win.w->settings().drawingFilter, QStringLiteral("10"));
         QCOMPARE(win.stored("QPLeft"), QString::number(ui::pixelsToTwips(qp->pos().x(), qp)));
         QTRY_VERIFY(qp.isNull());
-        QVERIFY(!win.w->quickPick());
+        QVERIFY(!win.w->folderQuickPick());
     }
 
     void queueQuickPickListsTheQueueAsItWas() {
         Window win;
-        const QStringList q{win.jobs + "/A-101.dwg", "/elsewhere/A-101.dwg", win.jobs + "/C-200.dwg"};
-        win.w->setQueue(q);
-        win.w->subUpdate_Queue();
+        const QStringList q{win.drawing("A-101.dwg"), QDir::toNativeSeparators("/elsewhere/A-101.dwg"),
+                            win.drawing("C-200.dwg")};
+        win.w->setQueueEntries(q);
+        win.w->refreshQueueControls();
         win.store("QPQueueLeft", 1500);
         win.store("QPQueueWidth", 2400);
-        QTest::mouseClick(win.w->cmdQueueQuickPick, Qt::LeftButton);
+        QTest::mouseClick(queueQuickPickButton(win.w), Qt::LeftButton);
         QPointer<queue::QueueQuickPickWindow> qp = win.w->queueQuickPick();
         QVERIFY(qp && qp->isVisible());
         QVERIFY(!win.w->isVisible());
@@ -149,45 +155,45 @@ private slots:
         closeByUser(qp);
         QVERIFY(win.w->isVisible());
         QTRY_VERIFY(qp.isNull());
-        QTest::mouseClick(win.w->cmdQueueQuickPick, Qt::LeftButton);
+        QTest::mouseClick(queueQuickPickButton(win.w), Qt::LeftButton);
         QCOMPARE(Window::placeOf(win.w->queueQuickPick()), win.placeOf(600, 750, 3000, 5000));
     }
 
     void optionsResetPutsBothBackAtTheirDefaults() {
         Window win;
-        win.w->setQueue({win.jobs + "/A-101.dwg"});
-        win.w->subUpdate_Queue();
+        win.w->setQueueEntries({win.drawing("A-101.dwg")});
+        win.w->refreshQueueControls();
         for (const char* key : {"QPLeft", "QPTop", "QPQueueLeft", "QPQueueHeight"})
             win.store(key, 2800);
         options::OptionsDialog* options = win.w->findChild<options::OptionsDialog*>();
         QVERIFY(options);
         options->resetQuickPicksButton->click();
 
-        QTest::mouseClick(win.w->cmdQuickPick, Qt::LeftButton);
-        QCOMPARE(Window::placeOf(win.w->quickPick()), win.placeOf(1000, 1000, 1890, 4110));
-        win.w->quickPick()->closeQuickPick();
-        QTest::mouseClick(win.w->cmdQueueQuickPick, Qt::LeftButton);
+        QTest::mouseClick(quickPickButton(win.w), Qt::LeftButton);
+        QCOMPARE(Window::placeOf(win.w->folderQuickPick()), win.placeOf(1000, 1000, 1890, 4110));
+        win.w->folderQuickPick()->closeQuickPick();
+        QTest::mouseClick(queueQuickPickButton(win.w), Qt::LeftButton);
         QCOMPARE(Window::placeOf(win.w->queueQuickPick()), win.placeOf(1000, 1000, 1890, 4110));
     }
 
     void previewWindowIsKeptAboveTheFileQuickPickWhileItIsOpen() {
         Window win;
-        win.w->setQueue({win.jobs + "/C-200.dwg"});
-        win.w->subUpdate_Queue();
-        QTest::mouseClick(win.w->cmdQuickPick, Qt::LeftButton);
-        queue::FolderQuickPickWindow* qp = win.w->quickPick();
+        win.w->setQueueEntries({win.drawing("C-200.dwg")});
+        win.w->refreshQueueControls();
+        QTest::mouseClick(quickPickButton(win.w), Qt::LeftButton);
+        queue::FolderQuickPickWindow* qp = win.w->folderQuickPick();
         // A click while the preview is closed shows nothing.
         qp->fileList->setCurrentRow(0);
         QVERIFY(!win.w->previewVisible());
 
         QTest::mouseClick(qp->previewButton, Qt::LeftButton);
-        queue::DrawingPreviewWindow* preview = win.w->dwgPreview();
+        queue::DrawingPreviewWindow* preview = win.w->previewWindow();
         QVERIFY(preview && preview->isVisible());
         QCOMPARE(preview->parentWidget(), win.w.get());
         QCOMPARE(preview->windowHandle()->transientParent(), qp->windowHandle());
         QVERIFY(!(preview->windowFlags() & Qt::WindowStaysOnTopHint));
         qp->fileList->setCurrentRow(1);
-        QCOMPARE(preview->thumbnailView->fileName(), win.jobs + "/A-102.dwg");
+        QCOMPARE(preview->thumbnailView->fileName(), win.drawing("A-102.dwg"));
         QVERIFY(!win.w->isVisible()); // the main window stays out of the way
         // "&Preview" again closes it and stores its place, as the main window's button does.
         preview->move(win.px(4500), win.px(1500));
@@ -204,18 +210,18 @@ private slots:
         QCOMPARE(preview->pos(), QPoint(win.px(4500), win.px(1500)));
 
         // The queue QuickPick shows its drawings in it too.
-        QTest::mouseClick(win.w->cmdQueueQuickPick, Qt::LeftButton);
+        QTest::mouseClick(queueQuickPickButton(win.w), Qt::LeftButton);
         queue::QueueQuickPickWindow* queuePick = win.w->queueQuickPick();
         const QPoint first = queuePick->fileNamesList->visualItemRect(queuePick->fileNamesList->item(0)).center();
         QTest::mouseClick(queuePick->fileNamesList->viewport(), Qt::LeftButton, {}, first);
-        QCOMPARE(preview->thumbnailView->fileName(), win.jobs + "/C-200.dwg");
+        QCOMPARE(preview->thumbnailView->fileName(), win.drawing("C-200.dwg"));
         QVERIFY(!win.w->isVisible());
     }
 
     void mainWindowsEndDropsAnOpenQuickPick() {
         Window win;
-        QTest::mouseClick(win.w->cmdQuickPick, Qt::LeftButton);
-        QPointer<queue::FolderQuickPickWindow> qp = win.w->quickPick();
+        QTest::mouseClick(quickPickButton(win.w), Qt::LeftButton);
+        QPointer<queue::FolderQuickPickWindow> qp = win.w->folderQuickPick();
         QTest::mouseClick(qp->previewButton, Qt::LeftButton); // the preview inside it
         qp->move(win.px(5000), win.px(5000));
         win.w->close();

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "MainWindowControls.h"
 #include "RecordingShell.h"
 #include "app/MainWindow.h"
 #include "platform/Clock.h"
@@ -46,10 +47,10 @@ static void whileShown(QDialog* (*window)(MainWindow&), MainWindow& w, std::func
 }
 
 static QDialog* filterWindow(MainWindow& w) {
-    return w.scriptFilterWindow();
+    return w.scriptFilters();
 }
 static QDialog* captureWindow(MainWindow& w) {
-    return w.captureWindow();
+    return w.commandCapture();
 }
 
 // "Filter" hands the filter text over; a double-clicked stored filter lists the matching scripts
@@ -59,14 +60,14 @@ void tst_MainWindowScriptFilters::filterButtonFiltersTheLibrary() {
     for (const char* name : {"PLOT-A3.scr", "plot-a1.scr", "PURGE.scr"})
         fx.app.write(QStringLiteral("SCRIPTS/") + QLatin1String(name), "x\r\n");
     MainWindow w(fx.services());
-    QVERIFY(w.Form_Load());
-    w.scrFilter->setText("PU");
-    QCOMPARE(entries(w.File2), QStringList{"PURGE.scr"});
-    QVERIFY(w.cmdFilterUserScriptShow->isEnabled());
+    QVERIFY(w.loadAtStart());
+    scriptFilterEdit(w)->setText("PU");
+    QCOMPARE(entries(scriptLibraryList(w)), QStringList{"PURGE.scr"});
+    QVERIFY(scriptFiltersButton(w)->isEnabled());
 
     QString handedOver;
     whileShown(filterWindow, w, [&](QDialog*) {
-        scripts::ScriptFiltersDialog* f = w.scriptFilterWindow();
+        scripts::ScriptFiltersDialog* f = w.scriptFilters();
         handedOver = f->filterEdit->text();
         f->filterEdit->setText("PLOT");
         f->addButton->click();
@@ -75,11 +76,11 @@ void tst_MainWindowScriptFilters::filterButtonFiltersTheLibrary() {
         QTest::mouseDClick(f->filterList->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(!f->isVisible());
     });
-    w.cmdFilterUserScriptShow->click();
+    scriptFiltersButton(w)->click();
     QCOMPARE(handedOver, QStringLiteral("PU"));
-    QCOMPARE(w.scrFilter->text(), QStringLiteral("PLOT"));
-    QCOMPARE(w.scriptFilter, QStringLiteral("PLOT"));
-    QCOMPARE(entries(w.File2), (QStringList{"plot-a1.scr", "PLOT-A3.scr"}));
+    QCOMPARE(scriptFilterEdit(w)->text(), QStringLiteral("PLOT"));
+    QCOMPARE(w.settings().scriptFilter, QStringLiteral("PLOT"));
+    QCOMPARE(entries(scriptLibraryList(w)), (QStringList{"plot-a1.scr", "PLOT-A3.scr"}));
     QCOMPARE(fx.dataBytes("SCRFilter.DAT"), QByteArray("PLOT\r\n"));
     QCOMPARE(fx.dialogs.shown().size(), 0);
 }
@@ -94,13 +95,13 @@ void tst_MainWindowScriptFilters::capturePastesIntoTheScript() {
     s.shell = &shell;
     s.clock = &clock;
     MainWindow w(s);
-    QVERIFY(w.Form_Load());
-    w.Text1->setPlainText("OLD SCRIPT");
-    w.Text2->setText("OLD");
-    w.userScriptModified = false;
+    QVERIFY(w.loadAtStart());
+    userScriptEdit(w)->setPlainText("OLD SCRIPT");
+    scriptNameEdit(w)->setText("OLD");
+    w.settings().userScriptModified = false;
 
-    QAction* item = w.findChild<QAction*>(QStringLiteral("mnuCapture"));
-    QVERIFY(item && w.mnuTools->actions().contains(item));
+    QAction* item = w.findChild<QAction*>(QStringLiteral("actionCaptureCommands"));
+    QVERIFY(item && menuTools(w)->actions().contains(item));
     QCOMPARE(item->text(), QStringLiteral("&Capture AutoCAD® Commands to Script"));
 
     QString instructions;
@@ -108,7 +109,7 @@ void tst_MainWindowScriptFilters::capturePastesIntoTheScript() {
                                           "Enter type of unused objects to purge [Blocks/All]: A\r\n"
                                           "Enter name(s) to purge <*>: *\r\n");
     whileShown(captureWindow, w, [&](QDialog*) {
-        scripts::CommandCaptureDialog* c = w.captureWindow();
+        scripts::CommandCaptureDialog* c = w.commandCapture();
         instructions = c->historyEdit->toPlainText();
         c->pasteFromClipboardButton->click();
         c->captureButton->click();
@@ -116,25 +117,26 @@ void tst_MainWindowScriptFilters::capturePastesIntoTheScript() {
     });
     item->trigger();
     QVERIFY(instructions.contains(w.links().faq) && instructions.contains(w.links().supportContact));
-    QCOMPARE(w.Text1->toPlainText(), QStringLiteral(";BEGIN SCRIPT\n;Command: -PURGE\n-PURGE\n"
-                                                    ";Enter type of unused objects to purge [Blocks/All]: A\nA\n"
-                                                    ";Enter name(s) to purge <*>: *\n*\n;END SCRIPT"));
-    QVERIFY(w.Text2->text().isEmpty());
-    QCOMPARE(w.userScriptModified, 1);
+    QCOMPARE(userScriptEdit(w)->toPlainText(),
+             QStringLiteral(";BEGIN SCRIPT\n;Command: -PURGE\n-PURGE\n"
+                            ";Enter type of unused objects to purge [Blocks/All]: A\nA\n"
+                            ";Enter name(s) to purge <*>: *\n*\n;END SCRIPT"));
+    QVERIFY(scriptNameEdit(w)->text().isEmpty());
+    QCOMPARE(w.settings().userScriptModified, 1);
     QVERIFY(fx.app.read("temp.tmp").startsWith("Command: -PURGE\r\n"));
 
     whileShown(captureWindow, w, [&](QDialog*) {
-        scripts::CommandCaptureDialog* c = w.captureWindow();
+        scripts::CommandCaptureDialog* c = w.commandCapture();
         QVERIFY(c->historyEdit->toPlainText().startsWith("Command: -PURGE"));
         QVERIFY(c->capturedEdit->toPlainText().isEmpty());
         QVERIFY(!c->captureButton->isEnabled() && !c->pasteToMainButton->isEnabled());
     });
     item->trigger();
     QString reopened;
-    whileShown(captureWindow, w, [&](QDialog*) { reopened = w.captureWindow()->historyEdit->toPlainText(); });
+    whileShown(captureWindow, w, [&](QDialog*) { reopened = w.commandCapture()->historyEdit->toPlainText(); });
     item->trigger();
     QCOMPARE(reopened, instructions);
-    QVERIFY(w.Text1->toPlainText().startsWith(";BEGIN SCRIPT")); // closing by the frame changes nothing
+    QVERIFY(userScriptEdit(w)->toPlainText().startsWith(";BEGIN SCRIPT")); // closing by the frame changes nothing
     QCOMPARE(fx.dialogs.shown().size(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "MainWindowControls.h"
 #include "app/MainWindow.h"
 #include "batch/BatchJob.h"
 #include "platform/Clock.h"
@@ -38,7 +39,7 @@ struct Window {
         base::Services s = fx.services();
         s.clock = &clock;
         w = std::make_unique<MainWindow>(s);
-        if (!w->Form_Load())
+        if (!w->loadAtStart())
             qFatal("the window refused to load");
     }
     ~Window() {
@@ -49,15 +50,15 @@ struct Window {
     QAction* action(const char* name) const { return w->findChild<QAction*>(QLatin1String(name)); }
     QStringList scripts() const {
         QStringList out;
-        for (int i = 0; i < w->fsSimpleScript->count(); ++i)
-            out.append(w->fsSimpleScript->item(i)->text());
+        for (int i = 0; i < simpleScriptList(w)->count(); ++i)
+            out.append(simpleScriptList(w)->item(i)->text());
         return out;
     }
     void pick(const QString& name) const {
-        const QList<QListWidgetItem*> found = w->fsSimpleScript->findItems(name, Qt::MatchExactly);
+        const QList<QListWidgetItem*> found = simpleScriptList(w)->findItems(name, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
-        const QPoint at = w->fsSimpleScript->visualItemRect(found.first()).center();
-        QTest::mouseClick(w->fsSimpleScript->viewport(), Qt::LeftButton, {}, at);
+        const QPoint at = simpleScriptList(w)->visualItemRect(found.first()).center();
+        QTest::mouseClick(simpleScriptList(w)->viewport(), Qt::LeftButton, {}, at);
     }
 };
 
@@ -99,35 +100,36 @@ void tst_MainWindowSimpleMode::arrangesTheWindowAtStart() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-    auto* frame = w.findChild<QGroupBox*>(QStringLiteral("frameSimpleScrSelect"));
-    QVERIFY(frame && frame == w.frameSimpleScrSelect);
+    auto* frame = w.findChild<QGroupBox*>(QStringLiteral("simpleScriptGroup"));
+    QVERIFY(frame && frame == simpleScriptGroup(w));
     QCOMPARE(frame->title(), QStringLiteral("Script Selector"));
-    QCOMPARE(w.Command1->text(), QStringLiteral("Filter"));
+    QCOMPARE(simpleScriptFiltersButton(w)->text(), QStringLiteral("Filter"));
     QCOMPARE(frame->isVisible(), simple);
-    QCOMPARE(w.SSTab1->isVisible(), !simple);
+    QCOMPARE(mainTabs(w)->isVisible(), !simple);
     // The run reads the switch the same way the window does.
     QCOMPARE(w.batchJob().simpleMode, simple);
-    for (QCheckBox* box : {w.chkDelay, w.chkSaveAS, w.chkTestRun})
+    for (QCheckBox* box : {delayCheckBox(w), saveAsCheckBox(w), testRunCheckBox(w)})
         QCOMPARE(box->isEnabled(), !simple);
     // Whatever the options window decides later, a simple-mode test run stays out of reach.
     w.setTestRunState(true, false);
-    QCOMPARE(w.chkTestRun->isEnabled(), !simple);
+    QCOMPARE(testRunCheckBox(w)->isEnabled(), !simple);
 
-    for (const char* name : {"mnuCheckSyntax", "mnuCapture", "mnuOptions", "mnuProjectTagManager", "mnuUserTagManager",
-                             "mnuFileRenamer", "mnuScriptBrowser", "mnuScriptEditor"}) {
+    for (const char* name :
+         {"actionCheckSyntax", "actionCaptureCommands", "actionOptions", "actionProjectTagManager",
+          "actionUserTagManager", "actionFileRenamer", "actionScriptBrowser", "actionScriptEditor"}) {
         if (QAction* a = win.action(name))
             QVERIFY2(a->isVisible() == !simple, name);
     }
-    if (auto* wizards = w.findChild<QMenu*>(QStringLiteral("mnuWizards")))
+    if (auto* wizards = w.findChild<QMenu*>(QStringLiteral("menuWizards")))
         QCOMPARE(wizards->menuAction()->isVisible(), !simple);
     // The rest stays, and a menu whose entries all went leaves the menu bar.
-    QVERIFY(w.mnuNightRun->isVisible() && w.mnuTools->menuAction()->isVisible());
-    QVERIFY(w.mnuExit->isVisible() && w.mnuFile->menuAction()->isVisible());
-    const QList<QAction*> scriptEntries = w.mnuScript->actions();
+    QVERIFY(actionNightRun(w)->isVisible() && menuTools(w)->menuAction()->isVisible());
+    QVERIFY(actionExit(w)->isVisible() && menuFile(w)->menuAction()->isVisible());
+    const QList<QAction*> scriptEntries = menuScript(w)->actions();
     const bool scriptMenuEmptied =
         std::none_of(scriptEntries.begin(), scriptEntries.end(), [](QAction* a) { return a->isVisible(); });
     if (scriptMenuEmptied)
-        QCOMPARE(w.mnuScript->menuAction()->isVisible(), !simple);
+        QCOMPARE(menuScript(w)->menuAction()->isVisible(), !simple);
     QCOMPARE(win.fx.dialogs.shown().size(), 0);
 }
 
@@ -144,7 +146,7 @@ void tst_MainWindowSimpleMode::listsTheChosenFolder() {
     Window win({{"SimpleMode", "1"}, {"SimpleScriptPathOverride", override.toLatin1().constData()}}, twoScriptFolders);
     QCOMPARE(win.scripts(), listed);
     // The key is only read: closing the window does not store it.
-    win.w->SaveSettings();
+    win.w->saveSettings();
     QCOMPARE(win.fx.store->readSetting(platform::kAppName, "Startup", "SimpleScriptPathOverride"), override);
     QCOMPARE(win.fx.store->readSetting(platform::kAppName, "Startup", "SimpleMode"), QStringLiteral("1"));
 }
@@ -154,18 +156,18 @@ void tst_MainWindowSimpleMode::listsTheChosenFolder() {
 void tst_MainWindowSimpleMode::filterNarrowsTheList() {
     Window win({{"SimpleMode", "1"}}, twoScriptFolders);
     MainWindow& w = *win.w;
-    w.tbScrSelFilter->setText("PL");
+    simpleScriptFilterEdit(w)->setText("PL");
     QCOMPARE(win.scripts(), (QStringList{"plot-a1.scr", "PLOT-A3.scr"}));
-    w.tbScrSelFilter->setText("-a?");
+    simpleScriptFilterEdit(w)->setText("-a?");
     QCOMPARE(win.scripts(), (QStringList{"plot-a1.scr", "PLOT-A3.scr"}));
-    w.tbScrSelFilter->setText("nothing");
+    simpleScriptFilterEdit(w)->setText("nothing");
     QVERIFY(win.scripts().isEmpty());
-    w.tbScrSelFilter->clear();
+    simpleScriptFilterEdit(w)->clear();
     QCOMPARE(win.scripts().size(), 3);
 
     QString shownText;
     QTimer::singleShot(0, &w, [&] {
-        scripts::SimpleScriptFiltersDialog* f = w.simpleScriptFilterWindow();
+        scripts::SimpleScriptFiltersDialog* f = w.simpleScriptFilters();
         QVERIFY(f->isVisible() && f->isModal() && f->parentWidget() == &w);
         shownText = f->filterEdit->text();
         f->filterEdit->setText("PURGE");
@@ -178,19 +180,19 @@ void tst_MainWindowSimpleMode::filterNarrowsTheList() {
             QFAIL("the double-click left the filter window open");
         }
     });
-    w.Command1->click();
+    simpleScriptFiltersButton(w)->click();
     QCOMPARE(shownText, QStringLiteral("*PLOT*")); // not the box's text: the window shows as it was left
-    QCOMPARE(w.tbScrSelFilter->text(), QStringLiteral("PURGE"));
+    QCOMPARE(simpleScriptFilterEdit(w)->text(), QStringLiteral("PURGE"));
     QCOMPARE(win.scripts(), QStringList{"PURGE.scr"});
     QCOMPARE(win.fx.dataBytes("SimpleSCRFilter.DAT"), QByteArray("PURGE\r\n"));
 
     QTimer::singleShot(0, &w, [&] {
-        scripts::SimpleScriptFiltersDialog* f = w.simpleScriptFilterWindow();
+        scripts::SimpleScriptFiltersDialog* f = w.simpleScriptFilters();
         shownText = f->filterEdit->text();
         f->reject();
     });
-    w.tbScrSelFilter->setText("PL");
-    w.Command1->click();
+    simpleScriptFilterEdit(w)->setText("PL");
+    simpleScriptFiltersButton(w)->click();
     QCOMPARE(shownText, QStringLiteral("PURGE"));
     QCOMPARE(win.fx.dialogs.shown().size(), 0);
 }
@@ -204,21 +206,21 @@ void tst_MainWindowSimpleMode::pickLoadsTheScriptAndCreateReloadsIt() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QString drawing = win.fx.app.write(QStringLiteral("Jobs/A-101.dwg"), QByteArray());
     w.appendToQueue({drawing});
-    w.subUpdate_Queue();
-    w.batchScriptPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
-    w.Text1->setPlainText("EDITED BY HAND");
-    w.Text2->setText("KEEP");
-    QCOMPARE(w.userScriptModified, 1);
-    w.Command1_Compile->setEnabled(false);
+    w.refreshQueueControls();
+    w.settings().batchScriptPath = win.fx.app.path(QStringLiteral("brixondel.scr"));
+    userScriptEdit(w)->setPlainText("EDITED BY HAND");
+    scriptNameEdit(w)->setText("KEEP");
+    QCOMPARE(w.settings().userScriptModified, 1);
+    createScriptButton(w)->setEnabled(false);
 
     win.pick("PURGE.scr");
-    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("ZOOM E"));
-    QCOMPARE(w.Text2->text(), QStringLiteral("KEEP"));
-    QVERIFY(w.Command1_Compile->isEnabled() && w.cmdCreateAndRun->isEnabled());
+    QCOMPARE(userScriptEdit(w)->toPlainText(), QStringLiteral("ZOOM E"));
+    QCOMPARE(scriptNameEdit(w)->text(), QStringLiteral("KEEP"));
+    QVERIFY(createScriptButton(w)->isEnabled() && createAndRunButton(w)->isEnabled());
     // A click on the script still picked reads it again, over a script put in meanwhile.
-    w.Text1->setPlainText("FROM A USER SET");
+    userScriptEdit(w)->setPlainText("FROM A USER SET");
     win.pick("PURGE.scr");
-    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("ZOOM E"));
+    QCOMPARE(userScriptEdit(w)->toPlainText(), QStringLiteral("ZOOM E"));
 
     // The user script of the run's drawing, its lines joined by LF.
     const auto userScriptOfTheRun = [&] {
@@ -229,14 +231,14 @@ void tst_MainWindowSimpleMode::pickLoadsTheScriptAndCreateReloadsIt() {
         return at < 0 ? QString() : text.mid(at + start.size()).section(QStringLiteral("\n_QSAVE"), 0, 0);
     };
     win.fx.app.write(QStringLiteral("SCRIPTS-SIMPLE/PURGE.scr"), "-PURGE  A\r\n*\r\nN\r\n");
-    QTest::mouseClick(w.Command1_Compile, Qt::LeftButton);
+    QTest::mouseClick(createScriptButton(w), Qt::LeftButton);
     QCOMPARE(userScriptOfTheRun(), QStringLiteral("-PURGE  A\n*\nN"));
-    QCOMPARE(w.Text1->toPlainText(), QStringLiteral("-PURGE  A\n*\nN"));
-    QCOMPARE(w.runAbandoned, false);
+    QCOMPARE(userScriptEdit(w)->toPlainText(), QStringLiteral("-PURGE  A\n*\nN"));
+    QCOMPARE(w.settings().runAbandoned, false);
 
     // Gone since the pick: the script last read runs, without a word.
     QFile::remove(win.fx.app.path(QStringLiteral("SCRIPTS-SIMPLE/PURGE.scr")));
-    QTest::mouseClick(w.Command1_Compile, Qt::LeftButton);
+    QTest::mouseClick(createScriptButton(w), Qt::LeftButton);
     QCOMPARE(userScriptOfTheRun(), QStringLiteral("-PURGE  A\n*\nN"));
     QCOMPARE(win.fx.dialogs.shown().size(), 0);
 }
@@ -250,9 +252,9 @@ void tst_MainWindowSimpleMode::oddStoredSwitchIsABadValueEverywhere() {
         f.dialogs.expect(QStringLiteral("Brixondel Message"), platform::Answer::Ok,
                          QStringLiteral(" Hey, error #13 - Bad Read Value from Registry\r"));
     });
-    QCOMPARE(win.w->autoCadLt, false);
+    QCOMPARE(win.w->settings().autoCadLt, false);
     QCOMPARE(win.w->batchJob().autoCadLt, false);
-    QVERIFY(win.w->chkTestRun->isEnabled());
+    QVERIFY(testRunCheckBox(win.w)->isEnabled());
     QCOMPARE(fx->dialogs.pending(), 0);
 }
 

@@ -1,5 +1,8 @@
+#include "MainWindowControls.h"
 #include "MainWindowFixture.h"
 #include "base/Version.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,9 +15,10 @@
 // What one fixed session leaves on disk: the settings file, the workspace and user-set files and
 // the batch script. Other programs, older installs and the user's own tools read these, so they
 // must come out byte for byte as the files under stored/ say, whatever the code inside is called.
-// Paths under the throw-away application directory read as @ROOT@ and the program version as
-// @VERSION@. BRIXONDEL_WRITE_STORED=<folder> writes what the session left there instead of
-// comparing, for a deliberate change of a stored form.
+// Paths under the throw-away application directory read as @ROOT@, its drive as @DRIVE@ and the
+// program version as @VERSION@ (see normalised()), so that one set of files holds on every system.
+// BRIXONDEL_WRITE_STORED=<folder> writes what the session left there instead of comparing, for a
+// deliberate change of a stored form.
 
 namespace {
 
@@ -102,13 +106,41 @@ void storeWorkspace(AppFixture& fx, const QString& root) {
     fx.app.write(QStringLiteral("DATA/alice-s.tmp"), "Title update\r\n");
 }
 
-QByteArray normalised(QByteArray bytes, const QString& root) {
-    const QString forward = QDir::fromNativeSeparators(root);
-    bytes.replace(root.toUtf8(), "@ROOT@");
-    if (forward != root)
-        bytes.replace(forward.toUtf8(), "@ROOT@");
-    bytes.replace(base::programVersion().toUtf8(), "@VERSION@");
-    return bytes;
+// The session's bytes with what depends on the system and the run put in words: a path under the
+// application directory reads as @ROOT@ with "/" for the system's separator in the rest of it, so
+// that "C:\Temp\x\Jobs\A-101.dwg" and "/tmp/x/Jobs/A-101.dwg" both read "@ROOT@/Jobs/A-101.dwg" (a
+// Windows path that holds a "/" stays as it is and fails the comparison); a line that is only the
+// drive of the application directory ("C:\", "/") reads as @DRIVE@; the program version reads as
+// @VERSION@. inIni: the bytes are the settings file, where every backslash of a value is doubled.
+QByteArray normalised(const QByteArray& bytes, const QString& root, bool inIni) {
+    const auto stored = [inIni](const QString& text) {
+        return (inIni ? platform::IniSettingsStore::escape(text) : text).toUtf8();
+    };
+    const QByteArray rootBytes = stored(root);
+    const QByteArray separator = stored(platform::path::separator());
+    QByteArray out;
+    qsizetype at = 0;
+    for (qsizetype found = bytes.indexOf(rootBytes); found >= 0; found = bytes.indexOf(rootBytes, at)) {
+        out += bytes.mid(at, found - at) + "@ROOT@";
+        // The rest of the path runs to the end of its line or its closing quote.
+        const qsizetype from = found + rootBytes.size();
+        qsizetype end = from;
+        while (end < bytes.size() && !QByteArrayView("\r\n\"").contains(bytes[end]))
+            ++end;
+        QByteArray rest = bytes.mid(from, end - from);
+        if (!rest.contains('/'))
+            rest.replace(separator, "/");
+        out += rest;
+        at = end;
+    }
+    out += bytes.mid(at);
+    QList<QByteArray> lines = out.split('\n');
+    const QByteArray drive = stored(platform::path::root(root));
+    for (QByteArray& line : lines) {
+        if (line == drive || line == drive + '\r')
+            line.replace(0, drive.size(), "@DRIVE@");
+    }
+    return lines.join('\n').replace(base::programVersion().toUtf8(), "@VERSION@");
 }
 
 // Every file the session left: the settings file and each file under DATA and out, by a name
@@ -122,12 +154,12 @@ QMap<QString, QByteArray> filesLeft(const AppFixture& fx) {
             const QString path = it.next();
             QFile f(path);
             if (f.open(QIODevice::ReadOnly))
-                out.insert(QLatin1String(sub) + QLatin1Char('/') + it.fileName(), normalised(f.readAll(), root));
+                out.insert(QLatin1String(sub) + QLatin1Char('/') + it.fileName(), normalised(f.readAll(), root, false));
         }
     }
     QFile ini(fx.storeDir.filePath(QStringLiteral("s.ini")));
     if (ini.open(QIODevice::ReadOnly))
-        out.insert(QStringLiteral("settings.ini"), normalised(ini.readAll(), root));
+        out.insert(QStringLiteral("settings.ini"), normalised(ini.readAll(), root, true));
     return out;
 }
 
@@ -168,14 +200,14 @@ void tst_StoredFiles::sessionLeavesTheStoredForms() {
         storeWorkspace(fx, root);
     });
     // The session: a visit to user set 2 and back, a batch script, then the close's save.
-    win.w->optPage[1]->click();
-    win.w->optPage[0]->click();
+    userSetRadio(win.w, 1)->click();
+    userSetRadio(win.w, 0)->click();
     win.fx.dialogs.allowAny();
-    win.w->Command1_Compile_Click();
+    win.w->createBatchScript();
     // The options window's and the user tag manager's OK each write their own keys.
     pressInModal("&OK", [&] { win.w->showOptions(); });
-    pressInModal("&Ok", [&] { win.w->mnuUserTagManager_Click(); });
-    win.w->SaveSettings();
+    pressInModal("&Ok", [&] { win.w->showUserTagManager(); });
+    win.w->saveSettings();
 
     const QMap<QString, QByteArray> left = filesLeft(win.fx);
     const QString writeTo = qEnvironmentVariable("BRIXONDEL_WRITE_STORED");

@@ -178,10 +178,10 @@ void tst_SettingsKeys::ordersNameEveryKeyOnce() {
             QVERIFY2(k && k->hasMember() && writers.contains(k->writer), qPrintable(n));
         }
     };
-    check(saveOrder(), {Writer::SaveSettings});
+    check(saveOrder(), {Writer::MainWindowSave});
     check(optionsSwitchesOrder(), {Writer::Options});
     check(optionsPathsOrder(), {Writer::Options});
-    check(optionsLoadMethodOrder(), {Writer::SaveSettings});
+    check(optionsLoadMethodOrder(), {Writer::MainWindowSave});
     check(userTagsOrder(), {Writer::UserTags});
     QCOMPARE(userTagsOrder().size(), 57);
 }

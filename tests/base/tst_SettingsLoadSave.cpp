@@ -259,7 +259,7 @@ void tst_SettingsLoadSave::saveThenLoadGivesBackEveryKey() {
     ws.script = script;
     ws.scriptName = QStringLiteral("Stamp & plot.scr");
 
-    QVERIFY(SaveSettings(a, stateOf(a, ws), f.services()));
+    QVERIFY(saveSettings(a, stateOf(a, ws), f.services()));
     const auto write = [&](const QStringList& order) { QCOMPARE(settings::writeKeys(a, order, *f.store), 0); };
     write(settings::optionsSwitchesOrder());
     write(settings::optionsPathsOrder());
@@ -368,7 +368,7 @@ void tst_SettingsLoadSave::minimizedOrOutOfRangeGeometryKeepsStoredValues() {
     st.top = -32000;
     st.width = 2400;
     st.height = 500;
-    QVERIFY(SaveSettings(m, st, f.services()));
+    QVERIFY(saveSettings(m, st, f.services()));
     QCOMPARE(stored(*f.store, "Startup", "Left"), QStringLiteral("100"));
     QCOMPARE(stored(*f.store, "Startup", "Width"), QStringLiteral("9000"));
 
@@ -379,7 +379,7 @@ void tst_SettingsLoadSave::minimizedOrOutOfRangeGeometryKeepsStoredValues() {
     st.width = 40000;
     st.height = 7200;
     st.tabsQueueDivider = -33000;
-    QVERIFY(SaveSettings(m, st, f.services()));
+    QVERIFY(saveSettings(m, st, f.services()));
     QCOMPARE(stored(*f.store, "Startup", "Left"), QStringLiteral("1500"));
     QCOMPARE(stored(*f.store, "Startup", "Top"), QStringLiteral("250"));
     QCOMPARE(stored(*f.store, "Startup", "Width"), QStringLiteral("9000"));
@@ -437,7 +437,7 @@ void tst_SettingsLoadSave::missingDataFolderReportsEachFileAndKeepsSettings() {
     m.windowLeftTwips = 640;
     MainWindowState st = stateOf(m, {});
     st.left = 640;
-    QVERIFY(!SaveSettings(m, st, f.services()));
+    QVERIFY(!saveSettings(m, st, f.services()));
     QCOMPARE(f.dialogs.pending(), 0);
     QCOMPARE(f.dialogs.shown().size(), 3);
     QCOMPARE(stored(*f.store, "Startup", "Left"), QStringLiteral("640"));
@@ -454,7 +454,7 @@ void tst_SettingsLoadSave::protectedFileIsReportedAndTheOthersWritten() {
     ws.queue = QStringList{QStringLiteral("/j/a.dwg")};
     ws.script = QStringLiteral("new script");
     ws.scriptName = QStringLiteral("new.scr");
-    QVERIFY(!SaveSettings(m, stateOf(m, ws), f.services()));
+    QVERIFY(!saveSettings(m, stateOf(m, ws), f.services()));
     QCOMPARE(f.dialogs.pending(), 0);
     QCOMPARE(f.dataBytes(QStringLiteral("alice-list.tmp")), QByteArray("/j/a.dwg\r\n"));
     QCOMPARE(f.dataBytes(QStringLiteral("alice-s.tmp")), QByteArray("new.scr\r\n"));
@@ -480,14 +480,14 @@ void tst_SettingsLoadSave::interruptedSaveNeverLeavesHalfAFile() {
 #ifdef Q_OS_WIN
     f.dialogs.expect(QString(), platform::Answer::Ok,
                      QStringLiteral("Error 70 (Permission denied) in procedure SaveSettings of Form frmMain"));
-    QVERIFY(!SaveSettings(m, stateOf(m, ws), f.services()));
+    QVERIFY(!saveSettings(m, stateOf(m, ws), f.services()));
     QCOMPARE(f.dialogs.pending(), 0);
     QCOMPARE(reader.readAll(), old);
     QCOMPARE(f.dataBytes(QStringLiteral("alice-list.tmp")), old);
     reader.close();
-    QVERIFY(SaveSettings(m, stateOf(m, ws), f.services()));
+    QVERIFY(saveSettings(m, stateOf(m, ws), f.services()));
 #else
-    QVERIFY(SaveSettings(m, stateOf(m, ws), f.services()));
+    QVERIFY(saveSettings(m, stateOf(m, ws), f.services()));
     QCOMPARE(reader.readAll(), old);
 #endif
     QCOMPARE(f.dataBytes(QStringLiteral("alice-list.tmp")), QByteArray("/new/one.dwg\r\n"));

@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Progress.h"
+#include "platform/TextCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,6 +153,8 @@ private slots:
     void hooksInOrder();
     void abandonedRuns();
     void refusesUnsafeQueue();
+    void charactersTheEncodingCannotHold_data();
+    void charactersTheEncodingCannotHold();
     void projectTagsOncePerRun();
     void saveAsExample();
 };
@@ -587,6 +590,44 @@ void tst_Composer::refusesUnsafeQueue() {
     j.queue.removeLast();
     QCOMPARE(f.compose(j).runAbandoned, false);
     QCOMPARE(f.body(), (QStringList{"_OPEN", "\"C:\\J\\ok.dwg\"", R"((command "_ERASE" "ALL" ""))", "_QSAVE"}));
+}
+
+// The batch script is written in the system's encoding (Windows: the ANSI code page, which a
+// Western Windows has as 1252); a character it cannot hold refuses the run, naming the line, instead
+// of reaching AutoCAD as a "?".
+void tst_Composer::charactersTheEncodingCannotHold_data() {
+    QTest::addColumn<QString>("drawing");
+    QTest::newRow("Western letters") << QStringLiteral("C:\\J\\\u00d6lwerk Stra\u00dfe.dwg");
+    QTest::newRow("Chinese letters") << QStringLiteral("C:\\J\\\u5317\u4eac.dwg");
+    QTest::newRow("Greek letters") << QStringLiteral("C:\\J\\\u0391\u03b8\u03ae\u03bd\u03b1.dwg");
+}
+
+void tst_Composer::charactersTheEncodingCannotHold() {
+    QFETCH(QString, drawing);
+    Fixture f;
+    BatchJob j = bare(f);
+    j.queue = QStringList{drawing};
+    const QString line = QLatin1Char('"') + drawing + QLatin1Char('"');
+    const platform::textcodec::Encoded expected = platform::textcodec::encodeSystem(line);
+    if (expected.ok()) {
+        QCOMPARE(f.compose(j).runAbandoned, false);
+        QVERIFY(f.written().contains("\r\n" + expected.bytes + "\r\n"));
+        QCOMPARE(f.dialogs.shown().size(), 0);
+        return;
+    }
+    f.dialogs.expect(QStringLiteral("Brixondel Alert"), platform::Answer::Ok,
+                     QStringLiteral("The batch script was not created.\r\n"
+                                    "This line of the batch script has characters that the system's code page "
+                                    "cannot hold, so AutoCAD would read other characters in their place:\r\n\r\n") +
+                         line +
+                         QStringLiteral("\r\n\r\nPlease rename these drawings or folders, or change the text that "
+                                        "holds them."));
+    const ComposeResult r = f.compose(j);
+    QCOMPARE(r.runAbandoned, true);
+    QCOMPARE(f.dialogs.pending(), 0);
+    QCOMPARE(f.dialogs.shown().first().icon, platform::Icon::Warning);
+    QVERIFY(!QFile::exists(f.out()));
+    QCOMPARE(f.hooks.calls, (QStringList{"syntaxWarnings", "busy", "notBusy"}));
 }
 
 void tst_Composer::projectTagsOncePerRun() {

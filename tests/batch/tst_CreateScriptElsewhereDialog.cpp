@@ -3,6 +3,7 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "WidgetHelpers.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 #include <QComboBox>
@@ -104,6 +105,40 @@ private slots:
         QVERIFY(listTexts(w.fileList).isEmpty());
         emit w.folderList->itemDoubleClicked(w.folderList->findItems(QStringLiteral(".."), Qt::MatchExactly).value(0));
         QCOMPARE(w.folder(), m_folder);
+    }
+
+    // ".." climbs to the root of the folder's drive, or of its share on Windows, and is not offered
+    // there: nothing is above a root.
+    void upStopsAtTheRoot_data() {
+        QTest::addColumn<QString>("start"); // empty: the test's folder
+        QTest::addColumn<QString>("root");
+        QTest::newRow("a folder on a drive") << QString() << QString();
+#ifdef Q_OS_WIN
+        QTest::newRow("a folder on a share") << "\\\\localhost\\no-such-share\\Jobs\\Arch"
+                                             << "\\\\localhost\\no-such-share\\";
+#endif
+    }
+    void upStopsAtTheRoot() {
+        QFETCH(QString, start);
+        QFETCH(QString, root);
+        if (start.isEmpty()) {
+            start = m_folder;
+            root = platform::path::root(m_folder);
+        }
+        ScriptedDialogs dialogs;
+        RecordingShell shell;
+        CreateScriptElsewhereDialog w(dialogs, shell, QString(), {});
+        w.setFolder(start);
+        QVERIFY(listTexts(w.folderList).contains(QStringLiteral("..")));
+        for (int steps = 0; steps < 64; ++steps) {
+            QListWidgetItem* up = w.folderList->findItems(QStringLiteral(".."), Qt::MatchExactly).value(0);
+            if (!up)
+                break;
+            emit w.folderList->itemDoubleClicked(up);
+        }
+        QCOMPARE(w.folder(), root);
+        QCOMPARE(w.folderLabel->text(), root);
+        QVERIFY(!listTexts(w.folderList).contains(QStringLiteral("..")));
     }
 
     void deletesAfterAskingAndOpensOnDoubleClick() {

@@ -198,10 +198,9 @@ private slots:
         QTest::newRow("no such program: script written first")
             << QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("nowhere/acad.exe")))
             << QStringList{"run form", "compose", "plain form", "options"};
-#ifndef Q_OS_WIN
+        // Not one to run here, nor one ending in ".EXE" (Windows).
         QTest::newRow("a file that is no program") << makeFile(QStringLiteral("notes.txt"), false)
                                                    << QStringList{"run form", "compose", "plain form", "options"};
-#endif
     }
     void setupIssue() {
         QFETCH(QString, exe);

@@ -103,6 +103,14 @@ private slots:
                                         << "C:\\Jobs\\";
         QTest::newRow("lisp load") << "(load \"D:\\Lisp\\x.lsp\")"
                                    << "D:\\Lisp\\";
+        QTest::newRow("save-as target") << "_SAVEAS 2000 \"D:\\Out\\New\\A-101.dwg\" Y"
+                                        << "D:\\Out\\New\\";
+        QTest::newRow("blank in the folder") << "\"C:\\My Jobs\\A-101.dwg\""
+                                             << "C:\\My Jobs\\";
+        QTest::newRow("lisp open form") << "(if (/= (getvar \"DBMOD\") 0)(command \"_.OPEN\" \"_Y\"))"
+                                        << "";
+        QTest::newRow("date in the header") << ";  BRIXONDEL 1.0.0 - SCRIPT CREATED 12/21/2003 : 10:15:32 PM"
+                                            << "";
         QTest::newRow("no drive") << "ZOOM E"
                                   << "";
         QTest::newRow("colon without a backslash") << "-TEXT 0,0 2.5 0 Note: see a\\b.txt"

@@ -1,5 +1,4 @@
 #include "batch/PathPieces.h"
-#include "platform/Paths.h"
 
 #include <QTest>
 
@@ -65,9 +64,18 @@ void tst_PathPieces::pieces_data() {
     QTest::newRow("UNC up 4") << "GetPathUp" << unc << 4 << "\\";
     QTest::newRow("UNC up 5") << "GetPathUp" << unc << 5 << "\\\\s";
 
-    // A Linux path: the root stands where a Windows path has its drive.
-    if (!platform::path::isSeparator(QLatin1Char('/')))
-        return;
+    // A drive path written with slashes, which Windows takes as separators too.
+    const QString slashes = QStringLiteral("C:/Projects/Arch/A-101.dwg");
+    QTest::newRow("slashes path") << "GetFilePath" << slashes << 0 << "C:/Projects/Arch/";
+    QTest::newRow("slashes name") << "GetFileNameExt" << slashes << 0 << "A-101.dwg";
+    QTest::newRow("slashes drive") << "FileDrive" << slashes << 0 << "C:/";
+    QTest::newRow("slashes up 1") << "GetPathUp" << slashes << 1 << "C:/Projects/";
+    QTest::newRow("slashes up 3") << "GetPathUp" << slashes << 3 << "C:/";
+    QTest::newRow("slashes down 1") << "GetPathDown" << slashes << 1 << "C:/Projects/";
+
+#ifndef Q_OS_WIN
+    // A Linux path: the root stands where a Windows path has its drive. On Windows a path without
+    // a drive or share is no full path, and the queue never holds one.
     const QString lin = QStringLiteral("/home/x/a.dwg");
     QTest::newRow("linux path") << "GetFilePath" << lin << 0 << "/home/x/";
     QTest::newRow("linux base") << "GetFileBaseName" << lin << 0 << "a";
@@ -78,6 +86,7 @@ void tst_PathPieces::pieces_data() {
     QTest::newRow("linux down 1") << "GetPathDown" << lin << 1 << "/home/";
     QTest::newRow("linux down 2") << "GetPathDown" << lin << 2 << "/home/x/";
     QTest::newRow("linux down 3") << "GetPathDown" << lin << 3 << lin;
+#endif
 }
 
 void tst_PathPieces::pieces() {
@@ -103,7 +112,10 @@ void tst_PathPieces::pieces() {
 
 void tst_PathPieces::driveSpec() {
     QCOMPARE(batch::driveSpec(QStringLiteral("C:\\Jobs\\a.dwg")), std::optional<QString>(QStringLiteral("C:")));
+    QCOMPARE(batch::driveSpec(QStringLiteral("C:/Jobs/a.dwg")), std::optional<QString>(QStringLiteral("C:")));
+#ifndef Q_OS_WIN
     QCOMPARE(batch::driveSpec(QStringLiteral("/home/x/a.dwg")), std::optional<QString>(QStringLiteral("/")));
+#endif
     QCOMPARE(batch::driveSpec(QString()), std::nullopt);
 }
 
@@ -122,8 +134,14 @@ void tst_PathPieces::lineFolder_data() {
                                      << "";
     QTest::newRow("colon with no drive letter before it") << ":\\Jobs\\A-101.dwg"
                                                           << "";
-    if (!platform::path::isSeparator(QLatin1Char('/')))
-        return;
+#ifdef Q_OS_WIN
+    // The folder ends at its last separator, a slash as well as a backslash.
+    QTest::newRow("drive path with slashes") << "\"C:/Jobs/Arch/A-101.dwg\""
+                                             << "C:/Jobs/Arch/";
+    // Here only a drive path names a folder: a path from the root of the current drive is none.
+    QTest::newRow("root path names no folder") << "\"/home/x/a.dwg\""
+                                               << "";
+#else
     QTest::newRow("linux quoted") << "\"/home/x/a.dwg\""
                                   << "/home/x/";
     QTest::newRow("linux bare") << "/home/x/a.dwg"
@@ -133,6 +151,7 @@ void tst_PathPieces::lineFolder_data() {
                                              << "/home/x/10:30/";
     QTest::newRow("linux remark before the path") << "(princ \"Saved:\") \"/out/x/a.dwg\""
                                                   << "/out/x/";
+#endif
 }
 
 void tst_PathPieces::lineFolder() {

@@ -40,9 +40,9 @@ class tst_RunLog : public QObject {
         in.otherBatchScriptPath = QStringLiteral("N:\\SCRIPTS\\brixondel.scr");
         in.textEditorProgram = QStringLiteral("notepad.exe");
         in.preBatch = QStringLiteral("_SDI 1");
-        in.preUserScript = QStringLiteral("ZOOM E");
+        in.preScript = QStringLiteral("ZOOM E");
         in.userScript = QStringLiteral("-LAYER\r\nM $TAG1$\r\n"); // three lines as it is, tags and all
-        in.postUserScript = QString();
+        in.postScript = QString();
         in.postBatch = QStringLiteral("_SDI 0");
         in.delay = 0;
         in.testRun = 1;
@@ -147,9 +147,9 @@ private slots:
         QCOMPARE(in.otherBatchScriptPath, m.otherBatchScriptPath);
         QCOMPARE(in.textEditorProgram, m.textEditorProgram);
         QCOMPARE(in.preBatch, job.preBatch);
-        QCOMPARE(in.preUserScript, job.preScript);
+        QCOMPARE(in.preScript, job.preScript);
         QCOMPARE(in.userScript, job.userScript);
-        QCOMPARE(in.postUserScript, job.postScript);
+        QCOMPARE(in.postScript, job.postScript);
         QCOMPARE(in.postBatch, job.postBatch);
         QCOMPARE(in.delay, 1);
         QCOMPARE(in.testRun, 1);

@@ -78,13 +78,13 @@ private slots:
         boxes.preBatch = QStringLiteral("_SDI 1 ");
         QTest::newRow("switches off, pre-batch ends with a blank: no hint") << boxes << QStringList{"PREBATCH"};
         SyntaxCheckInput crlf = script("ZOOM E");
-        crlf.preUserScript = QStringLiteral("ZOOM E\r\n");
-        crlf.postUserScript = QStringLiteral("_CLOSE");
+        crlf.preScript = QStringLiteral("ZOOM E\r\n");
+        crlf.postScript = QStringLiteral("_CLOSE");
         crlf.postBatch = QStringLiteral("_SDI 0\r\n");
         crlf.preBatch = QStringLiteral(" _SDI 1");
         QTest::newRow("boxes ending in a line break") << crlf << QStringList{"PREUSERSCRIPT", "POSTBATCH"};
         SyntaxCheckInput both = script("ZOOM  E");
-        both.postUserScript = QStringLiteral("_CLOSE ");
+        both.postScript = QStringLiteral("_CLOSE ");
         QTest::newRow("box messages come before the hint")
             << both << QStringList{doubleSpace, "POSTUSERSCRIPT", "HINT"};
     }

@@ -1,7 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "batch/Tags.h"
 #include "platform/Clock.h"
-#include "platform/Paths.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -93,8 +92,14 @@ void tst_Tags::values_data() {
     QTest::newRow("UNC FILEDRIVE") << "$FILEDRIVE$" << unc << "\\\\s";
     QTest::newRow("UNC FILEDRIVE+1") << "$FILEDRIVE+1$" << unc << "\\\\";
 
-    if (!platform::path::isSeparator(QLatin1Char('/')))
-        return;
+    // A drive path written with slashes, which Windows takes as separators too.
+    const QString slashes = QStringLiteral("C:/Projects/Arch/A-101.dwg");
+    QTest::newRow("slashes FILEPATH") << "$FILEPATH$" << slashes << "C:/Projects/Arch/";
+    QTest::newRow("slashes FILEPATH-3") << "$FILEPATH-3$" << slashes << "C:/";
+    QTest::newRow("slashes FILEDRIVE+1") << "$FILEDRIVE+1$" << slashes << "C:/Projects/";
+
+#ifndef Q_OS_WIN
+    // On Windows a path without a drive or share is no full path, and the queue never holds one.
     const QString lin = QStringLiteral("/home/x/A-101.dwg");
     QTest::newRow("linux FILENAME") << "$FILENAME$" << lin << "A-101";
     QTest::newRow("linux FILEPATH") << "$FILEPATH$" << lin << "/home/x/";
@@ -103,6 +108,7 @@ void tst_Tags::values_data() {
     QTest::newRow("linux FILEDRIVE") << "$FILEDRIVE$" << lin << "/";
     QTest::newRow("linux FILEDRIVE+1") << "$FILEDRIVE+1$" << lin << "/home/";
     QTest::newRow("linux SHEET") << "$SHEET$" << lin << "101";
+#endif
 }
 
 void tst_Tags::values() {

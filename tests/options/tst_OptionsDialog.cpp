@@ -47,10 +47,10 @@ public:
     int geometryResets = 0;
     bool preview = false;
     QString specFolder;
-    QString selector = QStringLiteral("/");
+    QString selector = platform::path::systemDrive();
     bool ended = false;
 
-    base::Settings& members() override { return m; }
+    base::Settings& settings() override { return m; }
     const base::Services& services() const override { return m_services; }
     const base::Links& links() const override { return m_links; }
     void setTestRunState(bool enabled, bool clear) override {
@@ -69,7 +69,7 @@ public:
     void hidePreview() override { preview = false; }
     QString selectorDrive() const override { return platform::path::root(selector); }
     QString selectorFolder() const override { return selector; }
-    void setSpecFolder(const QString& folder) override { specFolder = folder; }
+    void setOutputFolder(const QString& folder) override { specFolder = folder; }
     void endWithoutSaving() override { ended = true; }
 
 private:
@@ -102,17 +102,52 @@ struct Fixture {
     }
 };
 
+// The file name of the program of programFolder: on Windows a program is named by its ".exe"
+// ending, elsewhere by the right to run it.
+QString programName() {
+    return platform::fs::programsEndInExe() ? QStringLiteral("cad.exe") : QStringLiteral("cad");
+}
+
 // A folder with a program and a text file in it.
 QString programFolder(AppFixture& app) {
     const QString folder = app.folder(QStringLiteral("cad/bin"));
-    QFile program(folder + QStringLiteral("/cad"));
+    QFile program(platform::path::join(folder, programName()));
     if (!program.open(QIODevice::WriteOnly))
         return {};
     program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile text(folder + QStringLiteral("/readme.txt"));
+    QFile text(platform::path::join(folder, QStringLiteral("readme.txt")));
     if (!text.open(QIODevice::WriteOnly))
         return {};
     return folder;
+}
+
+// A drive that does not answer: a drive letter no volume has (Windows), a mount point that is not
+// there (elsewhere).
+QString silentDrive() {
+#ifdef Q_OS_WIN
+    const QStringList drives = platform::fs::drives();
+    for (char letter = 'Y'; letter > 'C'; --letter) {
+        const QString drive = QLatin1Char(letter) + QStringLiteral(":\\");
+        if (!drives.contains(drive, Qt::CaseInsensitive))
+            return drive;
+    }
+#endif
+    return QStringLiteral("/no/such/drive");
+}
+
+// The folder a file-manager request shows: on Windows the Explorer command line names it, elsewhere
+// the desktop's file manager is asked for it. Anything else gives a text that names no folder.
+QString exploredFolder(const RecordingShell::Call& call) {
+#ifdef Q_OS_WIN
+    const QString options = QStringLiteral("/n,/e, ");
+    if (call.kind == QLatin1String("start") && call.target == QLatin1String("explorer.exe") &&
+        call.parameters.startsWith(options))
+        return call.parameters.mid(options.size());
+#else
+    if (call.kind == QLatin1String("folder"))
+        return call.target;
+#endif
+    return QStringLiteral("<no file manager: %1 %2 %3>").arg(call.kind, call.target, call.parameters);
 }
 
 // Clicks a file of a picker's file list.
@@ -460,10 +495,15 @@ void tst_OptionsDialog::autoCADPicker() {
     QVERIFY(p->folderList->setPath(folder));
     QCOMPARE(p->fileList->path(), folder);
     QVERIFY(!p->okButton->isEnabled());
-    // Any program may be picked, not only one ending in ".EXE"; a text file may not.
-    clickFile(p->fileList, QStringLiteral("readme.txt"));
-    QVERIFY(!p->okButton->isEnabled());
-    clickFile(p->fileList, QStringLiteral("cad"));
+    if (platform::fs::programsEndInExe()) {
+        // Programs are the ".EXE" files, and the list shows no others.
+        QVERIFY(p->fileList->findItems(QStringLiteral("readme.txt"), Qt::MatchExactly).isEmpty());
+    } else {
+        // Any program may be picked, not only one ending in ".EXE"; a text file may not.
+        clickFile(p->fileList, QStringLiteral("readme.txt"));
+        QVERIFY(!p->okButton->isEnabled());
+    }
+    clickFile(p->fileList, programName());
     QVERIFY(p->okButton->isEnabled());
 
     f.app.dialogs.expect(QStringLiteral("Brixondel"), answer,
@@ -472,10 +512,12 @@ void tst_OptionsDialog::autoCADPicker() {
     p->okButton->click();
     QCOMPARE(f.app.dialogs.pending(), 0);
     QCOMPARE(f.app.dialogs.shown().first().icon, platform::Icon::Warning);
-    QCOMPARE(w.autoCadProgramEdit->text(), folder + QStringLiteral("/cad"));
-    QCOMPARE(w.defaultBatchScriptEdit->text(), answer == platform::Answer::Yes
-                                                   ? folder + QStringLiteral("/SUPPORT/brixondel.scr")
-                                                   : QStringLiteral("/old/brixondel.scr"));
+    QCOMPARE(w.autoCadProgramEdit->text(), platform::path::join(folder, programName()));
+    QCOMPARE(w.defaultBatchScriptEdit->text(),
+             answer == platform::Answer::Yes
+                 ? platform::path::join(platform::path::join(folder, QStringLiteral("SUPPORT")),
+                                        QStringLiteral("brixondel.scr"))
+                 : QStringLiteral("/old/brixondel.scr"));
     QVERIFY(!p->isVisible());
     // Nothing is taken before OK of the options window.
     QCOMPARE(f.host->m.autoCadProgram, QString());
@@ -535,23 +577,27 @@ void tst_OptionsDialog::supportFolderPicker() {
     (normal ? w.defaultBatchScriptRadio : w.otherBatchScriptRadio)->setChecked(true);
     w.defaultBatchScriptEdit->setText(QStringLiteral("n"));
     w.otherBatchScriptEdit->setText(QStringLiteral("a"));
-    w.autoCadProgramEdit->setText(QStringLiteral("/opt/cad/bin/cad"));
+#ifdef Q_OS_WIN
+    const QString program = platform::path::systemDrive() + QStringLiteral("Program Files\\Cad\\cad.exe");
+#else
+    const QString program = QStringLiteral("/opt/cad/bin/cad");
+#endif
+    w.autoCadProgramEdit->setText(program);
     options::BatchScriptFolderPicker* p = w.batchScriptFolderPicker();
-    // The program's drive: the root here.
-    QCOMPARE(p->driveList->drive(), QStringLiteral("/"));
-    QCOMPARE(p->folderList->path(), QStringLiteral("/"));
+    // The program's drive (the root, elsewhere than Windows).
+    QCOMPARE(p->driveList->drive(), platform::path::root(program));
+    QCOMPARE(p->folderList->path(), platform::path::root(program));
     QVERIFY(p->findChild<QLabel*>()->text().contains(QStringLiteral("SUPPORT directory")));
 
     p->folderList->setPath(support);
     p->explorerButton->click();
     QCOMPARE(f.shell.calls.size(), 1);
-    QCOMPARE(f.shell.calls.first().kind, QStringLiteral("folder"));
-    QCOMPARE(f.shell.calls.first().target, support);
+    QCOMPARE(exploredFolder(f.shell.calls.first()), support);
 
     p->show();
     p->okButton->click();
     QVERIFY(!p->isVisible());
-    const QString file = support + QStringLiteral("/brixondel.scr");
+    const QString file = platform::path::join(support, QStringLiteral("brixondel.scr"));
     QCOMPARE(w.defaultBatchScriptEdit->text(), normal ? file : QStringLiteral("n"));
     QCOMPARE(w.otherBatchScriptEdit->text(), normal ? QStringLiteral("a") : file);
 }
@@ -568,8 +614,11 @@ void tst_OptionsDialog::textEditorPicker() {
     QVERIFY(p->isVisible());
     QCOMPARE(w.textEditorEdit->text(), platform::defaultTextEditor());
 
-    // A file that is no program is not taken either, by OK or by a double click.
-    if (!platform::fs::programsEndInExe()) {
+    // A file that is no program is not taken either, by OK or by a double click; where programs
+    // are the ".EXE" files, the list shows no other.
+    if (platform::fs::programsEndInExe()) {
+        QVERIFY(p->fileList->findItems(QStringLiteral("readme.txt"), Qt::MatchExactly).isEmpty());
+    } else {
         const QList<QListWidgetItem*> text = p->fileList->findItems(QStringLiteral("readme.txt"), Qt::MatchExactly);
         QVERIFY(!text.isEmpty());
         p->fileList->setCurrentItem(text.first());
@@ -579,12 +628,12 @@ void tst_OptionsDialog::textEditorPicker() {
         QCOMPARE(w.textEditorEdit->text(), platform::defaultTextEditor());
     }
 
-    const QList<QListWidgetItem*> found = p->fileList->findItems(QStringLiteral("cad"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = p->fileList->findItems(programName(), Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
     p->fileList->setCurrentItem(found.first());
-    emit p->fileList->fileActivated(QStringLiteral("cad")); // a double click acts as OK
+    emit p->fileList->fileActivated(programName()); // a double click acts as OK
     QVERIFY(!p->isVisible());
-    QCOMPARE(w.textEditorEdit->text(), folder + QStringLiteral("/cad"));
+    QCOMPARE(w.textEditorEdit->text(), platform::path::join(folder, programName()));
 }
 
 void tst_OptionsDialog::outputFolderPicker() {
@@ -597,20 +646,21 @@ void tst_OptionsDialog::outputFolderPicker() {
     p.show();
     p.okButton->click();
     QVERIFY(!p.isVisible());
-    QCOMPARE(f.host->specFolder, out + QLatin1Char('/'));
+    QCOMPARE(f.host->specFolder, platform::path::withSeparator(out));
 }
 
 void tst_OptionsDialog::driveNotResponding() {
     Fixture f;
     f.host->selector = f.app.folder(QStringLiteral("drawings"));
     options::OutputFolderPicker p(*f.host);
-    p.driveList->setDrives({QStringLiteral("/"), QStringLiteral("/no/such/drive")});
+    const QString system = platform::path::systemDrive();
+    p.driveList->setDrives({system, silentDrive()});
     f.app.dialogs.expect(QStringLiteral("Brixondel Alert"), platform::Answer::Ok,
                          QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
     emit p.driveList->activated(1);
     QCOMPARE(f.app.dialogs.pending(), 0);
-    QCOMPARE(p.driveList->drive(), QStringLiteral("/"));
-    QCOMPARE(p.folderList->path(), QStringLiteral("/"));
+    QCOMPARE(p.driveList->drive(), system);
+    QCOMPARE(p.folderList->path(), system);
 }
 
 QTEST_MAIN(tst_OptionsDialog)

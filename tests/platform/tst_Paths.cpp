@@ -86,6 +86,10 @@ void tst_Paths::root_data() {
                                              << "//server/cad/";
     QTest::newRow("share alone") << "\\\\server\\cad"
                                  << "\\\\server\\cad\\";
+    QTest::newRow("path from the current drive's root") << "\\Jobs\\A-101.dwg"
+                                                        << "\\";
+    QTest::newRow("relative path") << "Jobs\\A-101.dwg"
+                                   << "";
     QTest::newRow("server without a share") << "\\\\server"
                                             << "";
     QTest::newRow("server and separator") << "\\\\server\\"

@@ -21,7 +21,7 @@ public:
     QString filterText;
     QString pattern = QStringLiteral("*");
     QStringList queue;
-    int warning = 1;
+    bool warning = true;
     int limit = 5;
 
     bool mainHidden = false;
@@ -36,15 +36,15 @@ public:
     platform::Dialogs& dialogs() override { return scripted; }
     platform::Shell& shell() override { return recording; }
     QString supportContact() const override { return QStringLiteral("help@example.org"); }
-    int resourceWarning() const override { return warning; }
-    int resourceFileLimit() const override { return limit; }
+    bool warnOpeningMany() const override { return warning; }
+    int openManyLimit() const override { return limit; }
     QString selectorFolder() const override { return folder; }
     QString selectorFilterText() const override { return filterText; }
     QString selectorPattern() const override { return pattern; }
     void setSelectorFilterText(const QString& text) override { filtersGivenBack.append(text); }
     void refreshSelectorFiles() override { ++selectorRefreshes; }
     QStringList queueEntries() const override { return queue; }
-    void ShowDWGPreview(const QString& path) override { previewed.append(path); }
+    void showInPreview(const QString& path) override { previewed.append(path); }
     void togglePreview(QWidget* owner) override { previewToggles.append(owner); }
     void releasePreview(QWidget* owner) override { previewReleases.append(owner); }
     void hideMainWindow() override { mainHidden = true; }

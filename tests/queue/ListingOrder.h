@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,7 @@
 template <typename Wanted = QStringList> QStringList listingOrder(const QString& folder, const Wanted& wanted) {
     QStringList out;
     platform::fs::forEachEntry(folder, [&](const platform::fs::DirEntry& e) {
-        const QString p = folder + '/' + e.name;
+        const QString p = platform::path::join(folder, e.name);
         if (e.isDirectory && !e.isSymLink)
             out += listingOrder(p, wanted);
         else if (wanted.contains(p))

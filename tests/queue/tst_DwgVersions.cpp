@@ -1,6 +1,8 @@
 #include "queue/DwgVersions.h"
 
 #include "ListingOrder.h"
+#include "PlatformHelpers.h"
+#include "QueuePaths.h"
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
 #include "platform/FileSystem.h"
@@ -43,6 +45,13 @@ private:
     int m_stopAt;
 };
 
+// The scan lists what it finds in the case this system shows paths in.
+QStringList displayCase(QStringList paths) {
+    for (QString& p : paths)
+        p = platform::path::displayCase(p);
+    return paths;
+}
+
 ReleaseFlags only(std::initializer_list<int> releases) {
     ReleaseFlags f{};
     for (int r : releases)
@@ -57,20 +66,32 @@ class tst_DwgVersions : public QObject {
 
     QTemporaryDir m_tmp;
     QString m_tree;
+    bool m_folderLinked = false; // the loop back to the top
+    bool m_linked = false;       // that and the link to a missing drawing
+
+    QString tree(const QString& relative) const { return queuepath::under(m_tree, relative); }
 
 private slots:
     void initTestCase() {
-        m_tree = m_tmp.filePath("tree");
-        write(m_tree + "/a.dwg", drawingBytes("AC1014"));
-        write(m_tree + "/B.DWG", drawingBytes("ac1015"));
-        write(m_tree + "/notes.txt", drawingBytes("AC1014"));
-        write(m_tree + "/short.dwg", "AC");
-        write(m_tree + "/sub/c.Dwg", drawingBytes("AC1014"));
-        write(m_tree + "/sub/deeper/d.dwg", drawingBytes("AC1027"));
-        write(m_tree + "/sub/deeper/e.dwg", drawingBytes("AC1009"));
-        write(m_tree + "/folder.dwg/f.dwg", drawingBytes("AC1014"));
-        QVERIFY(QFile::link(m_tree, m_tree + "/sub/loop"));
-        QVERIFY(QFile::link(m_tree + "/gone.dwg", m_tree + "/dead.dwg"));
+        m_tree = queuepath::under(QDir::toNativeSeparators(m_tmp.path()), "tree");
+        write(tree("a.dwg"), drawingBytes("AC1014"));
+        write(tree("B.DWG"), drawingBytes("ac1015"));
+        write(tree("notes.txt"), drawingBytes("AC1014"));
+        write(tree("short.dwg"), "AC");
+        write(tree("sub/c.Dwg"), drawingBytes("AC1014"));
+        write(tree("sub/deeper/d.dwg"), drawingBytes("AC1027"));
+        write(tree("sub/deeper/e.dwg"), drawingBytes("AC1009"));
+        write(tree("folder.dwg/f.dwg"), drawingBytes("AC1014"));
+        m_folderLinked = queuepath::linkFolder(m_tree, tree("sub/loop"));
+        m_linked = m_folderLinked && queuepath::linkFile(tree("gone.dwg"), tree("dead.dwg"));
+#ifndef Q_OS_WIN
+        QVERIFY(m_linked);
+#endif
+    }
+
+    void cleanupTestCase() {
+        if (m_folderLinked)
+            queuepath::unlinkFolder(tree("sub/loop"));
     }
 
     void returnDWGFileREV_data() {
@@ -98,12 +119,19 @@ private slots:
         QTest::newRow("missing folder") << QByteArray("-") << "gone/none.dwg"
                                         << "File Doesn't Exist";
         QTest::newRow("bad name") << QByteArray("-") << QString(300, 'n') << "Unknown Version";
+#ifdef Q_OS_WIN
+        // Characters no Windows file name may hold.
+        for (const char* bad : {"x/a|b.dwg", "x/<a>.dwg", "x/why?.dwg", "x/say \"hi\".dwg"})
+            QTest::newRow(bad) << QByteArray("-") << QString::fromLatin1(bad) << "Unknown Version";
+#endif
     }
     void returnDWGFileREV() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, name);
         QFETCH(QString, expected);
-        const QString path = m_tmp.filePath(name);
+        if (name.size() > 255 && runningUnderWine())
+            QSKIP("Wine reports a name too long for any file system as not found");
+        const QString path = queuepath::under(QDir::toNativeSeparators(m_tmp.path()), name);
         if (bytes != "-")
             write(path, bytes);
         ScriptedDialogs dialogs;
@@ -113,7 +141,7 @@ private slots:
 
     void returnDWGFileREVTellsOtherFailures() {
         ScriptedDialogs dialogs;
-        const QString folder = m_tmp.filePath("tree/folder.dwg");
+        const QString folder = tree("folder.dwg");
         dialogs.expect(QString(), platform::Answer::Ok,
                        QStringLiteral("Error 75 (Path/File access error) ReturnDWGFileREV - \r\n") + folder);
         QCOMPARE(dwgFileRelease(folder, dialogs), QString());
@@ -151,7 +179,7 @@ private slots:
                        "Error 75 (Path/File access error) in procedure mnuReportDWGVersion_Click of Form frmMain\r\n" +
                            report);
         // The folder entry would have its own message if the entries were read at all.
-        QVERIFY(!writeVersionReport(report, {m_tmp.filePath("tree/folder.dwg")}, dialogs));
+        QVERIFY(!writeVersionReport(report, {tree("folder.dwg")}, dialogs));
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.shown().size(), 1);
     }
@@ -160,40 +188,42 @@ private slots:
         QStringList found, problems;
         Recorder progress;
         ScriptedDialogs dialogs;
-        dialogs.expect(QString(), platform::Answer::Ok,
-                       "Error 53 (File not found) SearchForFileREV - \r\n" + m_tree + "/dead.dwg");
+        if (m_linked)
+            dialogs.expect(QString(), platform::Answer::Ok,
+                           "Error 53 (File not found) SearchForFileREV - \r\n" + tree("dead.dwg"));
         const RevScanResult r = findFilesByRelease(m_tree, "*.DWG", only({2}), found, problems, progress, dialogs);
-        const QStringList r14 =
-            listingOrder(m_tree, {m_tree + "/a.dwg", m_tree + "/sub/c.Dwg", m_tree + "/folder.dwg/f.dwg"});
-        QCOMPARE(found, r14);
+        const QStringList r14 = listingOrder(m_tree, {tree("a.dwg"), tree("sub/c.Dwg"), tree("folder.dwg/f.dwg")});
+        QCOMPARE(found, displayCase(r14));
         QCOMPARE(r.found, 3);
         QVERIFY(!r.stopped);
-        QCOMPARE(problems, QStringList{m_tree + "/short.dwg"});
+        QCOMPARE(problems, displayCase({tree("short.dwg")}));
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(progress.statuses.first(), "Scanning: " + m_tree);
-        QVERIFY(progress.statuses.contains("Scanning: " + m_tree + "/sub/deeper"));
-        QVERIFY(!progress.statuses.contains("Scanning: " + m_tree + "/sub/loop"));
+        QVERIFY(progress.statuses.contains("Scanning: " + tree("sub/deeper")));
+        QVERIFY(!progress.statuses.contains("Scanning: " + tree("sub/loop")));
         QVERIFY(progress.pumps > 0);
+        if (!m_linked)
+            QSKIP(queuepath::noLinksReason()); // all but the links was checked
     }
 
     void scanFlagsChooseTheReleases_data() {
         QTest::addColumn<ReleaseFlags>("flags");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("R2000 in lower case") << only({3}) << QStringList{"/B.DWG"};
-        QTest::newRow("R12 and R2000") << only({0, 3}) << QStringList{"/B.DWG", "/sub/deeper/e.dwg"};
+        QTest::newRow("R2000 in lower case") << only({3}) << QStringList{"B.DWG"};
+        QTest::newRow("R12 and R2000") << only({0, 3}) << QStringList{"B.DWG", "sub/deeper/e.dwg"};
         QTest::newRow("none") << ReleaseFlags{} << QStringList{};
     }
     void scanFlagsChooseTheReleases() {
         QFETCH(ReleaseFlags, flags);
         QFETCH(QStringList, expected);
         for (QString& e : expected)
-            e.prepend(m_tree);
+            e = tree(e);
         QStringList found, problems;
         Recorder progress;
         ScriptedDialogs dialogs;
         dialogs.allowAny();
         findFilesByRelease(m_tree, "*.DWG", flags, found, problems, progress, dialogs);
-        QCOMPARE(found, listingOrder(m_tree, expected));
+        QCOMPARE(found, displayCase(listingOrder(m_tree, expected)));
     }
 
     void scanAddsToWhatTheListsHold() {
@@ -201,9 +231,9 @@ private slots:
         Recorder progress;
         ScriptedDialogs dialogs;
         dialogs.allowAny();
-        findFilesByRelease(m_tree + "/sub", "*.DWG", only({2}), found, problems, progress, dialogs);
-        findFilesByRelease(m_tree + "/sub", "*.DWG", only({2}), found, problems, progress, dialogs);
-        QCOMPARE(found, (QStringList{"EARLIER.DWG", m_tree + "/sub/c.Dwg", m_tree + "/sub/c.Dwg"}));
+        findFilesByRelease(tree("sub"), "*.DWG", only({2}), found, problems, progress, dialogs);
+        findFilesByRelease(tree("sub"), "*.DWG", only({2}), found, problems, progress, dialogs);
+        QCOMPARE(found, (QStringList{"EARLIER.DWG"} + displayCase({tree("sub/c.Dwg"), tree("sub/c.Dwg")})));
         QCOMPARE(problems, QStringList{"OLD.DWG"});
     }
 
@@ -238,14 +268,16 @@ private slots:
         QStringList found, problems;
         Recorder progress;
         ScriptedDialogs dialogs;
-        const RevScanResult r = findFilesByRelease(dir + "/dwg", "*.DWG", flags, found, problems, progress, dialogs);
+        const QString folder = queuepath::under(dir, "dwg");
+        const RevScanResult r = findFilesByRelease(folder, "*.DWG", flags, found, problems, progress, dialogs);
         QCOMPARE(r.found, count);
         QCOMPARE(found.size(), count);
         QVERIFY(problems.isEmpty());
         if (flags == only({2})) {
             std::sort(found.begin(), found.end());
-            const QString d = platform::path::displayCase(dir + "/dwg/");
-            QCOMPARE(found, (QStringList{d + "sample_MLeader_AC1015.dwg", d + "sample_R14.dwg", d + "v.dwg"}));
+            QCOMPARE(found,
+                     displayCase({queuepath::under(folder, "sample_MLeader_AC1015.dwg"),
+                                  queuepath::under(folder, "sample_R14.dwg"), queuepath::under(folder, "v.dwg")}));
         }
     }
 
@@ -282,7 +314,7 @@ private slots:
         if (dir.isEmpty())
             QSKIP("the shared sample drawings are not here");
         ScriptedDialogs dialogs;
-        QCOMPARE(dwgFileRelease(dir + "/dwg/" + file, dialogs), name);
+        QCOMPARE(dwgFileRelease(queuepath::under(dir, "dwg/" + file), dialogs), name);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "queue/Favorites.h"
 #include "queue/QueueOps.h"
 
+#include "QueuePaths.h"
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
 
@@ -15,20 +16,21 @@ class tst_Favorites : public QObject {
 
 private slots:
     void addFavorite() {
+        using queuepath::absolute;
         QStringList favs;
-        QVERIFY(queue::addFavorite(favs, "/jobs/b"));
-        QVERIFY(queue::addFavorite(favs, "/Jobs/A/"));
-        QVERIFY(!queue::addFavorite(favs, "/jobs/b/")); // already there
-        QVERIFY(!queue::addFavorite(favs, "/JOBS/B"));  // the same folder in another case
+        QVERIFY(queue::addFavorite(favs, absolute("/jobs/b")));
+        QVERIFY(queue::addFavorite(favs, absolute("/Jobs/A/")));
+        QVERIFY(!queue::addFavorite(favs, absolute("/jobs/b/"))); // already there
+        QVERIFY(!queue::addFavorite(favs, absolute("/JOBS/B")));  // the same folder in another case
         QVERIFY(!queue::addFavorite(favs, QString()));
-        QVERIFY(queue::addFavorite(favs, "/"));
-        QCOMPARE(favs, (QStringList{"/", "/Jobs/A/", "/jobs/b/"}));
+        QVERIFY(queue::addFavorite(favs, absolute("/")));
+        QCOMPARE(favs, (QStringList{absolute("/"), absolute("/Jobs/A/"), absolute("/jobs/b/")}));
     }
 
     void saveAndLoad() {
         TestAppDir app;
         const QString file = favoritesFile(app.dirs());
-        QVERIFY(file.endsWith("DATA/Favorites.dat"));
+        QVERIFY(file.endsWith(queuepath::under("DATA", "Favorites.dat")));
         QCOMPARE(loadFavorites(file), QStringList{}); // missing: empty
         app.write("DATA/Favorites.dat", "/z/\r\n/B/\r\n/a/\r\n");
         const QStringList favs = loadFavorites(file);
@@ -39,27 +41,32 @@ private slots:
 
     void cleanDeadPaths() {
         TestAppDir app;
-        const QString alive = app.root() + "/DATA/";
-        QStringList favs{"/gone/one/", alive, "/gone/two/"};
+        const QString alive = platform::path::withSeparator(app.dirs().data());
+        const QString gone = queuepath::absolute("/gone/one/"), goneToo = queuepath::absolute("/gone/two/");
+        QStringList favs{gone, alive, goneToo};
         ScriptedDialogs dialogs;
         dialogs.expect("Sure?", platform::Answer::No,
-                       QStringLiteral("/gone/two/\r\nNo longer exists... Would you like to remove it from your "
-                                      "Favorites list?"));
+                       goneToo + QStringLiteral("\r\nNo longer exists... Would you like to remove it from your "
+                                                "Favorites list?"));
         dialogs.expect("Sure?", platform::Answer::Yes);
         queue::cleanDeadPaths(favs, dialogs);
-        QCOMPARE(favs, (QStringList{alive, "/gone/two/"}));
+        QCOMPARE(favs, (QStringList{alive, goneToo}));
         QCOMPARE(dialogs.shown().first().icon, platform::Icon::Question);
     }
 
     void chooseFavorite() {
         TestAppDir app;
-        const QString alive = app.root() + "/DATA/";
-        QStringList favs{"/gone/", alive, "/gone/too/"};
+        const QString alive = platform::path::withSeparator(app.dirs().data());
+        QStringList favs{queuepath::absolute("/gone/"), alive, queuepath::absolute("/gone/too/")};
         ScriptedDialogs dialogs;
         FavoriteChoice c = queue::chooseFavorite(favs, 1, {false, true, false}, dialogs);
         QVERIFY(c.accepted);
         QCOMPARE(c.folder, alive);
+#ifdef Q_OS_WIN
+        QCOMPARE(c.drive, alive.left(3)); // the temporary folder's drive, "C:\"
+#else
         QCOMPARE(c.drive, QStringLiteral("/"));
+#endif
 
         const QString oops =
             " The Directory you selected was renamed or deleted... Would you like to remove it from the list?";
@@ -75,8 +82,8 @@ private slots:
         TestAppDir app;
         const QString shared = dwgFilterFile(app.dirs(), "kim", false);
         const QString personal = dwgFilterFile(app.dirs(), "kim", true);
-        QVERIFY(shared.endsWith("DATA/DWGFilter.DAT"));
-        QVERIFY(personal.endsWith("DATA/kim-DWGFilter.DAT"));
+        QVERIFY(shared.endsWith(queuepath::under("DATA", "DWGFilter.DAT")));
+        QVERIFY(personal.endsWith(queuepath::under("DATA", "kim-DWGFilter.DAT")));
 
         QCOMPARE(loadDwgFilters(personal), QStringList{});
         QVERIFY(QFile::exists(personal)); // a missing file is created empty

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void personalNamesAndPatterns();
     void badNamesWriteNothing_data();
     void badNamesWriteNothing();
+    void namesLikeDeviceNamesAreWritten_data();
+    void namesLikeDeviceNamesAreWritten();
     void rename_data();
     void rename();
     void classifiesDrops_data();
@@ -134,6 +136,9 @@ void tst_FileLists::badNamesWriteNothing_data() {
     QTest::newRow("empty") << "" << SaveOutcome::NoName;
     for (const char* bad : {"a*b", "sub/plans", "sub\\plans", "c:d", "why?", "<x>", "a|b", "say \"hi\""})
         QTest::newRow(bad) << QString::fromLatin1(bad) << SaveOutcome::BadName;
+    // Names Windows keeps for devices: such a list could not be written or read there.
+    for (const char* device : {"CON", "nul", "Com1", "LPT9", "aux.plans", "prn "})
+        QTest::newRow(device) << QString::fromLatin1(device) << SaveOutcome::BadName;
 }
 
 void tst_FileLists::badNamesWriteNothing() {
@@ -149,6 +154,26 @@ void tst_FileLists::badNamesWriteNothing() {
     dialogs.expect("Brixondel Alert", platform::Answer::Ok, kBadName);
     reportBadFileListName(dialogs);
     QCOMPARE(dialogs.pending(), 0);
+}
+
+void tst_FileLists::namesLikeDeviceNamesAreWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("personal");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("longer") << "CONSOLE" << false << "CONSOLE.LST";
+    QTest::newRow("two digits") << "COM10" << false << "COM10.LST";
+    QTest::newRow("digit zero") << "lpt0" << false << "lpt0.LST";
+    QTest::newRow("more after it") << "nul-plans" << false << "nul-plans.LST";
+    QTest::newRow("personal") << "CON" << true << "alice-CON.LST";
+}
+
+void tst_FileLists::namesLikeDeviceNamesAreWritten() {
+    QFETCH(QString, name);
+    QFETCH(bool, personal);
+    QFETCH(QString, file);
+    TestAppDir app;
+    QCOMPARE(saveFileList(app.dirs().data(), name, personal, "alice", {"a.dwg"}), SaveOutcome::Written);
+    QCOMPARE(app.read("DATA/" + file), QByteArray("a.dwg\r\n"));
 }
 
 void tst_FileLists::rename_data() {
@@ -167,6 +192,14 @@ void tst_FileLists::rename_data() {
     QTest::newRow("taken once .LST is added")
         << "OTHER" << true << platform::Answer::Yes << RenameOutcome::Exists << "old.LST";
     QTest::newRow("unchanged") << "old.LST" << false << platform::Answer::Ok << RenameOutcome::Exists << "old.LST";
+#ifdef Q_OS_WIN
+    // Names are case-blind here: "other.lst" is OTHER.LST.
+    QTest::newRow("name taken in another case")
+        << "other.lst" << false << platform::Answer::Ok << RenameOutcome::Exists << "old.LST";
+#else
+    QTest::newRow("another case is another name")
+        << "other.lst" << false << platform::Answer::Ok << RenameOutcome::Renamed << "other.lst";
+#endif
 }
 
 void tst_FileLists::rename() {

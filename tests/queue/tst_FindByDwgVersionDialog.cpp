@@ -1,5 +1,6 @@
 #include "queue/FindByDwgVersionDialog.h"
 
+#include "QueuePaths.h"
 #include "ScriptedDialogs.h"
 #include "WidgetHelpers.h"
 #include "platform/Paths.h"
@@ -26,7 +27,7 @@ public:
     QString folder;
     QStringList entries;
     int refreshes = 0;
-    qint16 stop = 0;
+    bool stop = false;
 
     platform::Dialogs& dialogs() override { return scripted; }
     QString selectorDrive() const override { return platform::path::root(folder); }
@@ -34,7 +35,7 @@ public:
     QStringList queueEntries() const override { return entries; }
     void setQueueEntries(const QStringList& e) override { entries = e; }
     void refreshQueue() override { ++refreshes; }
-    qint16& StopNow() override { return stop; }
+    bool& versionScanStop() override { return stop; }
 };
 
 void write(const QString& path, const QByteArray& bytes) {
@@ -56,15 +57,16 @@ class tst_FindByDwgVersionDialog : public QObject {
 
     QTemporaryDir m_tmp;
     QString m_tree;
-    QString p(const char* rel) const { return platform::path::displayCase(m_tree + '/' + rel); }
+    QString p(const char* rel) const { return platform::path::displayCase(queuepath::under(m_tree, rel)); }
 
 private slots:
     void initTestCase() {
-        m_tree = m_tmp.filePath("jobs");
-        write(m_tree + "/a.dwg", QByteArray("AC1014") + QByteArray(20, '\0'));
-        write(m_tree + "/sub/b.DWG", QByteArray("AC1014") + QByteArray(20, '\0'));
-        write(m_tree + "/c.dwg", QByteArray("AC1009") + QByteArray(20, '\0'));
-        write(m_tree + "/sub/tiny.dwg", "AC");
+        // A folder as the selector gives it, in this system's form.
+        m_tree = queuepath::under(QDir::toNativeSeparators(m_tmp.path()), "jobs");
+        write(queuepath::under(m_tree, "a.dwg"), QByteArray("AC1014") + QByteArray(20, '\0'));
+        write(queuepath::under(m_tree, "sub/b.DWG"), QByteArray("AC1014") + QByteArray(20, '\0'));
+        write(queuepath::under(m_tree, "c.dwg"), QByteArray("AC1009") + QByteArray(20, '\0'));
+        write(queuepath::under(m_tree, "sub/tiny.dwg"), "AC");
     }
 
     void firstLoadFollowsTheSelectorAndTheQueue() {
@@ -108,10 +110,10 @@ private slots:
         FindByDwgVersionDialog w(host);
         w.r12CheckBox->setChecked(false);
         w.r14CheckBox->setChecked(true);
-        host.stop = -1; // left over from an earlier scan
+        host.stop = true; // left over from an earlier scan
         host.scripted.expect("Scan Complete", platform::Answer::Ok, QStringLiteral("2 Files Added to Queue."));
         QTest::mouseClick(w.startButton, Qt::LeftButton);
-        QCOMPARE(host.stop, 0);
+        QCOMPARE(host.stop, false);
         QCOMPARE(sorted(listTexts(w.foundList)), (QStringList{p("a.dwg"), p("sub/b.DWG")}));
         QCOMPARE(listTexts(w.problemFilesList), QStringList{p("sub/tiny.dwg")});
         QCOMPARE(w.statusLabel->text(), QStringLiteral("Ready"));
@@ -175,24 +177,36 @@ private slots:
         host.scripted.expect("Scan Complete");
         QTest::mouseClick(w.startButton, Qt::LeftButton);
         QVERIFY(checked);
-        QCOMPARE(host.stop, -1);
+        QCOMPARE(host.stop, true);
         QVERIFY(w.foundList->count() < 300);
         QCOMPARE(host.scripted.shown().last().text,
                  QString::number(w.foundList->count()) + QStringLiteral(" Files Added to Queue."));
         QVERIFY(w.closeButton->isEnabled() && w.r12CheckBox->isEnabled());
     }
 
+    void driveThatDoesNotAnswer_data() {
+        QTest::addColumn<QStringList>("drives");
+        QTest::addColumn<int>("picked");
+        const QString system = platform::path::systemDrive();
+        const QStringList dead = queuepath::deadDrives(m_tmp.path());
+        QTest::newRow("after the system drive") << QStringList{system, dead.value(0)} << 1;
+        // An empty floppy drive A: comes first on Windows: the list must not go back there.
+        QTest::newRow("first listed does not answer either") << QStringList{dead.value(0), system, dead.value(1)} << 2;
+    }
+
+    // The drive list goes back to the system drive; the folder list stays where it was.
     void driveThatDoesNotAnswer() {
+        QFETCH(QStringList, drives);
+        QFETCH(int, picked);
         FakeHost host;
         host.folder = m_tree;
         FindByDwgVersionDialog w(host);
-        const QString root = platform::path::root(m_tree);
-        w.driveList->setDrives({root, m_tmp.filePath("no-such-mount")});
+        w.driveList->setDrives(drives);
         host.scripted.expect("Brixondel Alert", platform::Answer::Ok,
                              QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
-        w.driveList->setCurrentIndex(1);
-        emit w.driveList->activated(1);
-        QCOMPARE(w.driveList->drive(), root);
+        w.driveList->setCurrentIndex(picked);
+        emit w.driveList->activated(picked);
+        QCOMPARE(w.driveList->drive(), platform::path::systemDrive());
         QCOMPARE(w.folderList->path(), m_tree);
         QCOMPARE(host.scripted.pending(), 0);
     }

@@ -1,6 +1,7 @@
 #include "queue/FolderQuickPickWindow.h"
 
 #include "FakeQuickPickHost.h"
+#include "QueuePaths.h"
 #include "TestAppDir.h"
 #include "WidgetHelpers.h"
 #include "ui/FileList.h"
@@ -119,10 +120,10 @@ private slots:
         const QListWidgetItem* second = f.w->fileList->item(1);
         QTest::mouseClick(f.w->fileList->viewport(), Qt::LeftButton, {},
                           f.w->fileList->visualItemRect(second).center());
-        QCOMPARE(f.host.previewed, QStringList{f.host.folder + "/A-102.dwg"});
+        QCOMPARE(f.host.previewed, QStringList{queuepath::under(f.host.folder, "A-102.dwg")});
 
         // A folder that ends in a separator gets none added.
-        f.host.folder += QLatin1Char('/');
+        f.host.folder += platform::path::separator();
         f.w->fileList->setCurrentRow(0);
         QCOMPARE(f.host.previewed.last(), f.host.folder + "A-101.dwg");
 
@@ -138,16 +139,17 @@ private slots:
                               f.w->fileList->visualItemRect(f.w->fileList->item(row)).center());
         };
         clickRow(1);
-        QCOMPARE(f.host.previewed, QStringList{f.host.folder + "/A-102.dwg"});
+        const auto file = [&](const char* name) { return queuepath::under(f.host.folder, name); };
+        QCOMPARE(f.host.previewed, QStringList{file("A-102.dwg")});
         // Again on the file already selected: the selection stays, the drawing is shown again.
         clickRow(1);
-        QCOMPARE(f.host.previewed, QStringList(2, f.host.folder + "/A-102.dwg"));
+        QCOMPARE(f.host.previewed, QStringList(2, file("A-102.dwg")));
         // Picked by the keyboard, then clicked.
         f.w->fileList->setCurrentRow(2);
         clickRow(2);
-        QCOMPARE(f.host.previewed.mid(2), QStringList(2, f.host.folder + "/B-10.dwg"));
+        QCOMPARE(f.host.previewed.mid(2), QStringList(2, file("B-10.dwg")));
         clickRow(3);
-        QCOMPARE(f.host.previewed.mid(4), QStringList{f.host.folder + "/C-200.dwg"});
+        QCOMPARE(f.host.previewed.mid(4), QStringList{file("C-200.dwg")});
     }
 
     void doubleClickEnterAndPopupOpenTheSelectedFiles() {
@@ -168,9 +170,14 @@ private slots:
         f.w->actionOpenSelected->trigger();
         QCOMPARE(f.host.scripted.pending(), 0);
         QCOMPARE(f.host.recording.calls.size(), 5);
-        QCOMPARE(f.host.recording.calls.first().target, f.host.folder + "/A-101.dwg");
-        QCOMPARE(f.host.recording.calls.last().target, f.host.folder + "/D-1.dwg");
+        const auto file = [&](const char* name) { return queuepath::under(f.host.folder, name); };
+        QCOMPARE(f.host.recording.calls.first().target, file("A-101.dwg"));
+        QCOMPARE(f.host.recording.calls.last().target, file("D-1.dwg"));
+#ifdef Q_OS_WIN
+        QCOMPARE(f.host.recording.calls.first().workingDir, f.host.folder.left(3)); // the folder's drive
+#else
         QCOMPARE(f.host.recording.calls.first().workingDir, QStringLiteral("/"));
+#endif
         QVERIFY(!QGuiApplication::overrideCursor());
 
         // Enter opens the selection as it stands.
@@ -178,7 +185,7 @@ private slots:
         f.select({"B-10.dwg", "notes10.txt"});
         QTest::keyClick(f.w->fileList, Qt::Key_Return);
         QCOMPARE(f.host.recording.calls.size(), 2);
-        QCOMPARE(f.host.recording.calls[1].target, f.host.folder + "/notes10.txt");
+        QCOMPARE(f.host.recording.calls[1].target, file("notes10.txt"));
 
         // A double-click opens the file it is on, which its first click selected.
         f.host.recording.calls.clear();
@@ -186,7 +193,7 @@ private slots:
         QTest::mouseClick(f.w->fileList->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(f.w->fileList->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(f.host.recording.calls.size(), 1);
-        QCOMPARE(f.host.recording.calls[0].target, f.host.folder + "/C-200.dwg");
+        QCOMPARE(f.host.recording.calls[0].target, file("C-200.dwg"));
     }
 
     void controlsFollowTheSizeOfALargeEnoughWindow() {

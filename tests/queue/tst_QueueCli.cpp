@@ -1,3 +1,5 @@
+#include "QueuePaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -70,11 +72,13 @@ private slots:
             QFile f(m_tmp.filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        const Run r = run({"scan", m_tmp.filePath("tree"), "*.dwg"});
+        // The folder as a user types it, in this system's form.
+        const QString tree = QDir::toNativeSeparators(m_tmp.filePath("tree"));
+        const Run r = run({"scan", tree, "*.dwg"});
         QCOMPARE(r.code, 0);
         QStringList lines = QString::fromLocal8Bit(r.out).split('\n', Qt::SkipEmptyParts);
         lines.sort();
-        QCOMPARE(lines, (QStringList{m_tmp.filePath("tree/a.dwg"), m_tmp.filePath("tree/sub/b.DWG")}));
+        QCOMPARE(lines, (QStringList{queuepath::under(tree, "a.dwg"), queuepath::under(tree, "sub/b.DWG")}));
     }
 
     void errors_data() {

@@ -4,6 +4,7 @@
 #include "queue/QueueOps.h"
 #include "queue/QueueRefresh.h"
 
+#include "QueuePaths.h"
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 
@@ -53,27 +54,27 @@ QString refreshText(const QueueRefresh& r) {
         out += QLatin1String(name) + QLatin1Char('=') +
                (v ? (*v ? QLatin1Char('1') : QLatin1Char('0')) : QLatin1Char('-')) + QLatin1Char(' ');
     };
-    put("cmdRemoveDwg", r.cmdRemoveDwg);
-    put("mnuSelected", r.mnuSelected);
-    put("mnuCopySelectedtoClip", r.mnuCopySelectedtoClip);
-    put("mnuGotoDir", r.mnuGotoDir);
-    put("mnuOpenDirInExplorer", r.mnuOpenDirInExplorer);
-    put("mnuOpen", r.mnuOpen);
-    put("mnuSkip", r.mnuSkip);
-    put("mnuRemoveSelectedFiles", r.mnuRemoveSelectedFiles);
-    put("cmdRemoveAllDwg", r.cmdRemoveAllDwg);
-    put("mnuSort", r.mnuSort);
-    put("mnuCopyAllPaths", r.mnuCopyAllPaths);
-    put("mnuCopyAllNamesExt", r.mnuCopyAllNamesExt);
-    put("Command1_Compile", r.Command1_Compile);
-    put("cmdCreateAndRun", r.cmdCreateAndRun);
-    put("cmdQueueQuickPick", r.cmdQueueQuickPick);
-    put("mnuFileRenamer", r.mnuFileRenamer);
-    put("cmdAddAll", r.cmdAddAll);
-    put("cmdAddDwg", r.cmdAddDwg);
-    put("cmdSAVESCR", r.cmdSAVESCR);
-    put("mnuCombineTextFiles", r.mnuCombineTextFiles);
-    return out + r.lblFilesInQueue;
+    put("canRemoveSelection", r.canRemoveSelection);
+    put("canCopySelection", r.canCopySelection);
+    put("canCopySelectedPaths", r.canCopySelectedPaths);
+    put("canGoToEntryFolder", r.canGoToEntryFolder);
+    put("canExploreEntryFolder", r.canExploreEntryFolder);
+    put("canOpenSelection", r.canOpenSelection);
+    put("canSkipPastSelection", r.canSkipPastSelection);
+    put("canRemoveSelectedEntries", r.canRemoveSelectedEntries);
+    put("canClearQueue", r.canClearQueue);
+    put("canSort", r.canSort);
+    put("canCopyAllPaths", r.canCopyAllPaths);
+    put("canCopyAllNames", r.canCopyAllNames);
+    put("canCreateScript", r.canCreateScript);
+    put("canCreateAndRun", r.canCreateAndRun);
+    put("canPickFromQueue", r.canPickFromQueue);
+    put("canRenameFiles", r.canRenameFiles);
+    put("canAddAll", r.canAddAll);
+    put("canAddSelected", r.canAddSelected);
+    put("canSaveScript", r.canSaveScript);
+    put("canCombineTextFiles", r.canCombineTextFiles);
+    return out + r.queueCountCaption;
 }
 
 } // namespace
@@ -149,11 +150,12 @@ private slots:
         // No fixed buffer: larger than the old 15001 entries.
         const QStringList big(20000, QStringLiteral("x.dwg"));
         QCOMPARE(changeCase(big, true).size(), big.size());
+        using queuepath::absolute;
         QStringList added;
-        addFiles(added, QStringLiteral("/"), {"a.dwg", "b.dwg"});
+        addFiles(added, absolute("/"), {"a.dwg", "b.dwg"});
         const QList<bool> second{false, true};
-        addFiles(added, QStringLiteral("/j"), {"c.dwg", "d.dwg"}, &second);
-        QCOMPARE(added, (QStringList{"/a.dwg", "/b.dwg", "/j/d.dwg"}));
+        addFiles(added, absolute("/j"), {"c.dwg", "d.dwg"}, &second);
+        QCOMPARE(added, (QStringList{absolute("/a.dwg"), absolute("/b.dwg"), absolute("/j/d.dwg")}));
     }
 
     void duplicates_data() {
@@ -301,13 +303,13 @@ private slots:
         for (platform::Answer a : answers)
             dialogs.expect("Continue?", a, question);
         RecordingShell shell;
-        QCOMPARE(queue::openSelected(q, sel, QStringLiteral("/home/x/jobs"), warning, 5, shell, dialogs), opened);
+        QCOMPARE(queue::openSelected(q, sel, queuepath::absolute("/home/x/jobs"), warning, 5, shell, dialogs), opened);
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(shell.calls.size(), opened);
         for (int k = 0; k < opened; ++k) {
             QCOMPARE(shell.calls[k].kind, QStringLiteral("open"));
             QCOMPARE(shell.calls[k].target, QStringLiteral("/j/%1.dwg").arg(2 * k + 1));
-            QCOMPARE(shell.calls[k].workingDir, QStringLiteral("/"));
+            QCOMPARE(shell.calls[k].workingDir, queuepath::absolute("/")); // the selector's drive
         }
         for (const platform::Message& m : dialogs.shown())
             QCOMPARE(m.icon, platform::Icon::Warning);
@@ -332,28 +334,32 @@ private slots:
         const QStringList two{"C:\\A.dwg", "C:\\B.dwg"};
         QTest::newRow("empty queue")
             << QStringList{} << 0 << 0 << false
-            << "cmdRemoveDwg=0 mnuSelected=0 mnuCopySelectedtoClip=0 mnuGotoDir=0 mnuOpenDirInExplorer=0 mnuOpen=0 "
-               "mnuSkip=0 mnuRemoveSelectedFiles=0 cmdRemoveAllDwg=0 mnuSort=0 mnuCopyAllPaths=0 "
-               "mnuCopyAllNamesExt=- Command1_Compile=0 cmdCreateAndRun=0 cmdQueueQuickPick=0 mnuFileRenamer=0 "
-               "cmdAddAll=0 cmdAddDwg=0 cmdSAVESCR=1 mnuCombineTextFiles=0 Queue = 0";
+            << "canRemoveSelection=0 canCopySelection=0 canCopySelectedPaths=0 canGoToEntryFolder=0 "
+               "canExploreEntryFolder=0 canOpenSelection=0 "
+               "canSkipPastSelection=0 canRemoveSelectedEntries=0 canClearQueue=0 canSort=0 canCopyAllPaths=0 "
+               "canCopyAllNames=- canCreateScript=0 canCreateAndRun=0 canPickFromQueue=0 canRenameFiles=0 "
+               "canAddAll=0 canAddSelected=0 canSaveScript=1 canCombineTextFiles=0 Queue = 0";
         QTest::newRow("none selected, no script")
             << two << 0 << 3 << true
-            << "cmdRemoveDwg=0 mnuSelected=0 mnuCopySelectedtoClip=- mnuGotoDir=0 mnuOpenDirInExplorer=0 mnuOpen=0 "
-               "mnuSkip=0 mnuRemoveSelectedFiles=0 cmdRemoveAllDwg=1 mnuSort=1 mnuCopyAllPaths=1 "
-               "mnuCopyAllNamesExt=1 Command1_Compile=- cmdCreateAndRun=- cmdQueueQuickPick=1 mnuFileRenamer=1 "
-               "cmdAddAll=1 cmdAddDwg=- cmdSAVESCR=1 mnuCombineTextFiles=0 Queue = 2";
+            << "canRemoveSelection=0 canCopySelection=0 canCopySelectedPaths=- canGoToEntryFolder=0 "
+               "canExploreEntryFolder=0 canOpenSelection=0 "
+               "canSkipPastSelection=0 canRemoveSelectedEntries=0 canClearQueue=1 canSort=1 canCopyAllPaths=1 "
+               "canCopyAllNames=1 canCreateScript=- canCreateAndRun=- canPickFromQueue=1 canRenameFiles=1 "
+               "canAddAll=1 canAddSelected=- canSaveScript=1 canCombineTextFiles=0 Queue = 2";
         QTest::newRow("one selected, with script")
             << two << 1 << 3 << false
-            << "cmdRemoveDwg=1 mnuSelected=1 mnuCopySelectedtoClip=1 mnuGotoDir=1 mnuOpenDirInExplorer=1 mnuOpen=1 "
-               "mnuSkip=1 mnuRemoveSelectedFiles=1 cmdRemoveAllDwg=1 mnuSort=1 mnuCopyAllPaths=1 "
-               "mnuCopyAllNamesExt=1 Command1_Compile=1 cmdCreateAndRun=1 cmdQueueQuickPick=1 mnuFileRenamer=1 "
-               "cmdAddAll=1 cmdAddDwg=- cmdSAVESCR=1 mnuCombineTextFiles=0 Queue = 2";
+            << "canRemoveSelection=1 canCopySelection=1 canCopySelectedPaths=1 canGoToEntryFolder=1 "
+               "canExploreEntryFolder=1 canOpenSelection=1 "
+               "canSkipPastSelection=1 canRemoveSelectedEntries=1 canClearQueue=1 canSort=1 canCopyAllPaths=1 "
+               "canCopyAllNames=1 canCreateScript=1 canCreateAndRun=1 canPickFromQueue=1 canRenameFiles=1 "
+               "canAddAll=1 canAddSelected=- canSaveScript=1 canCombineTextFiles=0 Queue = 2";
         QTest::newRow("two selected")
             << two << 2 << 0 << false
-            << "cmdRemoveDwg=1 mnuSelected=1 mnuCopySelectedtoClip=1 mnuGotoDir=0 mnuOpenDirInExplorer=0 mnuOpen=1 "
-               "mnuSkip=0 mnuRemoveSelectedFiles=1 cmdRemoveAllDwg=1 mnuSort=1 mnuCopyAllPaths=1 "
-               "mnuCopyAllNamesExt=1 Command1_Compile=1 cmdCreateAndRun=1 cmdQueueQuickPick=1 mnuFileRenamer=1 "
-               "cmdAddAll=0 cmdAddDwg=0 cmdSAVESCR=1 mnuCombineTextFiles=0 Queue = 2";
+            << "canRemoveSelection=1 canCopySelection=1 canCopySelectedPaths=1 canGoToEntryFolder=0 "
+               "canExploreEntryFolder=0 canOpenSelection=1 "
+               "canSkipPastSelection=0 canRemoveSelectedEntries=1 canClearQueue=1 canSort=1 canCopyAllPaths=1 "
+               "canCopyAllNames=1 canCreateScript=1 canCreateAndRun=1 canPickFromQueue=1 canRenameFiles=1 "
+               "canAddAll=0 canAddSelected=0 canSaveScript=1 canCombineTextFiles=0 Queue = 2";
     }
 
     void refresh() {
@@ -367,11 +373,11 @@ private slots:
 
     void refreshTextFilesAndReadOnly() {
         const QueueRefresh text = refreshQueue({{"C:\\a.TXT", "C:\\b.csv", "txt"}, 0, 0, true, true});
-        QCOMPARE(text.mnuCombineTextFiles, std::optional<bool>(true));
-        QCOMPARE(text.cmdSAVESCR, std::optional<bool>(false));
-        QCOMPARE(text.cmdDeleteSCR, std::optional<bool>(false));
+        QCOMPARE(text.canCombineTextFiles, std::optional<bool>(true));
+        QCOMPARE(text.canSaveScript, std::optional<bool>(false));
+        QCOMPARE(text.canDeleteScript, std::optional<bool>(false));
         const QueueRefresh mixed = refreshQueue({{"C:\\a.TXT", "C:\\b.dwg"}, 0, 0, true, false});
-        QCOMPARE(mixed.mnuCombineTextFiles, std::optional<bool>(false));
+        QCOMPARE(mixed.canCombineTextFiles, std::optional<bool>(false));
     }
 };
 

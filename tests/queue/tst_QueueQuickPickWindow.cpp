@@ -1,6 +1,7 @@
 #include "queue/QueueQuickPickWindow.h"
 
 #include "FakeQuickPickHost.h"
+#include "QueuePaths.h"
 #include "WidgetHelpers.h"
 #include "ui/Twips.h"
 
@@ -31,7 +32,8 @@ public:
 };
 
 // The same drawing name in two folders, and a third drawing.
-const QStringList kQueue{"/jobs/north/A-101.dwg", "/jobs/south/A-101.dwg", "/jobs/B-200.dwg"};
+const QStringList kQueue{queuepath::absolute("/jobs/north/A-101.dwg"), queuepath::absolute("/jobs/south/A-101.dwg"),
+                         queuepath::absolute("/jobs/B-200.dwg")};
 
 struct Fixture {
     FakeQuickPickHost host;
@@ -39,7 +41,7 @@ struct Fixture {
 
     explicit Fixture() {
         host.queue = kQueue;
-        host.folder = QStringLiteral("/srv/drawings");
+        host.folder = queuepath::absolute("/srv/drawings");
         w = new QueueQuickPickWindow(host, &host.mainWindow);
     }
     ~Fixture() { delete w; }
@@ -111,7 +113,7 @@ private slots:
         QCOMPARE(f.host.recording.calls.size(), 1);
         QCOMPARE(f.host.recording.calls[0].kind, QStringLiteral("open"));
         QCOMPARE(f.host.recording.calls[0].target, kQueue[1]);
-        QCOMPARE(f.host.recording.calls[0].workingDir, QStringLiteral("/")); // the selector's drive
+        QCOMPARE(f.host.recording.calls[0].workingDir, queuepath::absolute("/")); // the selector's drive
 
         f.host.recording.openResult = platform::FileError::NotFound;
         f.host.scripted.expect("53", platform::Answer::Ok,

@@ -1,5 +1,6 @@
 #include "queue/QuickPick.h"
 
+#include "QueuePaths.h"
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 #include "platform/SettingsStore.h"
@@ -151,14 +152,15 @@ private slots:
         QStringList names;
         for (int i = 0; i < selected; ++i)
             names.append(QStringLiteral("S-%1.dwg").arg(i));
-        QCOMPARE(openQuickPickFiles("/jobs/site", names, warning, 5, shell, dialogs), opened);
+        const QString site = queuepath::absolute("/jobs/site");
+        QCOMPARE(openQuickPickFiles(site, names, warning, 5, shell, dialogs), opened);
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(shell.calls.size(), opened);
-        QCOMPARE(shell.calls.first().target, QStringLiteral("/jobs/site/S-0.dwg"));
-        QCOMPARE(shell.calls.last().target, QStringLiteral("/jobs/site/S-%1.dwg").arg(opened - 1));
+        QCOMPARE(shell.calls.first().target, queuepath::under(site, "S-0.dwg"));
+        QCOMPARE(shell.calls.last().target, queuepath::under(site, QStringLiteral("S-%1.dwg").arg(opened - 1)));
         for (const RecordingShell::Call& c : shell.calls) {
             QCOMPARE(c.kind, QStringLiteral("open"));
-            QCOMPARE(c.workingDir, QStringLiteral("/"));
+            QCOMPARE(c.workingDir, queuepath::absolute("/"));
         }
         if (!answers.isEmpty())
             QCOMPARE(dialogs.shown().first().icon, platform::Icon::Warning);
@@ -167,30 +169,37 @@ private slots:
     void folderEndingInASeparatorIsNotDoubled() {
         RecordingShell shell;
         ScriptedDialogs dialogs;
-        openQuickPickFiles("/jobs/", {"A.dwg", "B.dwg"}, 1, 5, shell, dialogs);
-        QCOMPARE(targets(shell), (QStringList{"/jobs/A.dwg", "/jobs/B.dwg"}));
-        QCOMPARE(openQuickPickFiles("/jobs", {}, 1, 5, shell, dialogs), 0);
+        using queuepath::absolute;
+        openQuickPickFiles(absolute("/jobs/"), {"A.dwg", "B.dwg"}, 1, 5, shell, dialogs);
+        QCOMPARE(targets(shell), (QStringList{absolute("/jobs/A.dwg"), absolute("/jobs/B.dwg")}));
+        QCOMPARE(openQuickPickFiles(absolute("/jobs"), {}, 1, 5, shell, dialogs), 0);
     }
 
     void queueEntryOpensInTheSelectorsRoot() {
         RecordingShell shell;
         ScriptedDialogs dialogs;
-        openQueuePickEntry("/mnt/other/A.dwg", "/jobs", "help@example.org", shell, dialogs);
+        const QString jobs = queuepath::absolute("/jobs");
+        openQueuePickEntry("/mnt/other/A.dwg", jobs, "help@example.org", shell, dialogs);
         QCOMPARE(targets(shell), QStringList{"/mnt/other/A.dwg"});
-        QCOMPARE(shell.calls[0].workingDir, QStringLiteral("/"));
+        QCOMPARE(shell.calls[0].workingDir, queuepath::absolute("/"));
+#ifdef Q_OS_WIN
+        // A selector on a share starts the program in the share.
+        openQueuePickEntry("C:\\A.dwg", "\\\\srv\\plans\\jobs", "help@example.org", shell, dialogs);
+        QCOMPARE(shell.calls.last().workingDir, QStringLiteral("\\\\srv\\plans\\"));
+#endif
 
         shell.openResult = platform::FileError::NotFound;
         dialogs.expect("53", platform::Answer::Ok,
                        QStringLiteral(" Please contact help@example.org to report this error.\r\n/mnt/other/gone.dwg"));
-        openQueuePickEntry("/mnt/other/gone.dwg", "/jobs", "help@example.org", shell, dialogs);
+        openQueuePickEntry("/mnt/other/gone.dwg", jobs, "help@example.org", shell, dialogs);
         QCOMPARE(dialogs.pending(), 0);
         shell.openResult = platform::FileError::PathNotFound;
         dialogs.expect("76");
-        openQueuePickEntry("/gone/A.dwg", "/jobs", "help@example.org", shell, dialogs);
+        openQueuePickEntry("/gone/A.dwg", jobs, "help@example.org", shell, dialogs);
         QCOMPARE(dialogs.pending(), 0);
         // Other failures are the shell's to tell.
         shell.openResult = platform::FileError::AccessDenied;
-        openQueuePickEntry("/mnt/other/A.dwg", "/jobs", "help@example.org", shell, dialogs);
+        openQueuePickEntry("/mnt/other/A.dwg", jobs, "help@example.org", shell, dialogs);
         QCOMPARE(dialogs.shown().size(), 2);
     }
 };

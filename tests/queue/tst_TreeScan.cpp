@@ -4,12 +4,19 @@
 #include "queue/TreeScan.h"
 
 #include "ListingOrder.h"
+#include "QueuePaths.h"
 #include "ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <aclapi.h>
+#endif
 
 using namespace queue;
 
@@ -35,6 +42,55 @@ void touch(const QString& path) {
     QVERIFY(f.open(QIODevice::WriteOnly));
 }
 
+#ifdef Q_OS_WIN
+// While it lives, nobody may list the folder: an ACL entry denying that to everyone, put before
+// the folder's own entries, and the folder's own list of entries put back afterwards.
+class ListingDenied {
+public:
+    explicit ListingDenied(const QString& folder) : m_folder(folder.toStdWString()) {
+        PACL old = nullptr;
+        if (GetNamedSecurityInfoW(m_folder.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &old,
+                                  nullptr, &m_saved) != ERROR_SUCCESS)
+            return;
+        m_old = old;
+        SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+        PSID everyone = nullptr;
+        if (!AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone))
+            return;
+        EXPLICIT_ACCESSW deny{};
+        deny.grfAccessPermissions = FILE_LIST_DIRECTORY;
+        deny.grfAccessMode = DENY_ACCESS;
+        deny.grfInheritance = NO_INHERITANCE;
+        deny.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+        deny.Trustee.TrusteeType = TRUSTEE_IS_WELL_KNOWN_GROUP;
+        deny.Trustee.ptstrName = static_cast<LPWSTR>(everyone);
+        PACL acl = nullptr;
+        if (SetEntriesInAclW(1, &deny, old, &acl) == ERROR_SUCCESS) {
+            m_made = SetNamedSecurityInfoW(m_folder.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                           acl, nullptr) == ERROR_SUCCESS;
+            LocalFree(acl);
+        }
+        FreeSid(everyone);
+    }
+    ListingDenied(const ListingDenied&) = delete;
+    ListingDenied& operator=(const ListingDenied&) = delete;
+    ~ListingDenied() {
+        if (m_made)
+            SetNamedSecurityInfoW(m_folder.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, m_old,
+                                  nullptr);
+        if (m_saved)
+            LocalFree(m_saved);
+    }
+    bool made() const { return m_made; }
+
+private:
+    std::wstring m_folder;
+    PSECURITY_DESCRIPTOR m_saved = nullptr; // owns m_old
+    PACL m_old = nullptr;
+    bool m_made = false;
+};
+#endif
+
 } // namespace
 
 class tst_TreeScan : public QObject {
@@ -42,36 +98,59 @@ class tst_TreeScan : public QObject {
 
     QTemporaryDir m_tmp;
     QString m_root;
+    QString m_alias; // a link to a.dwg, where links can be made
+    bool m_folderLinked = false;
+    bool m_fileLinked = false;
+
+    QString under(const QString& folder, const QString& relative) const { return queuepath::under(folder, relative); }
 
 private slots:
     void initTestCase() {
         QVERIFY(m_tmp.isValid());
-        m_root = m_tmp.path() + "/tree";
+        m_root = under(QDir::toNativeSeparators(m_tmp.path()), "tree");
         QDir d;
-        QVERIFY(d.mkpath(m_root + "/sub/deeper"));
-        QVERIFY(d.mkpath(m_root + "/.hiddendir"));
-        QVERIFY(d.mkpath(m_root + "/zz"));
+        QVERIFY(d.mkpath(under(m_root, "sub/deeper")));
+        QVERIFY(d.mkpath(under(m_root, ".hiddendir")));
+        QVERIFY(d.mkpath(under(m_root, "zz")));
         for (const char* f : {"a.dwg", "X.DWG", ".dwg", ".h.dwg", "notes.txt", "b.dwgx", "zz/last.dwg", "sub/b.DWG",
                               "sub/deeper/c.dwg", ".hiddendir/in.dwg", "y.dwg;b.dxf"})
-            touch(m_root + '/' + f);
+            touch(under(m_root, f));
+#ifdef Q_OS_WIN
+        // Hidden on Windows is an attribute, not a leading dot.
+        for (const char* f : {".h.dwg", ".hiddendir"})
+            QVERIFY(SetFileAttributesW(under(m_root, f).toStdWString().c_str(), FILE_ATTRIBUTE_HIDDEN));
+#endif
         // A link back to the top would never end if it were followed.
-        QVERIFY(QFile::link(m_root, m_root + "/sub/loop"));
-        QVERIFY(QFile::link(m_root + "/a.dwg", m_root + "/sub/alias.dwg"));
+        m_alias = under(m_root, "sub/alias.dwg");
+        m_folderLinked = queuepath::linkFolder(m_root, under(m_root, "sub/loop"));
+        m_fileLinked = queuepath::linkFile(under(m_root, "a.dwg"), m_alias);
+#ifndef Q_OS_WIN
+        QVERIFY(m_folderLinked && m_fileLinked);
+#endif
+    }
+
+    void cleanupTestCase() {
+        if (m_folderLinked)
+            queuepath::unlinkFolder(under(m_root, "sub/loop"));
     }
 
     void depthFirstInListingOrder() {
         QStringList got;
         StopAfter progress;
         const TreeScanResult r = addTreeToList(m_root, "*.dwg", got, progress);
-        const QSet<QString> wanted{m_root + "/a.dwg",         m_root + "/X.DWG",
-                                   m_root + "/.h.dwg",        m_root + "/zz/last.dwg",
-                                   m_root + "/sub/b.DWG",     m_root + "/sub/deeper/c.dwg",
-                                   m_root + "/sub/alias.dwg", m_root + "/.hiddendir/in.dwg"};
+        QSet<QString> wanted;
+        for (const char* f :
+             {"a.dwg", "X.DWG", ".h.dwg", "zz/last.dwg", "sub/b.DWG", "sub/deeper/c.dwg", ".hiddendir/in.dwg"})
+            wanted.insert(under(m_root, f));
+        if (m_fileLinked)
+            wanted.insert(m_alias); // a link to a file is listed as a file
         QCOMPARE(QSet<QString>(got.begin(), got.end()), wanted);
         QCOMPARE(got, listingOrder(m_root, wanted));
         QCOMPARE(r.found, int(wanted.size()));
         QVERIFY(!r.stopped);
-        QCOMPARE(progress.last, QStringLiteral("8 files found"));
+        QCOMPARE(progress.last, QString::number(wanted.size()) + QStringLiteral(" files found"));
+        if (!m_folderLinked || !m_fileLinked)
+            QSKIP(queuepath::noLinksReason()); // all but the links was checked
     }
 
     void filterIsOnePattern_data() {
@@ -87,12 +166,18 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QStringList, names);
         QStringList got;
-        addTreeToList(m_root + '/', filter, got, platform::noProgress());
+        const QString base = platform::path::withSeparator(m_root);
+        addTreeToList(base, filter, got, platform::noProgress());
         QStringList top;
         for (const QString& p : got) {
-            QVERIFY2(!p.contains("//"), qPrintable(p)); // a trailing separator is not doubled
-            if (p.count('/') == m_root.count('/') + 1)
-                top.append(p.mid(m_root.size() + 1));
+            QVERIFY2(p.startsWith(base), qPrintable(p));
+            const QString rest = p.mid(base.size());
+            // A trailing separator is not doubled, here or further down.
+            for (qsizetype i = 0; i < rest.size(); ++i)
+                QVERIFY2(!platform::path::isSeparator(rest[i]) || (i > 0 && !platform::path::isSeparator(rest[i - 1])),
+                         qPrintable(p));
+            if (platform::path::nextSeparator(rest) < 0)
+                top.append(rest);
         }
         if (filter == "*.DWG")
             QVERIFY(!top.contains(".dwg") && top.contains("a.dwg"));
@@ -121,15 +206,29 @@ private slots:
 
     void unreadableFolderYieldsNothing() {
         QStringList got;
-        QCOMPARE(addTreeToList(m_tmp.path() + "/missing", "*", got, platform::noProgress()).found, 0);
+        QCOMPARE(addTreeToList(under(m_tmp.path(), "missing"), "*", got, platform::noProgress()).found, 0);
+        const QString locked = under(m_root, "sub/deeper");
+#ifdef Q_OS_WIN
+        {
+            ListingDenied denied(locked);
+            QVERIFY(denied.made());
+            if (platform::fs::forEachEntry(locked, [](const platform::fs::DirEntry&) { return true; }) !=
+                platform::FileError::AccessDenied) {
+                if (runningUnderWine())
+                    QSKIP("Wine does not enforce ACLs");
+                QFAIL("a folder that denies listing could be listed");
+            }
+            addTreeToList(m_root, "*.dwg", got, platform::noProgress());
+        }
+#else
         if (runningAsRoot())
             QSKIP("root reads every folder");
-        const QString locked = m_root + "/sub/deeper";
         QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
         addTreeToList(m_root, "*.dwg", got, platform::noProgress());
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!got.contains(m_root + "/sub/deeper/c.dwg"));
-        QVERIFY(got.contains(m_root + "/zz/last.dwg"));
+#endif
+        QVERIFY(!got.contains(under(m_root, "sub/deeper/c.dwg")));
+        QVERIFY(got.contains(under(m_root, "zz/last.dwg")));
     }
 
     void scanComplete() {

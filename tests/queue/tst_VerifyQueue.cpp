@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,10 +28,10 @@ class PressingView : public queue::FileErrorReportView {
 public:
     enum Press { Continue, Cancel } press = Continue;
     QStringList shownLines;
-    void showReport(queue::FileErrorReport& report, QStringList& queue, bool LT, bool& abandoned) override {
+    void showReport(queue::FileErrorReport& report, QStringList& queue, bool autoCadLt, bool& abandoned) override {
         shownLines = report.texts();
         if (press == Continue)
-            queue::continueReport(report, queue, LT);
+            queue::continueReport(report, queue, autoCadLt);
         else
             queue::cancelReport(report, abandoned);
     }
@@ -45,8 +46,9 @@ class tst_VerifyQueue : public QObject {
     QString m_ok, m_missing, m_missingOtherCase, m_readOnly, m_locked, m_both;
     std::unique_ptr<LockHolder> m_lockA, m_lockB;
 
+    QString path(const QString& name) const { return QDir::toNativeSeparators(m_dir.filePath(name)); }
     QString make(const QString& name) {
-        const QString p = m_dir.filePath(name);
+        const QString p = path(name);
         QFile f(p);
         if (f.open(QIODevice::WriteOnly))
             f.write("AC1015");
@@ -58,8 +60,8 @@ private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         m_ok = make(QStringLiteral("Plan-A.dwg"));
-        m_missing = m_dir.filePath(QStringLiteral("Gone-B.dwg"));
-        m_missingOtherCase = m_dir.filePath(QStringLiteral("gone-b.DWG"));
+        m_missing = path(QStringLiteral("Gone-B.dwg"));
+        m_missingOtherCase = path(QStringLiteral("gone-b.DWG"));
         m_readOnly = make(QStringLiteral("Frozen-C.dwg"));
         m_locked = make(QStringLiteral("Open-D.dwg"));
         m_both = make(QStringLiteral("OpenFrozen-E.dwg"));
@@ -170,6 +172,20 @@ private slots:
             queue::collectFileErrors({m_missing, m_ok, m_missingOtherCase}, dialogs, progress, QString());
         QVERIFY(r.stopped);
         QCOMPARE(r.texts(), QStringList{m_missing.toUpper()});
+    }
+
+    // A drawing named in another letter case than its file's: the same file where names are
+    // case-blind, no file at all where they are not.
+    void otherCaseOfAPresentDrawing() {
+        ScriptedDialogs dialogs;
+        const QString otherCase = path(QStringLiteral("PLAN-a.DWG"));
+        const queue::FileErrorReport r =
+            queue::collectFileErrors({otherCase}, dialogs, platform::noProgress(), QString());
+#ifdef Q_OS_WIN
+        QCOMPARE(r.lines, QList<FileErrorLine>{});
+#else
+        QCOMPARE(r.lines, (QList<FileErrorLine>{{otherCase.toUpper(), FileErrorLine::Missing}}));
+#endif
     }
 
     void percentComplete_data() {

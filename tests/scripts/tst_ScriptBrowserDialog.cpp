@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
+#include "WidgetHelpers.h"
 #include "platform/Paths.h"
 #include "scripts/ScriptBrowserDialog.h"
 #include "ui/DriveList.h"
@@ -40,6 +41,11 @@ static int rowOf(const QListWidget* list, const QString& text) {
     return -1;
 }
 
+// The path of a script in the folder "sub" of folder.
+static QString below(const QString& folder, const char* name) {
+    return platform::path::join(platform::path::join(folder, QStringLiteral("sub")), QLatin1String(name));
+}
+
 // The folder handed over lists its scripts; a click previews one without its last line end, and
 // the copy hands it over with its name and closes the window.
 void tst_ScriptBrowserDialog::previewAndCopy() {
@@ -63,7 +69,7 @@ void tst_ScriptBrowserDialog::previewAndCopy() {
     QCOMPARE(w.scriptFileList->count(), 2);
 
     QSignalSpy copied(&w, &ScriptBrowserDialog::copied);
-    QTimer::singleShot(0, &w, [&] {
+    const auto steps = [&] {
         clickRow(w.scriptFileList, rowOf(w.scriptFileList, "PLOT-A3.scr"));
         QCOMPARE(w.previewEdit->toPlainText(), QStringLiteral("-PLOT\nY\nA3"));
         QVERIFY(w.copyToMainButton->isEnabled());
@@ -71,6 +77,11 @@ void tst_ScriptBrowserDialog::previewAndCopy() {
         w.previewEdit->appendPlainText("QSAVE");
         QTest::keyClick(w.previewEdit, Qt::Key_Tab);
         w.copyToMainButton->click();
+    };
+    QTimer::singleShot(0, &w, [&] {
+        steps();
+        if (w.isVisible())
+            w.reject(); // a failed step must not leave the test waiting
     });
     QCOMPARE(w.exec(), int(QDialog::Accepted));
     QVERIFY(!w.isVisible());
@@ -106,8 +117,8 @@ void tst_ScriptBrowserDialog::foundScripts() {
     w.setFolder(tree, tree);
     w.listScriptsBelowButton->click();
     QCOMPARE(w.foundScriptsList->count(), 2);
-    const int b = rowOf(w.foundScriptsList, platform::path::join(w.folderList->path(), "sub/B.SCR"));
-    QVERIFY(b >= 0);
+    const int b = rowOf(w.foundScriptsList, below(w.folderList->path(), "B.SCR"));
+    QVERIFY2(b >= 0, qPrintable(listTexts(w.foundScriptsList).join(QLatin1Char('|'))));
     QVERIFY(rowOf(w.foundScriptsList, platform::path::join(w.folderList->path(), "a.scr")) >= 0);
     w.listScriptsBelowButton->click();
     QCOMPARE(w.foundScriptsList->count(), 4);
@@ -138,8 +149,8 @@ void tst_ScriptBrowserDialog::clickPreviewsAgain() {
     const QString tree = dir.path("tree");
     w.setFolder(tree, tree);
     w.listScriptsBelowButton->click();
-    const int b = rowOf(w.foundScriptsList, platform::path::join(w.folderList->path(), "sub/B.SCR"));
-    QVERIFY(b >= 0);
+    const int b = rowOf(w.foundScriptsList, below(w.folderList->path(), "B.SCR"));
+    QVERIFY2(b >= 0, qPrintable(listTexts(w.foundScriptsList).join(QLatin1Char('|'))));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 

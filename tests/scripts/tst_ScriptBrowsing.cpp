@@ -66,8 +66,9 @@ void tst_ScriptBrowsing::scriptsBelow() {
     QCOMPARE(addScriptsBelow(tree, found, platform::noProgress()), 3);
     QCOMPARE(found.size(), 4);
     QCOMPARE(found.first(), QStringLiteral("kept"));
-    QStringList expected{platform::path::join(tree, "a.scr"), platform::path::join(tree, "B.SCR"),
-                         platform::path::join(tree, "sub/deeper/c.Scr")};
+    QStringList expected{
+        platform::path::join(tree, "a.scr"), platform::path::join(tree, "B.SCR"),
+        platform::path::join(platform::path::join(platform::path::join(tree, "sub"), "deeper"), "c.Scr")};
     QStringList scanned = found.mid(1);
     scanned.sort();
     expected.sort();

@@ -231,7 +231,9 @@ void tst_ScriptEditorDialog::placeAndSize() {
     e.store4(1500, 1200, 18000, 10500);
     e.open();
     QCOMPARE(w.frameGeometry().topLeft(), QPoint(px(1500, &w), px(1200, &w)));
-    QVERIFY(qAbs(w.frameGeometry().width() - px(18000, &w)) <= 1);
+    // Wider than the least width where the fonts make that wider (Windows' offscreen fonts do).
+    const int frameWidth = w.frameGeometry().width() - w.width();
+    QVERIFY(qAbs(w.frameGeometry().width() - qMax(px(18000, &w), w.minimumWidth() + frameWidth)) <= 1);
     QVERIFY(qAbs(w.frameGeometry().height() - px(10500, &w)) <= 1);
 
     // Too small a size is raised to the least one.
@@ -294,6 +296,8 @@ void tst_ScriptEditorDialog::okAndCancel() {
             w.scriptEdit->setFocus();
             QTest::keyClicks(w.scriptEdit, "X");
             leave();
+            if (w.isVisible())
+                w.done(-1); // the way out did not close it: end it all the same, as a result of its own
         });
         w.setScript(QStringLiteral("ZOOM E\r\n-PURGE"));
         const int result = w.exec();

@@ -1,6 +1,8 @@
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/TextCodec.h"
 #include "tags/ProjectFiles.h"
 #include "tags/ProjectTags.h"
 
@@ -69,7 +71,8 @@ void tst_ProjectFiles::saveAndReload() {
     const QByteArray bytes = dir.read(QStringLiteral("DATA/JOB123.PRJ"));
     QCOMPARE(bytes.count("\r\n"), 41);
     QVERIFY(bytes.startsWith("C:\\PROJECTS\\JOB123\\\r\nJ-123\r\nvalue 2\r\n"));
-    QVERIFY(bytes.endsWith("value 39\r\nM\xc3\xbcller & Co\r\n"));
+    // A new file, in the system's encoding (Windows: the ANSI code page).
+    QVERIFY(bytes.endsWith("value 39\r\n" + platform::textcodec::encodeSystem(values[39]).bytes + "\r\n"));
 
     const ProjectFile back = readProjectFile(dir.path(QStringLiteral("DATA/JOB123.PRJ")));
     QVERIFY(back.ok());
@@ -229,7 +232,8 @@ void tst_ProjectFiles::switchMode() {
         d.write(QStringLiteral("DATA/job.PRJ"), "active\r\n");
         d.write(QStringLiteral("DATA/") + QLatin1String(existing), "inactive\r\n");
         box.expect(QStringLiteral("File Access Error"), platform::Answer::Ok,
-                   QStringLiteral("Attempting to rename file to ") + d.dirs().dataFile(QStringLiteral("job.PRX")) +
+                   QStringLiteral("Attempting to rename file to ") +
+                       platform::path::displayCase(d.dirs().dataFile(QStringLiteral("job.PRX"))) +
                        QStringLiteral(", but a file with that name already exists.\r\nYou must delete or rename "
                                       "either the source or the destination to continue."));
         QVERIFY(!switchProjectMode(d.dirs(), box, QStringLiteral("job.PRJ"), true));

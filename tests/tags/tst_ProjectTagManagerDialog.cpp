@@ -3,6 +3,8 @@
 #include "TestAppDir.h"
 #include "WidgetHelpers.h"
 #include "base/Services.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "tags/ProjectTagManagerDialog.h"
 #include "tags/ProjectTags.h"
 #include "tags/ProjectsFolderDialog.h"
@@ -23,6 +25,35 @@
 using tags::ProjectTagManagerDialog;
 
 namespace {
+
+// A drive that does not answer: a drive letter no volume has (Windows), a mount point that is not
+// there (elsewhere).
+QString silentDrive() {
+#ifdef Q_OS_WIN
+    const QStringList drives = platform::fs::drives();
+    for (char letter = 'Y'; letter > 'C'; --letter) {
+        const QString drive = QLatin1Char(letter) + QStringLiteral(":\\");
+        if (!drives.contains(drive, Qt::CaseInsensitive))
+            return drive;
+    }
+#endif
+    return QStringLiteral("/no-such-drive");
+}
+
+// The folder a file-manager request shows: on Windows the Explorer command line names it, elsewhere
+// the desktop's file manager is asked for it. Anything else gives a text that names no folder.
+QString exploredFolder(const RecordingShell::Call& call) {
+#ifdef Q_OS_WIN
+    const QString options = QStringLiteral("/n,/e, ");
+    if (call.kind == QLatin1String("start") && call.target == QLatin1String("explorer.exe") &&
+        call.parameters.startsWith(options))
+        return call.parameters.mid(options.size());
+#else
+    if (call.kind == QLatin1String("folder"))
+        return call.target;
+#endif
+    return QStringLiteral("<no file manager: %1 %2 %3>").arg(call.kind, call.target, call.parameters);
+}
 
 // A manager over a throw-away application directory, scripted boxes and a shell that starts
 // nothing; the main window's selector shows selector.
@@ -248,6 +279,8 @@ void tst_ProjectTagManagerDialog::browse() {
     Fixture f;
     f.open();
     const QString other = QDir::toNativeSeparators(f.dir.path(QStringLiteral("LISP")));
+    // As the program shows folders: with a separator, and in capitals on Windows.
+    const QString chosen = platform::path::displayCase(platform::path::withSeparator(other));
 
     // The first time: the main window's selector folder; "&Ok" gives it with a separator.
     f.browse([&](tags::ProjectsFolderDialog* fs) {
@@ -258,25 +291,26 @@ void tst_ProjectTagManagerDialog::browse() {
         fs->folderList->setPath(other);
         fs->okButton->click();
     });
-    QCOMPARE(f.w->pathEdit->text(), other + QDir::separator());
+    QCOMPARE(f.w->pathEdit->text(), chosen);
     QVERIFY(f.w->changed());
     QCOMPARE(f.shell.calls.size(), 1);
-    QCOMPARE(f.shell.calls.first().target, f.selector);
+    QCOMPARE(exploredFolder(f.shell.calls.first()), f.selector);
 
     // Afterwards where it was left, whatever the selector shows; "&Cancel" changes nothing.
     f.selector = QDir::toNativeSeparators(f.dir.path(QStringLiteral("DATA")));
     f.browse([&](tags::ProjectsFolderDialog* fs) {
         QCOMPARE(fs->folderList->path(), other);
         // A drive that does not answer: the message, and the lists go back to the system drive.
-        fs->driveList->setDrives({QStringLiteral("/"), QStringLiteral("/no-such-drive")});
+        const QString system = platform::path::systemDrive();
+        fs->driveList->setDrives({system, silentDrive()});
         f.dialogs.expect(QStringLiteral("Brixondel Alert"), platform::Answer::Ok,
                          QStringLiteral("That Drive is not responding...\rPlease select another drive!"));
         emit fs->driveList->activated(1);
-        QCOMPARE(fs->driveList->drive(), QStringLiteral("/"));
-        QCOMPARE(fs->folderList->path(), QStringLiteral("/"));
+        QCOMPARE(fs->driveList->drive(), system);
+        QCOMPARE(fs->folderList->path(), system);
         fs->cancelButton->click();
     });
-    QCOMPARE(f.w->pathEdit->text(), other + QDir::separator());
+    QCOMPARE(f.w->pathEdit->text(), chosen);
     QCOMPARE(f.dialogs.pending(), 0);
 }
 

@@ -1,10 +1,15 @@
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
 #include "platform/FileSystem.h"
+#include "platform/TextCodec.h"
 #include "tags/TagTemplates.h"
 
 #include <QDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace tags;
 
@@ -23,12 +28,35 @@ struct Fixture {
     QStringList dataFiles() const { return QDir(dir.dirs().data()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 };
 
+// A template's fifty lines as a new file holds them: in the system's encoding (Windows: the ANSI
+// code page, UTF-8 elsewhere), each ended by CR LF.
 QByteArray fiftyLines(const QStringList& values) {
     QByteArray bytes;
     for (int n = 0; n < kTemplateTags; ++n)
-        bytes += values.value(n).toUtf8() + "\r\n";
+        bytes += platform::textcodec::encodeSystem(values.value(n)).bytes + "\r\n";
     return bytes;
 }
+
+#ifdef Q_OS_WIN
+// Holds a file open with no sharing while it lives, as a program that keeps others out does: no
+// other open of it succeeds, for reading or writing.
+class HeldUnshared {
+public:
+    explicit HeldUnshared(const QString& path)
+        : m_handle(CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ,
+                               0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~HeldUnshared() {
+        if (ok())
+            CloseHandle(m_handle);
+    }
+    HeldUnshared(const HeldUnshared&) = delete;
+    HeldUnshared& operator=(const HeldUnshared&) = delete;
+    bool ok() const { return m_handle != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_handle;
+};
+#endif
 
 QStringList numbered(const QString& prefix, int count) {
     QStringList out;
@@ -166,13 +194,19 @@ void tst_TagTemplates::namesAndLookup() {
     QCOMPARE(f.templates.loadFile(f.dialogs, QStringLiteral(".TAG")).lines.value(0), QStringLiteral("nameless"));
     QVERIFY(!f.templates.loadFile(f.dialogs, QStringLiteral("FOLDER.TAG")).found);
 
-    // Where two files differ only in case the exactly named one wins, and the list shows it once.
     f.write(QStringLiteral("CLIENT.TAG"), fiftyLines({QStringLiteral("from CLIENT")}));
     QCOMPARE(f.templates.names().count(QStringLiteral("CLIENT")), 1);
     QCOMPARE(f.templates.loadFile(f.dialogs, QStringLiteral("CLIENT.TAG")).lines.value(0),
              QStringLiteral("from CLIENT"));
+#ifdef Q_OS_WIN
+    // Names differing only in case are one file here: writing the other spelling replaced it.
+    QCOMPARE(f.templates.loadFile(f.dialogs, QStringLiteral("Client.TAG")).lines.value(0),
+             QStringLiteral("from CLIENT"));
+#else
+    // Where two files differ only in case the exactly named one wins, and the list shows it once.
     QCOMPARE(f.templates.loadFile(f.dialogs, QStringLiteral("Client.TAG")).lines.value(0),
              QStringLiteral("from Client"));
+#endif
 
     QCOMPARE(TagTemplates(f.dir.path(QStringLiteral("missing"))).names(), QStringList());
 }
@@ -244,15 +278,32 @@ void tst_TagTemplates::messages() {
     QCOMPARE(f.dialogs.pending(), 0);
 }
 
-// A template that is there but cannot be read is reported, not taken for a missing one.
+// A template that is there but cannot be read is reported, not taken for a missing one. On Windows
+// that is a file another program holds open sharing nothing; elsewhere one without the read right.
 void tst_TagTemplates::unreadable() {
     Fixture f;
     const QString path = f.write(QStringLiteral("Secret.TAG"), fiftyLines({}));
+#ifdef Q_OS_WIN
+    const HeldUnshared held(path);
+    QVERIFY(held.ok());
+#else
     QFile::setPermissions(path, QFileDevice::WriteOwner);
-    if (QFile(path).open(QIODevice::ReadOnly))
+#endif
+    if (QFile(path).open(QIODevice::ReadOnly)) {
+#ifdef Q_OS_WIN
+        QSKIP("a file held open unshared can still be read here");
+#else
         QSKIP("this user reads every file");
+#endif
+    }
+#ifdef Q_OS_WIN
+    // Held by another program: in use, as a read kept out by a share mode is reported there.
+    const QString error = QStringLiteral("Error 70 (Permission denied)");
+#else
+    const QString error = QStringLiteral("Error 75 (Path/File access error)");
+#endif
     f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
-                     QStringLiteral("Error 75 (Path/File access error) in procedure LoadTAG of Form frmVARSetup"));
+                     error + QStringLiteral(" in procedure LoadTAG of Form frmVARSetup"));
     const TemplateLoad r = f.templates.loadFile(f.dialogs, QStringLiteral("SECRET.TAG"));
     QVERIFY(!r.found);
     QCOMPARE(r.status, QStringLiteral(".TAG File Not Found"));

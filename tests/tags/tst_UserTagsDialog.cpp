@@ -1,3 +1,4 @@
+#include "MainWindowControls.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestAppDir.h"
@@ -457,20 +458,20 @@ void tst_UserTagsDialog::mainWindowMenuAndMetaLoad() {
     MainWindowFixture m;
     app::MainWindow& main = *m.w;
 
-    QAction* item = main.findChild<QAction*>(QStringLiteral("mnuUserTagManager"));
+    QAction* item = main.findChild<QAction*>(QStringLiteral("actionUserTagManager"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("User Tag M&anager"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
-    QVERIFY(main.mnuTools->actions().contains(item));
+    QVERIFY(menuTools(main)->actions().contains(item));
 
     m.fx.app.write(QStringLiteral("DATA/Job.TAG"), "job one\r\njob two\r\n");
     main.loadTagTemplate(QStringLiteral("JOB"));
-    QCOMPARE(main.userTags[1], QStringLiteral("job one"));
-    QCOMPARE(main.userTags[2], QStringLiteral("job two"));
-    QCOMPARE(main.userTags[3], QStringLiteral("MODEL-A"));
-    QCOMPARE(main.lblUpdate->text(), QStringLiteral("JOB.TAG Found"));
-    QCOMPARE(main.userTagWindow()->tagEdits[2]->text(), QStringLiteral("job two"));
-    QCOMPARE(main.userTagWindow()->templateCombo->currentText(), QStringLiteral("JOB"));
+    QCOMPARE(main.settings().userTags[1], QStringLiteral("job one"));
+    QCOMPARE(main.settings().userTags[2], QStringLiteral("job two"));
+    QCOMPARE(main.settings().userTags[3], QStringLiteral("MODEL-A"));
+    QCOMPARE(statusLabel(main)->text(), QStringLiteral("JOB.TAG Found"));
+    QCOMPARE(main.userTagManager()->tagEdits[2]->text(), QStringLiteral("job two"));
+    QCOMPARE(main.userTagManager()->templateCombo->currentText(), QStringLiteral("JOB"));
     QCOMPARE(m.fx.dialogs.shown().size(), 0);
 }
 

@@ -1,5 +1,8 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
+#include "TestHelper.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "tools/CombineTextFiles.h"
 
 #include <QDir>
@@ -41,7 +44,7 @@ private slots:
     void openingFails();
 
 private:
-    QString path(const QString& name) const { return QDir(dir()).filePath(name); }
+    QString path(const QString& name) const { return platform::path::join(dir(), name); }
     QString make(const QString& name, const QByteArray& bytes) {
         QFile f(path(name));
         if (!f.open(QIODevice::WriteOnly))
@@ -54,7 +57,8 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     std::unique_ptr<QTemporaryDir> m_folder;
-    QString dir() const { return m_folder->path(); }
+    // The folder as the user gives it, with the system's separators.
+    QString dir() const { return QDir::toNativeSeparators(m_folder->path()); }
 };
 
 void tst_CombineTextFiles::lines_data() {
@@ -126,7 +130,7 @@ void tst_CombineTextFiles::unreadableFilesAreSkipped() {
                             path(QStringLiteral("gone.csv")),
                             out,
                             path(QStringLiteral("folder.csv")),
-                            path(QStringLiteral("nowhere/x.csv")),
+                            platform::path::join(path(QStringLiteral("nowhere")), QStringLiteral("x.csv")),
                             b};
     QVERIFY(combineIntoFile(queue, dir(), QStringLiteral("output.csv"), dialogs, shell));
     QCOMPARE(read(QStringLiteral("output.csv")), QByteArray("1\r\n2\r\n"));
@@ -156,7 +160,7 @@ void tst_CombineTextFiles::emptyQueue() {
     QCOMPARE(dialogs.pending(), 0);
 }
 
-// An output that cannot be created is told once, and no "File Created..." follows.
+// An output that cannot be created or replaced is told once, and no "File Created..." follows.
 void tst_CombineTextFiles::outputThatCannotBeWritten() {
     const QString a = make(QStringLiteral("a.csv"), "1\r\n");
     ScriptedDialogs dialogs;
@@ -168,6 +172,27 @@ void tst_CombineTextFiles::outputThatCannotBeWritten() {
     dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("Path/File access error"), 100));
     QVERIFY(!combineIntoFile({a}, dir(), QStringLiteral("out.csv"), dialogs, shell));
     QCOMPARE(dialogs.pending(), 0);
+
+    // A read-only output, and one another program holds open (a spreadsheet showing it): told, and
+    // the file keeps what it held.
+    const QString kept = make(QStringLiteral("kept.csv"), "kept\r\n");
+    QCOMPARE(platform::fs::setReadOnly(kept, true), platform::FileError::None);
+    dialogs.expect(QStringLiteral("Overwrite?"), platform::Answer::Yes);
+    dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("Path/File access error"), 100));
+    QVERIFY(!combineIntoFile({a}, dir(), QStringLiteral("kept.csv"), dialogs, shell));
+    QCOMPARE(platform::fs::setReadOnly(kept, false), platform::FileError::None);
+    QCOMPARE(read(QStringLiteral("kept.csv")), QByteArray("kept\r\n"));
+    QCOMPARE(dialogs.pending(), 0);
+
+    const LockHolder held(kept);
+    if (!held.held())
+        QSKIP("no other process can hold a file open here");
+    dialogs.expect(QStringLiteral("Overwrite?"), platform::Answer::Yes);
+    dialogs.expect(QString(), platform::Answer::Ok, failure(QStringLiteral("Permission denied"), 100));
+    QVERIFY(!combineIntoFile({a}, dir(), QStringLiteral("kept.csv"), dialogs, shell));
+    QCOMPARE(read(QStringLiteral("kept.csv")), QByteArray("kept\r\n"));
+    QCOMPARE(dialogs.pending(), 0);
+    QVERIFY(shell.calls.isEmpty());
 }
 
 void tst_CombineTextFiles::openingFails() {

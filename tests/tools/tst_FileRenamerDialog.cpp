@@ -148,13 +148,18 @@ void tst_FileRenamerDialog::manualEditAndTheSmallControls() {
     const auto editRow = [&](int row, const QString& text, bool ok) {
         QTimer::singleShot(0, &w, [&w, text, ok] {
             tools::EditProposedNameDialog* e = w.manualEditWindow();
-            QVERIFY(e && e->isVisible());
-            QCOMPARE(e->windowTitle(), QStringLiteral(" Manual Edit"));
-            e->nameEdit->setText(text);
-            if (ok)
-                e->okButton->click();
-            else
-                e->close();
+            const auto steps = [&] {
+                QVERIFY(e && e->isVisible());
+                QCOMPARE(e->windowTitle(), QStringLiteral(" Manual Edit"));
+                e->nameEdit->setText(text);
+                if (ok)
+                    e->okButton->click();
+                else
+                    e->close();
+            };
+            steps();
+            if (e && e->isVisible())
+                e->reject(); // a failed step must not leave the test waiting
         });
         const QRect r = w.afterList->visualItemRect(w.afterList->item(row));
         QTest::mouseClick(w.afterList->viewport(), Qt::LeftButton, {}, r.center());

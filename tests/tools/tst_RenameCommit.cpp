@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 #include "TestHelper.h"
+#include "platform/Paths.h"
 #include "tools/RenameCommit.h"
 
 #include <QDir>
@@ -17,11 +18,12 @@ namespace {
 
 const QString kTitle = QStringLiteral("Brixondel");
 
-// Files whose contents are their first names, so that a test can tell which file went where.
+// Files whose contents are their first names, so that a test can tell which file went where. The
+// folder is written with the system's separators, as the file list gives it.
 class Folder {
 public:
     Folder() { QVERIFY(m_dir.isValid()); }
-    QString path() const { return m_dir.path() + QLatin1Char('/'); }
+    QString path() const { return platform::path::withSeparator(QDir::toNativeSeparators(m_dir.path())); }
     QString path(const QString& rel) const { return path() + rel; }
     void make(const QString& rel) {
         QDir().mkpath(QFileInfo(path(rel)).absolutePath());
@@ -34,7 +36,7 @@ public:
         QStringList out;
         QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            const QString p = it.next();
+            const QString p = QDir::toNativeSeparators(it.next());
             QFile f(p);
             if (!f.open(QIODevice::ReadOnly))
                 return {};
@@ -68,7 +70,7 @@ public:
         return f != failures.constEnd() ? f.value() : realDisk().rename(from, to);
     }
     static QString shortName(const QString& path) {
-        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString name = path.mid(platform::path::lastSeparator(path) + 1);
         return name.contains(QLatin1String(".~ren")) ? QStringLiteral("~") : name;
     }
 };
@@ -197,7 +199,8 @@ void tst_RenameCommit::equalNewNamesCollide() {
     folder.make(QStringLiteral("d2/B.dwg"));
     const QStringList before = folder.state();
     RenameRequest r;
-    r.folders = QStringList{folder.path(QStringLiteral("d1/")), folder.path(QStringLiteral("d2/"))};
+    r.folders = QStringList{platform::path::withSeparator(folder.path(QStringLiteral("d1"))),
+                            platform::path::withSeparator(folder.path(QStringLiteral("d2")))};
     r.oldNames = QStringList{"A.dwg", "B.dwg"};
     r.newNames = QStringList{"X.dwg", "X.dwg"};
     ScriptedDialogs dialogs;
@@ -267,12 +270,29 @@ void tst_RenameCommit::existingFilesCollide() {
     }
 }
 
-// Here two names that differ only in case are two files: a change of case alone is a plain rename,
-// and meets a file that has the new spelling.
+// On Windows two names that differ only in case are one file: a change of case alone renames the
+// file and meets nothing, and a new name meets a file that has it in other letters. Elsewhere they
+// are two files: a change of case alone is a plain rename, and meets a file that has the new spelling.
 void tst_RenameCommit::letterCaseOnThisFileSystem() {
 #ifdef Q_OS_WIN
-    QSKIP("names differing only in case are one file here");
-#endif
+    Folder folder;
+    folder.make(QStringLiteral("plan.dwg"));
+    ScriptedDialogs dialogs;
+    CommitResult c = commitRenames(inOneFolder(folder, {"plan.dwg"}, {"PLAN.dwg"}), dialogs, realDisk());
+    QVERIFY(!c.refused);
+    QCOMPARE(c.renamed, 1);
+    QCOMPARE(folder.state(), QStringList{"PLAN.dwg=plan.dwg"});
+
+    folder.make(QStringLiteral("site.dwg"));
+    dialogs.expect(kTitle, platform::Answer::No,
+                   QStringLiteral("The file\r\n") + folder.path(QStringLiteral("SITE.DWG")) +
+                       QStringLiteral("\r\nalready exists.. (Collision Detected)\r\n\r\nWould you like to "
+                                      "continue?"));
+    c = commitRenames(inOneFolder(folder, {"PLAN.dwg"}, {"SITE.DWG"}), dialogs, realDisk());
+    QVERIFY(c.refused);
+    QCOMPARE(folder.state(), (QStringList{"PLAN.dwg=plan.dwg", "site.dwg=site.dwg"}));
+    QCOMPARE(dialogs.pending(), 0);
+#else
     Folder folder;
     folder.make(QStringLiteral("plan.dwg"));
     ScriptedDialogs dialogs;
@@ -287,6 +307,7 @@ void tst_RenameCommit::letterCaseOnThisFileSystem() {
     QVERIFY(c.refused);
     QCOMPARE(folder.state(), (QStringList{"PLAN.dwg=plan.dwg", "SITE.dwg=SITE.dwg", "site.dwg=site.dwg"}));
     QCOMPARE(dialogs.pending(), 0);
+#endif
 }
 
 void tst_RenameCommit::badNamesAreRefused_data() {

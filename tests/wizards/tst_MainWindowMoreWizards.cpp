@@ -1,6 +1,8 @@
+#include "MainWindowControls.h"
 #include "MainWindowFixture.h"
 #include "WizardFixture.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 #include "scripts/ScriptEditorDialog.h"
 #include "ui/FileList.h"
@@ -73,15 +75,15 @@ private slots:
 
 void tst_MainWindowMoreWizards::menus() {
     Main m;
-    QCOMPARE(texts(m.w->mnuWizards->actions()),
+    QCOMPARE(texts(menuWizards(m.w)->actions()),
              (QStringList{"&Title-Block Update", "L&ayouts", "-", "S&earch and Replace Text", "Search and &LOG Text",
                           "R&eport Limits to File", "Seach and Replace &MTEXT", "-", "&Purge", "&Import Page Setup"}));
-    QCOMPARE(m.w->findChild<QAction*>(QStringLiteral("mnuPurgeWiz")), m.w->mnuPurgeWiz);
-    for (QAction* a : m.w->mnuWizards->actions())
+    QCOMPARE(m.w->findChild<QAction*>(QStringLiteral("actionPurgeWizard")), actionPurgeWizard(m.w));
+    for (QAction* a : menuWizards(m.w)->actions())
         QVERIFY(a->isEnabled());
-    QVERIFY(m.w->mnuTools->actions().contains(m.w->mnuResetAcadSysVars));
-    QCOMPARE(m.w->mnuResetAcadSysVars->text(), QStringLiteral("&Reset AutoCAD® System Variables"));
-    QCOMPARE(m.w->findChild<QAction*>(QStringLiteral("mnuResetAcadSysVars")), m.w->mnuResetAcadSysVars);
+    QVERIFY(menuTools(m.w)->actions().contains(actionResetSystemVariables(m.w)));
+    QCOMPARE(actionResetSystemVariables(m.w)->text(), QStringLiteral("&Reset AutoCAD® System Variables"));
+    QCOMPARE(m.w->findChild<QAction*>(QStringLiteral("actionResetSystemVariables")), actionResetSystemVariables(m.w));
 }
 
 // AutoCAD LT runs neither AutoLISP nor VBA: the text search wizards are off with it; purge and
@@ -89,11 +91,12 @@ void tst_MainWindowMoreWizards::menus() {
 void tst_MainWindowMoreWizards::autoCadLt() {
     Main m(
         [](platform::SettingsStore& s) { s.writeSetting(platform::kAppName, QStringLiteral("Startup"), "LT", "1"); });
-    const QList<QAction*> lisp{m.w->mnuRepTextWiz, m.w->mnuLOGTextWiz, m.w->mnuReportLimitsWiz, m.w->mnuMtextSNR,
-                               m.w->mnuTBWiz};
+    const QList<QAction*> lisp{actionReplaceTextWizard(m.w), actionLogTextWizard(m.w), actionReportLimitsWizard(m.w),
+                               actionMtextReplaceWizard(m.w), actionTitleBlockWizard(m.w)};
     for (QAction* a : lisp)
         QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-    for (QAction* a : {m.w->mnuPurgeWiz, m.w->mnuPageSetupInWiz, m.w->mnuLayoutWiz, m.w->mnuResetAcadSysVars})
+    for (QAction* a : {actionPurgeWizard(m.w), actionPageSetupImportWizard(m.w), actionLayoutWizard(m.w),
+                       actionResetSystemVariables(m.w)})
         QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     m.w->setLispMenusEnabled(true);
     for (QAction* a : lisp)
@@ -104,23 +107,24 @@ void tst_MainWindowMoreWizards::autoCadLt() {
 // the load line; the same window comes back with its inputs.
 void tst_MainWindowMoreWizards::textWizardIntoUserScript() {
     Main m;
-    m.w->setQueue({QStringLiteral("C:\\Jobs\\A-101.dwg")});
-    m.w->Text1->setPlainText(QStringLiteral("ZOOM E"));
-    m.w->userScriptModified = false;
-    wizards::ReplaceTextWizard* wiz = m.w->repTextWizard();
+    m.w->setQueueEntries({QStringLiteral("C:\\Jobs\\A-101.dwg")});
+    userScriptEdit(m.w)->setPlainText(QStringLiteral("ZOOM E"));
+    m.w->settings().userScriptModified = false;
+    wizards::ReplaceTextWizard* wiz = m.w->replaceTextWizard();
     m.fx.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
-    m.withWindow(m.w->mnuRepTextWiz, wiz, [&] {
+    m.withWindow(actionReplaceTextWizard(m.w), wiz, [&] {
         wiz->searchEdit->setText(QStringLiteral("OLD"));
         wiz->replacementEdit->setText(QStringLiteral("NEW"));
         wiz->createButton->click();
     });
-    const QString load =
-        QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/REPTEXT.LSP\")");
-    QCOMPARE(m.w->Text1->toPlainText().split(QLatin1Char('\n')),
+    // The load line is AutoLISP text, where a backslash escapes: its folders go with "/" on every system.
+    const QString load = QStringLiteral("(LOAD \"") + platform::path::toForwardSlashes(m.fx.app.root()).toUpper() +
+                         QStringLiteral("/LISP/REPTEXT.LSP\")");
+    QCOMPARE(userScriptEdit(m.w)->toPlainText().split(QLatin1Char('\n')),
              (QStringList{"ZOOM E", load, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
-    QCOMPARE(m.w->userScriptModified, true);
-    QVERIFY(m.w->Command1_Compile->isEnabled());
-    m.withWindow(m.w->mnuRepTextWiz, wiz, [&] { QCOMPARE(wiz->searchEdit->text(), QStringLiteral("OLD")); });
+    QCOMPARE(m.w->settings().userScriptModified, true);
+    QVERIFY(createScriptButton(m.w)->isEnabled());
+    m.withWindow(actionReplaceTextWizard(m.w), wiz, [&] { QCOMPARE(wiz->searchEdit->text(), QStringLiteral("OLD")); });
 
     // The program ships what the text search scripts load and the reset script.
     const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/");
@@ -134,8 +138,8 @@ void tst_MainWindowMoreWizards::pageSetupPickerStartsAtSelector() {
     QTemporaryDir jobs;
     const QString folder = QDir::toNativeSeparators(jobs.path());
     m.w->setSelectorFolder(folder);
-    wizards::PageSetupImportWizard* wiz = m.w->pageSetupWizard();
-    m.withWindow(m.w->mnuPageSetupInWiz, wiz, [&] {
+    wizards::PageSetupImportWizard* wiz = m.w->pageSetupImportWizard();
+    m.withWindow(actionPageSetupImportWizard(m.w), wiz, [&] {
         QCOMPARE(wiz->picker()->folderList->path(), m.w->selectorFolder());
         wiz->cancelButton->click();
     });
@@ -153,9 +157,9 @@ void tst_MainWindowMoreWizards::resetFromToolsMenu() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-    wizards::ResetSystemVariablesDialog* reset = m.w->resetSysVarsWindow();
-    m.withWindow(m.w->mnuResetAcadSysVars, reset, [&] {
-        m.w->autoCadProgram = acad;
+    wizards::ResetSystemVariablesDialog* reset = m.w->resetSystemVariables();
+    m.withWindow(actionResetSystemVariables(m.w), reset, [&] {
+        m.w->settings().autoCadProgram = acad;
         reset->resetButton->click();
         QVERIFY(reset->isVisible());
         reset->cancelButton->click();
@@ -177,7 +181,7 @@ void tst_MainWindowMoreWizards::editorCodePickers() {
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
     Main m;
-    m.w->Text1->setPlainText(QStringLiteral("ZOOM E"));
+    userScriptEdit(m.w)->setPlainText(QStringLiteral("ZOOM E"));
     scripts::ScriptEditorDialog* editor = m.w->scriptEditor();
     QDir::setCurrent(before);
     auto* lisp = editor->findChild<wizards::LispFilePicker*>();
@@ -201,11 +205,11 @@ void tst_MainWindowMoreWizards::editorCodePickers() {
         if (editor->isVisible())
             editor->hide();
     });
-    m.w->cmdSCREditOpen_Click();
+    m.w->openScriptEditor();
     const QString folder = QDir::toNativeSeparators(dir.path()).toUpper();
     QString vbaFolder = folder;
     vbaFolder.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("/"), QLatin1String("\\\\"));
-    QCOMPARE(m.w->Text1->toPlainText().split(QLatin1Char('\n')),
+    QCOMPARE(userScriptEdit(m.w)->toPlainText().split(QLatin1Char('\n')),
              (QStringList{"ZOOM E",
                           "(LOAD \"" + QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/')) + "/UTIL.LSP\")",
                           ";REPLACE \"YOURMODULE.YOURMACRO\" WITH THE APPROPRIATE SUBROUTINE CALL",
@@ -217,7 +221,7 @@ void tst_MainWindowMoreWizards::editorCodePickers() {
 // first. A control may sit a little higher than the one before it in the same row.
 void tst_MainWindowMoreWizards::tabRunsDownEveryWizard() {
     Main m;
-    for (QAction* item : m.w->mnuWizards->actions()) {
+    for (QAction* item : menuWizards(m.w)->actions()) {
         if (item->isSeparator())
             continue;
         QList<QPair<QString, int>> stops;

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 using wizards::kRule;
 
@@ -106,6 +107,15 @@ void tst_OtherWizards::pageSetup() {
                                            "_EXPERT 0", kRule}));
 }
 
+// Runs steps once the wizard's modal picker is up; a failed step must not leave the test waiting.
+static void whilePicking(wizards::PageSetupImportWizard& w, const std::function<void()>& steps) {
+    QTimer::singleShot(0, &w, [&w, steps] {
+        steps();
+        if (w.picker()->isVisible())
+            w.picker()->cancelButton->click();
+    });
+}
+
 // The picker starts where the drawing file selector is, takes only drawings, and its "Select"
 // fills "Source Drawing:".
 void tst_OtherWizards::pageSetupPicker() {
@@ -116,7 +126,7 @@ void tst_OtherWizards::pageSetupPicker() {
     wizards::PageSetupImportWizard w(f.host, f.services());
     w.show();
     bool up = false;
-    QTimer::singleShot(0, &w, [&] {
+    whilePicking(w, [&] {
         wizards::PageSetupDrawingPicker* p = w.picker();
         up = p->isVisible() && p->isModal();
         QCOMPARE(p->windowTitle(), QStringLiteral(" Select DWG file with PageSetup"));
@@ -142,7 +152,7 @@ void tst_OtherWizards::pageSetupPicker() {
 
     // Opened again, the picker is where it was left; Cancel changes nothing.
     w.sourceDrawingEdit->setText(QStringLiteral("typed.dwg"));
-    QTimer::singleShot(0, &w, [&] {
+    whilePicking(w, [&] {
         QCOMPARE(w.picker()->folderList->path(), d.folder);
         w.picker()->cancelButton->click();
     });

@@ -1,4 +1,5 @@
 #include "WizardFixture.h"
+#include "platform/Paths.h"
 #include "wizards/LogTextWizard.h"
 #include "wizards/MtextReplaceWizard.h"
 #include "wizards/ReplaceTextWizard.h"
@@ -17,9 +18,10 @@ using wizards::kRule;
 namespace {
 
 struct Fixture : WizardFixture {
+    // AutoLISP takes the path with slashes, whatever separators the folder was written with.
     QString load(const char* file) const {
-        return QStringLiteral("(LOAD \"") + app.root().toUpper() + QStringLiteral("/LISP/") + QLatin1String(file) +
-               QStringLiteral("\")");
+        return QStringLiteral("(LOAD \"") + platform::path::toForwardSlashes(app.root()).toUpper() +
+               QStringLiteral("/LISP/") + QLatin1String(file) + QStringLiteral("\")");
     }
     QStringList scriptLines() const { return host.script.split(QStringLiteral("\r\n")); }
     // The create button of a shown window, with the completion message.
