@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
         direct.push_back(timeIt([&] { result = batch::compose(job(s), env, hooks); }));
         if (result.runAbandoned)
             return 1;
-        bytes = platform::textfile::encode(result.script).size();
+        bytes = platform::textfile::encode(result.script).value_or(QByteArray()).size();
         const QString again = s.tmp.path() + QStringLiteral("/again.scr");
         writes.push_back(timeIt([&] { platform::textfile::writeAll(again, result.script); }));
         const QStringList cliArgs{"--appdir", s.dirs.appDir, "--queue", s.listFile,

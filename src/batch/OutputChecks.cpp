@@ -39,7 +39,21 @@ WriteFailure writeFailure(platform::FileError error, const QString& scriptPath) 
                                         "(Please use AutoCAD SUPPORT directory)");
         f.message.title = QStringLiteral("Brixondel Setup Alert");
         break;
+    case platform::FileError::DiskFull:
+        f.message.text = QStringLiteral("The batch script was not created: the disk is full.\r\n\r\n") + scriptPath +
+                         QStringLiteral("\r\n\r\nAny batch script that was there is unchanged. Please make room on the "
+                                        "disk and create it again.");
+        f.message.title = QStringLiteral("Brixondel Alert");
+        break;
+    case platform::FileError::PathTooLong:
+        f.showOptions = true;
+        f.message.text = QStringLiteral("The batch script was not created: its path is longer than the system "
+                                        "allows.\r\n\r\n") +
+                         scriptPath + QStringLiteral("\r\n\r\nPlease choose a shorter output path.");
+        f.message.title = QStringLiteral("Brixondel Setup Alert");
+        break;
     case platform::FileError::NotFound:
+    case platform::FileError::CannotEncode:
     case platform::FileError::Other:
         // Nothing the user can fix in the options (a full disk, a device error): name it plainly.
         f.message.text = QStringLiteral("Error %1 (%2) in procedure Command1_Compile of Form frmMain")

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Progress.h"
+#include "platform/TextCodec.h"
 #include "platform/TextFile.h"
 #include "queue/Duplicates.h"
 #include "queue/QueueSort.h"
@@ -29,10 +30,15 @@ int usage(const char* text) {
     return 2;
 }
 
-void writeOut(const QString& text) {
-    const QByteArray bytes = platform::textfile::encode(text);
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+// Prints text in the encoding the input came in (each line in its own, as it was read), or the
+// system's when there was none; a line no encoding can hold is refused, not printed as "?".
+int writeOut(const QString& text, const platform::textcodec::Format& format = platform::textcodec::Format::newFile()) {
+    const platform::textcodec::Encoded e = platform::textcodec::encode(text, format);
+    if (!e.ok())
+        return fail(QStringLiteral("the system's code page cannot hold this line: %1").arg(*e.unfit));
+    std::fwrite(e.bytes.constData(), 1, size_t(e.bytes.size()), stdout);
     std::fflush(stdout);
+    return 0;
 }
 
 } // namespace
@@ -45,18 +51,16 @@ int queueCommand(const QStringList& args) {
     if (!ops.contains(op))
         return usage(kQueueUsage);
 
-    QString text;
+    QFile in;
     if (args.size() == 2) {
-        const platform::textfile::ReadResult r = platform::textfile::readAll(args[1]);
-        if (!r.ok())
-            return fail(QStringLiteral("cannot read %1: %2").arg(args[1], platform::errorDescription(r.error)));
-        text = r.text;
-    } else {
-        QFile in;
-        if (!in.open(stdin, QIODevice::ReadOnly))
-            return fail(QStringLiteral("cannot read standard input"));
-        text = platform::textfile::decode(in.readAll());
+        in.setFileName(args[1]);
+        if (!in.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read %1: %2").arg(args[1], in.errorString()));
+    } else if (!in.open(stdin, QIODevice::ReadOnly)) {
+        return fail(QStringLiteral("cannot read standard input"));
     }
+    const platform::textcodec::Decoded input = platform::textcodec::decode(in.readAll());
+    const QString& text = input.text;
     QStringList entries = platform::textfile::splitLines(text);
 
     if (op == QLatin1String("sort"))
@@ -75,8 +79,7 @@ int queueCommand(const QStringList& args) {
     QString out;
     for (const QString& e : entries)
         out += e + end;
-    writeOut(out);
-    return 0;
+    return writeOut(out, input.format);
 }
 
 int scanCommand(const QStringList& args) {
@@ -87,8 +90,7 @@ int scanCommand(const QStringList& args) {
     QString out;
     queue::addTreeToList(
         args[0], args[1], [&out](const QString& path) { out += path + QLatin1Char('\n'); }, platform::noProgress());
-    writeOut(out);
-    return 0;
+    return writeOut(out);
 }
 
 } // namespace cli

@@ -14,6 +14,12 @@ int errorNumber(FileError e) {
         return 75;
     case FileError::InUse:
         return 70;
+    case FileError::DiskFull:
+        return 61;
+    case FileError::PathTooLong:
+        return 52;
+    case FileError::CannotEncode:
+        return 5;
     case FileError::Other:
         break;
     }
@@ -32,6 +38,12 @@ QString errorDescription(FileError e) {
         return QStringLiteral("Path/File access error");
     case FileError::InUse:
         return QStringLiteral("Permission denied");
+    case FileError::DiskFull:
+        return QStringLiteral("Disk full");
+    case FileError::PathTooLong:
+        return QStringLiteral("Path too long");
+    case FileError::CannotEncode:
+        return QStringLiteral("Characters the system's code page cannot hold");
     case FileError::Other:
         break;
     }

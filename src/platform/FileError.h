@@ -12,6 +12,9 @@ enum class FileError {
     PathNotFound, // a folder on the way is missing (or is not a folder)
     AccessDenied, // read-only file, protected folder, or no permission
     InUse,        // another program holds the file open or locked
+    DiskFull,     // no room left on the disk (or the user's quota)
+    PathTooLong,  // a name or path longer than the system takes
+    CannotEncode, // text that no encoding the file may have can hold (nothing was written)
     Other,
 };
 

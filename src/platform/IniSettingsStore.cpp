@@ -1,11 +1,11 @@
 #include "platform/IniSettingsStore.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -190,15 +190,7 @@ bool IniSettingsStore::save() {
             text += k.name + QLatin1Char('=') + escape(k.value) + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit())
+    if (replaceFile(m_path, text.toUtf8()) != FileError::None)
         return false;
     m_stamp = stampOf(m_path);
     return true;

@@ -1,29 +1,64 @@
 #include "platform/TextFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/TextCodec.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QHash>
+#include <QMutex>
 
 namespace platform::textfile {
 
-QByteArray encode(const QString& text) {
-    QStringEncoder enc(QStringConverter::System);
-    return enc.encode(text);
+namespace {
+
+// How each file the program read was encoded, so that writing it back keeps its encoding.
+struct Formats {
+    QMutex mutex;
+    QHash<QString, textcodec::Format> byPath;
+};
+
+Formats& formats() {
+    static Formats f;
+    return f;
 }
 
-QString decode(const QByteArray& bytes, bool* fallback) {
-    QStringDecoder dec(QStringConverter::System, QStringConverter::Flag::Stateless);
-    QString text = dec.decode(bytes);
-    const bool bad = dec.hasError();
-    if (fallback)
-        *fallback = bad;
-    if (bad)
-        return QString::fromLatin1(bytes);
-    return text;
+QString formatKey(const QString& path) {
+    return path::fileKey(QFileInfo(path).absoluteFilePath());
+}
+
+void rememberFormat(const QString& path, const textcodec::Format& format) {
+    Formats& f = formats();
+    const QMutexLocker lock(&f.mutex);
+    f.byPath.insert(formatKey(path), format);
+}
+
+std::optional<textcodec::Format> rememberedFormat(const QString& path) {
+    Formats& f = formats();
+    const QMutexLocker lock(&f.mutex);
+    const auto it = f.byPath.constFind(formatKey(path));
+    if (it == f.byPath.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+} // namespace
+
+std::optional<QByteArray> encode(const QString& text) {
+    textcodec::Encoded e = textcodec::encodeSystem(text);
+    if (!e.ok())
+        return std::nullopt;
+    return std::move(e.bytes);
+}
+
+QString decode(const QByteArray& bytes) {
+    return textcodec::decode(bytes).text;
+}
+
+std::optional<QString> unfitLine(const QString& text) {
+    return textcodec::encodeSystem(text).unfit;
 }
 
 QStringList splitLines(const QString& text) {
@@ -79,7 +114,9 @@ ReadResult readAll(const QString& path) {
         r.error = FileError::Other;
         return r;
     }
-    r.text = decode(bytes, &r.fallbackDecoding);
+    textcodec::Decoded d = textcodec::decode(bytes);
+    rememberFormat(path, d.format);
+    r.text = std::move(d.text);
     return r;
 }
 
@@ -87,7 +124,6 @@ LinesResult readLines(const QString& path) {
     const ReadResult all = readAll(path);
     LinesResult r;
     r.error = all.error;
-    r.fallbackDecoding = all.fallbackDecoding;
     if (all.ok())
         r.lines = splitLines(all.text);
     return r;
@@ -122,37 +158,22 @@ FileError checkReplaceable(const QString& path) {
     return FileError::None;
 }
 
-static FileError saveFailure(const QSaveFile& f) {
-    switch (f.error()) {
-    case QFileDevice::NoError:
-        return FileError::None;
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return FileError::AccessDenied;
-    case QFileDevice::RenameError:
-        return FileError::InUse;
-    default:
-        return FileError::Other;
+FileError writeAll(const QString& path, const QString& text, QString* unfit) {
+    const std::optional<textcodec::Format> known = rememberedFormat(path);
+    const textcodec::Encoded e = textcodec::encode(text, known.value_or(textcodec::Format::newFile()));
+    if (!e.ok()) {
+        if (unfit)
+            *unfit = *e.unfit;
+        return FileError::CannotEncode;
     }
-}
-
-static FileError writeBytes(const QString& path, const QByteArray& bytes) {
-    if (const FileError e = checkReplaceable(path); e != FileError::None)
-        return e;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return saveFailure(f);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return FileError::Other;
-    }
-    if (!f.commit())
-        return saveFailure(f) == FileError::None ? FileError::Other : saveFailure(f);
+    if (const FileError c = checkReplaceable(path); c != FileError::None)
+        return c;
+    if (const FileError w = replaceFile(path, e.bytes); w != FileError::None)
+        return w;
+    // A file written back may have moved to the system encoding; what it holds now counts.
+    if (known)
+        rememberFormat(path, textcodec::decode(e.bytes).format);
     return FileError::None;
-}
-
-FileError writeAll(const QString& path, const QString& text) {
-    return writeBytes(path, encode(text));
 }
 
 static QString joinLines(const QStringList& lines) {
@@ -178,14 +199,13 @@ FileError appendText(const QString& path, const QString& text) {
     // A read-only file refuses the append for every user, root included, as it does on Windows.
     if (fs::exists(path) && (fs::attributes(path).attributes & fs::ReadOnly))
         return FileError::AccessDenied;
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return fs::exists(path) && fs::openFailure(path, true) == FileError::InUse ? FileError::InUse
-                                                                                   : FileError::AccessDenied;
-    const QByteArray bytes = encode(text);
-    if (f.write(bytes) != bytes.size())
-        return FileError::Other;
-    return f.flush() ? FileError::None : FileError::Other;
+    const textcodec::Encoded e = textcodec::encodeSystem(text);
+    if (!e.ok())
+        return FileError::CannotEncode;
+    const FileError r = appendToFile(path, e.bytes);
+    if (r == FileError::AccessDenied && fs::exists(path) && fs::openFailure(path, true) == FileError::InUse)
+        return FileError::InUse;
+    return r;
 }
 
 FileError appendLines(const QString& path, const QStringList& lines) {

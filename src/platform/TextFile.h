@@ -5,10 +5,17 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-// Text files as the program keeps them: 8-bit text in the system's code page (Windows: the ANSI
-// code page; elsewhere the locale's encoding) with CR LF line ends. Whole-file writes replace the
-// file atomically (a new file renamed into place), so an interrupted write never leaves half a file.
+// Text files as the program keeps them, with CR LF line ends, read and written under the one
+// encoding policy of TextCodec.h: a byte-order mark decides, otherwise each line is UTF-8 where it
+// is valid UTF-8 and the legacy 8-bit encoding (Windows: the ANSI code page; elsewhere
+// Windows-1252) where it is not. A file is written back in the encoding it was read in, line by
+// line, so loading and saving an untouched file changes no byte; a line that came from another file
+// keeps the encoding it came in; new text goes out in the system encoding (UTF-8 elsewhere, the
+// ANSI code page on Windows), and text that no encoding at hand can hold is refused
+// (CannotEncode), never written as "?". Whole-file writes replace the file atomically and checked
+// (AtomicFile.h), so an interrupted or failed write never leaves half a file or an empty one.
 namespace platform::textfile {
 
 inline constexpr const char* CRLF = "\r\n";
@@ -16,21 +23,24 @@ inline constexpr const char* CRLF = "\r\n";
 struct ReadResult {
     QString text;
     FileError error = FileError::None;
-    // The bytes were not valid in the system's encoding; they were read as Latin-1 instead, one
-    // character per byte, so nothing is dropped.
-    bool fallbackDecoding = false;
     bool ok() const { return error == FileError::None; }
 };
 
 struct LinesResult {
     QStringList lines;
     FileError error = FileError::None;
-    bool fallbackDecoding = false;
     bool ok() const { return error == FileError::None; }
 };
 
-QByteArray encode(const QString& text);
-QString decode(const QByteArray& bytes, bool* fallback = nullptr);
+// Text to bytes and back under the policy, for streams that are not files of the program (the
+// command-line companion's standard input and output). encode gives nullopt for text that does not
+// fit the system encoding.
+std::optional<QByteArray> encode(const QString& text);
+QString decode(const QByteArray& bytes);
+
+// The first line of text (CR LF or LF separated) that the system encoding cannot hold, if any;
+// for naming it in the message of a refused write.
+std::optional<QString> unfitLine(const QString& text);
 
 // Splits at CR LF, LF or a lone CR. A final line end does not start another line.
 QStringList splitLines(const QString& text);
@@ -46,11 +56,13 @@ LinesResult readLines(const QString& path);
 ReadResult readFirstLine(const QString& path);
 
 // Whether path can be created or replaced now: InUse when another program holds it, AccessDenied
-// when it is read-only or its folder is not writable, PathNotFound when its folder is missing.
+// when it is read-only or its folder is not writable, PathNotFound when its folder is missing,
+// PathTooLong when the system takes no name that long.
 FileError checkReplaceable(const QString& path);
 
-// Replaces (or creates) the file with text, atomically.
-FileError writeAll(const QString& path, const QString& text);
+// Replaces (or creates) the file with text, atomically. CannotEncode when a character fits no
+// encoding at hand (nothing is written); unfit, when given, then gets the line that holds it.
+FileError writeAll(const QString& path, const QString& text, QString* unfit = nullptr);
 // Each line followed by CR LF; an empty list gives an empty file.
 FileError writeLines(const QString& path, const QStringList& lines);
 // Appends text (the file is created when missing); a read-only file gives AccessDenied.

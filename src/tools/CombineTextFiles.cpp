@@ -1,5 +1,6 @@
 #include "tools/CombineTextFiles.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace tools {
 
@@ -36,18 +36,6 @@ platform::FileError openFailure(const QString& path) {
         return platform::FileError::AccessDenied;
     return platform::fs::isDirectory(QFileInfo(path).absolutePath()) ? platform::FileError::NotFound
                                                                      : platform::FileError::PathNotFound;
-}
-
-platform::FileError saveFailure(const QSaveFile& f) {
-    switch (f.error()) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return platform::FileError::AccessDenied;
-    case QFileDevice::RenameError:
-        return platform::FileError::InUse;
-    default:
-        return platform::FileError::Other;
-    }
 }
 
 } // namespace
@@ -105,9 +93,9 @@ bool writeOutputFile(const QStringList& queue, const QString& outputPath, platfo
         tellFailure(dialogs, e, kWriteOutputFile, 100);
         return false;
     }
-    QSaveFile out(outputPath);
-    if (!out.open(QIODevice::WriteOnly)) {
-        tellFailure(dialogs, saveFailure(out), kWriteOutputFile, 100);
+    platform::AtomicFile out(outputPath);
+    if (const platform::FileError e = out.open(); e != platform::FileError::None) {
+        tellFailure(dialogs, e, kWriteOutputFile, 100);
         return false;
     }
 
@@ -127,16 +115,14 @@ bool writeOutputFile(const QStringList& queue, const QString& outputPath, platfo
             tellFailure(dialogs, platform::FileError::Other, kWriteOutputFile, 108);
             continue;
         }
-        const QByteArray lines = combinedLines(bytes);
-        if (out.write(lines) != lines.size()) {
-            tellFailure(dialogs, platform::FileError::Other, kWriteOutputFile, 110);
-            out.cancelWriting();
+        if (const platform::FileError e = out.write(combinedLines(bytes)); e != platform::FileError::None) {
+            tellFailure(dialogs, e, kWriteOutputFile, 110);
             return false;
         }
     }
 
-    if (!out.commit()) {
-        tellFailure(dialogs, saveFailure(out), kWriteOutputFile, 116);
+    if (const platform::FileError e = out.commit(); e != platform::FileError::None) {
+        tellFailure(dialogs, e, kWriteOutputFile, 116);
         return false;
     }
 

@@ -38,7 +38,9 @@ private slots:
     void readLinesAcceptsEveryLineEnd_data();
     void readLinesAcceptsEveryLineEnd();
     void writeLinesEndsEveryLineWithCrLf();
-    void bytesOutsideTheCodePageFallBackToLatin1();
+    void untouchedFilesKeepEveryByte_data();
+    void untouchedFilesKeepEveryByte();
+    void newTextTakesTheSystemEncoding();
     void readFailures_data();
     void readFailures();
     void checkReplaceable_data();
@@ -75,7 +77,7 @@ void tst_TextFile::storedTextComesBackUnchanged() {
     QFETCH(QString, text);
     const QString p = path(QStringLiteral("jo-scr.tmp"));
     QCOMPARE(tf::writeStoredText(p, text), FileError::None);
-    QCOMPARE(readBytes(p), tf::encode(text) + "\r\n"); // one CR LF appended, nothing else
+    QCOMPARE(readBytes(p), *tf::encode(text) + "\r\n"); // one CR LF appended, nothing else
     const tf::ReadResult r = tf::readStoredText(p);
     QVERIFY(r.ok());
     QCOMPARE(r.text, text);
@@ -103,7 +105,6 @@ void tst_TextFile::readLinesAcceptsEveryLineEnd() {
     QVERIFY(writeBytes(p, bytes));
     const tf::LinesResult r = tf::readLines(p);
     QVERIFY(r.ok());
-    QVERIFY(!r.fallbackDecoding);
     QCOMPARE(r.lines, lines);
     const tf::ReadResult first = tf::readFirstLine(p);
     QCOMPARE(first.text, lines.isEmpty() ? QString() : lines.first());
@@ -117,36 +118,67 @@ void tst_TextFile::writeLinesEndsEveryLineWithCrLf() {
     QCOMPARE(readBytes(p), QByteArray());
 }
 
-void tst_TextFile::bytesOutsideTheCodePageFallBackToLatin1() {
-    const QString p = path(QStringLiteral("cp1252.scr"));
+void tst_TextFile::untouchedFilesKeepEveryByte_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    const QString plaene = QStringLiteral("C:\\Pl\u00e4ne\\A-101.dwg");
+    QTest::newRow("ascii") << QByteArray("C:\\Jobs\\A.dwg\r\n") << QStringList{"C:\\Jobs\\A.dwg"};
+    QTest::newRow("utf-8") << QByteArray("C:\\Pl\xc3\xa4ne\\A-101.dwg\r\n") << QStringList{plaene};
+    QTest::newRow("windows-1252, 0x80-0x9f too")
+        << QByteArray("caf\xe9 \x80 \x93q\x94\r\n") << QStringList{QStringLiteral("caf\u00e9 \u20ac \u201cq\u201d")};
+    // A list from a Windows tool with one foreign line: the others keep their accents.
+    QTest::newRow("one 1252 line in a utf-8 list")
+        << QByteArray("C:\\Pl\xc3\xa4ne\\A-101.dwg\r\nC:\\Caf\xe9\\B.dwg\r\n")
+        << QStringList{plaene, QStringLiteral("C:\\Caf\u00e9\\B.dwg")};
+    QTest::newRow("utf-8 with mark") << QByteArray("\xef\xbb\xbfPl\xc3\xa4ne\r\n") << QStringList{"Pl\u00e4ne"};
+    QTest::newRow("utf-16 with mark") << QByteArray("\xff\xfeP\0l\0\xe4\0n\0e\0\r\0\n\0", 16)
+                                      << QStringList{"Pl\u00e4ne"};
+    QTest::newRow("invalid utf-8") << QByteArray("Pl\xc3\r\n") << QStringList{"Pl\u00c3"};
+}
+
+// Read, then saved untouched by every writer that writes back what a reader read: no byte moves.
+void tst_TextFile::untouchedFilesKeepEveryByte() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
 #ifdef Q_OS_WIN
-    // Windows reads and writes text in its ANSI code page: a file written on a Western Windows
-    // (cp1252) reads back as it was written there, and the program writes the same bytes.
     if (GetACP() != 1252)
         QSKIP(qPrintable(QStringLiteral("the ANSI code page here is %1, not the Western 1252").arg(GetACP())));
-    QVERIFY(writeBytes(p, "caf\xE9\r\n\xB0"
-                          "C \x80\r\n"));
-    const tf::LinesResult ansi = tf::readLines(p);
-    QVERIFY(ansi.ok());
-    QVERIFY(!ansi.fallbackDecoding);
-    QCOMPARE(ansi.lines, QStringList({QString::fromUtf8("café"), QString::fromUtf8("°C €")}));
-    QCOMPARE(tf::writeLines(p, ansi.lines), FileError::None);
-    QCOMPARE(readBytes(p), QByteArray("caf\xE9\r\n\xB0"
-                                      "C \x80\r\n"));
-#else
-    // This machine's code page is UTF-8; a file written on a Western Windows (cp1252) holds bytes
-    // that are not UTF-8. Nothing may be dropped: one character per byte.
-    QVERIFY(writeBytes(p, "caf\xE9\r\n\xB0"
-                          "C\r\n"));
+#endif
+    const QString p = path(QStringLiteral("list.lst"));
+    QVERIFY(writeBytes(p, bytes));
     const tf::LinesResult r = tf::readLines(p);
     QVERIFY(r.ok());
-    QVERIFY(r.fallbackDecoding);
-    QCOMPARE(r.lines, QStringList({QString::fromUtf8("café"), QString::fromUtf8("°C")}));
+    QCOMPARE(r.lines, lines);
+    QCOMPARE(tf::writeLines(p, r.lines), FileError::None);
+    QCOMPARE(readBytes(p), bytes);
 
-    QVERIFY(writeBytes(p, "caf\xC3\xA9\r\n"));
-    const tf::ReadResult ok = tf::readAll(p);
-    QVERIFY(!ok.fallbackDecoding);
-    QCOMPARE(ok.text, QString::fromUtf8("café\r\n"));
+    const tf::ReadResult all = tf::readStoredText(p);
+    QCOMPARE(tf::writeStoredText(p, all.text), FileError::None);
+    QCOMPARE(readBytes(p), bytes);
+}
+
+// A new file goes out in the system encoding; text it cannot hold is refused and nothing written.
+void tst_TextFile::newTextTakesTheSystemEncoding() {
+    const QString p = path(QStringLiteral("new.lst"));
+    QCOMPARE(tf::writeLines(p, {QStringLiteral("caf\u00e9")}), FileError::None);
+#ifdef Q_OS_WIN
+    if (GetACP() == 1252)
+        QCOMPARE(readBytes(p), QByteArray("caf\xe9\r\n"));
+#else
+    QCOMPARE(readBytes(p), QByteArray("caf\xc3\xa9\r\n"));
+#endif
+    // A file read as Windows-1252 that gets a line only Unicode holds.
+    QVERIFY(writeBytes(p, "caf\xe9\r\n"));
+    const tf::LinesResult r = tf::readLines(p);
+    QString unfit;
+    const FileError e = tf::writeAll(p, r.lines.first() + QStringLiteral("\r\n\u4e2d\u6587\r\n"), &unfit);
+#ifdef Q_OS_WIN
+    QCOMPARE(e, FileError::CannotEncode);
+    QCOMPARE(unfit, QStringLiteral("\u4e2d\u6587"));
+    QCOMPARE(readBytes(p), QByteArray("caf\xe9\r\n")); // untouched
+#else
+    QCOMPARE(e, FileError::None);
+    QCOMPARE(readBytes(p), QByteArray("caf\xc3\xa9\r\n\xe4\xb8\xad\xe6\x96\x87\r\n"));
 #endif
 }
 
