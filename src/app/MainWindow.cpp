@@ -870,7 +870,7 @@ void MainWindow::addFolderTree() {
         QGuiApplication::restoreOverrideCursor();
     }
     appendToQueue(found);
-    queue::tellScanComplete(*m_services.dialogs, r.found);
+    queue::tellScanComplete(*m_services.dialogs, r.found, r.unreadable);
     refreshQueueControls();
     scanProgress()->hide();
     m_queuePanel->clearLoadedListMark();

@@ -342,6 +342,7 @@ FileError forEachEntry(const QString& folder, const std::function<bool(const Dir
             continue;
         DirEntry e;
         e.name = QFile::decodeName(n);
+        e.unreadableName = QFile::encodeName(e.name) != QByteArrayView(n);
         e.isHidden = n[0] == '.';
         unsigned char type = d->d_type;
         if (type == DT_UNKNOWN || type == DT_LNK) {
@@ -520,7 +521,7 @@ QStringList listFiles(const QString& folder, const QString& patterns) {
     if (pats.isEmpty())
         return names;
     forEachEntry(folder, [&](const DirEntry& e) {
-        if (e.isDirectory || e.isHidden)
+        if (e.isDirectory || e.isHidden || e.unreadableName)
             return true;
         for (const LikePattern& p : pats) {
             if (p.matches(e.name)) {
@@ -537,7 +538,7 @@ QStringList listFiles(const QString& folder, const QString& patterns) {
 QStringList listFolders(const QString& folder) {
     QStringList names;
     forEachEntry(folder, [&](const DirEntry& e) {
-        if (e.isDirectory && !e.isHidden)
+        if (e.isDirectory && !e.isHidden && !e.unreadableName)
             names.append(e.name);
         return true;
     });
@@ -548,7 +549,7 @@ QStringList listFolders(const QString& folder) {
 QString findFileName(const QString& folder, const QString& name) {
     QString match;
     forEachEntry(folder, [&](const DirEntry& e) {
-        if (e.isDirectory || e.name.compare(name, Qt::CaseInsensitive) != 0)
+        if (e.isDirectory || e.unreadableName || e.name.compare(name, Qt::CaseInsensitive) != 0)
             return true;
         if (match.isEmpty() || e.name == name)
             match = e.name;
@@ -560,7 +561,7 @@ QString findFileName(const QString& folder, const QString& name) {
 QStringList namesWithExtension(const QString& folder, const QString& extension) {
     QStringList names;
     forEachEntry(folder, [&](const DirEntry& e) {
-        if (!e.isDirectory && e.name.endsWith(extension, Qt::CaseInsensitive))
+        if (!e.isDirectory && !e.unreadableName && e.name.endsWith(extension, Qt::CaseInsensitive))
             names.append(e.name.left(e.name.size() - extension.size()).toUpper());
         return true;
     });

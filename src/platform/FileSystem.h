@@ -59,6 +59,9 @@ struct DirEntry {
     bool isDirectory = false;
     bool isHidden = false;
     bool isSymLink = false; // a link (Windows: a reparse point); folder scans do not follow these
+    // Linux: the name's bytes are not valid in this system's encoding, so name holds a look-alike
+    // that names no file. Such an entry is never handed on as a path.
+    bool unreadableName = false;
 };
 
 // Calls visit for every entry of folder except "." and "..", in the order the file system gives

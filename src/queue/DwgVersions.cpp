@@ -33,10 +33,14 @@ struct RevScan {
         platform::fs::forEachEntry(path, [&](const platform::fs::DirEntry& e) {
             const QString full = base + e.name;
             if (e.isDirectory) {
-                if (!e.isSymLink)
+                if (!e.isSymLink && !e.unreadableName)
                     folder(full);
             } else if (e.name.size() >= minLength && pattern.matches(e.name)) {
-                file(full);
+                // A name that is not valid text here names no file the program could open.
+                if (e.unreadableName)
+                    problems.append(full);
+                else
+                    file(full);
             }
             progress.pump();
             if (progress.stopRequested())

@@ -22,9 +22,13 @@ struct Scan {
         const QString base = platform::path::withSeparator(path);
         platform::fs::forEachEntry(path, [&](const platform::fs::DirEntry& e) {
             if (e.isDirectory) {
-                if (!e.isSymLink)
+                if (!e.isSymLink && !e.unreadableName)
                     folder(base + e.name);
             } else if (e.name.size() >= minLength && pattern.matches(e.name)) {
+                if (e.unreadableName) {
+                    result.unreadable.append(base + e.name);
+                    return true;
+                }
                 add(base + e.name);
                 ++result.found;
                 progress.setStatus(QString::number(result.found) + QLatin1String(" files found"));
@@ -53,8 +57,18 @@ TreeScanResult addTreeToList(const QString& folder, const QString& filter, QStri
         folder, filter, [&target](const QString& path) { target.append(path); }, progress);
 }
 
-void tellScanComplete(platform::Dialogs& dialogs, int found) {
+void tellScanComplete(platform::Dialogs& dialogs, int found, const QStringList& unreadable) {
     dialogs.inform(QString::number(found) + QLatin1String(" Files Added to Queue."), QStringLiteral("Scan Complete"));
+    if (unreadable.isEmpty())
+        return;
+    const QStringList shown = unreadable.mid(0, 20);
+    QString text = QStringLiteral("%1 matching files were not added: their names are not valid text on this system, "
+                                  "so the program cannot name them to AutoCAD. Rename them and scan again.\r\n\r\n")
+                       .arg(unreadable.size()) +
+                   shown.join(QStringLiteral("\r\n"));
+    if (unreadable.size() > shown.size())
+        text += QStringLiteral("\r\n...");
+    dialogs.inform(text, QStringLiteral("Scan Complete"), platform::Icon::Warning);
 }
 
 } // namespace queue

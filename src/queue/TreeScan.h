@@ -14,6 +14,9 @@ namespace queue {
 struct TreeScanResult {
     int found = 0; // the scan counter: files added by this scan
     bool stopped = false;
+    // Matching files left out because their names are not valid text on this system (a Linux
+    // name in another encoding): as the name shows, which names no file.
+    QStringList unreadable;
 };
 
 // AddTreeToList: every file of the folder tree that matches the filter, depth first in the order
@@ -28,7 +31,8 @@ TreeScanResult addTreeToList(const QString& folder, const QString& filter,
 TreeScanResult addTreeToList(const QString& folder, const QString& filter, QStringList& target,
                              platform::Progress& progress);
 
-// After "+": found + " Files Added to Queue." titled "Scan Complete".
-void tellScanComplete(platform::Dialogs& dialogs, int found);
+// After "+": found + " Files Added to Queue." titled "Scan Complete"; then, when some files were
+// left out for their names, a second message naming them.
+void tellScanComplete(platform::Dialogs& dialogs, int found, const QStringList& unreadable = {});
 
 } // namespace queue

@@ -12,6 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 
@@ -132,6 +137,37 @@ private slots:
     void cleanupTestCase() {
         if (m_folderLinked)
             queuepath::unlinkFolder(under(m_root, "sub/loop"));
+    }
+
+    // A Linux file name in another encoding (a Windows-1252 "é" copied over as it was) shows as a
+    // look-alike that names no file: it is listed as left out, never queued.
+    void namesThatAreNotTextAreLeftOut() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows file names are Unicode; every name the system lists can be opened by it");
+#else
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const int fd = ::open((folder + "/caf\xe9.dwg").constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QFile good(dir.filePath(QStringLiteral("good.dwg")));
+        QVERIFY(good.open(QIODevice::WriteOnly));
+        good.close();
+        QStringList got;
+        const TreeScanResult r = addTreeToList(dir.path(), "*.dwg", got, platform::noProgress());
+        QCOMPARE(got, QStringList{platform::path::join(dir.path(), QStringLiteral("good.dwg"))});
+        QCOMPARE(r.found, 1);
+        QCOMPARE(r.unreadable.size(), 1);
+        QVERIFY(!QFileInfo::exists(r.unreadable.first()));
+        QCOMPARE(platform::fs::listFiles(dir.path(), QStringLiteral("*.dwg")), QStringList{"good.dwg"});
+        ScriptedDialogs dialogs;
+        dialogs.expect(QStringLiteral("Scan Complete"), platform::Answer::Ok, QStringLiteral("1 Files Added to Queue."));
+        dialogs.expect(QStringLiteral("Scan Complete"));
+        tellScanComplete(dialogs, r.found, r.unreadable);
+        QCOMPARE(dialogs.pending(), 0);
+        QVERIFY(dialogs.shown().last().text.contains(r.unreadable.first()));
+        ::unlink((folder + "/caf\xe9.dwg").constData()); // Qt cannot name it to remove it
+#endif
     }
 
     void depthFirstInListingOrder() {
