@@ -24,6 +24,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <QTimer>
 
 using app::MainWindow;
@@ -79,6 +83,7 @@ private Q_SLOTS:
     void testRunAndSaveAsExcludeEachOther();
     void scriptLibraryLoadsAppendsAndAsksBeforeDiscarding();
     void scriptLibrarySavesTrimmedWithAPersonalCopy();
+    void windowsScriptSavedUntouchedKeepsItsBytes();
     void scriptLibraryDeletesAfterItsQuestion();
     void readOnlyScriptLocksSaveAndDelete();
     void userSetsSwapTheWorkspace();
@@ -365,6 +370,26 @@ void tst_MainWindow::scriptLibraryLoadsAppendsAndAsksBeforeDiscarding() {
     win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
     pick(*win.w, QStringLiteral("Regen.scr"));
     QCOMPARE(userScriptEdit(win.w)->toPlainText(), QStringLiteral("_REGEN"));
+}
+
+// A script saved by Notepad on a Western Windows (Windows-1252, € at 0x80), loaded from the
+// library and saved again untouched: not one byte changes, on either system.
+void tst_MainWindow::windowsScriptSavedUntouchedKeepsItsBytes() {
+#ifdef Q_OS_WIN
+    if (GetACP() != 1252)
+        QSKIP(qPrintable(QStringLiteral("the ANSI code page here is %1, not the Western 1252").arg(GetACP())));
+#endif
+    Window win;
+    const QByteArray bytes("(princ \"Caf\xe9 \x80 12\")\r\n_-INSERT \"Gr\xf6\xdf"
+                           "e\" 0,0 1 1 0\r\n");
+    win.fx.app.write(QStringLiteral("SCRIPTS/Plan.scr"), bytes);
+    win.w->setScriptListFolder(win.fx.app.path(QStringLiteral("SCRIPTS")));
+    QDir().mkpath(win.fx.app.path(QStringLiteral("out")));
+    win.w->settings().batchScriptPath = win.fx.app.path(QStringLiteral("out/brixondel.scr"));
+    pick(*win.w, QStringLiteral("Plan.scr"));
+    QVERIFY(userScriptEdit(win.w)->toPlainText().contains(QStringLiteral("Caf\u00e9 \u20ac")));
+    QTest::mouseClick(saveScriptButton(win.w), Qt::LeftButton);
+    QCOMPARE(win.fx.app.read(QStringLiteral("SCRIPTS/Plan.scr")), bytes);
 }
 
 void tst_MainWindow::scriptLibrarySavesTrimmedWithAPersonalCopy() {

@@ -121,6 +121,32 @@ private slots:
                               path("A-101.dwg"), "REV-C A-101", "_SAVEAS  \"" + path("A-101.dwg") + "\" Y"}));
     }
 
+    // A list written by a Windows tool in a UTF-8 world: one line in Windows-1252, the others in
+    // UTF-8. Each line is read in its own encoding, so both drawings are found and saved.
+    void listWithOneForeignLine() {
+#ifdef Q_OS_WIN
+        QSKIP("on Windows the ANSI code page is the list's own encoding; the mixed case is the Linux one");
+#else
+        const QString plaene = path(QStringLiteral("Pl\u00e4ne/A-101.dwg"));
+        const QString cafe = path(QStringLiteral("Caf\u00e9/B-201.dwg"));
+        write(plaene, {});
+        write(cafe, {});
+        write(path("q.lst"), plaene.toUtf8() + "\r\n" + QByteArray(cafe.toUtf8()).replace("\xc3\xa9", "\xe9") + "\r\n");
+        write(path("s.scr"), "REGEN\r\n");
+        const Run r =
+            run({"--queue", path("q.lst"), "--script", path("s.scr"), "--set", "DebugComments=0", "--set",
+                 "Initialize=", "--set", "Uninitialize=", "--set", "PreUserScript=", "--out", path("brixondel.scr")});
+        QCOMPARE(r.code, 0);
+        const QStringList l = lines(path("brixondel.scr"));
+        for (const QString& drawing : {plaene, cafe}) {
+            const qsizetype at = l.indexOf('"' + drawing + '"');
+            QVERIFY2(at > 0, qPrintable(drawing));
+            QCOMPARE(l.value(at + 1), QStringLiteral("REGEN"));
+            QCOMPARE(l.value(at + 2), QStringLiteral("_QSAVE"));
+        }
+#endif
+    }
+
     void abandoned() {
         write(path("q.lst"), (path("A-101.dwg") + "\r\n").toUtf8());
         const Run r = run({"--queue", path("q.lst"), "--out", path("no such folder/brixondel.scr")});

@@ -161,7 +161,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(r.unreadable.first()));
         QCOMPARE(platform::fs::listFiles(dir.path(), QStringLiteral("*.dwg")), QStringList{"good.dwg"});
         ScriptedDialogs dialogs;
-        dialogs.expect(QStringLiteral("Scan Complete"), platform::Answer::Ok, QStringLiteral("1 Files Added to Queue."));
+        dialogs.expect(QStringLiteral("Scan Complete"), platform::Answer::Ok,
+                       QStringLiteral("1 Files Added to Queue."));
         dialogs.expect(QStringLiteral("Scan Complete"));
         tellScanComplete(dialogs, r.found, r.unreadable);
         QCOMPARE(dialogs.pending(), 0);
