@@ -119,7 +119,7 @@ void tst_MainWindowMoreWizards::textWizardIntoUserScript() {
     const QString load =
         QStringLiteral("(LOAD \"") + m.fx.app.root().toUpper() + QStringLiteral("/LISP/REPTEXT.LSP\")");
     QCOMPARE(userScriptEdit(m.w)->toPlainText().split(QLatin1Char('\n')),
-             (QStringList{"ZOOM E", load, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
+             (QStringList{"ZOOM E", load, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "N", "N", "N", kRule}));
     QCOMPARE(m.w->settings().userScriptModified, true);
     QVERIFY(createScriptButton(m.w)->isEnabled());
     m.withWindow(actionReplaceTextWizard(m.w), wiz, [&] { QCOMPARE(wiz->searchEdit->text(), QStringLiteral("OLD")); });
