@@ -1,195 +1,315 @@
-;;; REPTEXT.LSP -- the text replacer of the search-and-replace wizard.
+;;; REPTEXT.LSP -- the text replacer of "Search and Replace Text" and "Search and Replace MTEXT".
 ;;;
-;;; The wizard's scripts load this file and call the command REPTEXT, which reads its answers,
+;;; The wizards' scripts load this file and call the command REPTEXT, which reads eight answers,
 ;;; each on its own script line, in this order:
 ;;;
-;;;   OLD      the text to search for: blanks allowed, letter case counts
-;;;   NEW      the text to put in its place: blanks allowed, may be empty
-;;;   Y        replace in regular text (TEXT entities)?
-;;;   N        replace in the texts of dimensions (their text overrides; one that shows its plain
-;;;            measurement has none)?
-;;;   Y        replace in blocks (the TEXT entities inside block definitions)?
-;;;   Y        read only after a yes for blocks: also in the attribute values of the inserted
-;;;            blocks that the selection holds?
-;;;   ALL      the objects to look at: an object selection, ended by an empty line
+;;;   OLD   the text to search for: blanks allowed, letter case counts
+;;;   NEW   the text to put in its place: blanks allowed, may be empty
+;;;   Y     replace in regular text (TEXT)?
+;;;   N     replace in dimension texts (their text overrides; a dimension that shows its plain
+;;;         measurement has none)?
+;;;   Y     look inside the block definitions too, for the kinds of text answered yes?
+;;;   Y     replace in the attribute values of inserted blocks?
+;;;   N     replace in multi-line text (MTEXT)?
+;;;   N     include the locked and frozen layers? Locked ones are unlocked for the change and
+;;;         locked again after it; with a no, objects on those layers are left alone.
 ;;;
-;;; An answer is a yes when it starts with Y (or y); anything else is a no. Every occurrence of
-;;; the search text is replaced, from left to right; a replacement is not searched again.
-;;; Multi-line text (MTEXT) is the MText macro's job (Mtext.dvb); this command leaves it alone.
-;;; Texts inside block definitions show their new content in the insertions after the next
-;;; regeneration (a batch normally saves and closes the drawing next).
+;;; A yes is an answer that starts with Y or y; anything else is a no. The command looks through
+;;; model space and every layout, and after a yes for blocks through the block definitions of the
+;;; drawing as well (not through xrefs, nor anonymous blocks such as dimensions and tables, which
+;;; are made again from their owners). Each text is changed once: every occurrence of the search
+;;; text in it is replaced, left to right, and what is put in is not searched again. Texts inside
+;;; block definitions show their new content in the insertions after the next regeneration.
 ;;;
-;;; A batch runs this over thousands of drawings without anybody watching, so the command must
-;;; never stop the script or wait for input:
-;;;   - it reads all its answers and the selection before it changes anything, and asks for
-;;;     nothing else (no picking of single objects, no prompt that asks again);
-;;;   - an empty search text, an empty selection or a text that cannot be changed (on a locked
-;;;     layer, say) only prints a short note, and so does anything unexpected (the local error
-;;;     handler below); the script goes on with its next line;
-;;;   - it changes no system variables, so there are none to restore.
-;;; Only standard AutoLISP functions are used.
+;;; A text that holds a field (a date, a sheet number, an object's property) is left as it is, so
+;;; that the field keeps working: replacing its text would turn it into plain text. The log notes
+;;; how many such texts a drawing had that held the search text.
+;;;
+;;; Multi-line text keeps its formatting codes in its content ("\P" starts a new paragraph,
+;;; "{\fArial;...}" changes the font). The search text is matched against that content: a text
+;;; that runs across a change of format is not found, and a search for the letters of a code may
+;;; change the code.
+;;;
+;;; A batch runs this over many drawings without anybody watching, so the command reads all its
+;;; answers before it does anything else and asks for nothing more. Whatever goes wrong with the
+;;; drawing or with one object is written to the log, Brixondel-Wizards.log in the user's documents
+;;; folder (time, drawing, routine, message), and the command ends as usual, so the script goes on
+;;; with its next line. It runs no AutoCAD commands and changes no system variables.
 
-;; True for an answer that starts with Y, in either letter case.
-(defun reptext-yes (answer)
-  (and (> (strlen answer) 0)
-       (= (strcase (substr answer 1 1)) "Y")
-  )
-)
-
-;; text with every occurrence of old replaced by new, left to right. An empty old changes nothing.
-(defun reptext-subst (text old new / n i out)
-  (setq n   (strlen old)
-        i   1
-        out ""
-  )
-  (if (= n 0)
-    text
-    (progn
-      (while (<= (+ i n -1) (strlen text))
-        (if (= (substr text i n) old)
-          (setq out (strcat out new)
-                i   (+ i n)
-          )
-          (setq out (strcat out (substr text i 1))
-                i   (1+ i)
-          )
-        )
-      )
-      ;; The tail, shorter than the search text (substr past the end gives "").
-      (strcat out (substr text i))
-    )
-  )
-)
-
-;; Gives the text (group 1) of an entity the replacement. Returns T when the entity took a
-;; changed text; nil when there was nothing to change or the drawing refused the change.
-(defun reptext-entity (e old new / ed text result)
-  (setq ed   (entget e)
-        text (cdr (assoc 1 ed))
-  )
-  (if (and (= (type text) 'STR)
-           (/= (setq result (reptext-subst text old new)) text)
-      )
-    ;; entmod gives nil when the drawing refuses the change.
-    (if (entmod (subst (cons 1 result) (assoc 1 ed) ed))
-      T
-      nil
-    )
-    nil
-  )
-)
-
-;; The attributes that follow an insertion up to its SEQEND. Returns how many changed; the
-;; insertion is redrawn when any did.
-(defun reptext-attributes (ins old new / e ed changed)
-  (setq changed 0
-        e       (entnext ins)
-  )
-  (while (and e
-              (setq ed (entget e))
-              (= (cdr (assoc 0 ed)) "ATTRIB")
-         )
-    (if (reptext-entity e old new)
-      (setq changed (1+ changed))
-    )
-    (setq e (entnext e))
-  )
-  (if (> changed 0)
-    (entupd ins)
-  )
-  changed
-)
-
-;; The TEXT entities inside the block definitions of the drawing. Xrefs and what depends on them
-;; belong to other drawings, and anonymous blocks (dimensions, hatches, tables, changed dynamic
-;; blocks) are made again from their owners, so those are left alone, and so are model space and
-;; the layouts (their names start with "*" too), whose texts the selection covers. Returns how
-;; many changed.
-(defun reptext-block-definitions (old new / rec name flags e changed)
-  (setq changed 0
-        rec     (tblnext "BLOCK" T)
-  )
-  (while rec
-    (setq name  (cdr (assoc 2 rec))
-          flags (cdr (assoc 70 rec))
-    )
-    (if (and (= (type name) 'STR)
-             (/= (substr name 1 1) "*")
-             (= (logand (if flags flags 0) (+ 1 4 16 32)) 0)
-        )
-      (progn
-        ;; Group -2 names the first entity of the definition; entnext ends with its last.
-        (setq e (cdr (assoc -2 rec)))
-        (while e
-          (if (and (= (cdr (assoc 0 (entget e))) "TEXT")
-                   (reptext-entity e old new)
-              )
-            (setq changed (1+ changed))
-          )
-          (setq e (entnext e))
-        )
-      )
-    )
-    (setq rec (tblnext "BLOCK"))
-  )
-  changed
-)
-
-(defun C:REPTEXT (/ *error* old new regular dims blocks attributes ss i e kind changed)
-  ;; Local, so the caller's handler is back when the command ends. Whatever went wrong, a note is
-  ;; the only trace; the command ends quietly and the script goes on.
-  (defun *error* (msg)
-    (princ (strcat "\nREPTEXT: " msg))
-    (princ)
-  )
+(defun C:REPTEXT (/ answers)
+  (vl-load-com)
   ;; Every answer first, whole lines each (getstring with T takes blanks as part of the answer),
   ;; so that the script stays in step whatever the drawing holds.
-  (setq old     (getstring T "\nSearch for: ")
-        new     (getstring T "\nReplace with: ")
-        regular (reptext-yes (getstring T "\nReplace in regular TEXT? [Y/N]: "))
-        dims    (reptext-yes (getstring T "\nReplace in DIMENSION texts? [Y/N]: "))
-        blocks  (reptext-yes (getstring T "\nReplace in BLOCKS? [Y/N]: "))
+  (setq answers (list (getstring T "\nSearch for: ")
+                      (getstring T "\nReplace with: ")
+                      (getstring T "\nReplace in regular TEXT? [Y/N]: ")
+                      (getstring T "\nReplace in DIMENSION texts? [Y/N]: ")
+                      (getstring T "\nLook inside BLOCKS too? [Y/N]: ")
+                      (getstring T "\nReplace in the attributes of inserted blocks? [Y/N]: ")
+                      (getstring T "\nReplace in MTEXT? [Y/N]: ")
+                      (getstring T "\nInclude locked and frozen layers? [Y/N]: ")
+                )
   )
-  (if blocks
-    (setq attributes (reptext-yes (getstring T "\nAlso in the attributes of inserted blocks? [Y/N]: ")))
+  ;; The last answer also says whether the locked layers are unlocked for the work.
+  (brx-run "REPTEXT" (brx-yes (last answers)) 'reptext-run answers)
+)
+
+;; The work of REPTEXT, on its eight answers.
+(defun reptext-run (search replacement text dims blocks attributes mtext layers / kinds outcomes)
+  (setq kinds      (append (if (brx-yes text) '("AcDbText")) (if (brx-yes mtext) '("AcDbMText")))
+        dims       (brx-yes dims)
+        attributes (brx-yes attributes)
   )
-  ;; The objects to look at, as the script gives them ("ALL" and the empty line that ends the
-  ;; selection). Nothing selected gives nil.
-  (setq ss (ssget))
-  (cond
-    ((= old "")
-     (princ "\nREPTEXT: no search text given.")
+  (if (= search "")
+    (brx-log "REPTEXT" "no search text given")
+    (progn
+      ;; One list of outcomes for each object (a block reference has one for each attribute).
+      (setq outcomes (brx-walk "REPTEXT"
+                               (brx-blocks (brx-yes blocks))
+                               (brx-yes layers)
+                               (function
+                                 (lambda (obj place)
+                                   (reptext-object obj kinds dims attributes search replacement)
+                                 )
+                               )
+                     )
+            outcomes (apply 'append outcomes)
+      )
+      (princ (strcat "\nREPTEXT: " (itoa (reptext-count 'CHANGED outcomes)) " text(s) changed."))
+      (if (> (reptext-count 'FIELD outcomes) 0)
+        (brx-log "REPTEXT"
+                 (strcat (itoa (reptext-count 'FIELD outcomes))
+                         " text(s) with the search text hold a field and were left as they are"
+                 )
+        )
+      )
     )
+  )
+)
+
+;; The outcomes of one object: a list with one outcome of reptext-change for each text of the
+;; object that the answers ask for; nil for an object they do not.
+(defun reptext-object (obj kinds dims attributes search replacement / name)
+  (setq name (vla-get-ObjectName obj))
+  (cond
+    ((member name kinds)
+     (list (reptext-change obj 'TextString search replacement))
+    )
+    ((and dims (wcmatch name "AcDb*Dimension"))
+     (list (reptext-change obj 'TextOverride search replacement))
+    )
+    ((and attributes
+          (wcmatch name "AcDbBlockReference,AcDbMInsertBlock")
+          (= (vla-get-HasAttributes obj) :vlax-true)
+     )
+     (mapcar (function (lambda (att) (reptext-change att 'TextString search replacement)))
+             (vlax-invoke obj 'GetAttributes)
+     )
+    )
+  )
+)
+
+;; Replaces the search text in one text property of obj. Returns CHANGED; FIELD for a text that
+;; holds the search text and a field and is left alone; nil when the search text is not in it.
+(defun reptext-change (obj property search replacement / before after)
+  (setq before (vlax-get-property obj property)
+        after  (reptext-subst before search replacement)
+  )
+  (cond
+    ((= after before) nil)
+    ((reptext-field-p obj) 'FIELD)
     (T
-     (setq changed 0
-           i       0
-     )
-     (if ss
-       (while (< i (sslength ss))
-         (setq e    (ssname ss i)
-               kind (cdr (assoc 0 (entget e)))
-         )
-         (cond
-           ((and regular (= kind "TEXT") (reptext-entity e old new))
-            (setq changed (1+ changed))
-           )
-           ((and dims (= kind "DIMENSION") (reptext-entity e old new))
-            (setq changed (1+ changed))
-           )
-           ((and attributes (= kind "INSERT") (= (cdr (assoc 66 (entget e))) 1))
-            (setq changed (+ changed (reptext-attributes e old new)))
-           )
-         )
-         (setq i (1+ i))
+     (vlax-put-property obj property after)
+     'CHANGED
+    )
+  )
+)
+
+;; text with every occurrence of search (not empty) replaced, left to right.
+(defun reptext-subst (text search replacement / at out)
+  (setq out "")
+  (while (setq at (vl-string-search search text))
+    (setq out  (strcat out (substr text 1 at) replacement)
+          text (substr text (+ at (strlen search) 1))
+    )
+  )
+  (strcat out text)
+)
+
+;; True when the object's text holds a field: the field lives in the object's extension dictionary
+;; under ACAD_FIELD. The dictionary is only looked at when there is one (asking for it makes one).
+(defun reptext-field-p (obj)
+  (and (= (vla-get-HasExtensionDictionary obj) :vlax-true)
+       (not (vl-catch-all-error-p
+              (vl-catch-all-apply 'vla-Item (list (vla-GetExtensionDictionary obj) "ACAD_FIELD"))
+            )
        )
-     )
-     (if blocks
-       (setq changed (+ changed (reptext-block-definitions old new)))
-     )
-     (princ (strcat "\nREPTEXT: " (itoa changed) " text(s) changed."))
+  )
+)
+
+;; How many of the outcomes are outcome.
+(defun reptext-count (outcome outcomes)
+  (length (vl-remove-if-not (function (lambda (o) (eq o outcome))) outcomes))
+)
+
+;;; ---------------------------------------------------------------------------------------------
+;;; Helpers shared by the files of this folder. Each file carries the ones it uses, in the same
+;;; words in every file, so that any one file loads and works alone; loading two of them only
+;;; defines the same functions again.
+
+;; Runs (fn answer ...), the work of the command routine, so that nothing that goes wrong there
+;; stops the script: an error is written to the log (brx-log) and the command ends as usual, so the
+;; script goes on with its next line. With unlock true the locked layers are unlocked for the work
+;; and locked again after it, whatever happened.
+(defun brx-run (routine unlock fn answers / locked result)
+  (if unlock
+    (setq locked (vl-catch-all-apply 'brx-unlock-layers nil))
+  )
+  (if (vl-catch-all-error-p locked)
+    (setq result locked
+          locked nil
+    )
+    (setq result (vl-catch-all-apply fn answers))
+  )
+  (foreach layer locked
+    (vl-catch-all-apply 'vla-put-Lock (list layer :vlax-true))
+  )
+  (if (vl-catch-all-error-p result)
+    (brx-log routine (vl-catch-all-error-message result))
+  )
+  (princ)
+)
+
+;; Unlocks every locked layer of the drawing and returns those it unlocked.
+(defun brx-unlock-layers (/ unlocked)
+  (vlax-for layer (vla-get-Layers (brx-document))
+    (if (and (= (vla-get-Lock layer) :vlax-true)
+             (not (vl-catch-all-error-p
+                    (vl-catch-all-apply 'vla-put-Lock (list layer :vlax-false))
+                  )
+             )
+        )
+      (setq unlocked (cons layer unlocked))
+    )
+  )
+  unlocked
+)
+
+;; True for an answer that starts with Y or y; anything else is a no.
+(defun brx-yes (answer)
+  (wcmatch answer "[Yy]*")
+)
+
+;; The block records a command looks through: model space and every layout, and with inside true
+;; the block definitions too. Xrefs and what depends on them belong to other drawings, and anonymous
+;; blocks (dimensions, hatches, tables, changed dynamic blocks) are made again from their owners,
+;; so those are left alone.
+(defun brx-blocks (inside / found)
+  (vlax-for blk (vla-get-Blocks (brx-document))
+    (if (or (= (vla-get-IsLayout blk) :vlax-true)
+            (and inside
+                 (= (vla-get-IsXRef blk) :vlax-false)
+                 (not (wcmatch (vla-get-Name blk) "`**,*|*"))
+            )
+        )
+      (setq found (cons blk found))
+    )
+  )
+  (reverse found)
+)
+
+;; Calls (fn object place) for every object of the block records, where place says where the
+;; object is ("Model", a layout's name, or "Block" and a block's name). Objects on frozen or
+;; locked layers are passed over unless all-layers is true. An object that fails is logged with its
+;; handle and the walk goes on with the next. Returns the results that are not nil, in walk order.
+(defun brx-walk (routine blocks all-layers fn / closed place result results)
+  (if (not all-layers)
+    (setq closed (brx-closed-layers))
+  )
+  (foreach blk blocks
+    (setq place (if (= (vla-get-IsLayout blk) :vlax-true)
+                  (vla-get-Name (vla-get-Layout blk))
+                  (strcat "Block " (vla-get-Name blk))
+                )
+    )
+    (vlax-for obj blk
+      (setq result (vl-catch-all-apply 'brx-visit (list fn obj place closed)))
+      (cond
+        ((vl-catch-all-error-p result)
+         (brx-log routine
+                  (strcat place ", object " (vla-get-Handle obj) ": "
+                          (vl-catch-all-error-message result)
+                  )
+         )
+        )
+        (result
+         (setq results (cons result results))
+        )
+      )
+    )
+  )
+  (reverse results)
+)
+
+;; (fn obj place) unless obj is on one of the closed layers.
+(defun brx-visit (fn obj place closed)
+  (if (not (member (strcase (vla-get-Layer obj)) closed))
+    (apply fn (list obj place))
+  )
+)
+
+;; The names of the frozen and the locked layers, in capitals.
+(defun brx-closed-layers (/ names)
+  (vlax-for layer (vla-get-Layers (brx-document))
+    (if (or (= (vla-get-Freeze layer) :vlax-true) (= (vla-get-Lock layer) :vlax-true))
+      (setq names (cons (strcase (vla-get-Name layer)) names))
+    )
+  )
+  names
+)
+
+;; Notes a problem on the command line and adds it to the log as one line: the time, the drawing,
+;; the routine and the message, TAB-separated. A log that cannot be opened leaves the command line
+;; note as the only trace.
+(defun brx-log (routine message / out)
+  (princ (strcat "\n" routine ": " message))
+  (if (setq out (open (brx-log-file) "a"))
+    (progn
+      (write-line (strcat (brx-now) "\t" (brx-drawing) "\t" routine "\t" message) out)
+      (close out)
     )
   )
   (princ)
+)
+
+;; The log of every command of this folder: Brixondel-Wizards.log in the user's documents folder.
+(defun brx-log-file ()
+  (strcat (brx-documents) "\\Brixondel-Wizards.log")
+)
+
+;; The user's documents folder (AutoCAD's MYDOCUMENTSPREFIX, else the user's profile folder),
+;; without a separator at its end.
+(defun brx-documents (/ folder)
+  (setq folder (getvar "MYDOCUMENTSPREFIX"))
+  (if (or (not folder) (= folder ""))
+    (setq folder (getenv "USERPROFILE"))
+  )
+  (vl-string-right-trim "\\/" (if folder folder ""))
+)
+
+;; The drawing's full path.
+(defun brx-drawing ()
+  (strcat (getvar "DWGPREFIX") (getvar "DWGNAME"))
+)
+
+;; The time now, as 2024-05-01 10:22:03.
+(defun brx-now ()
+  (menucmd "M=$(edtime,$(getvar,date),YYYY-MO-DD HH:MM:SS)")
+)
+
+;; The drawing being worked on, for Visual LISP.
+(defun brx-document ()
+  (vla-get-ActiveDocument (vlax-get-acad-object))
 )
 
 ;; Loading prints nothing.

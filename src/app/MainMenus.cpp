@@ -80,6 +80,8 @@ void MainMenus::build(QMenuBar* bar, const base::Links& links) {
     actionCombineTextFiles = addItem(menuTools, "actionCombineTextFiles", QStringLiteral("Combine &Text Files"));
     actionResetSystemVariables =
         addItem(menuTools, "actionResetSystemVariables", QStringLiteral("&Reset AutoCAD® System Variables"));
+    // The reset script sets system variables that AutoCAD LT does not have.
+    needingLisp.append(actionResetSystemVariables);
     QAction* beforeOptions = addSeparator(menuTools, "separatorBeforeOptions");
     actionOptions = addItem(menuTools, "actionOptions", QStringLiteral("&Options"));
     actionOptions->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));

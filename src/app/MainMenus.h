@@ -75,7 +75,8 @@ struct MainMenus {
 
     // The entries, and the lines between them, that simple mode takes away.
     QList<QAction*> hiddenInSimpleMode;
-    // The wizards whose scripts need AutoLISP, which AutoCAD LT does not run.
+    // What AutoCAD LT cannot run: the wizards whose scripts need AutoLISP or VBA, and the reset of
+    // the system variables.
     QList<QAction*> needingLisp;
 };
 

@@ -768,7 +768,8 @@ void MainWindow::fillOutputFormats() {
     m_saveAsPage->fillFormats(base::outputFormats());
 }
 
-// AutoCAD LT runs no AutoLISP: the wizards whose scripts load it are switched off with it.
+// AutoCAD LT runs no AutoLISP: the wizards whose scripts load it are switched off with it, and so
+// is the reset of the system variables, some of which LT does not have.
 void MainWindow::setLispMenusEnabled(bool enabled) {
     for (QAction* item : m_menus.needingLisp)
         item->setEnabled(enabled);

@@ -31,7 +31,8 @@ public:
     // The save-as format box is refilled and shows "Don't Change".
     virtual void fillOutputFormats() = 0;
     // The five menu items whose scripts need AutoLISP ("R&eport Limits to File", "Search and &LOG
-    // Text", "S&earch and Replace Text", "&Title-Block Update", "Seach and Replace &MTEXT").
+    // Text", "S&earch and Replace Text", "&Title-Block Update", "Seach and Replace &MTEXT") and the
+    // reset of the system variables, none of which AutoCAD LT runs.
     virtual void setLispMenusEnabled(bool enabled) = 0;
     // Moves the main window to top 200, left 200, height 9225, width 10455 twips at once, storing
     // nothing; does nothing while the window is minimized or maximized.

@@ -64,4 +64,18 @@ QString layoutScript(const QString& userScript, LayoutCommand command, const Lay
     return out;
 }
 
+int unnamedDeleteRow(LayoutCommand command, const LayoutContent& content) {
+    if (command != LayoutCommand::Delete)
+        return 0;
+    for (int n = 0; n < kRows; ++n) {
+        // A row counts when either name is filled, the hidden new name too; a tab name of blanks
+        // only is no name either (each blank is an Enter to AutoCAD).
+        const QString tab = content.tabNames.value(n);
+        const bool counts = !tab.isEmpty() || !content.newNames.value(n).isEmpty();
+        if (counts && tab.trimmed().isEmpty())
+            return n + 1;
+    }
+    return 0;
+}
+
 } // namespace wizards

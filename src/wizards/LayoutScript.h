@@ -28,4 +28,8 @@ struct LayoutContent {
 // then a closing rule without a line end. Names are written as they stand.
 QString layoutScript(const QString& userScript, LayoutCommand command, const LayoutContent& content);
 
+// The first row (1 to 50) that the script would turn into a "-LAYOUT" DELETE without a tab name
+// (empty or blanks only), which AutoCAD takes as the current layout; 0 when there is none.
+int unnamedDeleteRow(LayoutCommand command, const LayoutContent& content);
+
 } // namespace wizards

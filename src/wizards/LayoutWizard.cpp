@@ -1,5 +1,6 @@
 #include "wizards/LayoutWizard.h"
 
+#include "platform/Dialogs.h"
 #include "ui/TextBoxes.h"
 
 #include <QButtonGroup>
@@ -88,6 +89,18 @@ void LayoutWizard::setFields(const QStringList& lines) {
 
 QString LayoutWizard::script(const QString& userScript) const {
     return layoutScript(userScript, command(), content());
+}
+
+bool LayoutWizard::readyToCreate() {
+    const int row = unnamedDeleteRow(command(), content());
+    if (row == 0)
+        return true;
+    m_services.dialogs->inform(QStringLiteral("Row %1 has no tab name. \"-LAYOUT\" DELETE without one deletes the "
+                                              "current layout of every drawing, so the script is not created."
+                                              "\r\n\r\nEnter the name of the layout to delete, or clear the row.")
+                                   .arg(row),
+                               QStringLiteral("Brixondel"), platform::Icon::Warning);
+    return false;
 }
 
 void LayoutWizard::resetContent() {

@@ -7,7 +7,8 @@ namespace wizards {
 
 // " Layout Wizard": one "-LAYOUT" option (Copy, Delete, New, Rename) for fifty rows of a tab name
 // and, for Copy and Rename, a new tab name. Templates are "*.ltw" files in DATA and the state file
-// is "<login>-LTW.tmp"; neither keeps the option, which starts at Copy in a new window.
+// is "<login>-LTW.tmp"; neither keeps the option, which starts at Copy in a new window. A Delete
+// row without a tab name is refused: AutoCAD would delete the current layout.
 class LayoutWizard : public RowWizard {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ protected:
     QStringList fields() const override;
     void setFields(const QStringList& lines) override;
     QString script(const QString& userScript) const override;
+    bool readyToCreate() override;
     void resetContent() override;
 };
 

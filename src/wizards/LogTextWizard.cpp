@@ -2,7 +2,10 @@
 
 #include "ui/TextBoxes.h"
 #include "wizards/TextSearchScripts.h"
+#include "wizards/WizardCommon.h"
+#include "wizards/WizardWidgets.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,6 +55,17 @@ LogTextWizard::LogTextWizard(WizardHost& host, const base::Services& services, Q
                                 QStringLiteral("# (pound) - matches any single numeric digit")})
         lines->addWidget(new QLabel(text));
     contentLayout()->addWidget(wildcards);
+
+    const auto check = [&](const QString& caption, const char* name) {
+        auto* c = new QCheckBox(caption);
+        c->setObjectName(QLatin1String(name));
+        contentLayout()->addWidget(c);
+        return c;
+    };
+    blocksCheckBox = check(QStringLiteral("Search inside BLOCKS too"), "blocksCheckBox");
+    lockedLayersCheckBox = check(QStringLiteral("Include locked and frozen layers"), "lockedLayersCheckBox");
+    contentLayout()->addWidget(noteLabel("reportNoteLabel", reportFileNote()));
+    addLispNotes();
     // A value pasted with its line end stays one line of the script.
     ui::keepOneLine(this);
 }
@@ -59,7 +73,8 @@ LogTextWizard::LogTextWizard(WizardHost& host, const base::Services& services, Q
 LogTextWizard::~LogTextWizard() = default;
 
 QString LogTextWizard::script(const QString& userScript) const {
-    return logTextScript(userScript, m_services.dirs.appDir, searchEdit->text(), reportFileEdit->text());
+    return logTextScript(userScript, m_services.dirs.appDir, searchEdit->text(), reportFileEdit->text(),
+                         {blocksCheckBox->isChecked(), lockedLayersCheckBox->isChecked()});
 }
 
 } // namespace wizards

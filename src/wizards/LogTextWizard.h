@@ -2,12 +2,14 @@
 
 #include "wizards/ScriptWizard.h"
 
+class QCheckBox;
 class QLineEdit;
 
 namespace wizards {
 
 // " Search and LOG Text Wizard": writes the regular texts of every drawing that match a wildcard
-// pattern (case-sensitive) to a report file, through LOG_TEXT.LSP.
+// pattern (case-sensitive) to a report file, through LOG_TEXT.LSP: in model space and on every
+// layout, inside block definitions and on locked and frozen layers when asked.
 class LogTextWizard : public ScriptWizard {
     Q_OBJECT
 
@@ -17,6 +19,8 @@ public:
 
     QLineEdit* searchEdit = nullptr;
     QLineEdit* reportFileEdit = nullptr;
+    QCheckBox* blocksCheckBox = nullptr;
+    QCheckBox* lockedLayersCheckBox = nullptr;
 
 protected:
     QString script(const QString& userScript) const override;

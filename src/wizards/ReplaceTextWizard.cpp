@@ -1,6 +1,7 @@
 #include "wizards/ReplaceTextWizard.h"
 
 #include "ui/TextBoxes.h"
+#include "wizards/WizardWidgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -43,6 +44,17 @@ ReplaceTextWizard::ReplaceTextWizard(WizardHost& host, const base::Services& ser
     blocksCheckBox = check(QStringLiteral("Process BLOCKS"), "blocksCheckBox");
     mtextCheckBox = check(QStringLiteral("Process MTEXT (VBA)"), "mtextCheckBox");
     regularTextCheckBox->setChecked(true);
+    // Not a kind of text: it does not count for "&Create".
+    lockedLayersCheckBox = new QCheckBox(QStringLiteral("Include locked and frozen layers"));
+    lockedLayersCheckBox->setObjectName(QStringLiteral("lockedLayersCheckBox"));
+    contentLayout()->addWidget(lockedLayersCheckBox);
+    contentLayout()->addWidget(noteLabel(
+        "notesLabel", QStringLiteral("Model space and every layout are searched. BLOCKS adds the kinds checked above "
+                                     "inside block definitions, and the attribute values of inserted blocks. "
+                                     "One AutoLISP command does it all, MTEXT included (no VBA needed), and "
+                                     "changes each text once. A text that holds a field is left as it is, so "
+                                     "the field keeps working.")));
+    addLispNotes();
     // A value pasted with its line end stays one line of the script.
     ui::keepOneLine(this);
 }
@@ -57,6 +69,7 @@ RepTextInput ReplaceTextWizard::input() const {
     in.dimensions = dimensionsCheckBox->isChecked();
     in.blocks = blocksCheckBox->isChecked();
     in.mtext = mtextCheckBox->isChecked();
+    in.lockedLayers = lockedLayersCheckBox->isChecked();
     return in;
 }
 

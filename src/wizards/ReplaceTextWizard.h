@@ -8,9 +8,10 @@ class QLineEdit;
 
 namespace wizards {
 
-// " Search and Replace Text Wizard": replaces a text in the regular text, the dimension texts and
-// the blocks of every drawing through REPTEXT.LSP, and in multi-line text through the MText macro.
-// "&Create" is enabled while at least one of the four kinds is checked.
+// " Search and Replace Text Wizard": replaces a text in the regular text, the dimension texts, the
+// multi-line text and the blocks of every drawing, in one REPTEXT call of REPTEXT.LSP, on the
+// unlocked and thawed layers or on all of them. "&Create" is enabled while at least one of the four
+// kinds is checked.
 class ReplaceTextWizard : public ScriptWizard {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ public:
     QCheckBox* dimensionsCheckBox = nullptr;
     QCheckBox* blocksCheckBox = nullptr;
     QCheckBox* mtextCheckBox = nullptr;
+    QCheckBox* lockedLayersCheckBox = nullptr;
 
 protected:
     QString script(const QString& userScript) const override;

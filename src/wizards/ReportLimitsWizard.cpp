@@ -2,6 +2,8 @@
 
 #include "ui/TextBoxes.h"
 #include "wizards/TextSearchScripts.h"
+#include "wizards/WizardCommon.h"
+#include "wizards/WizardWidgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +25,8 @@ ReportLimitsWizard::ReportLimitsWizard(WizardHost& host, const base::Services& s
     row->addWidget(label);
     row->addWidget(reportFileEdit);
     contentLayout()->addLayout(row);
+    contentLayout()->addWidget(noteLabel("reportNoteLabel", reportFileNote()));
+    addLispNotes();
     // A value pasted with its line end stays one line of the script.
     ui::keepOneLine(this);
 }

@@ -246,6 +246,8 @@ void RowWizard::configureTags() {
 // Creating the script.
 
 void RowWizard::createScript() {
+    if (!readyToCreate())
+        return;
     if (!startScript(*m_services.dialogs, m_host, overwriteRadio->isChecked()))
         return;
     writeState();

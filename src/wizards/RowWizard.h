@@ -97,6 +97,9 @@ protected:
     virtual void setFields(const QStringList& lines) = 0;
     // The script that "&Create Script" makes of the user script.
     virtual QString script(const QString& userScript) const = 0;
+    // Whether the rows make a script that can run: a kind that refuses says why and returns false,
+    // and nothing changes (not even the state file).
+    virtual bool readyToCreate() { return true; }
     // A fresh window's content beyond the rows (empty boxes, default options).
     virtual void resetContent() {}
     // The kind's part of refreshOnActivate.

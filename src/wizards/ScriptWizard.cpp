@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -55,7 +56,14 @@ void ScriptWizard::showModal() {
         exec();
 }
 
+void ScriptWizard::addLispNotes() {
+    m_content->addWidget(noteLabel("logNoteLabel", wizardLogNote()));
+    m_content->addWidget(noteLabel("unattendedNoteLabel", unattendedRunNote(m_services.dirs.lisp())));
+}
+
 void ScriptWizard::createScript() {
+    if (!readyToCreate())
+        return;
     if (!startScript(*m_services.dialogs, m_host, overwriteRadio->isChecked()))
         return;
     m_host.setUserScript(script(m_host.userScript()));

@@ -46,6 +46,12 @@ protected:
     QVBoxLayout* contentLayout() const { return m_content; }
     // What the create button makes of the user script.
     virtual QString script(const QString& userScript) const = 0;
+    // Whether the inputs make a script that can run: a kind that refuses says why and returns
+    // false, and nothing changes.
+    virtual bool readyToCreate() { return true; }
+    // The notes of a wizard whose script loads AutoLISP: where problems are noted, and what a
+    // run nobody watches needs (the LISP folder trusted, a first run on one drawing).
+    void addLispNotes();
 
     // Escape: hides a window with "Cancel", does nothing in one without (its close box still closes).
     void reject() override;

@@ -42,14 +42,17 @@ QString titleBlockScript(const QString& userScript, const QString& appDir, const
     if (!out.isEmpty())
         out += crlf;
     out += titleBlockLoadLine(appDir) + crlf;
+    // A block name or an attribute tag never ends in a blank, so a stray one typed or pasted with
+    // it would only make it match nothing; the values go out as they stand.
+    const QString block = content.blockName.trimmed();
     for (int n = 0; n < kRows; ++n) {
-        const QString attribute = content.attributes.value(n);
+        const QString attribute = content.attributes.value(n).trimmed();
         const QString value = content.values.value(n);
         if (attribute.isEmpty() && value.isEmpty())
             continue;
         out += kRule + crlf;
         out += QStringLiteral("TB_WIZ1") + crlf;
-        out += QLatin1Char('"') + content.blockName + QLatin1Char('"') + crlf;
+        out += QLatin1Char('"') + block + QLatin1Char('"') + crlf;
         out += attribute + crlf;
         out += value + crlf;
     }

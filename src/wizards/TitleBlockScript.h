@@ -31,7 +31,8 @@ QString titleBlockLoadLine(const QString& appDir);
 
 // The user script after "&Create Script": userScript (empty or not), then the load line and one
 // TB_WIZ1 call for every row that has an attribute or a value, then REGEN and a closing rule
-// without a line end. Values and tags are written as they stand.
+// without a line end. The block name and the attribute names go out without blanks around them;
+// values and tags are written as they stand.
 QString titleBlockScript(const QString& userScript, const QString& appDir, const TitleBlockContent& content);
 
 // What a row's output example shows.

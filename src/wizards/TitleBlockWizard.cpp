@@ -2,6 +2,7 @@
 
 #include "ui/TextBoxes.h"
 #include "wizards/WizardHost.h"
+#include "wizards/WizardWidgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -53,6 +54,13 @@ TitleBlockWizard::TitleBlockWizard(WizardHost& host, const base::Services& servi
                 refreshExamples();
         });
     }
+    // Below the tabs: what the attribute changer does where nobody watches.
+    auto* notes = new QHBoxLayout;
+    notes->addWidget(noteLabel("logNoteLabel", QStringLiteral("Insertions on locked and frozen layers are changed "
+                                                              "too. ") +
+                                                   wizardLogNote()));
+    notes->addWidget(noteLabel("unattendedNoteLabel", unattendedRunNote(services.dirs.lisp())));
+    rowsGroupLayout()->addLayout(notes);
     // A value pasted with its line end stays one line of the script.
     ui::keepOneLine(this);
 }

@@ -1,6 +1,7 @@
 #include "wizards/WizardCommon.h"
 
 #include "platform/Dialogs.h"
+#include "wizards/TextSearchScripts.h"
 #include "wizards/WizardHost.h"
 
 namespace wizards {
@@ -66,6 +67,24 @@ void reportScriptCreated(platform::Dialogs& dialogs) {
                                   "You can now use this script to create a BATCH script.\r\n"
                                   "1)  Add your drawings to the queue and press CREATE."),
                    QStringLiteral("Done"), platform::Icon::Warning);
+}
+
+QString unattendedRunNote(const QString& lispFolder) {
+    return QStringLiteral("Before a run nobody watches, add the folder ") + lispFolder +
+           QStringLiteral(" to AutoCAD's trusted locations (Options, Files, Trusted Locations: the TRUSTEDPATHS "
+                          "setting); otherwise AutoCAD stops at every drawing to ask whether it may load the "
+                          "file. Then try the script on one drawing first.");
+}
+
+QString reportFileNote() {
+    return QStringLiteral("A report file named without a folder goes into your Documents folder, where you "
+                          "can always write. Each batch adds its part to the end of the report, starting "
+                          "with a line that names the batch and when it started.");
+}
+
+QString wizardLogNote() {
+    return QStringLiteral("What goes wrong in a drawing is noted in ") + kWizardLogName +
+           QStringLiteral(" in your Documents folder, and the batch goes on.");
 }
 
 } // namespace wizards

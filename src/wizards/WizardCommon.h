@@ -34,4 +34,15 @@ bool startScript(platform::Dialogs& dialogs, WizardHost& host, bool overwrite);
 // The message after a wizard wrote its script.
 void reportScriptCreated(platform::Dialogs& dialogs);
 
+// What the windows of the wizards that load AutoLISP say about a run nobody watches: AutoCAD asks
+// before it loads code from a folder it does not trust, in every drawing, unless lispFolder is
+// one of its trusted locations; and a first run on one drawing shows what the script does.
+QString unattendedRunNote(const QString& lispFolder);
+
+// Where the AutoLISP commands note what went wrong.
+QString wizardLogNote();
+
+// Where the report of the log-text and report-limits wizards goes, and how batches share it.
+QString reportFileNote();
+
 } // namespace wizards

@@ -1,6 +1,7 @@
 #include "wizards/WizardWidgets.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -19,6 +20,16 @@ QVBoxLayout* outputModes(QWidget* owner, QRadioButton*& appendRadio, QRadioButto
     modes->addWidget(appendRadio);
     modes->addWidget(overwriteRadio);
     return modes;
+}
+
+QLabel* noteLabel(const char* name, const QString& text) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    // Wide enough for a folder path, and no wider than the window's inputs.
+    label->setFixedWidth(420);
+    return label;
 }
 
 } // namespace wizards

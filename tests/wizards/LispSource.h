@@ -3,9 +3,12 @@
 // Reading the AutoLISP the program ships as AutoCAD loads it, for tests that cannot run it.
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace lisp {
 
@@ -111,14 +114,51 @@ inline QString loadProblem(const Parse& p) {
 }
 
 // The first call in code (without comments) that a batch cannot have: one that could wait for an
-// answer the script does not give (picking, keywords, numbers, points), stop the script, run
-// commands or change a system variable; or use functions beyond plain AutoLISP. Empty when none.
+// answer the script does not give (picking, keywords, numbers, points, Visual LISP's own prompts),
+// stop the script or end it early, run commands, change a system variable or delete objects.
+// Empty when none. The Visual LISP calls a batch can use (the ActiveX objects, vl-catch-all-apply,
+// the string functions) pass.
 inline QString unsafeCall(const QString& code) {
     static const QRegularExpression forbidden(
         QStringLiteral("\\((command|vl-cmdf|command-s|setvar|entsel|nentsel|nentselp|getkword|getint|getreal|getpoint|"
-                       "getcorner|getdist|getangle|getorient|initget|grread|exit|quit|vl-|vla-|vlax-)[\\s)]"),
+                       "getcorner|getdist|getangle|getorient|initget|grread|exit|quit|entdel|vl-exit-with-error|"
+                       "vl-exit-with-value|vla-sendcommand|vla-postcommand|vla-setvariable|vla-delete|vla-erase|"
+                       "vla-get(entity|subentity|point|string|keyword|integer|real|distance|angle|orientation|"
+                       "corner))[\\s)]"),
         QRegularExpression::CaseInsensitiveOption);
-    return forbidden.match(code).captured(0);
+    // The same methods reached through vlax-invoke or vlax-invoke-method.
+    static const QRegularExpression invoked(QStringLiteral("'(sendcommand|postcommand|setvariable|delete|erase)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString call = forbidden.match(code).captured(0);
+    return call.isEmpty() ? invoked.match(code).captured(0) : call;
+}
+
+// A defun's name and its parameters (those before "/"), from the text of its form.
+struct Defun {
+    QString name;
+    QStringList parameters;
+};
+
+inline std::optional<Defun> defunOf(const QString& form) {
+    static const QRegularExpression head(QStringLiteral("^\\(defun\\s+(\\S+)\\s+\\(([^)]*)\\)"));
+    const QRegularExpressionMatch m = head.match(form);
+    if (!m.hasMatch())
+        return std::nullopt;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QString parameters = m.captured(2).section(QLatin1Char('/'), 0, 0);
+    return Defun{m.captured(1), parameters.split(blanks, Qt::SkipEmptyParts)};
+}
+
+// The commands a file defines (C:NAME, the name in capitals), each with how many answers it reads:
+// the whole-line reads in its body, which all stand before its work.
+inline QHash<QString, int> commandAnswers(const Parse& file) {
+    QHash<QString, int> out;
+    for (const Form& f : file.forms) {
+        const std::optional<Defun> d = defunOf(f.text);
+        if (d && d->name.startsWith(QLatin1String("C:"), Qt::CaseInsensitive))
+            out.insert(d->name.mid(2).toUpper(), int(parse(f.text).code.count(QStringLiteral("(getstring T \""))));
+    }
+    return out;
 }
 
 } // namespace lisp

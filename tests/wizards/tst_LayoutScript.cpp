@@ -34,6 +34,8 @@ private slots:
     void script_data();
     void script();
     void fileFields();
+    void unnamedDelete_data();
+    void unnamedDelete();
 };
 
 void tst_LayoutScript::script_data() {
@@ -102,6 +104,28 @@ void tst_LayoutScript::fileFields() {
     QCOMPARE(old.tabNames[1], QStringLiteral("t"));
     QCOMPARE(old.newNames[0], QStringLiteral("n1"));
     QCOMPARE(old.newNames[1], QStringLiteral("new2"));
+}
+
+void tst_LayoutScript::unnamedDelete_data() {
+    QTest::addColumn<LayoutCommand>("command");
+    QTest::addColumn<LayoutContent>("content");
+    QTest::addColumn<int>("row"); // the first row that would delete the current layout, or 0
+
+    QTest::newRow("names everywhere") << LayoutCommand::Delete << content({{1, "Layout1", ""}, {9, "Old", "x"}}) << 0;
+    QTest::newRow("only a hidden new name") << LayoutCommand::Delete << content({{4, QString(), "X"}}) << 4;
+    // Every blank is an Enter to AutoCAD: a name of blanks is none.
+    QTest::newRow("a name of blanks") << LayoutCommand::Delete << content({{2, "Plan", ""}, {7, "  ", ""}}) << 7;
+    QTest::newRow("empty rows do not count") << LayoutCommand::Delete << LayoutContent() << 0;
+    // Only Delete destroys what AutoCAD takes in place of a name.
+    for (LayoutCommand c : {LayoutCommand::Copy, LayoutCommand::New, LayoutCommand::Rename})
+        QTest::addRow("command %d", int(c)) << c << content({{4, QString(), "X"}}) << 0;
+}
+
+void tst_LayoutScript::unnamedDelete() {
+    QFETCH(LayoutCommand, command);
+    QFETCH(LayoutContent, content);
+    QFETCH(int, row);
+    QCOMPARE(unnamedDeleteRow(command, content), row);
 }
 
 QTEST_GUILESS_MAIN(tst_LayoutScript)

@@ -128,7 +128,8 @@ void tst_LayoutWizard::newNameColumn() {
     QVERIFY(f.newNamesShown());
 }
 
-// A hidden new name still makes its row count; overwriting replaces the script.
+// A hidden new name still makes its row count, and a Delete row without a tab name is refused:
+// AutoCAD would delete the current layout of every drawing. Overwriting replaces the script.
 void tst_LayoutWizard::deleteWithHiddenNewName() {
     Window f;
     f.open();
@@ -136,10 +137,21 @@ void tst_LayoutWizard::deleteWithHiddenNewName() {
     f.row(5, QString(), QStringLiteral("hidden"));
     f.command(1);
     f.w->overwriteRadio->setChecked(true);
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok,
+                     QStringLiteral("Row 5 has no tab name. \"-LAYOUT\" DELETE without one deletes the current "
+                                    "layout of every drawing, so the script is not created.\r\n\r\nEnter the name "
+                                    "of the layout to delete, or clear the row."));
+    f.w->createButton->click();
+    QCOMPARE(f.host.script, QStringLiteral("ZOOM E"));
+    QVERIFY(f.host.scriptsSet.isEmpty());
+    QVERIFY(!QFile::exists(f.data(QStringLiteral("alice-LTW.tmp"))));
+    QCOMPARE(f.dialogs.shown().last().icon, platform::Icon::Warning);
+
+    f.row(5, QStringLiteral("Layout5"), QStringLiteral("hidden"));
     f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::Yes, kOverwriteText);
     f.dialogs.expect(QStringLiteral("Done"), platform::Answer::Ok, kDoneText);
     f.w->createButton->click();
-    QCOMPARE(f.host.script.split(QStringLiteral("\r\n")), (QStringList{kRule, "-LAYOUT", "DELETE", "", kRule}));
+    QCOMPARE(f.host.script.split(QStringLiteral("\r\n")), (QStringList{kRule, "-LAYOUT", "DELETE", "Layout5", kRule}));
 
     // Declined, nothing changes.
     f.host.script = QStringLiteral("ZOOM E");

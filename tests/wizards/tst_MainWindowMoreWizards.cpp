@@ -86,17 +86,18 @@ void tst_MainWindowMoreWizards::menus() {
     QCOMPARE(m.w->findChild<QAction*>(QStringLiteral("actionResetSystemVariables")), actionResetSystemVariables(m.w));
 }
 
-// AutoCAD LT runs neither AutoLISP nor VBA: the text search wizards are off with it; purge and
-// page-setup import write plain commands and stay.
+// AutoCAD LT runs neither AutoLISP nor VBA: the text search wizards are off with it, and so is the
+// reset, whose script sets system variables LT does not have; purge and page-setup import write
+// plain commands and stay.
 void tst_MainWindowMoreWizards::autoCadLt() {
     Main m(
         [](platform::SettingsStore& s) { s.writeSetting(platform::kAppName, QStringLiteral("Startup"), "LT", "1"); });
-    const QList<QAction*> lisp{actionReplaceTextWizard(m.w), actionLogTextWizard(m.w), actionReportLimitsWizard(m.w),
-                               actionMtextReplaceWizard(m.w), actionTitleBlockWizard(m.w)};
+    const QList<QAction*> lisp{actionReplaceTextWizard(m.w),  actionLogTextWizard(m.w),
+                               actionReportLimitsWizard(m.w), actionMtextReplaceWizard(m.w),
+                               actionTitleBlockWizard(m.w),   actionResetSystemVariables(m.w)};
     for (QAction* a : lisp)
         QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-    for (QAction* a : {actionPurgeWizard(m.w), actionPageSetupImportWizard(m.w), actionLayoutWizard(m.w),
-                       actionResetSystemVariables(m.w)})
+    for (QAction* a : {actionPurgeWizard(m.w), actionPageSetupImportWizard(m.w), actionLayoutWizard(m.w)})
         QVERIFY2(a->isEnabled(), qPrintable(a->text()));
     m.w->setLispMenusEnabled(true);
     for (QAction* a : lisp)
@@ -121,7 +122,7 @@ void tst_MainWindowMoreWizards::textWizardIntoUserScript() {
     const QString load = QStringLiteral("(LOAD \"") + platform::path::toForwardSlashes(m.fx.app.root()).toUpper() +
                          QStringLiteral("/LISP/REPTEXT.LSP\")");
     QCOMPARE(userScriptEdit(m.w)->toPlainText().split(QLatin1Char('\n')),
-             (QStringList{"ZOOM E", load, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
+             (QStringList{"ZOOM E", load, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "N", "N", "N", kRule}));
     QCOMPARE(m.w->settings().userScriptModified, true);
     QVERIFY(createScriptButton(m.w)->isEnabled());
     m.withWindow(actionReplaceTextWizard(m.w), wiz, [&] { QCOMPARE(wiz->searchEdit->text(), QStringLiteral("OLD")); });

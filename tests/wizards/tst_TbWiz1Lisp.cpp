@@ -47,11 +47,21 @@ void tst_TbWiz1Lisp::definesTheCommand() {
     const Parse body = parse(command->text);
     const QRegularExpression getstring(QStringLiteral("\\(getstring T \""));
     QCOMPARE(body.code.count(getstring), 3);
-    // The error handler is local, so the caller's is back when the command ends.
-    QVERIFY(command->text.contains(QLatin1String("(/ *error* ")));
+    // The work runs after the reads, through brx-run, which catches and logs whatever goes wrong in
+    // it, so that the script goes on; it unlocks the locked layers for the work (title blocks often
+    // sit on one) and locks them again.
     const qsizetype firstRead = command->text.indexOf(QLatin1String("(getstring"));
-    for (const char* use : {"(tblsearch", "(ssget", "(tbwiz1-set-attribute"})
-        QVERIFY(command->text.indexOf(QLatin1String(use)) > firstRead);
+    const qsizetype lastRead = command->text.lastIndexOf(QLatin1String("(getstring"));
+    QVERIFY(command->text.indexOf(QLatin1String("(brx-run \"TB_WIZ1\" T 'tbwiz1-run answers)")) > lastRead);
+    QVERIFY(command->text.indexOf(QLatin1String("(vl-load-com)")) < firstRead);
+    const Form* work = nullptr;
+    for (const Form& f : m_parse.forms) {
+        if (f.text.startsWith(QLatin1String("(defun tbwiz1-run ")))
+            work = &f;
+    }
+    QVERIFY(work);
+    for (const char* use : {"(tblsearch", "(brx-walk", "(tbwiz1-insertion"})
+        QVERIFY2(work->text.contains(QLatin1String(use)), use);
     QVERIFY(command->text.indexOf(QLatin1String("Block name")) < command->text.indexOf(QLatin1String("Attribute tag")));
     QVERIFY(command->text.indexOf(QLatin1String("Attribute tag")) < command->text.indexOf(QLatin1String("New value")));
 }
@@ -63,15 +73,14 @@ void tst_TbWiz1Lisp::safeInABatch() {
     const QString unsafe = lisp::unsafeCall(code);
     QVERIFY2(unsafe.isEmpty(), qPrintable(unsafe));
     QCOMPARE(code.count(QRegularExpression(QStringLiteral("\\(getstring\\b"))), 3);
-    // Every selection is made without asking: the whole drawing, filtered.
+    // Any selection is made without asking (the whole drawing, filtered); the insertions are found
+    // by walking model space and the layouts instead.
     const QRegularExpression ssget(QStringLiteral("\\(ssget\\s+\"(\\S*)\""));
     QRegularExpressionMatchIterator it = ssget.globalMatch(code);
-    int selections = 0;
-    while (it.hasNext()) {
-        ++selections;
+    while (it.hasNext())
         QCOMPARE(it.next().captured(1), QStringLiteral("_X"));
-    }
-    QCOMPARE(selections, 1);
+    QVERIFY(!code.contains(QRegularExpression(QStringLiteral("\\(ssget\\s*\\)"))));
+    QVERIFY(code.simplified().contains(QLatin1String("(brx-walk \"TB_WIZ1\" (brx-blocks nil) T")));
 }
 
 QTEST_GUILESS_MAIN(tst_TbWiz1Lisp)

@@ -9,6 +9,8 @@
 using namespace wizards;
 
 Q_DECLARE_METATYPE(wizards::RepTextInput)
+Q_DECLARE_METATYPE(wizards::MtextInput)
+Q_DECLARE_METATYPE(wizards::LogTextScope)
 
 namespace {
 
@@ -22,7 +24,8 @@ QString load(const char* file) {
     return QStringLiteral("(LOAD \"C:/TOOLS/APP/LISP/%1\")").arg(QLatin1String(file));
 }
 
-RepTextInput rep(const QString& search, const QString& replacement, bool text, bool dims, bool blocks, bool mtext) {
+RepTextInput rep(const QString& search, const QString& replacement, bool text, bool dims, bool blocks, bool mtext,
+                 bool lockedLayers = false) {
     RepTextInput in;
     in.search = search;
     in.replacement = replacement;
@@ -30,15 +33,17 @@ RepTextInput rep(const QString& search, const QString& replacement, bool text, b
     in.dimensions = dims;
     in.blocks = blocks;
     in.mtext = mtext;
+    in.lockedLayers = lockedLayers;
     return in;
 }
 
-const QStringList kMtext(const QString& search, const QString& replacement) {
-    return {"-VBALOAD \"$BRX_PATH$LISP/Mtext.dvb\"",
+// The VBA route of the MText wizard, with the project where the user keeps it.
+const QStringList kVbaMtext(const QString& project, const QString& search, const QString& replacement) {
+    return {"-VBALOAD \"" + project + "\"",
             "-VBARUN MTEXT.SearchAndReplace",
             search,
             replacement,
-            "VBAUNLOAD \"$BRX_PATH$LISP/Mtext.dvb\"",
+            "VBAUNLOAD \"" + project + "\"",
             kRule};
 }
 
@@ -57,7 +62,7 @@ private slots:
     void mtext();
     void loadLine_data();
     void loadLine();
-    void logTextDefaultReportAfterTags();
+    void defaultReportsAfterTags();
 };
 
 void tst_TextSearchScripts::repText_data() {
@@ -68,19 +73,18 @@ void tst_TextSearchScripts::repText_data() {
     const QString rt = load("REPTEXT.LSP");
     QTest::newRow("OLD by NEW in regular text only, on an empty script")
         << QString() << rep("OLD", "NEW", true, false, false, false)
-        << QStringList{rt, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule};
-    QTest::newRow("appended; dimensions and blocks take a second yes")
+        << QStringList{rt, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "N", "N", "N", kRule};
+    // "Process BLOCKS" answers both: inside the block definitions, and the attributes.
+    QTest::newRow("appended; dimensions and blocks")
         << QStringLiteral("ZOOM E") << rep("Rev A", "Rev B", false, true, true, false)
-        << QStringList{"ZOOM E", rt, kRule, "REPTEXT", "Rev A", "Rev B", "N", "Y", "Y", "Y", "ALL", "", kRule};
-    QStringList onlyMtext{rt, kRule, "REPTEXT", "OLD", "NEW", "N", "N", "N", "ALL", "", kRule};
-    onlyMtext += kMtext("OLD", "NEW");
-    QTest::newRow("only MTEXT still writes the whole REPTEXT block first")
-        << QString() << rep("OLD", "NEW", false, false, false, true) << onlyMtext;
-    QStringList all{"LINE", "", rt, kRule, "REPTEXT", "$TAG1$", "", "Y", "Y", "Y", "Y", "ALL", "", kRule};
-    all += kMtext("$TAG1$", "");
+        << QStringList{"ZOOM E", rt, kRule, "REPTEXT", "Rev A", "Rev B", "N", "Y", "Y", "Y", "N", "N", kRule};
+    // MText is one more answer of the same call: each text is looked at once.
+    QTest::newRow("only MTEXT") << QString() << rep("OLD", "NEW", false, false, false, true)
+                                << QStringList{rt, kRule, "REPTEXT", "OLD", "NEW", "N", "N", "N", "N", "Y", "N", kRule};
     // A script ending in a line end gets the load line after an empty line, as typed; tags stay.
     QTest::newRow("everything, an empty replacement, a script with its own line end")
-        << QStringLiteral("LINE\r\n") << rep("$TAG1$", "", true, true, true, true) << all;
+        << QStringLiteral("LINE\r\n") << rep("$TAG1$", "", true, true, true, true, true)
+        << QStringList{"LINE", "", rt, kRule, "REPTEXT", "$TAG1$", "", "Y", "Y", "Y", "Y", "Y", "Y", kRule};
 }
 
 void tst_TextSearchScripts::repText() {
@@ -96,47 +100,70 @@ void tst_TextSearchScripts::logText_data() {
     QTest::addColumn<QString>("userScript");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("report");
+    QTest::addColumn<LogTextScope>("scope");
     QTest::addColumn<QStringList>("expected");
     const QString lt = load("LOG_TEXT.LSP");
-    QTest::newRow("the defaults")
-        << QString() << kLogTextPatternDefault << kLogTextReportDefault
-        << QStringList{lt, kRule, "LOG_TEXT", "*SEARCH TEXT*", "ALL", "", "$BRX_PATH$DATA/$USER$-TextLog.lst", kRule};
+    QTest::newRow("the defaults") << QString() << kLogTextPatternDefault << kLogTextReportDefault << LogTextScope{}
+                                  << QStringList{
+                                         lt,   kRule, "LOG_TEXT", "*SEARCH TEXT*", "N", "N", "Brixondel-TextLog.txt",
+                                         kRule};
     // Only the load line has its backslashes turned; the report path goes out as typed.
     QTest::newRow("a report path with backslashes, appended")
         << QStringLiteral("ZOOM E") << QStringLiteral("~*[0-9]*") << QStringLiteral("C:\\Reports\\Text.lst")
-        << QStringList{"ZOOM E", lt, kRule, "LOG_TEXT", "~*[0-9]*", "ALL", "", "C:\\Reports\\Text.lst", kRule};
-    QTest::newRow("empty inputs are empty lines")
-        << QString() << QString() << QString() << QStringList{lt, kRule, "LOG_TEXT", "", "ALL", "", "", kRule};
+        << LogTextScope{}
+        << QStringList{"ZOOM E", lt, kRule, "LOG_TEXT", "~*[0-9]*", "N", "N", "C:\\Reports\\Text.lst", kRule};
+    QTest::newRow("empty inputs are empty lines") << QString() << QString() << QString() << LogTextScope{}
+                                                  << QStringList{lt, kRule, "LOG_TEXT", "", "N", "N", "", kRule};
+    QTest::newRow("inside blocks") << QString() << QStringLiteral("A*") << QStringLiteral("a.txt")
+                                   << LogTextScope{true, false}
+                                   << QStringList{lt, kRule, "LOG_TEXT", "A*", "Y", "N", "a.txt", kRule};
+    QTest::newRow("locked and frozen layers")
+        << QString() << QStringLiteral("A*") << QStringLiteral("a.txt") << LogTextScope{false, true}
+        << QStringList{lt, kRule, "LOG_TEXT", "A*", "N", "Y", "a.txt", kRule};
 }
 
 void tst_TextSearchScripts::logText() {
     QFETCH(QString, userScript);
     QFETCH(QString, pattern);
     QFETCH(QString, report);
+    QFETCH(LogTextScope, scope);
     QFETCH(QStringList, expected);
-    QCOMPARE(lines(logTextScript(userScript, kAppDir, pattern, report)), expected);
+    QCOMPARE(lines(logTextScript(userScript, kAppDir, pattern, report, scope)), expected);
 }
 
 void tst_TextSearchScripts::limitsOut() {
     const QString lo = load("LIMITS_OUT.LSP");
     QCOMPARE(lines(limitsOutScript(QString(), kAppDir, kLimitsReportDefault)),
-             (QStringList{lo, kRule, "LIMITS_OUT", "C:\\LIMITS_OUT.CSV", kRule}));
+             (QStringList{lo, kRule, "LIMITS_OUT", "Brixondel-Limits.csv", kRule}));
     QCOMPARE(lines(limitsOutScript(QStringLiteral("ZOOM E"), kAppDir, QString())),
              (QStringList{"ZOOM E", lo, kRule, "LIMITS_OUT", "", kRule}));
 }
 
 void tst_TextSearchScripts::mtext_data() {
     QTest::addColumn<QString>("userScript");
+    QTest::addColumn<MtextInput>("input");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("empty script") << QString() << kMtext("OLD", "NEW");
-    QTest::newRow("appended") << QStringLiteral("ZOOM E") << QStringList{"ZOOM E"} + kMtext("OLD", "NEW");
+    const QString rt = load("REPTEXT.LSP");
+    // Multi-line and regular text, inside block definitions; no dimensions, no attributes.
+    const QStringList call{kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "Y", "N", "Y", "N", kRule};
+    QTest::newRow("empty script") << QString() << MtextInput{"OLD", "NEW", false, QString()} << QStringList{rt} + call;
+    QTest::newRow("appended") << QStringLiteral("ZOOM E") << MtextInput{"OLD", "NEW", false, QString()}
+                              << QStringList{"ZOOM E", rt} + call;
+    QTest::newRow("locked and frozen layers too")
+        << QString() << MtextInput{"OLD", "NEW", true, QString()}
+        << QStringList{rt, kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "Y", "N", "Y", "Y", kRule};
+    // The user's own project: no AutoLISP, the project named where it is, with forward slashes.
+    QTest::newRow("a VBA project") << QStringLiteral("ZOOM E")
+                                   << MtextInput{"OLD", "NEW", true, QStringLiteral("C:\\CAD\\Mtext.dvb")}
+                                   << QStringList{"ZOOM E"} +
+                                          kVbaMtext(QStringLiteral("C:/CAD/Mtext.dvb"), "OLD", "NEW");
 }
 
-// No AutoLISP load line: the project is named by $BRX_PATH$, which the batch script replaces.
 void tst_TextSearchScripts::mtext() {
     QFETCH(QString, userScript);
+    QFETCH(MtextInput, input);
     QFETCH(QStringList, expected);
-    QCOMPARE(lines(mtextScript(userScript, QStringLiteral("OLD"), QStringLiteral("NEW"))), expected);
+    QCOMPARE(lines(mtextScript(userScript, kAppDir, input)), expected);
 }
 
 void tst_TextSearchScripts::loadLine_data() {
@@ -157,17 +184,27 @@ void tst_TextSearchScripts::loadLine() {
     QCOMPARE(lines(repTextScript(QString(), appDir, RepTextInput())).first(), line);
 }
 
-// The composer's tag replacement makes the log-text default the user's own file in DATA.
-void tst_TextSearchScripts::logTextDefaultReportAfterTags() {
+// The default reports hold no tag and name no folder, so that after the composer's tag
+// replacement the AutoLISP commands still put them into the user's documents folder, which the
+// user can write, rather than into a folder beside the program, which a user often cannot.
+void tst_TextSearchScripts::defaultReportsAfterTags() {
     ScriptedDialogs dialogs;
     platform::FixedClock clock{QDateTime(QDate(2009, 1, 5), QTime(14, 7, 9))};
     const QStringList queue{QStringLiteral("C:\\Jobs\\A-101.dwg")};
     const batch::TagSettings settings;
     const batch::TagContext context{
         clock, dialogs, queue, settings, QStringLiteral("C:\\Tools\\Brx"), "alice", QStringLiteral("BENCH")};
-    const QString line = lines(logTextScript(QString(), kAppDir, kLogTextPatternDefault, kLogTextReportDefault))[6];
-    QCOMPARE(batch::substituteTags(context, line, 1, queue[0], 1),
-             QStringLiteral("C:/Tools/Brx/DATA/alice-TextLog.lst"));
+    const QString logLine = lines(logTextScript(QString(), kAppDir, kLogTextPatternDefault, kLogTextReportDefault))[6];
+    const QString limitsLine = lines(limitsOutScript(QString(), kAppDir, kLimitsReportDefault))[3];
+    for (const QString& line : {logLine, limitsLine}) {
+        const QString report = batch::substituteTags(context, line, 1, queue[0], 1);
+        QCOMPARE(report, line);
+        QVERIFY2(!report.contains(QLatin1Char('/')) && !report.contains(QLatin1Char('\\')) &&
+                     !report.contains(QLatin1Char(':')),
+                 qPrintable(report));
+    }
+    QCOMPARE(logLine, QStringLiteral("Brixondel-TextLog.txt"));
+    QCOMPARE(limitsLine, QStringLiteral("Brixondel-Limits.csv"));
     QCOMPARE(dialogs.shown().size(), 0);
 }
 

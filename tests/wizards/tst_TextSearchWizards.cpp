@@ -39,12 +39,8 @@ QStringList labels(const QWidget& w) {
     return out;
 }
 
-const QStringList kMtextLines{"-VBALOAD \"$BRX_PATH$LISP/Mtext.dvb\"",
-                              "-VBARUN MTEXT.SearchAndReplace",
-                              "OLD",
-                              "NEW",
-                              "VBAUNLOAD \"$BRX_PATH$LISP/Mtext.dvb\"",
-                              kRule};
+// The answers of REPTEXT for the MText wizard: multi-line and regular text, inside blocks too.
+const QStringList kMtextCall{kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "Y", "N", "Y", "N", kRule};
 
 } // namespace
 
@@ -58,6 +54,9 @@ private slots:
     void reportLimits();
     void mtext();
     void pastedLineEnds();
+    void layersAndBlocks();
+    void mtextVbaProject();
+    void lispNotes();
 };
 
 // The example: OLD by NEW in regular text only, on an empty script.
@@ -82,7 +81,7 @@ void tst_TextSearchWizards::repText() {
     w.replacementEdit->setText(QStringLiteral("NEW"));
     f.create(w);
     QCOMPARE(f.scriptLines(),
-             (QStringList{f.load("REPTEXT.LSP"), kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
+             (QStringList{f.load("REPTEXT.LSP"), kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "N", "N", "N", kRule}));
     // One change of the user script: an edit there.
     QCOMPARE(f.host.scriptsSet.size(), 1);
 
@@ -109,14 +108,13 @@ void tst_TextSearchWizards::repTextCreateFollowsCheckBoxes() {
     w.blocksCheckBox->click();
     w.mtextCheckBox->click();
 
-    // Only MTEXT: the REPTEXT block answers no three times, then the MText block follows.
+    // Only MTEXT: one REPTEXT call that answers yes for MTEXT alone, so each text is looked at once.
     w.searchEdit->setText(QStringLiteral("OLD"));
     w.replacementEdit->setText(QStringLiteral("NEW"));
     f.host.script = QStringLiteral("ZOOM E");
     f.create(w);
     QCOMPARE(f.scriptLines(), QStringList({"ZOOM E", f.load("REPTEXT.LSP"), kRule, "REPTEXT", "OLD", "NEW", "N", "N",
-                                           "N", "ALL", "", kRule}) +
-                                  kMtextLines);
+                                           "N", "N", "Y", "N", kRule}));
 }
 
 void tst_TextSearchWizards::logText() {
@@ -124,7 +122,7 @@ void tst_TextSearchWizards::logText() {
     wizards::LogTextWizard w(f.host, f.services());
     QCOMPARE(w.windowTitle(), QStringLiteral(" Search and LOG Text Wizard"));
     QCOMPARE(w.searchEdit->text(), QStringLiteral("*SEARCH TEXT*"));
-    QCOMPARE(w.reportFileEdit->text(), QStringLiteral("$BRX_PATH$DATA/$USER$-TextLog.lst"));
+    QCOMPARE(w.reportFileEdit->text(), QStringLiteral("Brixondel-TextLog.txt"));
     const QStringList shown = labels(w);
     for (const char* text :
          {"This Wizard creates scripts that search through TEXT entities only!", "(CaSe SeNsItIvE)",
@@ -141,8 +139,8 @@ void tst_TextSearchWizards::logText() {
     w.overwriteRadio->setChecked(true);
     f.dialogs.expect(QStringLiteral("Warning"), platform::Answer::Yes, kOverwriteText);
     f.create(w);
-    QCOMPARE(f.scriptLines(), (QStringList{f.load("LOG_TEXT.LSP"), kRule, "LOG_TEXT", "*SEARCH TEXT*", "ALL", "",
-                                           "$BRX_PATH$DATA/$USER$-TextLog.lst", kRule}));
+    QCOMPARE(f.scriptLines(), (QStringList{f.load("LOG_TEXT.LSP"), kRule, "LOG_TEXT", "*SEARCH TEXT*", "N", "N",
+                                           "Brixondel-TextLog.txt", kRule}));
     QCOMPARE(f.dialogs.shown().first().icon, platform::Icon::Warning);
 }
 
@@ -151,12 +149,12 @@ void tst_TextSearchWizards::reportLimits() {
     Fixture f;
     wizards::ReportLimitsWizard w(f.host, f.services());
     QCOMPARE(w.windowTitle(), QStringLiteral(" Report Limits Wizard"));
-    QCOMPARE(w.reportFileEdit->text(), QStringLiteral("C:\\LIMITS_OUT.CSV"));
+    QCOMPARE(w.reportFileEdit->text(), QStringLiteral("Brixondel-Limits.csv"));
     QVERIFY(labels(w).contains(QStringLiteral("Report in:")));
     w.show();
     f.create(w);
     QCOMPARE(f.scriptLines(),
-             (QStringList{f.load("LIMITS_OUT.LSP"), kRule, "LIMITS_OUT", "C:\\LIMITS_OUT.CSV", kRule}));
+             (QStringList{f.load("LIMITS_OUT.LSP"), kRule, "LIMITS_OUT", "Brixondel-Limits.csv", kRule}));
 
     const QString before = f.host.script;
     w.show();
@@ -168,7 +166,8 @@ void tst_TextSearchWizards::reportLimits() {
     QVERIFY(w.isVisible());
 }
 
-// No load line and no cancel button; Escape leaves the window up, its close box closes it.
+// The AutoLISP route: REPTEXT.LSP loaded and run on multi-line and regular text. No cancel button;
+// Escape leaves the window up, its close box closes it.
 void tst_TextSearchWizards::mtext() {
     Fixture f;
     wizards::MtextReplaceWizard w(f.host, f.services());
@@ -185,7 +184,7 @@ void tst_TextSearchWizards::mtext() {
     w.replacementEdit->setText(QStringLiteral("NEW"));
     f.host.script = QStringLiteral("ZOOM E");
     f.create(w);
-    QCOMPARE(f.scriptLines(), QStringList{"ZOOM E"} + kMtextLines);
+    QCOMPARE(f.scriptLines(), QStringList({"ZOOM E", f.load("REPTEXT.LSP")}) + kMtextCall);
     w.show();
     w.close();
     QVERIFY(!w.isVisible());
@@ -212,7 +211,122 @@ void tst_TextSearchWizards::pastedLineEnds() {
     rep.show();
     f.create(rep);
     QCOMPARE(f.scriptLines(),
-             (QStringList{f.load("REPTEXT.LSP"), kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "ALL", "", kRule}));
+             (QStringList{f.load("REPTEXT.LSP"), kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "N", "N", "N", "N", kRule}));
+}
+
+// The locked and frozen layers are a choice of the replace-text, log-text and MText windows,
+// unchecked at first, which does not count as a kind of text for "&Create"; the log-text window
+// may look inside blocks too.
+void tst_TextSearchWizards::layersAndBlocks() {
+    Fixture f;
+    wizards::ReplaceTextWizard rep(f.host, f.services());
+    wizards::LogTextWizard log(f.host, f.services());
+    wizards::MtextReplaceWizard mtext(f.host, f.services());
+    for (QCheckBox* c : {rep.lockedLayersCheckBox, log.lockedLayersCheckBox, mtext.lockedLayersCheckBox}) {
+        QCOMPARE(c->text(), QStringLiteral("Include locked and frozen layers"));
+        QVERIFY(!c->isChecked());
+    }
+    QCOMPARE(log.blocksCheckBox->text(), QStringLiteral("Search inside BLOCKS too"));
+    QVERIFY(!log.blocksCheckBox->isChecked());
+
+    rep.show();
+    rep.regularTextCheckBox->click();
+    rep.lockedLayersCheckBox->click();
+    QVERIFY(!rep.createButton->isEnabled());
+    rep.blocksCheckBox->click();
+    rep.searchEdit->setText(QStringLiteral("Rev A"));
+    rep.replacementEdit->setText(QStringLiteral("Rev B"));
+    f.create(rep);
+    QCOMPARE(f.scriptLines(), (QStringList{f.load("REPTEXT.LSP"), kRule, "REPTEXT", "Rev A", "Rev B", "N", "N", "Y",
+                                           "Y", "N", "Y", kRule}));
+
+    f.host.script.clear();
+    log.show();
+    log.blocksCheckBox->click();
+    f.create(log);
+    QCOMPARE(f.scriptLines(), (QStringList{f.load("LOG_TEXT.LSP"), kRule, "LOG_TEXT", "*SEARCH TEXT*", "Y", "N",
+                                           "Brixondel-TextLog.txt", kRule}));
+
+    f.host.script.clear();
+    mtext.show();
+    mtext.searchEdit->setText(QStringLiteral("OLD"));
+    mtext.replacementEdit->setText(QStringLiteral("NEW"));
+    mtext.lockedLayersCheckBox->click();
+    f.create(mtext);
+    QCOMPARE(f.scriptLines(),
+             (QStringList{f.load("REPTEXT.LSP"), kRule, "REPTEXT", "OLD", "NEW", "Y", "N", "Y", "N", "Y", "Y", kRule}));
+}
+
+// A VBA project runs the macro only when the box names a .dvb file that exists; the window says
+// which route the script takes, and refuses a project that is not there.
+void tst_TextSearchWizards::mtextVbaProject() {
+    Fixture f;
+    wizards::MtextReplaceWizard w(f.host, f.services());
+    QVERIFY(w.vbaProjectEdit->text().isEmpty());
+    QVERIFY(w.vbaProjectStateLabel->text().contains(QLatin1String("REPTEXT")));
+    QVERIFY(labels(w).contains(QStringLiteral("VBA project (optional):")));
+    w.show();
+    w.searchEdit->setText(QStringLiteral("OLD"));
+    w.replacementEdit->setText(QStringLiteral("NEW"));
+
+    const QString missing = f.app.path(QStringLiteral("LISP/Mtext.dvb"));
+    w.vbaProjectEdit->setText(missing);
+    QVERIFY(w.vbaProjectStateLabel->text().startsWith(QLatin1String("There is no such .dvb file")));
+    f.host.script = QStringLiteral("ZOOM E");
+    f.dialogs.expect(QStringLiteral("Brixondel"), platform::Answer::Ok);
+    w.createButton->click();
+    QVERIFY(f.dialogs.shown().last().text.contains(missing));
+    QCOMPARE(f.dialogs.shown().last().icon, platform::Icon::Warning);
+    QCOMPARE(f.host.script, QStringLiteral("ZOOM E"));
+    QVERIFY(f.host.scriptsSet.isEmpty());
+    QVERIFY(w.isVisible());
+
+    // A file that is there but no VBA project is refused as well.
+    const QString notDvb = f.app.write(QStringLiteral("LISP/Mtext.bas2"), "x");
+    w.vbaProjectEdit->setText(notDvb);
+    QVERIFY(w.vbaProjectStateLabel->text().startsWith(QLatin1String("There is no such .dvb file")));
+
+    const QString project = f.app.write(QStringLiteral("LISP/Mtext.dvb"), "built by the VBA editor");
+    w.vbaProjectEdit->setText(project);
+    QVERIFY(w.vbaProjectStateLabel->text().startsWith(QLatin1String("The script runs the macro")));
+    QVERIFY(!w.lockedLayersCheckBox->isEnabled());
+    f.create(w);
+    const QString quoted = QLatin1Char('"') + platform::path::toForwardSlashes(project) + QLatin1Char('"');
+    QCOMPARE(f.scriptLines(), (QStringList{"ZOOM E", "-VBALOAD " + quoted, "-VBARUN MTEXT.SearchAndReplace", "OLD",
+                                           "NEW", "VBAUNLOAD " + quoted, kRule}));
+
+    w.vbaProjectEdit->clear();
+    QVERIFY(w.lockedLayersCheckBox->isEnabled());
+}
+
+// The windows of the wizards that load AutoLISP say where problems are noted and what a run
+// nobody watches needs; the report windows say where a report without a folder goes.
+void tst_TextSearchWizards::lispNotes() {
+    Fixture f;
+    wizards::ReplaceTextWizard rep(f.host, f.services());
+    wizards::LogTextWizard log(f.host, f.services());
+    wizards::ReportLimitsWizard limits(f.host, f.services());
+    wizards::MtextReplaceWizard mtext(f.host, f.services());
+    const QString lispFolder = f.services().dirs.lisp();
+    for (QWidget* w : std::initializer_list<QWidget*>{&rep, &log, &limits, &mtext}) {
+        const auto* unattended = w->findChild<QLabel*>(QStringLiteral("unattendedNoteLabel"));
+        QVERIFY2(unattended, qPrintable(w->objectName()));
+        QVERIFY(unattended->text().contains(lispFolder));
+        QVERIFY(unattended->text().contains(QLatin1String("TRUSTEDPATHS")));
+        QVERIFY(unattended->text().contains(QLatin1String("one drawing first")));
+        const auto* log = w->findChild<QLabel*>(QStringLiteral("logNoteLabel"));
+        QVERIFY2(log && log->text().contains(QLatin1String("Brixondel-Wizards.log in your Documents folder")),
+                 qPrintable(w->objectName()));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{&log, &limits}) {
+        const auto* report = w->findChild<QLabel*>(QStringLiteral("reportNoteLabel"));
+        QVERIFY2(report && report->text().contains(QLatin1String("without a folder goes into your Documents folder")),
+                 qPrintable(w->objectName()));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{&rep, &mtext}) {
+        const auto* notes = w->findChild<QLabel*>(QStringLiteral("notesLabel"));
+        QVERIFY2(notes && notes->text().contains(QLatin1String("field is left as it is")), qPrintable(w->objectName()));
+    }
 }
 
 QTEST_MAIN(tst_TextSearchWizards)

@@ -75,6 +75,12 @@ void tst_TitleBlockScript::script_data() {
         << QStringList{kLoad,     kRule,       "TB_WIZ1",   "\"TB A1\"", "",      "Issued for construction",
                        kRule,     "TB_WIZ1",   "\"TB A1\"", "CHECKED",   "",      kRule,
                        "TB_WIZ1", "\"TB A1\"", "REV",       "B",         "REGEN", kRule};
+    // A stray blank after a name would make it match nothing; values keep theirs.
+    QTest::newRow("blanks around the names, not the values")
+        << QString()
+        << content(QStringLiteral(" TITLE "),
+                   {{1, QStringLiteral("DATE "), QStringLiteral(" $DATE$ ")}, {2, QStringLiteral("  "), QString()}})
+        << QStringList{kLoad, kRule, "TB_WIZ1", "\"TITLE\"", "DATE", " $DATE$ ", "REGEN", kRule};
 }
 
 void tst_TitleBlockScript::script() {

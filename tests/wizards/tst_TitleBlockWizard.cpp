@@ -69,6 +69,7 @@ private slots:
     void shortStateFile();
     void templates();
     void examples();
+    void lispNotes();
 };
 
 // Captions, the fifty rows on five tabs and their pick lists.
@@ -349,6 +350,21 @@ void tst_TitleBlockWizard::examples() {
     }
     QCOMPARE(f.w->exampleLabels[1]->text(), QString());
     QCOMPARE(f.dialogs.shown().size(), 0);
+}
+
+// Below the rows: that title blocks on locked and frozen layers are changed too, where problems
+// are noted, and what a run nobody watches needs.
+void tst_TitleBlockWizard::lispNotes() {
+    Window f;
+    f.open();
+    const auto* log = f.w->findChild<QLabel*>(QStringLiteral("logNoteLabel"));
+    QVERIFY(log);
+    QVERIFY(log->text().startsWith(QLatin1String("Insertions on locked and frozen layers are changed too.")));
+    QVERIFY(log->text().contains(QLatin1String("Brixondel-Wizards.log in your Documents folder")));
+    const auto* unattended = f.w->findChild<QLabel*>(QStringLiteral("unattendedNoteLabel"));
+    QVERIFY(unattended);
+    QVERIFY(unattended->text().contains(f.services().dirs.lisp()));
+    QVERIFY(unattended->text().contains(QLatin1String("TRUSTEDPATHS")));
 }
 
 QTEST_MAIN(tst_TitleBlockWizard)
