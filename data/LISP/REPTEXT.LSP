@@ -36,18 +36,25 @@
 ;;; folder (time, drawing, routine, message), and the command ends as usual, so the script goes on
 ;;; with its next line. It runs no AutoCAD commands and changes no system variables.
 
-(defun C:REPTEXT (/ answers)
+(defun C:REPTEXT (/ answers sixth)
   (vl-load-com)
   ;; Every answer first, whole lines each (getstring with T takes blanks as part of the answer),
   ;; so that the script stays in step whatever the drawing holds.
+  ;; Scripts written by earlier versions of the wizard end their answers with an object selection,
+  ;; "ALL" and an empty line, in place of the MTEXT and layer answers, and ask about attributes only
+  ;; after a yes for blocks. Such a script stays in step: when "ALL" comes as the sixth answer, the
+  ;; empty line after it is the last one read.
   (setq answers (list (getstring T "\nSearch for: ")
                       (getstring T "\nReplace with: ")
                       (getstring T "\nReplace in regular TEXT? [Y/N]: ")
                       (getstring T "\nReplace in DIMENSION texts? [Y/N]: ")
                       (getstring T "\nLook inside BLOCKS too? [Y/N]: ")
-                      (getstring T "\nReplace in the attributes of inserted blocks? [Y/N]: ")
+                      (setq sixth (getstring T "\nReplace in the attributes of inserted blocks? [Y/N]: "))
                       (getstring T "\nReplace in MTEXT? [Y/N]: ")
-                      (getstring T "\nInclude locked and frozen layers? [Y/N]: ")
+                      (if (= (strcase sixth) "ALL")
+                        ""
+                        (getstring T "\nInclude locked and frozen layers? [Y/N]: ")
+                      )
                 )
   )
   ;; The last answer also says whether the locked layers are unlocked for the work.

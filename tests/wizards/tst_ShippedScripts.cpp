@@ -314,7 +314,7 @@ void tst_ShippedScripts::everyLispFile() {
         // The body: the locals, vl-load-com, the answers, the work.
         const lisp::Parse inner = lisp::parse(lisp::parse(f.text).code.mid(1).chopped(1));
         QCOMPARE(inner.forms.size(), 4);
-        QCOMPARE(inner.forms[0].text, QStringLiteral("(/ answers)"));
+        QVERIFY2(inner.forms[0].text.startsWith(QLatin1String("(/ answers")), qPrintable(inner.forms[0].text));
         QCOMPARE(inner.forms[1].text, QStringLiteral("(vl-load-com)"));
         const QString list = inner.forms[2].text.simplified();
         QVERIFY2(list.startsWith(QLatin1String("(setq answers (list (getstring T \"")), qPrintable(list));
